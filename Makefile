@@ -1,0 +1,63 @@
+# Quillamberton: two entry points.
+#   make run   installs what is missing, builds, starts the program
+#              (under Xvfb when there is no display)
+#   make test  installs what is missing, builds, runs every test
+SHELL := /bin/bash
+BUILD ?= build
+JOBS ?= $(shell nproc)
+
+# Debian packages needed to build, run and test.
+APT_PAQUETS := cmake g++ make pkg-config git \
+  libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev \
+  libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
+  xvfb xauth xdotool imagemagick webkit2gtk-driver \
+  chromium nodejs npm libxml2-utils unzip zip curl
+
+.PHONY: all deps apt npm build natif web test test-natif test-js run bench clean
+
+all: build
+
+deps: apt npm
+
+apt:
+	@manquants=""; for p in $(APT_PAQUETS); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || manquants="$$manquants $$p"; \
+	done; \
+	if [ -n "$$manquants" ]; then \
+	  echo "== paquets à installer :$$manquants"; \
+	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$manquants; \
+	fi
+
+# A plain `which node` is not enough: the project needs node >= 20.
+npm: node_modules/.qb-installe
+
+node_modules/.qb-installe: package.json package-lock.json
+	npm ci --no-audit --no-fund
+	@touch $@
+
+build: deps natif web
+
+web: npm
+	npm run --silent build
+
+natif: apt web
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build test-natif test-js
+
+test-natif:
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+test-js:
+	node tests/outils/lancer-tests.mjs
+
+run: build
+	@if [ -x $(BUILD)/quillamberton ]; then \
+	  if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/quillamberton $(ARGS); \
+	  else $(BUILD)/quillamberton $(ARGS); fi; \
+	else echo "le programme n'est pas encore construit sur cette machine"; exit 1; fi
+
+clean:
+	rm -rf $(BUILD) web/genere
