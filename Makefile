@@ -11,7 +11,7 @@ APT_PAQUETS := cmake g++ make pkg-config git \
   libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
   xvfb xauth xdotool imagemagick webkit2gtk-driver \
-  chromium nodejs npm libxml2-utils unzip zip curl
+  chromium libxml2-utils unzip zip curl
 
 .PHONY: all deps apt npm build natif web test test-natif test-js run bench clean
 
@@ -27,6 +27,11 @@ apt:
 	  echo "== paquets à installer :$$manquants"; \
 	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$manquants; \
+	fi
+	@# node and npm: the machine's own when present (node 20 or later), else Debian's.
+	@if ! command -v npm > /dev/null; then \
+	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
+	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq nodejs npm; \
 	fi
 
 # A plain `which node` is not enough: the project needs node >= 20.
