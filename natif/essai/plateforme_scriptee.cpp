@@ -69,6 +69,7 @@ void PlateformeScriptee::ecrire_ligne(const std::string& ligne) {
 
 int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochets crochets) {
   crochets_ = std::move(crochets);
+  fil_boucle_ = std::this_thread::get_id();
   if (auto erreur = creer_fenetre(config.fenetre_accueil)) throw std::runtime_error(*erreur);
   {
     std::lock_guard<std::recursive_mutex> b(boucle_);
@@ -102,6 +103,7 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
 }
 
 void PlateformeScriptee::attendre_calme() {
+  lancer_differees();
   std::unique_lock<std::mutex> l(mutex_);
   calme_.wait(l, [&] { return taches_actives_ <= static_cast<int>(dialogues_.size()); });
 }
@@ -402,7 +404,26 @@ void PlateformeScriptee::lancer_tache(std::function<void()> travail) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     ++taches_actives_;
+    // A task spawned by the event loop starts once the current event is
+    // handled, so that the event's own output comes first.
+    if (std::this_thread::get_id() == fil_boucle_) {
+      differees_.push_back(std::move(travail));
+      return;
+    }
   }
+  demarrer_tache(std::move(travail));
+}
+
+void PlateformeScriptee::lancer_differees() {
+  std::deque<std::function<void()>> a_lancer;
+  {
+    std::lock_guard<std::mutex> l(mutex_);
+    a_lancer.swap(differees_);
+  }
+  for (auto& t : a_lancer) demarrer_tache(std::move(t));
+}
+
+void PlateformeScriptee::demarrer_tache(std::function<void()> travail) {
   std::thread([this, travail = std::move(travail)] {
     try {
       travail();

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -58,6 +59,8 @@ class PlateformeScriptee : public Plateforme {
   void ouvrir_dialogue(std::unique_ptr<DialogueEnAttente> d);
   // Waits until every task has ended or waits for a dialog answer.
   void attendre_calme();
+  void lancer_differees();
+  void demarrer_tache(std::function<void()> travail);
 
   std::istream& entree_;
   std::ostream& sortie_;
@@ -76,6 +79,8 @@ class PlateformeScriptee : public Plateforme {
   std::deque<std::unique_ptr<DialogueEnAttente>> dialogues_;
   std::optional<std::string> presse_papiers_;
   bool fin_ = false;
+  std::thread::id fil_boucle_;
+  std::deque<std::function<void()>> differees_;
 };
 
 }  // namespace qb
