@@ -1,4 +1,6 @@
 // File access helpers: display names, whole reads, atomic writes.
+#include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>

@@ -1,5 +1,6 @@
 // Media copying: records, identical targets, failures, links out of the
 // exercise's folder, and the QMap picture.
+#include <algorithm>
 #include <sys/stat.h>
 
 #include "base64.hpp"
