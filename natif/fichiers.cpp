@@ -45,14 +45,18 @@ bool ecrire_tout(int fd, std::span<const unsigned char> octets) {
 bool est_adresse_contenu(std::string_view chemin) { return chemin.substr(0, 10) == "content://"; }
 
 std::string nom_affiche(std::string_view chemin) {
-    fs::path p{std::string(chemin)};
-    std::string dernier;
-    for (const auto& c : p) {
-        std::string s = c.native();
-        if (s.empty() || s == ".") continue;  // trailing separator, "." components
-        dernier = s;
+    // The last component that is a name: trailing separators and "."
+    // components are skipped.
+    std::string_view dernier;
+    std::size_t i = 0;
+    while (i <= chemin.size()) {
+        std::size_t j = chemin.find('/', i);
+        if (j == std::string_view::npos) j = chemin.size();
+        std::string_view morceau = chemin.substr(i, j - i);
+        if (!morceau.empty() && morceau != ".") dernier = morceau;
+        i = j + 1;
     }
-    if (dernier.empty() || dernier == ".." || dernier == "/") return "fichier";
+    if (dernier.empty() || dernier == "..") return "fichier";
     return utf8::assainir(dernier);
 }
 

@@ -1,4 +1,5 @@
 // Allow-list: normalisation, the six operations, and the poisoned lock.
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
