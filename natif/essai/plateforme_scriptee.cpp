@@ -71,12 +71,31 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   crochets_ = std::move(crochets);
   fil_boucle_ = std::this_thread::get_id();
   if (auto erreur = creer_fenetre(config.fenetre_accueil)) throw std::runtime_error(*erreur);
+  // Lines that only set the stage (a failing window build, a queued dialog
+  // answer, the clipboard) at the head of the input apply before the setup
+  // hook, so that they reach the start-up file's task too.
+  std::string ligne;
+  std::optional<std::string> en_reserve;
+  while (std::getline(entree_, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    json l = json::parse(ligne, nullptr, false);
+    const bool mise_en_scene = l.is_object() && (l.contains("echec_fenetre") ||
+                                                 l.contains("dialogue") || l.contains("presse_papiers"));
+    if (!mise_en_scene) {
+      en_reserve = ligne;
+      break;
+    }
+    traiter_ligne(ligne);
+  }
   {
     std::lock_guard<std::recursive_mutex> b(boucle_);
     if (crochets_.preparation) crochets_.preparation();
   }
   attendre_calme();
-  std::string ligne;
+  if (en_reserve && !fin_) {
+    traiter_ligne(*en_reserve);
+    attendre_calme();
+  }
   while (!fin_ && std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     traiter_ligne(ligne);
