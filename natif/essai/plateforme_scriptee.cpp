@@ -103,14 +103,16 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   }
   // End of input: dialogs still waiting never get an answer; their callbacks
   // are dropped, which ends the waits as a dialog that never showed.
+  // Oldest first, one at a time, so that the output order stays reproducible.
   for (;;) {
-    std::deque<std::unique_ptr<DialogueEnAttente>> abandonnes;
+    std::unique_ptr<DialogueEnAttente> abandonne;
     {
       std::lock_guard<std::mutex> l(mutex_);
-      abandonnes.swap(dialogues_);
+      if (dialogues_.empty()) break;
+      abandonne = std::move(dialogues_.front());
+      dialogues_.pop_front();
     }
-    if (abandonnes.empty()) break;
-    abandonnes.clear();
+    abandonne.reset();
     attendre_calme();
   }
   attendre_calme();
