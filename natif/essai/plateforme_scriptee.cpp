@@ -38,6 +38,12 @@ const char* nom_genre(GenreBoite g) {
   return "?";
 }
 
+// Whole sizes print as integers ("1200", not "1200.0").
+json nombre(double v) {
+  if (v == static_cast<double>(static_cast<long long>(v))) return static_cast<long long>(v);
+  return v;
+}
+
 std::optional<fs::path> depuis_env(const char* nom) {
   const char* v = std::getenv(nom);
   if (v && *v) return fs::path(v);
@@ -230,8 +236,8 @@ ErreurPlateforme PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
   f["label"] = r.label;
   f["page"] = r.page;
   f["titre"] = r.titre;
-  f["largeur"] = r.largeur;
-  f["hauteur"] = r.hauteur;
+  f["largeur"] = nombre(r.largeur);
+  f["hauteur"] = nombre(r.hauteur);
   f["redimensionnable"] = r.redimensionnable;
   f["scripts"] = r.scripts_init;
   ecrire_ligne(texte_json({{"fenetre_creee", f}}));
