@@ -62,11 +62,11 @@ export function scriptsEnLigne(html) {
 // Every application page (the .html files at the root) holds exactly one
 // inline script: the page server lists its hash, and no other inline script
 // would run.
-function verifierPages() {
+export function verifierPages(dossier = travail) {
   const fautes = [];
-  for (const nom of readdirSync(travail)) {
+  for (const nom of readdirSync(dossier).sort()) {
     if (!nom.endsWith('.html')) continue;
-    const n = scriptsEnLigne(readFileSync(join(travail, nom), 'utf8')).length;
+    const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
     if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
   }
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
@@ -110,7 +110,7 @@ function synchroniser() {
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
-  ['vérification des pages', verifierPages],
+  ['vérification des pages', () => verifierPages(travail)],
 ];
 
 async function construire() {
