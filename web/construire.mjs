@@ -13,6 +13,9 @@ const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
 const travail = join(racine, 'web', '.genere-travail');
 
+// Each step below writes into the staging folder it is given
+// (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
+
 // Script bundles: entry (from the source root), file written in web/genere/.
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
@@ -26,18 +29,18 @@ const COPIES = [
   ['oral', 'oral'],
 ];
 
-function copier() {
+function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
-    if (existsSync(chemin)) cpSync(chemin, join(travail, cible), { recursive: true });
+    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true });
   }
 }
 
-async function empaqueter() {
+async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) {
     await build({
       entryPoints: [join(racine, p.entree)],
-      outfile: join(travail, p.fichier),
+      outfile: join(sortie, p.fichier),
       bundle: true,
       format: p.format ?? 'iife',
       globalName: p.nomGlobal,
@@ -107,10 +110,11 @@ function synchroniser() {
   })(sortie);
 }
 
+// The steps, in order; the page check comes last.
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
-  ['vérification des pages', () => verifierPages(travail)],
+  ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 
 async function construire() {
@@ -120,7 +124,7 @@ async function construire() {
   try {
     for (const [nom, etape] of ETAPES) {
       try {
-        await etape();
+        await etape({ racine, sortie: travail });
       } catch (e) {
         throw new Error(`${nom} : ${e.message}`);
       }
