@@ -52,12 +52,66 @@ async function empaqueter({ racine, sortie }) {
   }
 }
 
-// Text of every non-empty inline script of a page (comments skipped).
+// Text of every non-empty inline script of a page, in document order: the
+// same reading as the native build step that hashes them (comments,
+// declarations and the text of raw-text elements such as style are skipped).
+const TEXTE_BRUT = new Set(['style', 'textarea', 'title', 'xmp', 'iframe', 'noembed', 'noframes', 'noscript']);
+
+function finTexteBrut(html, i, nom) {
+  const motif = new RegExp(`</${nom}(?=[\\s/>]|$)`, 'ig');
+  motif.lastIndex = i;
+  const m = motif.exec(html);
+  return m ? m.index : html.length;
+}
+
+function finBalise(html, i) {
+  let guillemet = null;
+  for (; i < html.length; i++) {
+    const c = html[i];
+    if (guillemet) {
+      if (c === guillemet) guillemet = null;
+    } else if (c === '"' || c === "'") {
+      let k = i;
+      while (k > 0 && /[ \t\n\r]/.test(html[k - 1])) k--;
+      if (k > 0 && html[k - 1] === '=') guillemet = c;
+    } else if (c === '>') {
+      return i + 1;
+    }
+  }
+  return html.length;
+}
+
 export function scriptsEnLigne(html) {
-  const sansCommentaires = html.replace(/<!--[\s\S]*?-->/g, '');
   const scripts = [];
-  for (const m of sansCommentaires.matchAll(/<script\b(?:[^>"']|"[^"]*"|'[^']*')*>([\s\S]*?)<\/script[\s/>]/gi)) {
-    if (m[1] !== '') scripts.push(m[1]);
+  let i = 0;
+  while (i < html.length) {
+    const p = html.indexOf('<', i);
+    if (p < 0) break;
+    if (html.startsWith('<!--', p)) {
+      const f = html.indexOf('-->', p + 4);
+      i = f < 0 ? html.length : f + 3;
+      continue;
+    }
+    if ('!?/'.includes(html[p + 1] ?? 'x')) {
+      const f = html.indexOf('>', p + 1);
+      i = f < 0 ? html.length : f + 1;
+      continue;
+    }
+    const nom = /^[A-Za-z0-9-]*/.exec(html.slice(p + 1, p + 65))[0].toLowerCase();
+    if (!nom) {
+      i = p + 1;
+      continue;
+    }
+    const debut = finBalise(html, p + 1 + nom.length);
+    if (nom === 'script') {
+      const fin = finTexteBrut(html, debut, 'script');
+      if (fin > debut) scripts.push(html.slice(debut, fin));
+      i = fin;
+    } else if (TEXTE_BRUT.has(nom)) {
+      i = finTexteBrut(html, debut, nom);
+    } else {
+      i = debut;
+    }
   }
   return scripts;
 }

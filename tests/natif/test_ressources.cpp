@@ -94,6 +94,7 @@ TEST(EmpreintesScripts, ScriptsEnLigneDUnePage) {
       {"<script>a()</script><p>texte</p><script>\n b()\n</script>", {"a()", "\n b()\n"}},
       {"<scripts>rien</scripts><p>sans script</p>", {}},
       {"<script></script>", {}},
+      {"<script>var s = \"<!-- pas un commentaire -->\";</script>", {"var s = \"<!-- pas un commentaire -->\";"}},
   };
   for (const auto& c : cas) EXPECT_EQ(qb::scripts_en_ligne(c.html), c.attendus) << c.html;
 }
