@@ -8,6 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
+import { pluginMagasin, construireMoteur } from '../moteur/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -48,6 +49,8 @@ async function empaqueter({ racine, sortie }) {
       charset: 'utf8',
       legalComments: 'none',
       logLevel: 'warning',
+      // A bundle that holds the engine gets the template store embedded.
+      plugins: [pluginMagasin()],
     });
   }
 }
@@ -168,6 +171,8 @@ function synchroniser() {
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
+  // The engine alone as pont-api.js, as long as no bundle above makes that file.
+  ['paquet du moteur', (o) => (PAQUETS.some((p) => p.fichier === 'pont-api.js') ? null : construireMoteur(o))],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 
@@ -195,7 +200,3 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
     process.exit(1);
   });
 }
-
-// The engine bundle with its embedded template store.
-const { construireMoteur } = await import('../moteur/construire.mjs');
-await construireMoteur({ sortie });
