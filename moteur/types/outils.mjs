@@ -67,6 +67,20 @@ export function enTexte(v) {
   return '';
 }
 
+// The text form of any value read from JSON ("its text form"); an object
+// that refuses to become a text gives its JSON form.
+export function texteDe(v) {
+  try {
+    return String(v);
+  } catch {
+    try {
+      return JSON.stringify(v) ?? '';
+    } catch {
+      return '';
+    }
+  }
+}
+
 export function genererIndisponible() {
   throw new Error('génération de page non disponible');
 }

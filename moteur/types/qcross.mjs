@@ -5,10 +5,13 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, genererIndisponible,
 } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+
+// Far beyond any real grid; a file asking for more is refused.
+export const CASES_MAX = 1000000;
 
 export const FORMATS = {
   standard: 'Mots croisés',
@@ -97,7 +100,7 @@ function horsGrilleDuMarqueur(texteFichier) {
   try {
     const tableau = JSON.parse(json);
     if (!Array.isArray(tableau)) return [];
-    return tableau.map((m) => String(m).trim().toUpperCase()).filter((m) => m !== '');
+    return tableau.map((m) => texteDe(m).trim().toUpperCase()).filter((m) => m !== '');
   } catch {
     return [];
   }
@@ -115,6 +118,10 @@ export function lireJcw(octets) {
     .map((row) => enfants(row, 'cell').map((c) => htmlUnescape(c.textContent ?? '').trim()));
   if (lignes.length) {
     const largeur = lignes.reduce((m, l) => Math.max(m, l.length), 0);
+    // Padding every row to the longest one must not blow up on a hostile file.
+    if (lignes.length * largeur > CASES_MAX) {
+      throw new Error(`Grille de mots croisés trop grande : ${lignes.length} lignes sur ${largeur} colonnes.`);
+    }
     for (const l of lignes) while (l.length < largeur) l.push('');
     modele.grille = lignes;
   }

@@ -5,7 +5,7 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, genererIndisponible,
 } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
@@ -82,8 +82,8 @@ function phrasesDuMarqueur(texteFichier) {
       const alts = p.alternatives ?? [];
       if (!Array.isArray(segs) || !Array.isArray(alts)) throw new Error('phrase illisible');
       return {
-        segments: segs.map((s) => String(s)),
-        alternatives: alts.map((a) => String(a)).filter((a) => a.trim() !== ''),
+        segments: segs.map(texteDe),
+        alternatives: alts.map(texteDe).filter((a) => a.trim() !== ''),
       };
     });
   } catch {

@@ -1,6 +1,6 @@
 // QSpeak: words or sentences the student repeats aloud; our own JSON file (.jsk).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
-import { estObjet, poser, poserCle, genererIndisponible } from './outils.mjs';
+import { estObjet, poser, poserCle, texteDe, genererIndisponible } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates/speak';
 export const MARQUEUR = '<!-- variante: jsk -->';
@@ -45,7 +45,7 @@ export function lire(octets) {
   }
   modele.jsk = poser(reglagesVides(), fichier.jsk);
   const items = Array.isArray(fichier.items) ? fichier.items : [];
-  modele.items = items.map((it) => (estObjet(it) && Object.hasOwn(it, 'texte') ? String(it.texte) : String(it)));
+  modele.items = items.map((it) => texteDe(estObjet(it) && Object.hasOwn(it, 'texte') ? it.texte : it));
   return modele;
 }
 
