@@ -100,8 +100,12 @@ function essayer(type, octets) {
   }
   try {
     assert.ok(modele && typeof modele === 'object');
-    lire(ecrireOctets(type, modele));
-    if (typeof ecrire(modele) !== 'string') assert.ok(ecrire(modele) instanceof Uint8Array);
+    const une = ecrireOctets(type, modele);
+    const deux = ecrireOctets(type, lire(une));
+    // One rewrite is enough: the file written again is the same, except that
+    // the XML parser reads a carriage return inside a text as a line feed.
+    const sansCr = Buffer.from(une.toString('latin1').replace(/\r\n?/g, '\n'), 'latin1');
+    if (!deux.equals(une) && !deux.equals(sansCr)) throw new Error('le fichier réécrit change encore');
   } catch (e) {
     return { ok: false, raison: `modèle lu mais non réécrit : ${e?.name}: ${e?.message}`, duree: performance.now() - debut };
   }
