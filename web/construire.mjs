@@ -13,3 +13,7 @@ for (const dossier of ['pages', 'manuel', 'oral']) {
   const source = join(racine, dossier);
   if (existsSync(source)) cpSync(source, dossier === 'pages' ? sortie : join(sortie, dossier), { recursive: true });
 }
+
+// The engine bundle with its embedded template store.
+const { construireMoteur } = await import('../moteur/construire.mjs');
+await construireMoteur({ sortie });
