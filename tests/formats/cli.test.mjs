@@ -6,7 +6,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { ENTREES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { cas } from './corpus.mjs';
 
 const OUTIL = fileURLToPath(new URL('../outils/moteur.mjs', import.meta.url));
@@ -15,14 +15,14 @@ const lancer = (...args) => spawnSync(process.execPath, [OUTIL, ...args], { enco
 test('lire puis ecrire redonne nos fichiers, pour les huit types', () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-'));
   try {
-    for (const type of Object.keys(ENTREES)) {
+    for (const type of Object.keys(TYPES)) {
       const c = cas(type).find((k) => k.nom === (type === 'jmm' ? 'zones' : 'special'));
       const lu = lancer('lire', c.fichier);
       assert.equal(lu.status, 0, lu.stderr);
       const { type: trouve, modele } = JSON.parse(lu.stdout);
       assert.equal(trouve, type);
       const json = join(dossier, `${type}.json`);
-      const sortie = join(dossier, `sortie.${ENTREES[type].ext}`);
+      const sortie = join(dossier, `sortie.${TYPES[type].ext}`);
       writeFileSync(json, JSON.stringify(modele));
       const ecrit = lancer('ecrire', type, json, sortie);
       assert.equal(ecrit.status, 0, ecrit.stderr);

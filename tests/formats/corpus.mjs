@@ -12,7 +12,7 @@
 import { readdirSync, readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { ENTREES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 
 export const DOSSIER_CORPUS = fileURLToPath(new URL('../corpus/', import.meta.url));
 export const TYPES_XML = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm'];
@@ -22,7 +22,7 @@ export const NOTRES = new Set(['vide', 'special', 'quatre-types', 'trous', 'suiv
 
 export function cas(type) {
   const dossier = join(DOSSIER_CORPUS, type);
-  const ext = ENTREES[type].ext;
+  const ext = TYPES[type].ext;
   return readdirSync(dossier)
     .filter((f) => f.endsWith('.modele.json'))
     .sort()
@@ -43,7 +43,7 @@ export function cas(type) {
 }
 
 export function tousLesCas() {
-  return Object.keys(ENTREES).flatMap(cas);
+  return Object.keys(TYPES).flatMap(cas);
 }
 
 // valeur: the hand-written form; chemin: its keys from the model's root.
@@ -53,7 +53,7 @@ function developper(valeur, chemin, type) {
   let modele = {};
   if (Object.hasOwn(valeur, '$vide')) {
     const typeVide = typeof valeur.$vide === 'string' ? valeur.$vide : type;
-    modele = chemin.reduce((o, k) => o[k], ENTREES[typeVide].modeleVide());
+    modele = chemin.reduce((o, k) => o[k], TYPES[typeVide].modeleVide());
   }
   for (const [cle, v] of Object.entries(valeur)) {
     if (cle !== '$vide') modele[cle] = developper(v, [...chemin, cle], type);
@@ -68,6 +68,6 @@ export function modeleAttendu(c) {
 
 // The file's bytes as the writer gives them (a text is stored as UTF-8).
 export function ecrireOctets(type, modele) {
-  const sortie = ENTREES[type].ecrire(modele);
+  const sortie = TYPES[type].ecrire(modele);
   return typeof sortie === 'string' ? Buffer.from(sortie, 'utf8') : Buffer.from(sortie);
 }

@@ -8,7 +8,7 @@ import { spawnSync } from 'node:child_process';
 import { mkdtempSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { ENTREES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { cas, modeleAttendu, ecrireOctets, NOTRES, TYPES_XML } from './corpus.mjs';
 
 const enTexte = (octets) => Buffer.from(octets).toString('latin1');
@@ -58,7 +58,7 @@ function verifierXml(c, octets) {
 
 function verifierJson(c, octets) {
   const t = Buffer.from(octets).toString('utf8');
-  const marqueur = `<!-- variante: ${ENTREES[c.type].ext} -->\n`;
+  const marqueur = `<!-- variante: ${TYPES[c.type].ext} -->\n`;
   assert.ok(t.startsWith(marqueur));
   assert.ok(t.endsWith('}\n'));
   const objet = JSON.parse(t.slice(marqueur.length));
@@ -66,9 +66,9 @@ function verifierJson(c, octets) {
   assert.equal(t.slice(marqueur.length), JSON.stringify(objet, null, 2) + '\n');
 }
 
-for (const type of Object.keys(ENTREES)) {
+for (const type of Object.keys(TYPES)) {
   describe(`corpus ${type}`, () => {
-    const { lire } = ENTREES[type];
+    const { lire } = TYPES[type];
     for (const c of cas(type)) {
       test(c.nom, () => {
         assert.ok(c.octets, `fichier ${c.fichier} absent`);
@@ -93,7 +93,7 @@ for (const type of Object.keys(ENTREES)) {
           // One rewrite is enough: the rewritten file is stable.
           assert.equal(enTexte(ecrireOctets(type, lire(c.reecrit))), enTexte(c.reecrit));
         }
-        if (TYPES_XML.includes(type)) verifierXml(c, ENTREES[type].ecrire(modele));
+        if (TYPES_XML.includes(type)) verifierXml(c, TYPES[type].ecrire(modele));
         else verifierJson(c, sortie);
       });
     }

@@ -2,7 +2,7 @@
 // read by the five readers of the Hot Potatoes files (QMap included).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { ENTREES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { TYPES_XML } from './corpus.mjs';
 
 const GENRE = { jmatch: 'jmatch', jmm: 'jmatch', jquiz: 'jquiz', jcloze: 'jcloze', jmix: 'jmix', jcross: 'jcross' };
@@ -38,7 +38,7 @@ const CAS = [
 for (const type of TYPES_XML) {
   test(`décodage des octets (${type})`, () => {
     for (const [nom, parametres, titre] of CAS) {
-      assert.equal(ENTREES[type].lire(fichier(type, parametres)).titre, titre, nom);
+      assert.equal(TYPES[type].lire(fichier(type, parametres)).titre, titre, nom);
     }
   });
 }
@@ -50,7 +50,7 @@ test('un fichier UTF-16 à BOM n’est pas pris pour de l’UTF-16 et le lecteur
   console.warn = () => {};
   try {
     for (const type of TYPES_XML) {
-      assert.throws(() => ENTREES[type].lire(octets), (e) => e.name === 'ParseError', type);
+      assert.throws(() => TYPES[type].lire(octets), (e) => e.name === 'ParseError', type);
     }
   } finally {
     console.warn = avertir;
@@ -59,7 +59,7 @@ test('un fichier UTF-16 à BOM n’est pas pris pour de l’UTF-16 et le lecteur
 
 test('les fichiers JSON se lisent en UTF-8, BOM ôté', () => {
   const jtl = Buffer.concat([Buffer.from([0xef, 0xbb, 0xbf]), Buffer.from('<!-- variante: jtl -->\r\n{"titre": "été 😀"}\r\n')]);
-  assert.equal(ENTREES.jtl.lire(jtl).titre, 'été 😀');
+  assert.equal(TYPES.jtl.lire(jtl).titre, 'été 😀');
   const jsk = Buffer.from('\n\n  <!--variante :  jsk -->\n{"titre": "œ"}');
-  assert.equal(ENTREES.jspeak.lire(jsk).titre, 'œ');
+  assert.equal(TYPES.jspeak.lire(jsk).titre, 'œ');
 });

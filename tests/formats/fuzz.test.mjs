@@ -4,7 +4,8 @@
 // fails on a fault of its own (TypeError, RangeError...) and never hangs.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { ENTREES, MODULES } from '../../moteur/types/index.mjs';
+import { MODULES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, ecrireOctets } from './corpus.mjs';
 
 const TOURS = Number(process.env.QB_FUZZ_TOURS ?? 40);
@@ -88,7 +89,7 @@ function muterJson(octets, alea) {
 }
 
 function essayer(type, octets) {
-  const { lire, ecrire } = ENTREES[type];
+  const { lire, ecrire } = TYPES[type];
   const debut = performance.now();
   let modele;
   try {
@@ -126,7 +127,7 @@ test('fichiers abîmés : aucun lecteur ne plante ni ne s’arrête', () => {
       for (let tour = 0; tour < TOURS; tour += 1) {
         const json = c.type === 'jtl' || c.type === 'jspeak';
         const octets = json && tour % 2 ? muterJson(c.octets, alea) : muter(c.octets, alea);
-        for (const type of Object.keys(ENTREES)) {
+        for (const type of Object.keys(TYPES)) {
           lectures += 1;
           const r = essayer(type, octets);
           if (!r.ok || r.duree > 2000) {
@@ -147,5 +148,5 @@ test('une grille démesurée est refusée au lieu d’épuiser la mémoire', () 
   const lignes = '<row/>'.repeat(3000);
   const large = `<row>${'<cell>A</cell>'.repeat(3000)}</row>`;
   const octets = Buffer.from(`<hotpot-jcross-file><data><crossword><grid>${large}${lignes}</grid></crossword></data></hotpot-jcross-file>`);
-  assert.throws(() => ENTREES.jcross.lire(octets), { message: 'Grille de mots croisés trop grande : 3001 lignes sur 3000 colonnes.' });
+  assert.throws(() => TYPES.jcross.lire(octets), { message: 'Grille de mots croisés trop grande : 3001 lignes sur 3000 colonnes.' });
 });

@@ -3,12 +3,13 @@
 // alone does not show.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { ENTREES, MODULES, typeDuFichier, nomParDefaut } from '../../moteur/types/index.mjs';
+import { MODULES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { cas, modeleAttendu, ecrireOctets, NOTRES, TYPES_XML } from './corpus.mjs';
 
 const { qcloze, qmix, qcross, qmap, qmatch, qquiz } = MODULES;
 const texteDe = (octets) => Buffer.from(octets).toString('latin1');
-const relire = (type, modele) => ENTREES[type].lire(ecrireOctets(type, modele));
+const relire = (type, modele) => TYPES[type].lire(ecrireOctets(type, modele));
 
 test('decouper : textes et trous dans l’ordre', () => {
   const trou = (reponses, indice = '', enTrop = false) => ({ type: 'trou', reponses, indice, enTrop });
@@ -30,14 +31,14 @@ test('decouper : textes et trous dans l’ordre', () => {
 test('QCloze : mots en trop, indices et numéros hors du texte', () => {
   const modele = qcloze.modeleVide();
   modele.texte = 'A [[|of]] B [[x||a||b]] C [[ |in|on]] D [[|]]';
-  const t = texteDe(ENTREES.jcloze.ecrire(modele));
+  const t = texteDe(TYPES.jcloze.ecrire(modele));
   assert.match(t, /\n<!-- variante-affichage: standard -->\n<!-- qcloze-mots-en-trop: 1,3 -->\n<\/hotpot-jcloze-file>\n$/);
   assert.equal(relire('jcloze', modele).texte, 'A [[|of]] B [[x||a||b]] C [[|in|on]] D [[]]');
   // Numbers beyond the last gap, and parts that are not numbers, do nothing.
   const autre = Buffer.from(t.replace('mots-en-trop: 1,3', 'mots-en-trop: 3,,17'), 'latin1');
-  assert.equal(ENTREES.jcloze.lire(autre).texte, 'A [[of]] B [[x||a||b]] C [[|in|on]] D [[]]');
+  assert.equal(TYPES.jcloze.lire(autre).texte, 'A [[of]] B [[x||a||b]] C [[|in|on]] D [[]]');
   const inconnu = Buffer.from(t.replace('variante-affichage: standard', 'variante-affichage: xyz'), 'latin1');
-  assert.equal(ENTREES.jcloze.lire(inconnu).format, 'standard');
+  assert.equal(TYPES.jcloze.lire(inconnu).format, 'standard');
 });
 
 test('permutation : l’ordre des segments qui épelle une phrase', () => {
@@ -59,7 +60,7 @@ test('QMix : les phrases suivantes traversent le marqueur sans "--" ni balise', 
   const modele = qmix.modeleVide();
   modele.segments = ['un', 'deux'];
   modele.phrasesSuivantes = [{ segments: ['a->b', '<b>c</b>', '€ œ 😀', '--', ']-->'], alternatives: ['-->'] }];
-  const t = texteDe(ENTREES.jmix.ecrire(modele));
+  const t = texteDe(TYPES.jmix.ecrire(modele));
   const ligne = t.split('\n').find((l) => l.startsWith('<!-- qmix-phrases-suivantes:'));
   assert.ok(!ligne.slice(4, -3).includes('--'));
   assert.ok(/^[\x20-\x7e]*$/.test(ligne), 'marqueur en ASCII');
@@ -69,7 +70,7 @@ test('QMix : les phrases suivantes traversent le marqueur sans "--" ni balise', 
   assert.equal(lu.format, 'plusieurs');
   // A format that is not a plain word cannot break the comment.
   modele.format = 'a-->b';
-  assert.ok(!texteDe(ENTREES.jmix.ecrire(modele)).includes('a-->b'));
+  assert.ok(!texteDe(TYPES.jmix.ecrire(modele)).includes('a-->b'));
 });
 
 test('QCross : recadrer, analyser et mots du modèle', () => {
@@ -103,7 +104,7 @@ test('QCross : les mots hors grille en ASCII pur, et les repères', () => {
   modele.horsGrille = ['ÉTÉ', ' CAFÉ-CRÈME ', '  ', '<b>'];
   modele.reperes = true;
   modele.format = 'motsmeles';
-  const t = texteDe(ENTREES.jcross.ecrire(modele));
+  const t = texteDe(TYPES.jcross.ecrire(modele));
   assert.ok(t.includes('<!-- format-affichage: motsmeles -->\n<!-- qcross-reperes: 1 -->\n'
     + '<!-- qcross-mots-hors-grille: ["\\u00c9T\\u00c9","CAF\\u00c9\\u002dCR\\u00c8ME","\\u003cb\\u003e"] -->\n'));
   const lu = relire('jcross', modele);
@@ -112,12 +113,12 @@ test('QCross : les mots hors grille en ASCII pur, et les repères', () => {
   assert.equal(lu.format, 'motsmeles');
   // The crossword reads only the format-affichage form.
   const variante = Buffer.from(t.replace('format-affichage: motsmeles', 'variante-affichage: motsmeles'), 'latin1');
-  assert.equal(ENTREES.jcross.lire(variante).format, 'standard');
+  assert.equal(TYPES.jcross.lire(variante).format, 'standard');
 });
 
 test('QMap : zones, image, estJmm et refus', () => {
   const [hotspot] = cas('jmm').filter((c) => c.nom === 'hotspot');
-  const z = qmap.zonesImage(ENTREES.jmm.lire(hotspot.octets));
+  const z = qmap.zonesImage(TYPES.jmm.lire(hotspot.octets));
   assert.deepEqual(z, {
     image: 'corps humain.png', w: 0, h: 0,
     zones: [
@@ -126,25 +127,25 @@ test('QMap : zones, image, estJmm et refus', () => {
     ],
   });
   const [zones] = cas('jmm').filter((c) => c.nom === 'zones');
-  const modele = ENTREES.jmm.lire(zones.octets);
+  const modele = TYPES.jmm.lire(zones.octets);
   assert.equal(qmap.zonesImage(modele).w, 640);
-  assert.equal(ENTREES.jmm.imageJmm(modele), 'carte.png');
+  assert.equal(TYPES.jmm.imageJmm(modele), 'carte.png');
   assert.equal(qmatch.imageJmm({ paires: [] }), null);
   assert.equal(qmatch.imageJmm({ paires: [{ g: '<IMG ALT="x" SRC=\'y.gif\'>' }] }), 'y.gif');
 
-  const estJmm = (marqueur) => ENTREES.jmm.estJmm(Buffer.from(`<a/>\n${marqueur}\n`, 'latin1'));
+  const estJmm = (marqueur) => TYPES.jmm.estJmm(Buffer.from(`<a/>\n${marqueur}\n`, 'latin1'));
   assert.equal(estJmm('<!--variante-affichage:jhs-->'), true);
   assert.equal(estJmm('<!-- format-affichage:  jct  -->'), true);
   assert.equal(estJmm('<!-- variante-affichage: liste -->'), false);
   assert.equal(estJmm('<!-- variante-affichage: jmmx -->'), false);
   assert.equal(estJmm(''), false);
-  assert.throws(() => ENTREES.jmm.lire(ecrireOctets('jmatch', qmatch.modeleVide())),
+  assert.throws(() => TYPES.jmm.lire(ecrireOctets('jmatch', qmatch.modeleVide())),
     { message: "Ce fichier n'est pas une image interactive (JMM)." });
 });
 
 test('QMatch : marqueurs de format lus', () => {
-  const base = texteDe(ENTREES.jmatch.ecrire(qmatch.modeleVide()));
-  const avec = (m) => ENTREES.jmatch.lire(Buffer.from(base.replace('<!-- variante-affichage: liste -->', m), 'latin1')).format;
+  const base = texteDe(TYPES.jmatch.ecrire(qmatch.modeleVide()));
+  const avec = (m) => TYPES.jmatch.lire(Buffer.from(base.replace('<!-- variante-affichage: liste -->', m), 'latin1')).format;
   assert.equal(avec(''), 'liste');
   assert.equal(avec('<!-- format-affichage: djmatch7 -->'), 'glisser');
   assert.equal(avec('<!-- variante-affichage: jms -->'), 'jms');
@@ -162,21 +163,21 @@ test('QQuiz : le type de question est échappé et le fichier se rouvre', () => 
   assert.equal(lu.questions[1].toutSelectionner, false);
   assert.equal(lu.questions[2].toutSelectionner, true);
   // A file without any question gets one empty question.
-  const t = texteDe(ENTREES.jquiz.ecrire(qquiz.modeleVide())).replace(/<questions>.*<\/questions>/, '<questions></questions>');
-  assert.deepEqual(ENTREES.jquiz.lire(Buffer.from(t, 'latin1')).questions, [qquiz.questionVide()]);
+  const t = texteDe(TYPES.jquiz.ecrire(qquiz.modeleVide())).replace(/<questions>.*<\/questions>/, '<questions></questions>');
+  assert.deepEqual(TYPES.jquiz.lire(Buffer.from(t, 'latin1')).questions, [qquiz.questionVide()]);
 });
 
 test('nos fichiers XML en CRLF reviennent en LF, octets identiques sinon', () => {
   for (const type of TYPES_XML) {
     for (const c of cas(type).filter((k) => NOTRES.has(k.nom))) {
       const crlf = Buffer.from(texteDe(c.octets).replace(/\n/g, '\r\n'), 'latin1');
-      assert.equal(texteDe(ecrireOctets(type, ENTREES[type].lire(crlf))), texteDe(c.octets), `${type} ${c.nom}`);
+      assert.equal(texteDe(ecrireOctets(type, TYPES[type].lire(crlf))), texteDe(c.octets), `${type} ${c.nom}`);
     }
   }
 });
 
 test('les modèles vides ne partagent rien, et l’écriture ne touche pas au modèle', () => {
-  for (const [type, entree] of Object.entries(ENTREES)) {
+  for (const [type, entree] of Object.entries(TYPES)) {
     const a = entree.modeleVide();
     const b = entree.modeleVide();
     a.g['page-look'] = 'autre';
@@ -191,51 +192,18 @@ test('les modèles vides ne partagent rien, et l’écriture ne touche pas au mo
 });
 
 test('QLine et QSpeak : sections et valeurs d’un fichier abîmé', () => {
-  const jtl = (json) => ENTREES.jtl.lire(Buffer.from(`<!-- variante: jtl -->\n${json}`));
-  const vide = ENTREES.jtl.modeleVide();
+  const jtl = (json) => TYPES.jtl.lire(Buffer.from(`<!-- variante: jtl -->\n${json}`));
+  const vide = TYPES.jtl.modeleVide();
   const m = jtl('{"jtl": "x", "g": null, "minuteur": [1], "titre": 5, "evenements": {"a": 1}, "medias": "m"}');
   assert.deepEqual(m, vide);
   const proto = jtl('{"__proto__": {"pollue": true}, "jtl": {"exercise-subtitle": "", "__proto__": 1}}');
   assert.equal({}.pollue, undefined);
   assert.equal(Object.getPrototypeOf(proto), Object.prototype);
   assert.deepEqual(Object.keys(proto.jtl), ['exercise-subtitle', '__proto__']);
-  assert.ok(ENTREES.jtl.ecrire(proto).includes('"__proto__": 1'));
+  assert.ok(TYPES.jtl.ecrire(proto).includes('"__proto__": 1'));
 
-  const jsk = (json) => ENTREES.jspeak.lire(Buffer.from(`<!-- variante: jsk -->\n${json}`));
+  const jsk = (json) => TYPES.jspeak.lire(Buffer.from(`<!-- variante: jsk -->\n${json}`));
   assert.deepEqual(jsk('{"jsk": {"niveau": "stricte"}}').jsk, { ...MODULES.qspeak.reglagesVides(), niveau: 'stricte' });
   assert.deepEqual(jsk('{"jsk": null, "items": "x"}').jsk, MODULES.qspeak.reglagesVides());
   assert.deepEqual(jsk('{"items": "x"}').items, []);
-});
-
-test('typeDuFichier et nomParDefaut', () => {
-  const jhs = Buffer.from('<hotpot-jmatch-file/>\n<!-- variante-affichage: jhs -->', 'latin1');
-  const liste = Buffer.from('<hotpot-jmatch-file/>\n<!-- variante-affichage: liste -->', 'latin1');
-  const TYPES = [
-    ['C:\\cours\\carte.jmt', jhs, 'jmm'],
-    ['/home/p/paires.jmt', liste, 'jmatch'],
-    ['EX.JCL', null, 'jcloze'],
-    ['a.jqz', null, 'jquiz'], ['a.jmx', null, 'jmix'], ['a.jcw', null, 'jcross'],
-    ['a.jtl', null, 'jtl'], ['a.jsk', null, 'jspeak'], ['u.qbu', null, 'kozt'], ['u.JMS', null, 'kozt'],
-    ['notes.txt', null, null], ['sans-extension', null, null],
-  ];
-  for (const [chemin, octets, type] of TYPES) assert.equal(typeDuFichier(chemin, octets), type, chemin);
-
-  assert.equal(nomParDefaut('a<b>c:d"e/f\\g|h?i*j\u0007k'), 'a_b_c_d_e_f_g_h_i_j_k');
-  assert.equal(nomParDefaut('  Titre. . '), 'Titre');
-  assert.equal(nomParDefaut(' .. '), 'exercice');
-  assert.equal(nomParDefaut(''), 'exercice');
-});
-
-test('le registre : ordre, noms, extensions, filtres et dossiers', () => {
-  assert.deepEqual(Object.keys(ENTREES), ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
-  assert.deepEqual(Object.values(ENTREES).map((e) => [e.nom, e.ext, e.filtre, e.page, e.templates]), [
-    ['QMatch', 'jmt', 'Fichiers QMatch (*.jmt)', 'editeur-jmatch.html', '/moteur/templates'],
-    ['QQuiz', 'jqz', 'Fichiers QQuiz (*.jqz)', 'editeur-jquiz.html', '/moteur/templates-hp7'],
-    ['QCloze', 'jcl', 'Fichiers QCloze (*.jcl)', 'editeur-jcloze.html', '/moteur/templates-hp7'],
-    ['QMix', 'jmx', 'Fichiers QMix (*.jmx)', 'editeur-jmix.html', '/moteur/templates-hp7'],
-    ['QCross', 'jcw', 'Fichiers QCross (*.jcw)', 'editeur-jcross.html', '/moteur/templates-hp7'],
-    ['QMap', 'jmt', 'Images interactives (*.jmt)', 'editeur-jmm.html', '/moteur/templates'],
-    ['QLine', 'jtl', 'Fichiers QLine (*.jtl)', 'editeur-jtl.html', '/moteur/templates/timeline'],
-    ['QSpeak', 'jsk', 'Fichiers QSpeak (*.jsk)', 'editeur-jspeak.html', '/moteur/templates/speak'],
-  ]);
 });

@@ -4,7 +4,7 @@
 // the shipped defaults, then review the difference before committing it.
 //   node tests/outils/corpus.mjs
 import { writeFileSync, rmSync, existsSync } from 'node:fs';
-import { ENTREES } from '../../moteur/types/index.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, modeleAttendu, ecrireOctets, NOTRES } from '../formats/corpus.mjs';
 
 for (const c of tousLesCas()) {
@@ -13,7 +13,7 @@ for (const c of tousLesCas()) {
     writeFileSync(c.fichier, ecrireOctets(c.type, modeleAttendu(c)));
     continue;
   }
-  const sortie = ecrireOctets(c.type, ENTREES[c.type].lire(c.octets));
+  const sortie = ecrireOctets(c.type, TYPES[c.type].lire(c.octets));
   if (Buffer.compare(sortie, c.octets) === 0) {
     if (existsSync(c.cheminReecrit)) rmSync(c.cheminReecrit);
   } else {

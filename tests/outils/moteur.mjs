@@ -7,7 +7,7 @@
 //       writes the student page of the exercise (tools whose pages exist)
 // KEY is a type key of the registry, or cfg for a settings file.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { ENTREES, typeDuFichier } from '../../moteur/types/index.mjs';
+import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
 import { Defauts } from '../../moteur/defauts.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { latin1 } from '../../moteur/communs.mjs';
@@ -23,8 +23,8 @@ function lireFichier(chemin) {
     return { type: 'cfg', modele: Defauts.lireCfg('/tmp/cli.cfg') };
   }
   const type = typeDuFichier(chemin, octets);
-  if (!type || !ENTREES[type]) throw new Error(`type de fichier inconnu : ${chemin}`);
-  return { type, modele: ENTREES[type].lire(octets) };
+  if (!type || !TYPES[type]) throw new Error(`type de fichier inconnu : ${chemin}`);
+  return { type, modele: TYPES[type].lire(octets) };
 }
 
 function principal([commande, ...args]) {
@@ -44,13 +44,13 @@ function principal([commande, ...args]) {
       writeFileSync(sortie, Buffer.from(latin1(Defauts.texteCfg(modele)), 'latin1'));
       return;
     }
-    if (!ENTREES[type]) throw new Error(`type inconnu : ${type}`);
-    writeFileSync(sortie, octetsDe(ENTREES[type].ecrire(modele)));
+    if (!TYPES[type]) throw new Error(`type inconnu : ${type}`);
+    writeFileSync(sortie, octetsDe(TYPES[type].ecrire(modele)));
     return;
   }
   if (commande === 'page' && args.length === 2) {
     const { type, modele } = lireFichier(args[0]);
-    writeFileSync(args[1], ENTREES[type].genererHtm(modele), 'utf8');
+    writeFileSync(args[1], TYPES[type].genererHtm(modele), 'utf8');
     return;
   }
   process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm\n');
