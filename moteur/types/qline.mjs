@@ -6,8 +6,6 @@ export const DOSSIER_TEMPLATES = '/moteur/templates/timeline';
 export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 
-export const FORMATS = { decouverte: 'Découverte', exercice: 'Exercice' };
-
 export function sectionVide() {
   return {
     'exercise-subtitle': '',
