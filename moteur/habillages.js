@@ -72,7 +72,7 @@ export const SCRIPT_MODE = `(function(){
 })();`;
 
 // Rules of the round light/dark button.
-export const REGLES_BOUTON = `#qbTheme{position:fixed;top:8px;left:8px;z-index:60;width:2.4em;height:2.4em;padding:0;line-height:1;font-size:16px;border-radius:50%;cursor:pointer;border:2px solid var(--strNavBarColor,#64748b);background:var(--strExBGColor,#ffffff);box-shadow:0 2px 6px rgba(0,0,0,.2);transition:transform .15s}
+export const REGLES_BOUTON = `#qbTheme{position:fixed;top:8px;left:8px;z-index:60;width:2.4em;height:2.4em;padding:0;line-height:1;font-size:16px;font-family:"Segoe UI Emoji","Apple Color Emoji","Noto Color Emoji",sans-serif;border-radius:50%;cursor:pointer;border:2px solid var(--strNavBarColor,#64748b);background:var(--strExBGColor,#ffffff);box-shadow:0 2px 6px rgba(0,0,0,.2);transition:transform .15s}
 #qbTheme:hover{transform:scale(1.08)}
 @media print{#qbTheme{display:none}}
 body{padding-top:48px !important}`;
