@@ -3,7 +3,7 @@
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { LOOKS } from '../../moteur/habillages.js';
+import { LOOKS } from '../../moteur/habillages.mjs';
 import { pageEssai } from './page-essai.mjs';
 import { lancerChromium, demarrerServeur, wavSinus } from './page-eleve.mjs';
 
@@ -16,7 +16,7 @@ const srv = await demarrerServeur();
 srv.publier('/sounds/a.wav', wavSinus(1));
 try {
   for (const cle of Object.keys(LOOKS)) {
-    srv.publier(`/${cle}.htm`, pageEssai({ look: cle, secondes: 90, contenu: 'index.htm', suivant: 'suite.htm' }));
+    srv.publier(`/${cle}.htm`, pageEssai({ look: cle, secondes: 90, g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));
     for (const mode of ['light', 'dark']) {
       const contexte = await nav.newContext({ colorScheme: mode, viewport: { width: largeur, height: 900 } });
       const page = await contexte.newPage();

@@ -1,84 +1,61 @@
 // Builds the runtime test page: the skeleton tests/pages/modeles/essai.ht_ filled
-// with the shared template parts, the way every template-driven generator does.
+// with the shared template parts and the common values, the way every
+// template-driven generator does, then given its page look.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { habiller, definirLecteur } from '../../moteur/habillages.js';
+import { lire, resoudre, configGlobale, valeursGlobales, navbar, envoi, corpsJs, titreHtml, lectureHtml, VERSION_PAGES } from '../../moteur/gabarits.mjs';
+import { habiller } from '../../moteur/habillages.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
+const HP7 = '/moteur/templates-hp7';
 
-export function lireModele(dossier, nom) {
-  return readFileSync(join(RACINE, dossier, nom), 'utf8');
-}
-definirLecteur(lireModele);
-
-const hp7 = (nom) => lireModele('moteur/templates-hp7', nom);
-
-// Stand-in for the engine's template resolution (conditions, then values; up to 6 passes).
-function conditions(texte, drapeaux) {
-  for (;;) {
-    const suivant = texte.replace(/\[incl([A-Za-z0-9_.]+)\]([\s\S]*?)\[\/incl\1\]/g, (_, nom, corps) => (drapeaux[nom] ? corps : ''));
-    if (suivant === texte) return texte;
-    texte = suivant;
-  }
-}
-function substituer(texte, valeurs) {
-  return texte.replace(/\[str([A-Za-z0-9_.]+)\]/g, (tout, nom) => (nom in valeurs ? String(valeurs[nom]) : ''));
-}
-function resoudre(texte, drapeaux, valeurs) {
-  const v = { JSFinish: hp7('hp7finish.js_'), ...valeurs };
-  const d = {};
-  for (const n of ['PageBGColor', 'ExBGColor', 'NavBarColor', 'GraphicURL']) d[n] = typeof v[n] === 'string' && v[n].trim() !== '';
-  Object.assign(d, drapeaux);
-  for (let i = 0; i < 6; i++) {
-    const avant = texte;
-    texte = substituer(conditions(texte, d), v);
-    if (texte === avant) break;
-  }
-  return texte;
-}
-function corpsJs(t) {
-  return String(t).replace(/\\/g, '\\\\').replace(/'/g, "\\'").replace(/\r\n/g, '\\n').replace(/\n/g, '\\n')
-    .replace(/<\/(script)/gi, '<\\/$1').replace(/<!--/g, '<\\!--');
-}
-function navbar(id, reglages) {
-  const esc = (t) => t.replace(/</g, '&lt;').replace(/>/g, '&gt;');
-  return substituer(conditions(hp7('hp7navbar.ht_'), { Back: true, Contents: !!reglages.contenu, NextEx: !!reglages.suivant }), {
-    NavBarID: id, BackCaption: esc('<='), ContentsURL: reglages.contenu || '', ContentsCaption: 'Index',
-    NextExURL: reglages.suivant || '', NextExCaption: esc('=>'),
-  });
+// The audio player's script tag replaced by the script itself.
+export function integrerPlayerEssai(page) {
+  return page.split('<script src="player4.js"></script>').join('<script>\n' + lire('/moteur/templates', 'player4.js') + '\n</script>');
 }
 
-// options: secondes (timer on when set), finish, envoi (form-mail address), scorm, look, titre,
-// avertissement (finish warning), classique (no feedback dialog), contenu, suivant (nav-bar addresses).
+// options: secondes (timer on when set), finish (default on), envoi (form-mail address: sending on),
+// scorm, look, titre, avertissement (finish warning), classique (no feedback dialog),
+// g (more global settings: contents-url, include-contents, include-next-ex...), suivant (next-ex-url).
 export function pageEssai(options = {}) {
   const titre = options.titre ?? 'Essai "commun" de la page';
-  const secondes = options.secondes;
+  const g = {
+    'page-look': options.look ?? 'tuiles',
+    'formmail-url': options.envoi ?? '',
+    email: options.email ?? 'prof@ecole.example',
+    'include-scorm-12': options.scorm ? '1' : '0',
+    'check-caption': 'Vérifier', 'hint-caption': 'Indice', 'your-score-is': 'Votre score est de',
+    'exercise-completed': 'Bravo !',
+    ...(options.g || {}),
+  };
+  const vue = configGlobale(g);
+  vue.next_ex_url = options.suivant ?? '';
+  const modele = {
+    titre, minuteur: { actif: options.secondes !== undefined, secondes: options.secondes },
+    lecture: { actif: false, titre: '', texte: '' },
+  };
+  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(vue, options.envoi ? '1' : '0', titre);
   let page = readFileSync(join(RACINE, 'tests/pages/modeles/essai.ht_'), 'utf8');
   if (options.classique) page = page.replace(/<dialog[^>]*>/, '').replace('</dialog>', '');
+  const modeleNav = lire(HP7, 'hp7navbar.ht_');
   const valeurs = {
-    JSUtilities: hp7('hp7utilities.js_'), JSShowMessage: hp7('hp7showmessage.js_'), JSButtons: hp7('hp7buttons.js_'),
-    JSSendResults: hp7('hp7sendresults.js_'), JSScorm_1_2: hp7('scorm_1_2.js_'),
-    JSTimer: hp7('hp7timer.js_').replace(/\[intSeconds\]/g, String(secondes ?? 60)),
-    StyleSheet: hp7('hp7.cs_'),
-    PlainTitle: titre, ExerciseTitle: titre, ExerciseSubtitle: 'Questions', Instructions: 'Choisissez la bonne réponse.',
-    ReadingText: '', DublinCoreMetadata: '',
-    FontFace: 'Geneva,Arial,sans-serif', FontSize: 'medium', PageBGColor: '#FFFFFF', TitleColor: '#000066',
-    ExBGColor: '#F7F7F7', TextColor: '#000000', LinkColor: '#008000', VLinkColor: '#ffd5d5', NavBarColor: '#008000',
-    NavTextColor: '#ffffff', NavLightColor: '#59ac59', NavShadeColor: '#005300', FuncLightColor: '#59ac59', FuncShadeColor: '#005300',
-    GraphicURL: '', OKCaption: 'OK', CheckCaption: 'Vérifier', HintCaption: 'Indice', YourScoreIs: 'Votre score est de',
-    CorrectIndicator: '&#x2714;', IncorrectIndicator: '&#x2718;', ExerciseCompleted: 'Bravo !',
-    FormMailURL: corpsJs(options.envoi || ''), EMail: corpsJs(options.email || 'prof@ecole.example'), NamePlease: '',
-    EscapedExerciseTitle: corpsJs(titre.replace(/"/g, '&quot;')),
-    TopNavBar: navbar('TopNavBar', options), BottomNavBar: navbar('BottomNavBar', options),
+    ...valeursGlobales(vue),
+    ...vEnvoi,
+    JSButtons: lire(HP7, 'hp7buttons.js_'), JSShowMessage: lire(HP7, 'hp7showmessage.js_'),
+    JSUtilities: lire(HP7, 'hp7utilities.js_'), JSSendResults: lire(HP7, 'hp7sendresults.js_'),
+    JSScorm_1_2: lire(HP7, 'scorm_1_2.js_'),
+    JSTimer: lire(HP7, 'hp7timer.js_').replace(/\[intSeconds\]/g, String(modele.minuteur.secondes || 60)),
+    DublinCoreMetadata: '', PlainTitle: titre, FullVersionInfo: VERSION_PAGES,
+    ExerciseTitle: titreHtml(titre), ExerciseSubtitle: 'Questions', Instructions: titreHtml('Choisissez la bonne réponse.'),
+    ReadingText: lectureHtml(modele), StyleSheet: lire(HP7, 'hp7.cs_'),
+    TopNavBar: navbar(modeleNav, vue), BottomNavBar: navbar(modeleNav, vue, 'BottomNavBar'),
     FinishCaption: 'Terminer',
     FinishWarning: corpsJs(options.avertissement ?? 'Il reste [n] question(s). Cliquez encore sur Terminer pour finir.'),
   };
   const drapeaux = {
-    Timer: secondes !== undefined, Reading: false, NavButtons: true, PreloadImages: false, ExerciseSubtitle: true,
-    Finish: options.finish !== false, SendResults: !!options.envoi, 'Scorm1.2': !!options.scorm,
+    Timer: modele.minuteur.actif, Reading: modele.lecture.actif, NavButtons: true, PreloadImages: false,
+    ExerciseSubtitle: true, Finish: options.finish !== false, ...dEnvoi,
   };
-  page = resoudre(page, drapeaux, valeurs);
-  page = page.replace('<script src="player4.js"></script>', '<script>\n' + lireModele('moteur/templates', 'player4.js') + '\n</script>');
-  return habiller(page, { 'page-look': options.look ?? 'tuiles' });
+  return habiller(integrerPlayerEssai(resoudre(page, drapeaux, valeurs)), g);
 }

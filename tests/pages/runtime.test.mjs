@@ -11,7 +11,7 @@ before(async () => {
   nav = await lancerChromium({ args: ['--autoplay-policy=no-user-gesture-required'] });
   srv = await demarrerServeur();
   srv.publier('/minuteur.htm', pageEssai({ secondes: 5 }));
-  srv.publier('/simple.htm', pageEssai({ contenu: 'index.htm', suivant: 'suite.htm' }));
+  srv.publier('/simple.htm', pageEssai({ g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));
   srv.publier('/index.htm', '<!DOCTYPE html><title>Sommaire</title>');
   srv.publier('/classique.htm', pageEssai({ classique: true }));
   srv.publier('/envoi.htm', pageEssai({ envoi: '/formmail' }));

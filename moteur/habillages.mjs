@@ -2,6 +2,7 @@
 // a small light/dark script) inserted into the head of a student page.
 // The dark mode rewrites the sheets' colour-scheme media rules into rules
 // that depend on the class qb-sombre of the page's root element.
+import { lire } from './gabarits.mjs';
 
 export const LOOKS = Object.freeze({
   tuiles: Object.freeze({ feuilles: ['base.css', 'style-B-tuiles.css', 'sombre-auto.css'], sombre: true }),
@@ -77,14 +78,8 @@ export const REGLES_BOUTON = `#qbTheme{position:fixed;top:8px;left:8px;z-index:6
 @media print{#qbTheme{display:none}}
 body{padding-top:48px !important}`;
 
-let lecteur = null;
+// Look blocks already built, by look key (the sheets do not change while the engine runs).
 const blocs = new Map();
-
-// Gives the function that reads a file of the template store: (folder, name) -> text.
-export function definirLecteur(fonction) {
-  lecteur = fonction;
-  blocs.clear();
-}
 
 export function look(section) {
   const brut = valeurReglage(section, 'page-look');
@@ -112,8 +107,7 @@ export function blocLook(cle) {
   const entree = LOOKS[cle];
   let bloc = '';
   if (entree) {
-    if (!lecteur) throw new Error('habillages : aucun lecteur de modèles');
-    const feuilles = entree.feuilles.map((nom) => transformer(nettoyerFeuille(lecteur(DOSSIER_HABILLAGES, nom))));
+    const feuilles = entree.feuilles.map((nom) => transformer(nettoyerFeuille(lire(DOSSIER_HABILLAGES, nom))));
     bloc = '<!-- Habillage Quillamberton : ' + cle + ' -->\n';
     if (entree.sombre) bloc += '<script>\n' + SCRIPT_MODE + '\n</script>\n';
     bloc += '<style>\n' + feuilles.join('\n') + '\n' + (entree.sombre ? REGLES_BOUTON : '') + '\n</style>\n';

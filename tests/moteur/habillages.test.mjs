@@ -1,12 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { join } from 'node:path';
-import { LOOKS, DEFAUT, look, habiller, transformer, prefixer, definirLecteur, blocLook } from '../../moteur/habillages.js';
-
-const racine = fileURLToPath(new URL('../..', import.meta.url));
-definirLecteur((dossier, nom) => readFileSync(join(racine, dossier, nom), 'utf8'));
+import { LOOKS, DEFAUT, look, habiller, transformer, prefixer, blocLook } from '../../moteur/habillages.mjs';
 
 const PAGE = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>x</title>\n<style>body{}</style>\n</head><body>é</body></html>';
 
