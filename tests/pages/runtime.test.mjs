@@ -401,6 +401,7 @@ describe('utilities', () => {
         cjk: [0x2FFF, 0x3000, 0xD7FF, 0xD800].map(IsCJK),
         guillemets: EscapeDoubleQuotes('a "b"'),
         vides: document.getElementById('Q_1_Guess').value,
+        focus: (FocusAButton(), document.activeElement.id),
       };
     });
     assert.deepEqual(r, {
@@ -412,6 +413,7 @@ describe('utilities', () => {
       cjk: [false, true, true, false],
       guillemets: 'a &quot;b&quot;',
       vides: '',
+      focus: 'CheckButton1',
     });
     // Backspace outside a text box does not take the browser back; inside one it deletes.
     await page.goto(srv.url('/index.htm'));
