@@ -83,6 +83,8 @@ export function jsString(t) {
     .replace(/'/g, "\\'")
     .replace(/\r\n/g, '\\n')
     .replace(/\n/g, '\\n')
+    // A bare carriage return would end the literal: it is kept as an escape.
+    .replace(/\r/g, '\\r')
     .replace(/<\/(script)/gi, '<\\/$1')
     .replace(/<!--/g, '<\\!--') + "'";
 }
@@ -107,7 +109,8 @@ export function jsonCompact(v) {
       .map(([k, x]) => JSON.stringify(k) + ': ' + jsonCompact(x)).join(', ') + '}';
   }
   const j = JSON.stringify(v);
-  return j === undefined ? 'null' : j;
+  // Inside a page's script block, a text holding "</script" must not close it.
+  return j === undefined ? 'null' : j.replace(/<\/(script)/gi, '<\\/$1');
 }
 
 export function echapperIsoles(t) {

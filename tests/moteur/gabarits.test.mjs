@@ -124,18 +124,23 @@ test('VERSION_PAGES', () => {
 test('jsString, unicodeJs, jsonCompact', () => {
   const cas = [
     [jsString("a\\b'c"), "'a\\\\b\\'c'"],
-    [jsString('l1\r\nl2\nl3\rl4'), "'l1\\nl2\\nl3\rl4'"],
+    [jsString('l1\r\nl2\nl3\rl4'), "'l1\\nl2\\nl3\\rl4'"],
     [jsString('</script><\/SCRIPT><!-- x'), "'<\\/script><\\/SCRIPT><\\!-- x'"],
     [jsString(undefined), "''"],
     [unicodeJs('aé😀'), "'\\u0061\\u00E9\\uD83D\\uDE00'"],
     [jsonCompact({ a: [1, 'x', { b: null }], c: true, d: undefined }), '{"a": [1, "x", {"b": null}], "c": true}'],
     [jsonCompact([]), '[]'],
     [jsonCompact('é"'), '"é\\""'],
+    [jsonCompact(['</script><b>', '</SCRIPT']), '["<\\/script><b>", "<\\/SCRIPT"]'],
   ];
   for (const [obtenu, attendu] of cas) assert.equal(obtenu, attendu);
   // The literals really are what they claim to be.
-  const texte = "a'\\\"\n</script>é";
-  assert.equal(new Function('return ' + jsString(texte))(), texte);
+  assert.equal(new Function('return ' + jsString('un\r\ndeux'))(), 'un\ndeux', 'CR LF becomes one line feed');
+  for (const texte of ["a'\\\"\n</script>é", 'ligne\rretour\nfin']) {
+    assert.equal(new Function('return ' + jsString(texte))(), texte);
+    assert.equal(new Function('return ' + jsonCompact({ t: texte })).call()?.t, texte);
+    assert.deepEqual(JSON.parse(jsonCompact([texte])), [texte]);
+  }
   assert.equal(new Function('return ' + unicodeJs('😀 ok'))(), '😀 ok');
 });
 
