@@ -3,6 +3,7 @@
 import { mkdirSync, rmSync, cpSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { construirePont } from '../pages/pont/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -13,3 +14,6 @@ for (const dossier of ['pages', 'manuel', 'oral']) {
   const source = join(racine, dossier);
   if (existsSync(source)) cpSync(source, dossier === 'pages' ? sortie : join(sortie, dossier), { recursive: true });
 }
+
+// The engine and bridge bundle, pont-api.js.
+await construirePont(racine, sortie);
