@@ -1,4 +1,2 @@
-// Counts the loads of this page in the session (the reload with ?f= is one).
-const n = Number(sessionStorage.getItem('chargements') || 0) + 1;
-sessionStorage.setItem('chargements', String(n));
-window.__chargements = n;
+// Marks that the page's own scripts ran.
+window.__chargements = 1;
