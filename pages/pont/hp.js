@@ -43,8 +43,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
   const hp = {
     // Home, windows and language
     async ouvrirEditeur(type) {
-      const TYPES = types();
-      if (type !== 'kozt' && !Object.prototype.hasOwnProperty.call(TYPES, type)) return;
+      if (type !== 'kozt' && !Object.prototype.hasOwnProperty.call(types(), type)) return;
       await invoquer('ouvrir_editeur', { typeExo: type });
     },
     async manuel() { await invoquer('ouvrir_manuel'); },

@@ -59,16 +59,36 @@ export class EssaiNatif {
     this.processus.stdin.write(`${JSON.stringify(objet)}\n`);
   }
 
+  /** Sends any other harness line ({"fermeture": LABEL}, {"presse_papiers": TEXT}...). */
+  envoyer(objet) {
+    this.#ecrire(objet);
+  }
+
+  /** Events seen so far whose only key is `cle` (fenetre_creee, dialogue_ouvert, titre...), their values. */
+  evenementsDe(cle) {
+    return this.evenements.filter((e) => e && typeof e === 'object' && cle in e).map((e) => e[cle]);
+  }
+
   /** Queues the answer of the next dialog (a path, null for cancel, a button...). */
   dialogue(reponse) {
     this.#ecrire({ dialogue: reponse });
   }
 
   /** One page call; resolves with the answer, rejects with the failure text. */
-  appeler(nom, args, fenetre = 'main') {
+  appeler(nom, args, fenetre = 'main', delaiMs = 20000) {
     return new Promise((resoudre, rejeter) => {
       if (!this.attentes.has(nom)) this.attentes.set(nom, []);
-      this.attentes.get(nom).push({ resoudre, rejeter });
+      const file = this.attentes.get(nom);
+      const attente = { resoudre, rejeter };
+      // a call the harness refuses (an unknown window) gets no reply: do not wait for ever
+      const minuterie = setTimeout(() => {
+        const i = file.indexOf(attente);
+        if (i >= 0) file.splice(i, 1);
+        rejeter(`qb-essai n'a pas répondu à ${nom} : ${JSON.stringify(this.evenementsDe('erreur_essai'))}`);
+      }, delaiMs);
+      attente.resoudre = (v) => { clearTimeout(minuterie); resoudre(v); };
+      attente.rejeter = (e) => { clearTimeout(minuterie); rejeter(e); };
+      file.push(attente);
       const ligne = { appel: nom, fenetre };
       if (args !== undefined && args !== null) ligne.args = args;
       this.#ecrire(ligne);
