@@ -2,8 +2,10 @@
 // the audio player inlining and the type of a file chosen on the home page.
 // No DOM, no native call: they run under node as well as in the pages.
 import { Buffer } from 'buffer';
+import { VERSION } from '../../web/application.mjs';
 
-export const VERSION_PROGRAMME = '0.24.0-beta-1';
+/** The program's full version text, from the one source the native side reads too. */
+export const VERSION_PROGRAMME = VERSION;
 
 const BALISE_PLAYER = '<script src="player4.js"></script>';
 const CHEMIN_PLAYER = '/moteur/templates/player4.js';
