@@ -17,7 +17,12 @@ const travail = join(racine, 'web', '.genere-travail');
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
   { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
+  // The page-side engine and the native bridge (hp, qbMoteur), loaded by every program page.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js' },
 ];
+
+// Sources that only reach the pages inside a bundle.
+const SOURCES_DE_PAQUETS = [join('pages', 'pont')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
@@ -29,7 +34,8 @@ const COPIES = [
 function copier() {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
-    if (existsSync(chemin)) cpSync(chemin, join(travail, cible), { recursive: true });
+    const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
+    if (existsSync(chemin)) cpSync(chemin, join(travail, cible), { recursive: true, filter });
   }
 }
 
@@ -62,11 +68,11 @@ export function scriptsEnLigne(html) {
 // Every application page (the .html files at the root) holds exactly one
 // inline script: the page server lists its hash, and no other inline script
 // would run.
-function verifierPages() {
+export function verifierPages(dossier = travail) {
   const fautes = [];
-  for (const nom of readdirSync(travail)) {
+  for (const nom of readdirSync(dossier).sort()) {
     if (!nom.endsWith('.html')) continue;
-    const n = scriptsEnLigne(readFileSync(join(travail, nom), 'utf8')).length;
+    const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
     if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
   }
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
@@ -110,7 +116,7 @@ function synchroniser() {
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
-  ['vérification des pages', verifierPages],
+  ['vérification des pages', () => verifierPages(travail)],
 ];
 
 async function construire() {
