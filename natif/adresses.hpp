@@ -1,13 +1,14 @@
 // Addresses that pages may have opened in the user's browser.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace qb {
 
 // The maker's web site, as the opening rule compares it: "https://", the
-// host name and "/".
-inline constexpr std::string_view ADRESSE_SITE_EDITEUR = "https://tessivandorn.fr/";
+// host name of the configuration and "/".
+std::string adresse_site_editeur();
 
 // True for an address on the maker's site, or a plain-http address whose
 // authority is localhost, with or without a port, and holds no "@".

@@ -5,6 +5,7 @@
 
 #include "adresses.hpp"
 #include "commandes.hpp"
+#include "configuration.hpp"
 #include "dialogues.hpp"
 #include "donnees.hpp"
 #include "lecture.hpp"
@@ -37,8 +38,12 @@ Reponse reponse_non_disponible(std::string_view nom) {
   return reponse_erreur("commande non disponible : " + std::string(nom));
 }
 
+std::string adresse_site_editeur() {
+  return "https://" + std::string(configuration::SITE_HOTE) + "/";
+}
+
 bool adresse_ouvrable(std::string_view adresse) {
-  if (adresse.starts_with(ADRESSE_SITE_EDITEUR)) return true;
+  if (adresse.starts_with(adresse_site_editeur())) return true;
   constexpr std::string_view http = "http://";
   if (!adresse.starts_with(http)) return false;
   std::string_view reste = adresse.substr(http.size());

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "configuration.hpp"
 #include "donnees.hpp"
 #include "fenetres.hpp"
 #include "recents.hpp"
@@ -73,20 +74,25 @@ ConfigurationApplication construire_contexte_sur_fil() {
 }  // namespace
 
 ConfigurationApplication configuration_application() {
+  // The version must read as a semantic version: a bad one fails here, on
+  // the context thread.
+  configuration::lire_version(configuration::VERSION);
+  const auto& accueil = configuration::FENETRE_ACCUEIL;
   ConfigurationApplication c;
-  c.nom_produit = "Quillamberton";
-  c.version = "0.24.0-beta-1";
-  c.identifiant = "fr.tessivandorn.quillamberton";
+  c.nom_produit = std::string(configuration::PRODUIT);
+  c.version = std::string(configuration::VERSION);
+  c.identifiant = std::string(configuration::IDENTIFIANT);
   ReglagesFenetre& f = c.fenetre_accueil;
-  f.label = "main";
-  f.page = "accueil.html";
-  f.titre = "Quillamberton";
-  f.largeur = 560;
-  f.hauteur = 690;
-  f.redimensionnable = true;
-  f.centree = true;
-  f.agrandissable = false;
-  f.couleur_fond = 0xE8E4D8FFu;
+  f.label = std::string(accueil.label);
+  f.page = std::string(accueil.url);
+  f.titre = std::string(accueil.titre);
+  f.largeur = accueil.largeur;
+  f.hauteur = accueil.hauteur;
+  f.redimensionnable = accueil.redimensionnable;
+  f.centree = accueil.centree;
+  f.agrandissable = accueil.maximisable;
+  f.couleur_fond = (std::uint32_t{accueil.fond.r} << 24) | (std::uint32_t{accueil.fond.g} << 16) |
+                   (std::uint32_t{accueil.fond.b} << 8) | std::uint32_t{accueil.fond.a};
   return c;
 }
 

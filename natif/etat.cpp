@@ -43,8 +43,8 @@ fs::path normaliser_chemin(std::string_view chemin) {
     // A missing file: its canonical folder joined with the name as given.
     fs::path nom = p.filename();
     if (!nom.empty() && nom != "." && nom != "..") {
+        // A bare name has an empty parent, which has no canonical form.
         fs::path parent = p.parent_path();
-        if (parent.empty()) parent = ".";
         if (auto c = chemin_canonique(parent)) return *c / nom;
     }
     return p;

@@ -100,7 +100,7 @@ Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned
     int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return Resultat<void>::echec(texte_systeme(errno));
     int erreur = 0;
-    if (garder_mode && ::fchmod(fd, ancien.st_mode & 07777) != 0) erreur = errno;
+    if (garder_mode && ::fchmod(fd, ancien.st_mode & 0777) != 0) erreur = errno;
     if (erreur == 0 && !ecrire_tout(fd, octets)) erreur = errno;
     if (::close(fd) != 0 && erreur == 0) erreur = errno;
     if (erreur != 0) {

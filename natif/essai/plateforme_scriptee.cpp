@@ -38,6 +38,12 @@ const char* nom_genre(GenreBoite g) {
   return "?";
 }
 
+// Whole sizes print as integers ("1200", not "1200.0").
+json nombre(double v) {
+  if (v == static_cast<double>(static_cast<long long>(v))) return static_cast<long long>(v);
+  return v;
+}
+
 std::optional<fs::path> depuis_env(const char* nom) {
   const char* v = std::getenv(nom);
   if (v && *v) return fs::path(v);
@@ -71,12 +77,31 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   crochets_ = std::move(crochets);
   fil_boucle_ = std::this_thread::get_id();
   if (auto erreur = creer_fenetre(config.fenetre_accueil)) throw std::runtime_error(*erreur);
+  // Lines that only set the stage (a failing window build, a queued dialog
+  // answer, the clipboard) at the head of the input apply before the setup
+  // hook, so that they reach the start-up file's task too.
+  std::string ligne;
+  std::optional<std::string> en_reserve;
+  while (std::getline(entree_, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    json l = json::parse(ligne, nullptr, false);
+    const bool mise_en_scene = l.is_object() && (l.contains("echec_fenetre") ||
+                                                 l.contains("dialogue") || l.contains("presse_papiers"));
+    if (!mise_en_scene) {
+      en_reserve = ligne;
+      break;
+    }
+    traiter_ligne(ligne);
+  }
   {
     std::lock_guard<std::recursive_mutex> b(boucle_);
     if (crochets_.preparation) crochets_.preparation();
   }
   attendre_calme();
-  std::string ligne;
+  if (en_reserve && !fin_) {
+    traiter_ligne(*en_reserve);
+    attendre_calme();
+  }
   while (!fin_ && std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     traiter_ligne(ligne);
@@ -84,14 +109,16 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   }
   // End of input: dialogs still waiting never get an answer; their callbacks
   // are dropped, which ends the waits as a dialog that never showed.
+  // Oldest first, one at a time, so that the output order stays reproducible.
   for (;;) {
-    std::deque<std::unique_ptr<DialogueEnAttente>> abandonnes;
+    std::unique_ptr<DialogueEnAttente> abandonne;
     {
       std::lock_guard<std::mutex> l(mutex_);
-      abandonnes.swap(dialogues_);
+      if (dialogues_.empty()) break;
+      abandonne = std::move(dialogues_.front());
+      dialogues_.pop_front();
     }
-    if (abandonnes.empty()) break;
-    abandonnes.clear();
+    abandonne.reset();
     attendre_calme();
   }
   attendre_calme();
@@ -209,8 +236,8 @@ ErreurPlateforme PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
   f["label"] = r.label;
   f["page"] = r.page;
   f["titre"] = r.titre;
-  f["largeur"] = r.largeur;
-  f["hauteur"] = r.hauteur;
+  f["largeur"] = nombre(r.largeur);
+  f["hauteur"] = nombre(r.hauteur);
   f["redimensionnable"] = r.redimensionnable;
   f["scripts"] = r.scripts_init;
   ecrire_ligne(texte_json({{"fenetre_creee", f}}));

@@ -9,7 +9,9 @@
 //   {"attendre": MS}         waits
 //   {"echec_fenetre": TEXT}  the next window build fails with that text
 //   {"presse_papiers": TEXT} the clipboard's text (null: no text)
-// Lines that are empty or begin with "#" are skipped. After each line the
+// Lines that are empty or begin with "#" are skipped. Stage-setting lines
+// (echec_fenetre, dialogue, presse_papiers) at the head of the input apply
+// before the setup hook runs. After each line the
 // harness waits until every task has ended or waits for a dialog, so the
 // output order is reproducible. Folders come from XDG_CONFIG_HOME,
 // XDG_DATA_HOME and TMPDIR; the arguments are the program's own.

@@ -11,7 +11,9 @@
 //                                          after the run (null: must not exist)
 // Every other line goes to the harness. "$RACINE" stands for the scenario's
 // root folder (the working folder, with config/, donnees/ and tmp/ as
-// XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR), in the input and in the output.
+// XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR), in the input and in the output;
+// "$SITE" and "$IDENTIFIANT" for the maker's site host and the application
+// identifier of web/application.json.
 // QB_ECRIRE_ATTENDU=1 rewrites the .attendu files from the current output.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -26,12 +28,19 @@ const racineSources = join(ici, '..', '..');
 const programme = join(racineSources, process.env.QB_BUILD ?? 'build', 'qb-essai');
 const dossierScenarios = join(ici, 'scenarios');
 
+const application = JSON.parse(readFileSync(join(racineSources, 'web', 'application.json'), 'utf8'));
+
 function remplacerTout(texte, motif, par) {
   return texte.split(motif).join(par);
 }
 
+// The placeholders of the configuration, in a scenario's text.
+function configurer(texte) {
+  return remplacerTout(remplacerTout(texte, '$SITE', application.site_hote), '$IDENTIFIANT', application.identifiant);
+}
+
 function lireScenario(nom) {
-  const lignes = readFileSync(join(dossierScenarios, nom), 'utf8').split('\n');
+  const lignes = configurer(readFileSync(join(dossierScenarios, nom), 'utf8')).split('\n');
   let preparation = {};
   const entree = [];
   for (const ligne of lignes) {
@@ -73,7 +82,7 @@ function jouer(nom) {
     return {
       statut: r.status,
       erreurSpawn: r.error,
-      sortie: remplacerTout(r.stdout ?? '', racine, '$RACINE'),
+      sortie: remplacerTout(remplacerTout(r.stdout ?? '', racine, '$RACINE'), application.site_hote, '$SITE'),
       stderr: remplacerTout(r.stderr ?? '', racine, '$RACINE'),
       preparation,
       apres,

@@ -36,8 +36,16 @@ TEST_F(ListeAutorisee, NormalisationSelonCeQuiExiste) {
     EXPECT_EQ(normaliser_chemin(s(d / "lien" / "Nouveau.JQZ")), cours / "Nouveau.JQZ");
     // Missing folder: the path stays as given.
     EXPECT_EQ(normaliser_chemin("/nulle/part/y.jqz"), fs::path("/nulle/part/y.jqz"));
-    // A relative path is resolved against the current folder.
-    EXPECT_EQ(normaliser_chemin("un-nom-libre.jqz"), fs::canonical(fs::current_path()) / "un-nom-libre.jqz");
+    // A relative path is resolved against the current folder when it exists;
+    // a missing bare name has no folder to resolve and stays as given.
+    fs::current_path(cours);
+    EXPECT_EQ(normaliser_chemin("a.jqz"), cours / "a.jqz");
+    EXPECT_EQ(normaliser_chemin("./images/../libre.jqz"), cours / "libre.jqz");
+    EXPECT_EQ(normaliser_chemin("libre.jqz"), fs::path("libre.jqz"));
+    EXPECT_EQ(normaliser_chemin(""), fs::path(""));
+    EXPECT_EQ(normaliser_chemin(s(cours / "images" / "..")), cours);
+    EXPECT_EQ(normaliser_chemin("/nulle/part/.."), fs::path("/nulle/part/.."));
+    fs::current_path("/");
 }
 
 TEST_F(ListeAutorisee, ComparaisonParComposantsEtCasse) {

@@ -4,6 +4,7 @@ import { build } from 'esbuild';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { pluginMagasin } from '../../moteur/construire.mjs';
 import { lancerNavigateur, servir, servirPages, RACINE } from '../outils/navigateur.mjs';
 
 export async function preparer(routes = {}) {
@@ -11,7 +12,7 @@ export async function preparer(routes = {}) {
   await build({
     entryPoints: [join(RACINE, 'tests/pont/pages/essai-entree.js')],
     outfile: join(gen, 'pont-factice.js'),
-    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning',
+    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
   });
   // the pages under the program's policy; the fake web site beside them
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen });
