@@ -8,17 +8,22 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
+import { pluginMagasin } from '../moteur/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
 const travail = join(racine, 'web', '.genere-travail');
 
+// Each step below writes into the staging folder it is given
+// (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
+
 // Script bundles: entry (from the source root), file written in web/genere/.
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
   { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
-  // The page-side engine and the native bridge (hp, qbMoteur), loaded by every program page.
-  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js' },
+  // The page-side engine with its template store, and the native bridge (hp,
+  // qbMoteur), loaded by every program page.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
 ];
 
 // Sources that only reach the pages inside a bundle.
@@ -31,22 +36,23 @@ const COPIES = [
   ['oral', 'oral'],
 ];
 
-function copier() {
+function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
     const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
-    if (existsSync(chemin)) cpSync(chemin, join(travail, cible), { recursive: true, filter });
+    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
 }
 
-async function empaqueter() {
+async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) {
     await build({
       entryPoints: [join(racine, p.entree)],
-      outfile: join(travail, p.fichier),
+      outfile: join(sortie, p.fichier),
       bundle: true,
       format: p.format ?? 'iife',
       globalName: p.nomGlobal,
+      plugins: p.plugins ? p.plugins() : [],
       target: 'es2020',
       charset: 'utf8',
       legalComments: 'none',
@@ -55,12 +61,66 @@ async function empaqueter() {
   }
 }
 
-// Text of every non-empty inline script of a page (comments skipped).
+// Text of every non-empty inline script of a page, in document order: the
+// same reading as the native build step that hashes them (comments,
+// declarations and the text of raw-text elements such as style are skipped).
+const TEXTE_BRUT = new Set(['style', 'textarea', 'title', 'xmp', 'iframe', 'noembed', 'noframes', 'noscript']);
+
+function finTexteBrut(html, i, nom) {
+  const motif = new RegExp(`</${nom}(?=[\\s/>]|$)`, 'ig');
+  motif.lastIndex = i;
+  const m = motif.exec(html);
+  return m ? m.index : html.length;
+}
+
+function finBalise(html, i) {
+  let guillemet = null;
+  for (; i < html.length; i++) {
+    const c = html[i];
+    if (guillemet) {
+      if (c === guillemet) guillemet = null;
+    } else if (c === '"' || c === "'") {
+      let k = i;
+      while (k > 0 && /[ \t\n\r]/.test(html[k - 1])) k--;
+      if (k > 0 && html[k - 1] === '=') guillemet = c;
+    } else if (c === '>') {
+      return i + 1;
+    }
+  }
+  return html.length;
+}
+
 export function scriptsEnLigne(html) {
-  const sansCommentaires = html.replace(/<!--[\s\S]*?-->/g, '');
   const scripts = [];
-  for (const m of sansCommentaires.matchAll(/<script\b(?:[^>"']|"[^"]*"|'[^']*')*>([\s\S]*?)<\/script[\s/>]/gi)) {
-    if (m[1] !== '') scripts.push(m[1]);
+  let i = 0;
+  while (i < html.length) {
+    const p = html.indexOf('<', i);
+    if (p < 0) break;
+    if (html.startsWith('<!--', p)) {
+      const f = html.indexOf('-->', p + 4);
+      i = f < 0 ? html.length : f + 3;
+      continue;
+    }
+    if ('!?/'.includes(html[p + 1] ?? 'x')) {
+      const f = html.indexOf('>', p + 1);
+      i = f < 0 ? html.length : f + 1;
+      continue;
+    }
+    const nom = /^[A-Za-z0-9-]*/.exec(html.slice(p + 1, p + 65))[0].toLowerCase();
+    if (!nom) {
+      i = p + 1;
+      continue;
+    }
+    const debut = finBalise(html, p + 1 + nom.length);
+    if (nom === 'script') {
+      const fin = finTexteBrut(html, debut, 'script');
+      if (fin > debut) scripts.push(html.slice(debut, fin));
+      i = fin;
+    } else if (TEXTE_BRUT.has(nom)) {
+      i = finTexteBrut(html, debut, nom);
+    } else {
+      i = debut;
+    }
   }
   return scripts;
 }
@@ -113,10 +173,11 @@ function synchroniser() {
   })(sortie);
 }
 
+// The steps, in order; the page check comes last.
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
-  ['vérification des pages', () => verifierPages(travail)],
+  ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 
 async function construire() {
@@ -126,7 +187,7 @@ async function construire() {
   try {
     for (const [nom, etape] of ETAPES) {
       try {
-        await etape();
+        await etape({ racine, sortie: travail });
       } catch (e) {
         throw new Error(`${nom} : ${e.message}`);
       }

@@ -1,14 +1,12 @@
-// Pure helpers of the page bridge: paths, names, base64, media records,
-// the audio player inlining and the type of a file chosen on the home page.
+// Pure helpers of the page bridge: paths, names, base64, picture types and
+// failure texts. (File names from titles, file types, the audio player and
+// the native media records are the engine registry's helpers.)
 // No DOM, no native call: they run under node as well as in the pages.
 import { Buffer } from 'buffer';
 import { VERSION } from '../../web/application.mjs';
 
 /** The program's full version text, from the one source the native side reads too. */
 export const VERSION_PROGRAMME = VERSION;
-
-const BALISE_PLAYER = '<script src="player4.js"></script>';
-const CHEMIN_PLAYER = '/moteur/templates/player4.js';
 
 /** Text after the last slash or backslash ('' for null). */
 export function nomBase(chemin) {
@@ -30,23 +28,6 @@ export function sansExtension(chemin) {
   return String(chemin ?? '').replace(/\.[^./\\]*$/, '');
 }
 
-/**
- * File name made from a title, before the fallback for an empty result:
- * reserved characters and control characters become '_', a trailing run
- * of dots and spaces goes, then surrounding white space.
- */
-export function nettoyerNom(titre) {
-  return String(titre ?? '')
-    .replace(/[<>:"/\\|?*\u0000-\u001f]/g, '_')
-    .replace(/[. ]+$/, '')
-    .trim();
-}
-
-/** File name proposed for an exercise titled `titre`. */
-export function nomParDefaut(titre) {
-  return nettoyerNom(titre) || 'exercice';
-}
-
 /** Settings-file section of a type: QMap keeps its settings with QMatch. */
 export function sectionCfg(type) {
   return type === 'jmm' ? 'jmatch' : type;
@@ -66,58 +47,6 @@ export function versBase64(donnees) {
 /** Bytes of a base64 text. */
 export function depuisBase64(texte) {
   return Buffer.from(String(texte ?? ''), 'base64');
-}
-
-/** The model's media list as native `Media` records; a missing folder means "sounds". */
-export function mediasNatifs(modele) {
-  const liste = Array.isArray(modele?.medias) ? modele.medias : [];
-  return liste.map((m) => ({
-    source: m?.source,
-    nom: m?.nom,
-    dossier: m?.dossier == null ? 'sounds' : m.dossier,
-  }));
-}
-
-/**
- * The QMap picture to write beside a file, or null: only for jmm with a
- * picture held as a data address. `TYPES` gives the name the exercise cites.
- */
-export function imageJmmDe(type, modele, TYPES) {
-  if (type !== 'jmm') return null;
-  const image = modele?.jmmImage;
-  if (!image || typeof image.dataUrl !== 'string' || !image.dataUrl) return null;
-  let nom = null;
-  const cite = TYPES?.jmm?.imageJmm;
-  if (typeof cite === 'function') nom = cite(modele);
-  if (!nom) nom = image.nom;
-  return { nom, source: image.dataUrl.slice(image.dataUrl.indexOf(',') + 1) };
-}
-
-/**
- * Inlines the audio player script into a generated page. `lireTexte(path)`
- * reads the template store; the player is read afresh at every call that
- * needs it.
- */
-export function integrerPlayer(html, lireTexte) {
-  const texte = String(html ?? '');
-  if (!texte.includes(BALISE_PLAYER)) return texte;
-  const player = lireTexte(CHEMIN_PLAYER);
-  return texte.split(BALISE_PLAYER).join('<script>\n' + player + '\n</script>');
-}
-
-/**
- * Type key of a file chosen on the home page, from its path and bytes:
- * "kozt" for units, the first registry entry (QMap aside) with that
- * extension, QMap when a QMatch file carries the QMap marker; null otherwise.
- */
-export function typeDuFichier(chemin, octets, TYPES) {
-  const s = String(chemin ?? '');
-  const ext = s.slice(s.lastIndexOf('.') + 1).toLowerCase();
-  if (ext === 'qbu' || ext === 'jms') return 'kozt';
-  const cle = Object.keys(TYPES || {}).find((k) => k !== 'jmm' && TYPES[k]?.ext === ext);
-  if (!cle) return null;
-  if (cle === 'jmatch' && typeof TYPES.jmm?.estJmm === 'function' && TYPES.jmm.estJmm(octets)) return 'jmm';
-  return cle;
 }
 
 /** MIME type of a picture from its file name. */

@@ -3,10 +3,10 @@
 // Built from a command wrapper, the page-side engine and the translation
 // function, so that it runs the same in the pages and in tests:
 //   moteur = { TYPES, Defauts, IA, fs, mediasCites, LISTE, textesEleves,
-//              Kozt, Maj }   (see moteur-pages.js)
+//              nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif,
+//              imageJmmPourNatif, Kozt, Maj }   (see moteur-pages.js)
 import {
-  VERSION_PROGRAMME, nomBase, dossierDe, sansExtension, nomParDefaut, sectionCfg,
-  versBase64, depuisBase64, mediasNatifs, imageJmmDe, integrerPlayer, typeDuFichier,
+  VERSION_PROGRAMME, nomBase, dossierDe, sansExtension, sectionCfg, versBase64, depuisBase64,
   typeMimeImage, texteEchec,
 } from './aides.js';
 import { creerKozt } from './kozt.js';
@@ -31,11 +31,14 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
     if (!Object.prototype.hasOwnProperty.call(TYPES, type)) throw new Error(`type d'exercice inconnu : ${type}`);
     return TYPES[type];
   };
-  const lireTexte = (chemin) => exiger(M, 'fs').readFileSync(chemin, 'utf8');
-  const player = (html) => integrerPlayer(html, lireTexte);
+  // the registry's helpers
+  const nomParDefaut = (titre) => exiger(M, 'nomParDefaut')(titre);
+  const typeDuFichier = (chemin, octets) => exiger(M, 'typeDuFichier')(chemin, octets);
+  const player = (html) => exiger(M, 'integrerPlayer')(html);
+  const mediasNatifs = (modele) => exiger(M, 'mediasPourNatif')(modele);
+  const imageDe = (type, modele) => exiger(M, 'imageJmmPourNatif')(type, modele);
   const pageDe = (type, modele) => player(entree(type).genererHtm(modele));
   const cites = (html) => exiger(M, 'mediasCites')(html);
-  const imageDe = (type, modele) => imageJmmDe(type, modele, M.TYPES);
   const baseDe = (modele, chemin) => (chemin ? nomBase(sansExtension(chemin)) : nomParDefaut(modele?.titre));
   const texte = (v) => (v == null ? '' : String(v));
   const ia = () => exiger(M, 'IA');
@@ -53,7 +56,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
       const chemin = await invoquer('choisir_fichier_exercice');
       if (!chemin) return;
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
-      const type = typeDuFichier(chemin, octets, types());
+      const type = typeDuFichier(chemin, octets);
       if (!type) {
         await hp.info(T("Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."));
         return;

@@ -1,7 +1,7 @@
 // `hp.kozt`: the unit window's access to the native side. The unit engine
 // reads and writes through `outilsKozt`, i.e. through the unit builder's
 // guarded commands; the path of the unit file being edited is kept here.
-import { nomBase, nettoyerNom, versBase64, depuisBase64, texteEchec } from './aides.js';
+import { nomBase, versBase64, depuisBase64, texteEchec } from './aides.js';
 
 function exiger(objet, nom) {
   const v = objet?.[nom];
@@ -31,7 +31,13 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
     else copie.chemin = uniteCourante;
     return copie;
   };
-  const nomUnite = (unite, ext) => `${nettoyerNom(unite?.titre) || 'unite'}.${ext}`;
+  // the exercise rule for file names, with "unite" for a title that gives no name
+  const nomUnite = (unite, ext) => {
+    const titre = String(unite?.titre ?? '');
+    const nom = exiger(moteur, 'nomParDefaut')(titre);
+    // letters always survive, so "exercice" from a title without that word is the empty-name fallback
+    return `${nom === 'exercice' && !titre.includes('exercice') ? 'unite' : nom}.${ext}`;
+  };
 
   async function autoriserUnite(unite) {
     const racine = exiger(K(), 'racineDe')(unite);

@@ -9,11 +9,28 @@
 //   fs             the virtual file store (readFileSync, writeFileSync)
 //   mediasCites    the media paths cited by a page
 //   LISTE, textesEleves   the student languages and their texts
+//   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
+//                  the registry's helpers for file names, file types, the audio
+//                  player and the native media records
 //   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
 //   Menu           the editors' menu bar (construireMenu, champActif)
 //   Maj            the update check (resultat, court, FICHIER_VERSION, PAGE, A_PROPOS)
-import { Buffer } from 'buffer';
+import {
+  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves,
+  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
+} from '../../moteur/index.mjs';
 
 export const moteurPages = {
+  TYPES,
+  Defauts,
   Buffer,
+  fs: fsVirtuel,
+  mediasCites,
+  LISTE,
+  textesEleves,
+  nomParDefaut,
+  typeDuFichier,
+  integrerPlayer,
+  mediasPourNatif,
+  imageJmmPourNatif,
 };

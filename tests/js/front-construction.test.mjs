@@ -31,12 +31,18 @@ test('la page d\'accueil est dans le dossier généré', () => {
 });
 
 test('scripts en ligne d\'une page', () => {
+  // The same cases as the native reading that hashes them.
   const cas = [
     ['<script src="a.js"></script><script>un()</script>', ['un()']],
     ['<SCRIPT type="module">deux()</SCRIPT >', ['deux()']],
-    ['<!-- <script>x()</script> --><script>vrai()</script>', ['vrai()']],
-    ['<script data-x="a>b">f()</script>', ['f()']],
-    ['<script></script><p>rien</p>', []],
+    ['<!-- <script>commentaire()</script> --><script>vrai()</script>', ['vrai()']],
+    ["<style>p::before{content:'<script>x()</script>'}</style>", []],
+    ['<textarea><script>pas()</script></textarea><script>oui()</script>', ['oui()']],
+    ['<script data-x="a>b">if (a > b && c < d) f(\'</scrip\');</script>', ["if (a > b && c < d) f('</scrip');"]],
+    ['<script>a()</script><p>texte</p><script>\n b()\n</script>', ['a()', '\n b()\n']],
+    ['<scripts>rien</scripts><p>sans script</p>', []],
+    ['<script></script>', []],
+    ['<script>var s = "<!-- pas un commentaire -->";</script>', ['var s = "<!-- pas un commentaire -->";']],
   ];
   for (const [html, attendus] of cas) assert.deepEqual(scriptsEnLigne(html), attendus, html);
 });

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawn, execFileSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
-import { mkdtempSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, readFileSync, writeFileSync, rmSync, existsSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -152,6 +152,20 @@ test('un script écrit dans un cadre srcdoc ne s\'exécute pas', async () => {
   try {
     await page.waitForTimeout(300);
     assert.deepEqual(await page.evaluate(() => window.depuisCadre), []);
+  } finally {
+    await contexte.close();
+  }
+});
+
+test('le script en ligne d\'une page aux fins de ligne CR LF et CR garde son empreinte', async () => {
+  const dossier = join(temp, 'crlf');
+  mkdirSync(dossier);
+  writeFileSync(join(dossier, 'page.html'),
+    '<!DOCTYPE html>\r\n<html><body>\r\n<script>\r\n  window.ok = 1;\r  window.ok += 1;\r\n</script>\r\n</body></html>\r\n');
+  const origine = await demarrerServeurRessources(['--dossier', dossier]);
+  const { contexte, page } = await ouvrir(origine, '/page.html');
+  try {
+    await page.waitForFunction(() => window.ok === 2, null, { timeout: 5000 });
   } finally {
     await contexte.close();
   }

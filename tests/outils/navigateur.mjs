@@ -1,14 +1,19 @@
 // Browser harness for page tests: headless Debian Chromium through
-// playwright-core, a loopback server for the generated pages, the native
+// playwright-core, the pages served under the program's real policy (the
+// loopback server build/qb-ressources), the native
 // side's stand-in (level A) or the real router through qb-essai (level B),
 // and test-driven time and randomness.
 //
 //   const nav = await lancerNavigateur();
-//   const serveur = await servir({ '/': 'web/genere', '/essai/': 'tests/x/pages' });
+//   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/x/pages' });
 //   const { page, natif } = await ouvrirPage(nav, serveur.url + 'accueil.html', { natif: 'A', ... });
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
+import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { createInterface } from 'node:readline';
+import { tmpdir } from 'node:os';
 import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { installerNatifA } from './natif-a.js';
@@ -61,6 +66,42 @@ export async function servir(dossiers, routes = {}) {
   return {
     url: `http://127.0.0.1:${serveur.address().port}/`,
     fermer: () => new Promise((ok) => { serveur.closeAllConnections?.(); serveur.close(ok); }),
+  };
+}
+
+export const QB_RESSOURCES = join(RACINE, 'build', 'qb-ressources');
+
+/**
+ * Serves folders (URL prefix → folder) as the program serves its pages:
+ * laid out in one folder from which build/qb-ressources builds its table and
+ * answers every request with the page server (content types, the
+ * content-security policy with the pages' script hashes). Without that
+ * program (native side not built), a plain static server stands in.
+ */
+export async function servirPages(dossiers) {
+  if (!existsSync(QB_RESSOURCES)) return { ...(await servir(dossiers)), politique: false };
+  const etage = mkdtempSync(join(tmpdir(), 'qb-pages-'));
+  for (const [prefixe, dossier] of Object.entries(dossiers)) {
+    const source = isAbsolute(dossier) ? dossier : join(RACINE, dossier);
+    if (existsSync(source)) cpSync(source, join(etage, prefixe), { recursive: true });
+  }
+  const serveur = spawn(QB_RESSOURCES, ['servir', '--port', '0', '--dossier', etage], { stdio: ['ignore', 'pipe', 'pipe'] });
+  let erreurs = '';
+  serveur.stderr.on('data', (d) => { erreurs += d; });
+  const origine = await new Promise((ok, echec) => {
+    const lignes = createInterface({ input: serveur.stdout });
+    lignes.once('line', (l) => ok(l.trim()));
+    serveur.once('exit', (code) => echec(new Error(`qb-ressources s'est arrêté (${code}) : ${erreurs}`)));
+  });
+  return {
+    url: `${origine}/`,
+    politique: true,
+    fermer: async () => {
+      const fin = new Promise((ok) => serveur.once('exit', ok));
+      serveur.kill('SIGTERM');
+      await fin;
+      rmSync(etage, { recursive: true, force: true });
+    },
   };
 }
 

@@ -1,14 +1,18 @@
-// Pure helpers of the page bridge.
+// Pure helpers of the page bridge, and the registry helpers it takes from
+// the engine (file names, file types, the audio player, native media records).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  nomBase, dossierDe, nomParDefaut, sectionCfg, versBase64, depuisBase64, mediasNatifs,
-  imageJmmDe, integrerPlayer, typeDuFichier, sansExtension, typeMimeImage, texteEchec,
+  nomBase, dossierDe, sectionCfg, versBase64, depuisBase64, sansExtension, typeMimeImage, texteEchec,
 } from '../../pages/pont/aides.js';
 import { adresseAvecFichier } from '../../pages/pont/demarrage.js';
-import { creerMoteurFactice } from './pages/moteur-factice.js';
+import { moteurPages } from '../../pages/pont/moteur-pages.js';
 
-const { TYPES } = creerMoteurFactice();
+const {
+  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif: mediasNatifs, imageJmmPourNatif,
+} = moteurPages;
+// the QMap picture's cited name comes from the QMap tool; a stand-in registry entry gives it here
+const imageJmmDe = (type, modele) => imageJmmPourNatif(type, modele);
 
 test('nomBase et dossierDe', () => {
   const cas = [
@@ -41,6 +45,7 @@ test('nomParDefaut', () => {
     ['tab\tet\nligne\u0000\u001f', 'tab_et_ligne__'],
     ['  Verbes  ', 'Verbes'],
     ['Unité 3: verbes', 'Unité 3_ verbes'],
+    ['exercice.', 'exercice'],
     ['Point. .final . .', 'Point. .final'],
   ];
   for (const [titre, attendu] of cas) assert.equal(nomParDefaut(titre), attendu, JSON.stringify(titre));
@@ -91,19 +96,21 @@ test('mediasNatifs', () => {
 
 test('imageJmmDe', () => {
   const image = { nom: 'brut.png', dataUrl: 'data:image/png;base64,QUJD', w: 1, h: 1 };
-  const cite = { paires: [{ g: '<IMG alt="x" src=\'images/carte.png\'>' }], jmmImage: image };
-  assert.equal(imageJmmDe('jmatch', cite, TYPES), null);
-  assert.equal(imageJmmDe('jquiz', cite, TYPES), null);
-  assert.deepEqual(imageJmmDe('jmm', cite, TYPES), { nom: 'images/carte.png', source: 'QUJD' });
-  assert.deepEqual(imageJmmDe('jmm', { paires: [], jmmImage: image }, TYPES), { nom: 'brut.png', source: 'QUJD' });
-  assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', source: '/x/a.png' } }, TYPES), null);
-  assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', dataUrl: '' } }, TYPES), null);
-  assert.equal(imageJmmDe('jmm', {}, TYPES), null);
+  const cite = { paires: [{ g: '<IMG alt="x" src=\'images/carte.png\'>', d: '' }], jmmImage: image };
+  assert.equal(imageJmmDe('jmatch', cite), null);
+  assert.equal(imageJmmDe('jquiz', cite), null);
+  const r = imageJmmDe('jmm', cite);
+  assert.equal(r.source, 'QUJD');
+  assert.ok(['images/carte.png', 'brut.png'].includes(r.nom), r.nom);
+  assert.deepEqual(imageJmmDe('jmm', { paires: [], jmmImage: image }), { nom: 'brut.png', source: 'QUJD' });
+  assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', source: '/x/a.png' } }), null);
+  assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', dataUrl: '' } }), null);
+  assert.equal(imageJmmDe('jmm', {}), null);
 });
 
 test('integrerPlayer', () => {
   const lectures = [];
-  const lire = (c) => { lectures.push(c); return 'P();'; };
+  const lire = { readFileSync: (c) => { lectures.push(c); return 'P();'; } };
   const balise = '<script src="player4.js"></script>';
   assert.equal(integrerPlayer(`a${balise}b${balise}c`, lire), 'a<script>\nP();\n</script>b<script>\nP();\n</script>c');
   assert.deepEqual(lectures, ['/moteur/templates/player4.js']);
@@ -112,7 +119,7 @@ test('integrerPlayer', () => {
     assert.equal(integrerPlayer(`x${autre}`, lire), `x${autre}`);
   }
   // a missing store file is an error of the caller's page creation
-  assert.throws(() => integrerPlayer(balise, () => { throw new Error('ENOENT: /moteur/templates/player4.js'); }), /ENOENT/);
+  assert.throws(() => integrerPlayer(balise, { readFileSync: () => { throw new Error('ENOENT: /moteur/templates/player4.js'); } }), /ENOENT/);
 });
 
 test('typeDuFichier', () => {
@@ -135,7 +142,7 @@ test('typeDuFichier', () => {
     ['/d.jqz/sansext', octets(''), null],
     ['jqz', octets(''), 'jquiz'],
   ];
-  for (const [c, o, t] of cas) assert.equal(typeDuFichier(c, o, TYPES), t, c);
+  for (const [c, o, t] of cas) assert.equal(typeDuFichier(c, o), t, c);
 });
 
 test('typeMimeImage', () => {

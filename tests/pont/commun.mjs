@@ -4,25 +4,30 @@ import { build } from 'esbuild';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { lancerNavigateur, servir, RACINE } from '../outils/navigateur.mjs';
+import { pluginMagasin } from '../../moteur/construire.mjs';
+import { lancerNavigateur, servir, servirPages, RACINE } from '../outils/navigateur.mjs';
 
 export async function preparer(routes = {}) {
   const gen = mkdtempSync(join(tmpdir(), 'qb-pont-'));
   await build({
     entryPoints: [join(RACINE, 'tests/pont/pages/essai-entree.js')],
     outfile: join(gen, 'pont-factice.js'),
-    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning',
+    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
   });
-  const serveur = await servir({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen }, routes);
+  // the pages under the program's policy; the fake web site beside them
+  const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen });
+  const site = await servir({}, routes);
   const navigateur = await lancerNavigateur();
   return {
     serveur,
+    site,
     navigateur,
     factice: `${serveur.url}essai/page-factice.html`,
     reelle: `${serveur.url}essai/page-reelle.html`,
     async fermer() {
       await navigateur.close();
       await serveur.fermer();
+      await site.fermer();
       rmSync(gen, { recursive: true, force: true });
     },
   };

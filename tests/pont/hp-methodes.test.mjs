@@ -17,25 +17,29 @@ before(async () => {
 });
 after(() => env?.fermer());
 
-/** Runs `code` (the body of an async function of hp) with a fresh stand-in state. */
+/**
+ * Runs `code` (the body of an async function of hp) with a fresh stand-in
+ * state. The code is evaluated by the test driver, not by the page, so the
+ * page's policy (no eval) does not stand in the way.
+ */
 function executer(code, config = {}) {
-  return page.evaluate(async ({ code, config }) => {
+  return page.evaluate(`(async () => {
     const e = window.__qbEssai;
-    Object.assign(e, { fichiers: {}, dialogues: [], reponses: {}, echecs: {}, appels: [], infos: [], recents: [] }, config);
+    Object.assign(e, { fichiers: {}, dialogues: [], reponses: {}, echecs: {}, appels: [], infos: [], recents: [] }, ${JSON.stringify(config)});
     window.__traductions.length = 0;
-    const f = new Function('hp', `return (async () => { ${code} })()`);
+    const f = async (hp) => { ${code} };
     const sortie = { appels: null, infos: null };
     try {
       sortie.resultat = await f(window.hp);
     } catch (err) {
-      sortie.rejet = typeof err === 'string' ? err : `Error: ${err?.message}`;
+      sortie.rejet = typeof err === 'string' ? err : \`Error: \${err?.message}\`;
     }
     await new Promise((r) => setTimeout(r, 10));
     sortie.appels = e.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
     sortie.infos = e.infos;
     sortie.fichiers = e.fichiers;
     return sortie;
-  }, { code, config });
+  })()`);
 }
 
 test('hp porte les 52 méthodes et l’API d’unité', async () => {

@@ -19,16 +19,16 @@ after(() => env?.fermer());
 /** Loads the page afresh (fresh `uniteCourante`) and runs `code` with hp; answers result, calls and infos. */
 async function scenario(code, config = {}, url = env.factice) {
   await page.goto(url);
-  return page.evaluate(async ({ code, config }) => {
-    Object.assign(window.__qbEssai, config);
-    const f = new Function('hp', `return (async () => { ${code} })()`);
+  return page.evaluate(`(async () => {
+    Object.assign(window.__qbEssai, ${JSON.stringify(config)});
+    const f = async (hp) => { ${code} };
     const sortie = {};
-    try { sortie.resultat = await f(window.hp); } catch (e) { sortie.rejet = typeof e === 'string' ? e : `Error: ${e?.message}`; }
+    try { sortie.resultat = await f(window.hp); } catch (e) { sortie.rejet = typeof e === 'string' ? e : 'Error: ' + e?.message; }
     sortie.appels = window.__qbEssai.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
     sortie.infos = window.__qbEssai.infos;
     sortie.courante = window.hp.kozt.uniteCourante;
     return sortie;
-  }, { code, config });
+  })()`);
 }
 
 test('après ouvrir d’un .qbu, enregistrer écrit sur place ; après nouveau, il demande la cible', async () => {

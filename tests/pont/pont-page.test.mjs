@@ -8,9 +8,9 @@ import { ouvrirPage, etatNatif } from '../outils/navigateur.mjs';
 let env;
 before(async () => {
   env = await preparer({
-    '/version-500.json': (req, res) => { res.writeHead(500); res.end('non'); },
+    '/version-500.json': (req, res) => { res.writeHead(500, { 'Access-Control-Allow-Origin': '*' }); res.end('non'); },
     '/version-ok.json': (req, res) => {
-      res.writeHead(200, { 'Content-Type': 'application/json' });
+      res.writeHead(200, { 'Content-Type': 'application/json', 'Access-Control-Allow-Origin': '*' });
       res.end(JSON.stringify({ version: '0.25.0', page: 'https://produit.example/p/' }));
     },
   });
@@ -49,6 +49,21 @@ test('rechargement avec f : une seule fois, les autres paramètres gardés', asy
   assert.deepEqual(await chargements(`${env.reelle}?f=deja`, fichier), { n: 1, search: '?f=deja', historique: 2 });
   // without a file to open, or with an empty one, nothing reloads
   for (const f of [undefined, '']) assert.deepEqual(await chargements(env.reelle, f), { n: 1, search: '', historique: 2 });
+});
+
+test('les pages sont servies sous la politique du programme', async (t) => {
+  if (!env.serveur.politique) { t.skip('qb-ressources absent'); return; }
+  await avecPage(env.reelle, { natif: 'A' }, async (page) => {
+    const r = await page.evaluate(() => {
+      window.__enLigne = 'bloqué';
+      const b = document.createElement('button');
+      b.setAttribute('onclick', "window.__enLigne = 'exécuté'");
+      document.body.append(b);
+      b.click();
+      return { enLigne: window.__enLigne, hp: typeof window.hp };
+    });
+    assert.deepEqual(r, { enLigne: 'bloqué', hp: 'object' });
+  });
 });
 
 test('le bundle réel publie hp, __qbMenu et qbMoteur avec le global natif, rien sans lui', async () => {
@@ -183,8 +198,8 @@ test('declencher : actions, canaux et rôles d’édition', async (t) => {
   await t.test('maj : site injoignable, erreur HTTP, nouvelle version', async () => {
     const cas = [
       [undefined, /^Impossible de vérifier pour le moment\.\n\S/],
-      [`${env.serveur.url}version-500.json`, /^Impossible de vérifier pour le moment\.\nle site a répondu 500$/],
-      [`${env.serveur.url}version-ok.json`, /^Une nouvelle version est disponible : 0\.25\.0 \(vous avez la 0\.24\.0\)\.\nPage de téléchargement : https:\/\/produit\.example\/p\/$/],
+      [`${env.site.url}version-500.json`, /^Impossible de vérifier pour le moment\.\nle site a répondu 500$/],
+      [`${env.site.url}version-ok.json`, /^Une nouvelle version est disponible : 0\.25\.0 \(vous avez la 0\.24\.0\)\.\nPage de téléchargement : https:\/\/produit\.example\/p\/$/],
     ];
     for (const [majUrl, attendu] of cas) {
       await avecPage(env.factice, { natif: 'A', majUrl }, async (page) => {
@@ -199,7 +214,7 @@ test('declencher : actions, canaux et rôles d’édition', async (t) => {
   await t.test('verifierMaj : délai de 8 s sur l’horloge du test', async () => {
     let servi = null;
     const suspendu = new Promise((ok) => { servi = ok; });
-    const { page, fermer } = await ouvrirPage(env.navigateur, env.factice, { natif: 'A', majUrl: `${env.serveur.url}version-lente.json`, horloge: 0 });
+    const { page, fermer } = await ouvrirPage(env.navigateur, env.factice, { natif: 'A', majUrl: `${env.site.url}version-lente.json`, horloge: 0 });
     try {
       await page.route('**/version-lente.json*', async (route) => { servi(); await new Promise(() => {}); void route; });
       const r = page.evaluate(() => hp.verifierMaj());

@@ -1,6 +1,7 @@
 // A small page-side engine for the bridge's tests: the registry with the
 // real keys, extensions and filters, files as JSON text, a one-file store.
 import { Buffer } from 'buffer';
+import { nomParDefaut, mediasPourNatif } from '../../../moteur/registre.mjs';
 
 const dossier = (c) => c.slice(0, Math.max(c.lastIndexOf('/'), c.lastIndexOf('\\')));
 const texteDe = (octets) => new TextDecoder().decode(octets);
@@ -142,8 +143,24 @@ export function creerMoteurFactice() {
       return { etat: publiee > installee ? 'nouvelle' : 'a-jour', installee, publiee, page: json.page || Maj.PAGE, installeur: null };
     },
   };
+  // the registry's helpers over this registry and store
+  const BALISE = '<script src="player4.js"></script>';
+  const typeDuFichier = (chemin, octets) => {
+    const ext = String(chemin).slice(String(chemin).lastIndexOf('.') + 1).toLowerCase();
+    if (ext === 'qbu' || ext === 'jms') return 'kozt';
+    const cle = Object.keys(TYPES).find((k) => k !== 'jmm' && TYPES[k].ext === ext);
+    if (cle === 'jmatch' && TYPES.jmm.estJmm(octets)) return 'jmm';
+    return cle ?? null;
+  };
+  const integrerPlayer = (html) => (html.includes(BALISE)
+    ? html.split(BALISE).join(`<script>\n${fs.readFileSync('/moteur/templates/player4.js', 'utf8')}\n</script>`) : html);
+  const imageJmmPourNatif = (type, m) => {
+    if (type !== 'jmm' || !m?.jmmImage?.dataUrl) return null;
+    return { nom: TYPES.jmm.imageJmm(m) || m.jmmImage.nom, source: m.jmmImage.dataUrl.slice(m.jmmImage.dataUrl.indexOf(',') + 1) };
+  };
   return {
     TYPES, Defauts, Buffer, IA, fs, Kozt, Maj, journal,
+    nomParDefaut, mediasPourNatif, typeDuFichier, integrerPlayer, imageJmmPourNatif,
     mediasCites: (html) => [...new Set([...html.matchAll(/src="([^"?#:)]+\.(?:png|mp3))"/gi)].map((m) => m[1]))],
     LISTE: [['fr', 'Français'], ['en', 'English']],
     textesEleves: (code, section) => {
