@@ -79,7 +79,10 @@ Reponse confirmer(Application& app, const std::string& texte, const std::optiona
   }
   boite.libelles = {non, oui, annuler};
   const ReponseBouton r = demander_bouton(app.plateforme, std::move(boite));
-  const bool vrai = r.genre == ReponseBouton::Genre::oui ||
+  // "Oui" sits in the no role (so that "Non" is the default button): a
+  // standard answer is read through the role of the button pressed, and the
+  // standard yes, which is "Non", never confirms.
+  const bool vrai = r.genre == ReponseBouton::Genre::non ||
                     (r.genre == ReponseBouton::Genre::libelle && r.libelle == oui);
   return reponse_drapeau(vrai);
 }

@@ -13,6 +13,7 @@
 #include "configuration.hpp"
 #include "donnees.hpp"
 #include "fenetres.hpp"
+#include "medias.hpp"
 #include "recents.hpp"
 #include "routeur.hpp"
 #include "types_exercice.hpp"
@@ -118,8 +119,9 @@ void migrer_configuration(Application& app) {
     }
     for (const auto& source : candidats) {
       if (!fs::exists(source, ec)) continue;
-      fs::create_directories(cible.parent_path(), ec);
-      fs::copy_file(source, cible, fs::copy_options::none, ec);
+      // Through a temporary file and a rename: a copy cut short leaves no
+      // partial settings file, which would stop the next start's migration.
+      (void)copier_fichier_media(source, cible);
       return;
     }
   } catch (...) {

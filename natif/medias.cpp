@@ -110,18 +110,9 @@ void ecrire_image_jmm(const Media& media, const fs::path& dossier) {
     auto octets = base64_decoder(media.source);
     if (!octets) return;
     if (auto actuel = lire_fichier(cible.native()); actuel && *actuel == *octets) return;
-    int fd = ::open(cible.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    std::size_t fait = 0;
-    while (fait < octets->size()) {
-        ssize_t n = ::write(fd, octets->data() + fait, octets->size() - fait);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        fait += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
+    // Through a temporary file and a rename: a write that fails half-way
+    // (full disk, size limit) leaves the earlier picture whole.
+    (void)ecrire_atomique(cible.native(), *octets);
 }
 
 }  // namespace qb
