@@ -8,7 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin } from '../moteur/construire.mjs';
+import { pluginMagasin, construireMoteur } from '../moteur/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -21,9 +21,9 @@ const travail = join(racine, 'web', '.genere-travail');
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
   { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
-  // The page-side engine with its template store, and the native bridge (hp,
-  // qbMoteur), loaded by every program page.
-  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
+  // The page-side engine and the native bridge (hp, qbMoteur), loaded by
+  // every program page.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js' },
 ];
 
 // Sources that only reach the pages inside a bundle.
@@ -52,11 +52,12 @@ async function empaqueter({ racine, sortie }) {
       bundle: true,
       format: p.format ?? 'iife',
       globalName: p.nomGlobal,
-      plugins: p.plugins ? p.plugins() : [],
       target: 'es2020',
       charset: 'utf8',
       legalComments: 'none',
       logLevel: 'warning',
+      // A bundle that holds the engine gets the template store embedded.
+      plugins: [pluginMagasin()],
     });
   }
 }
@@ -177,6 +178,8 @@ function synchroniser() {
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
+  // The engine alone as pont-api.js, as long as no bundle above makes that file.
+  ['paquet du moteur', (o) => (PAQUETS.some((p) => p.fichier === 'pont-api.js') ? null : construireMoteur(o))],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 
