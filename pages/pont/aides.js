@@ -74,3 +74,10 @@ export function texteEchec(e) {
 export function remplir(texte, args) {
   return String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m));
 }
+
+/** Engine member `nom` of `objet`, or an error saying that the page lacks it. */
+export function exiger(objet, nom) {
+  const v = objet?.[nom];
+  if (v === undefined || v === null) throw new Error(`fonction du moteur indisponible : ${nom}`);
+  return v;
+}

@@ -7,7 +7,7 @@
 //              imageJmmPourNatif, Kozt, Maj }   (see moteur-pages.js)
 import {
   VERSION_PROGRAMME, nomBase, dossierDe, sansExtension, sectionCfg, versBase64, depuisBase64,
-  typeMimeImage, texteEchec,
+  typeMimeImage, texteEchec, exiger,
 } from './aides.js';
 import { creerKozt } from './kozt.js';
 
@@ -15,13 +15,6 @@ export const CFG_UTILISATEUR = '/user/virudiv8.cfg';
 const CFG_CHARGE = '/tmp/charge.cfg';
 const CFG_AFFICHE = 'Votre ordinateur (virudiv8.cfg)';
 const DELAI_MAJ_MS = 8000;
-
-/** Engine member `nom` of `moteur`, or an error saying that the page lacks it. */
-export function exiger(objet, nom) {
-  const v = objet?.[nom];
-  if (v === undefined || v === null) throw new Error(`fonction du moteur indisponible : ${nom}`);
-  return v;
-}
 
 export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] }) {
   const M = moteur;

@@ -1,13 +1,7 @@
 // `hp.kozt`: the unit window's access to the native side. The unit engine
 // reads and writes through `outilsKozt`, i.e. through the unit builder's
 // guarded commands; the path of the unit file being edited is kept here.
-import { nomBase, versBase64, depuisBase64, texteEchec } from './aides.js';
-
-function exiger(objet, nom) {
-  const v = objet?.[nom];
-  if (v === undefined || v === null) throw new Error(`fonction du moteur indisponible : ${nom}`);
-  return v;
-}
+import { nomBase, versBase64, depuisBase64, texteEchec, exiger } from './aides.js';
 
 export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer }) {
   let uniteCourante = null;

@@ -1,6 +1,5 @@
 // The editors' menu-bar dispatcher and the native side's menu entry point.
-import { VERSION_PROGRAMME } from './aides.js';
-import { exiger } from './hp.js';
+import { VERSION_PROGRAMME, exiger } from './aides.js';
 
 /** Calls every listener in registration order with the same arguments, awaiting none. */
 export function appelerEcouteurs(ecouteursMenu, canal, args) {

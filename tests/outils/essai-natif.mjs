@@ -16,9 +16,16 @@ export const QB_ESSAI = join(RACINE, 'build', 'qb-essai');
 export const essaiDisponible = () => existsSync(QB_ESSAI);
 
 export class EssaiNatif {
-  constructor({ args = [], env = {} } = {}) {
+  /**
+   * args: the program's arguments (`dossier` is known before they are
+   * needed: pass a function of it); preparer(dossier): lays out files
+   * (config/Quillamberton/ is the data folder, tmp/ the temp folder) before start.
+   */
+  constructor({ args = [], env = {}, preparer } = {}) {
     this.dossier = mkdtempSync(join(tmpdir(), 'qb-essai-'));
     for (const d of ['config', 'donnees', 'cache', 'tmp']) mkdirSync(join(this.dossier, d));
+    if (preparer) preparer(this.dossier);
+    if (typeof args === 'function') args = args(this.dossier);
     this.evenements = [];
     this.attentes = new Map(); // command name → waiting calls, oldest first
     this.sortie = '';
@@ -67,6 +74,17 @@ export class EssaiNatif {
   /** Events seen so far whose only key is `cle` (fenetre_creee, dialogue_ouvert, titre...), their values. */
   evenementsDe(cle) {
     return this.evenements.filter((e) => e && typeof e === 'object' && cle in e).map((e) => e[cle]);
+  }
+
+  /** Waits for an event with key `cle` whose value satisfies `predicat`; answers that value. */
+  async attendreEvenement(cle, predicat = () => true, delaiMs = 10000) {
+    const fin = Date.now() + delaiMs;
+    for (;;) {
+      const trouve = this.evenementsDe(cle).find(predicat);
+      if (trouve !== undefined) return trouve;
+      if (Date.now() > fin) throw new Error(`pas d'événement ${cle} : ${JSON.stringify(this.evenements)}`);
+      await new Promise((ok) => setTimeout(ok, 20));
+    }
   }
 
   /** Queues the answer of the next dialog (a path, null for cancel, a button...). */

@@ -128,8 +128,10 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
 /**
  * Opens `url` in a new context and page.
  * options: natif 'A' (stand-in, with natifA = its config), 'B' (an EssaiNatif
- * instance in `essai`, forwarding every call to qb-essai) or null (no page
- * global); cfgB64, fichier, majUrl (the injected globals); graine (seeded
+ * instance in `essai`, forwarding every call to qb-essai as the window
+ * `fenetre`) or null (no page global); cfgB64, fichier, majUrl (the injected
+ * globals); scripts (init scripts as the native side gives them for a window,
+ * e.g. the `scripts` of a qb-essai `fenetre_creee` event); graine (seeded
  * Math.random); horloge (a Date or ms: Playwright's clock installed at that time).
  */
 export async function ouvrirPage(navigateur, url, options = {}) {
@@ -140,6 +142,9 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
   if (options.graine !== undefined) await page.addInitScript(graineAleatoire, options.graine);
   await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
+  for (const script of options.scripts || []) {
+    await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
+  }
   if (options.natif === 'A') await page.addInitScript(installerNatifA, options.natifA || {});
   if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
   await page.goto(url);

@@ -2,7 +2,7 @@
 // scripted dialogs, against a private temporary folder.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync } from 'node:fs';
+import { writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { preparer } from './commun.mjs';
 import { ouvrirPage } from '../outils/navigateur.mjs';
@@ -73,4 +73,48 @@ test('coller depuis le presse-papiers du natif, au curseur du champ', { skip: ab
     await page.evaluate(() => window.__pontEssai.declencher({ role: 'paste', label: 'Coller' }));
     assert.equal(await page.evaluate(() => document.getElementById('zone').value), 'abccollé du natif');
   });
+});
+
+test('une fenêtre ouverte par le natif sur un fichier : scripts d’initialisation, rechargement avec f, lecture permise', { skip: absent }, async () => {
+  // the file named on the command line, and the user's settings file in the data folder
+  const fichierDe = (dossier) => join(dossier, 'tmp', 'mon exo.jqz');
+  const essai = new EssaiNatif({
+    args: (dossier) => [fichierDe(dossier)],
+    preparer(dossier) {
+      writeFileSync(fichierDe(dossier), '<?xml version="1.0"?><hotpot-jquiz-file/>');
+      mkdirSync(join(dossier, 'config', 'Quillamberton'), { recursive: true });
+      writeFileSync(join(dossier, 'config', 'Quillamberton', 'virudiv8.cfg'),
+        '<?xml version="1.0" encoding="ISO-8859-1"?><hotpot-config-file><global><check-caption>Voir</check-caption></global></hotpot-config-file>');
+    },
+  });
+  const fichier = fichierDe(essai.dossier);
+  try {
+    // the start-up task opens the file's editor after its delay
+    essai.envoyer({ attendre: 800 });
+    const fenetre = await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jquiz.html');
+    const o = await ouvrirPage(env.navigateur, env.reelle, { natif: 'B', essai, fenetre: fenetre.label, scripts: fenetre.scripts });
+    try {
+      await o.page.waitForFunction(() => new URLSearchParams(location.search).get('f') !== null);
+      await o.page.waitForFunction(() => window.hp !== undefined);
+      const r = await o.page.evaluate(async () => {
+        const f = new URLSearchParams(location.search).get('f');
+        return {
+          f,
+          existe: await hp.existe(f),
+          lu: await hp.lire('jquiz', f),
+          reglage: qbMoteur.Defauts.modeleGlobalDefaut()['check-caption'],
+        };
+      });
+      assert.equal(r.f, fichier);
+      assert.equal(r.existe, true);
+      assert.ok(!r.lu.erreur || !/non choisi/.test(r.lu.erreur), r.lu.erreur);
+      assert.equal(r.reglage, 'Voir');
+      await o.page.evaluate(() => hp.titre('mon exo'));
+      assert.deepEqual(essai.evenementsDe('titre').at(-1), { fenetre: fenetre.label, titre: 'mon exo' });
+    } finally {
+      await o.fermer();
+    }
+  } finally {
+    await essai.fermer();
+  }
 });

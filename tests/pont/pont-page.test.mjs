@@ -86,6 +86,31 @@ test('le bundle réel publie hp, __qbMenu et qbMoteur avec le global natif, rien
   });
 });
 
+test('le bundle réel : réglages enregistrés par le vrai modèle de réglages, puis relus', async () => {
+  await avecPage(env.reelle, { natif: 'A' }, async (page) => {
+    const r = await page.evaluate(async () => {
+      const chemin = await hp.cfgEnregistrer('jmm', { 'finish-caption': 'Terminé' }, { 'check-caption': 'Contrôler' }, 'ignoré', true);
+      const envoi = window.__qbEssai.appels.find((a) => a.nom === 'cfg_ecrire');
+      const sous = window.__qbEssai.appels.find((a) => a.nom === 'enregistrer_texte');
+      const { Defauts } = window.qbMoteur;
+      return {
+        chemin,
+        memes: envoi.args.contenuB64 === sous.args.contenuB64 && sous.args.defautNom === 'virudiv8.cfg',
+        ordre: window.__qbEssai.appels.map((a) => a.nom),
+        xml: new TextDecoder('latin1').decode(Uint8Array.from(atob(envoi.args.contenuB64), (c) => c.charCodeAt(0))),
+        relu: [Defauts.modeleGlobalDefaut()['check-caption'], Defauts.reglagesDefaut('jmatch')['finish-caption']],
+        langue: (await hp.cfgLangue('jmm', 'fr')) !== null,
+      };
+    });
+    assert.equal(r.chemin, 'virudiv8.cfg');
+    assert.deepEqual(r.ordre, ['cfg_ecrire', 'enregistrer_texte']);
+    assert.ok(r.memes);
+    assert.match(r.xml, /<hotpot-config-file>[\s\S]*<jmatch>[\s\S]*Termin\u00e9[\s\S]*<global>[\s\S]*Contr\u00f4ler/);
+    assert.deepEqual(r.relu, ['Contrôler', 'Terminé']);
+    assert.equal(r.langue, true);
+  });
+});
+
 test('sans global natif, invoquer rejette avec un texte finissant par le nom de la commande', async () => {
   await avecPage(env.factice, { natif: null }, async (page) => {
     const r = await page.evaluate(async () => {

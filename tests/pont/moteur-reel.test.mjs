@@ -1,0 +1,61 @@
+// The real bundle (engine + bridge) over the level-A stand-in: an exercise
+// goes through hp from an empty model to its file and is read back, with
+// the real tools.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { preparer } from './commun.mjs';
+import { ouvrirPage } from '../outils/navigateur.mjs';
+
+let env;
+let page;
+before(async () => {
+  env = await preparer();
+  ({ page } = await ouvrirPage(env.navigateur, env.reelle, { natif: 'A' }));
+});
+after(() => env?.fermer());
+
+test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
+  const r = await page.evaluate(async () => {
+    const e = window.__qbEssai;
+    const m = await hp.modeleVide('jquiz');
+    m.titre = 'Verbes: passé?';
+    e.dialogues.push('C:\\cours\\Verbes_ passé_.jqz');
+    const chemin = await hp.enregistrer('jquiz', m, null, false);
+    const envoi = e.appels.find((a) => a.nom === 'ecrire_fichier').args;
+    const lu = await hp.lire('jquiz', chemin);
+    let rejet = null;
+    const avant = e.appels.length;
+    try { await hp.creerPage('jquiz', lu.modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
+    const apres = e.appels.length;
+    return {
+      chemin, defautNom: envoi.defautNom, filtre: envoi.filtre, ext: envoi.ext,
+      debut: atob(envoi.contenuB64).slice(0, 120),
+      titreRelu: lu.modele?.titre, erreurLue: lu.erreur,
+      rejet, ecriture: apres - avant,
+    };
+  });
+  assert.equal(r.erreurLue, undefined);
+  assert.equal(r.chemin, 'C:\\cours\\Verbes_ passé_.jqz');
+  assert.equal(r.defautNom, 'Verbes_ passé_.jqz');
+  assert.equal(r.filtre, 'Fichiers QQuiz (*.jqz)');
+  assert.equal(r.ext, 'jqz');
+  assert.match(r.debut, /hotpot-jquiz-file/);
+  assert.equal(r.titreRelu, 'Verbes: passé?');
+  // until the tool's generator exists, or when a template is missing, the page creation fails loudly
+  if (r.rejet !== null) assert.equal(r.ecriture, 0);
+});
+
+test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
+  const r = await page.evaluate(async () => {
+    const e = window.__qbEssai;
+    e.dialogues.length = 0;
+    const jmm = await hp.modeleVide('jmm');
+    const octets = qbMoteur.TYPES.jmm.ecrire(jmm);
+    e.fichiers['/d/carte.JMT'] = qbMoteur.Buffer.from(octets).toString('base64');
+    e.dialogues.push('/d/carte.JMT');
+    e.appels.length = 0;
+    await hp.ouvrirFichier();
+    return e.appels.map((a) => [a.nom, a.args]);
+  });
+  assert.deepEqual(r.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
+});
