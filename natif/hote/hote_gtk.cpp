@@ -128,12 +128,11 @@ gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur, WebKitScr
   return TRUE;
 }
 
-gboolean sur_message_essai(WebKitUserContentManager*, JSCValue* valeur, gpointer donnees) {
-  if (!g_obs) return FALSE;
-  gchar* brut = jsc_value_to_json(valeur, 0);
+void sur_message_essai(WebKitUserContentManager*, WebKitJavascriptResult* resultat, gpointer donnees) {
+  if (!g_obs) return;
+  gchar* brut = jsc_value_to_json(webkit_javascript_result_get_js_value(resultat), 0);
   g_obs->message_essai(static_cast<const char*>(donnees), brut ? brut : "null");
   g_free(brut);
-  return FALSE;
 }
 
 // ---- the "qb" scheme ---------------------------------------------------------
@@ -278,7 +277,7 @@ std::optional<std::string> creer_fenetre_ici(const DemandeFenetre& d) {
   ajouter_script(ucm, script_pont(*f));
   for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
   if (g_obs) {
-    webkit_user_content_manager_register_script_message_handler(ucm, "qbEssai", nullptr);
+    webkit_user_content_manager_register_script_message_handler(ucm, "qbEssai");
     connecter(ucm, "script-message-received::qbEssai", G_CALLBACK(sur_message_essai), d.label);
     for (const auto& s : g_obs->scripts_essai()) ajouter_script(ucm, s);
   }
@@ -551,10 +550,13 @@ void boite_message_ici(DemandeBoite d, std::function<void(ReponseBoite)> rappel)
   GtkMessageType type = d.genre == GenreBoite::erreur          ? GTK_MESSAGE_ERROR
                         : d.genre == GenreBoite::avertissement ? GTK_MESSAGE_WARNING
                                                                : GTK_MESSAGE_INFO;
-  GtkWidget* dlg = gtk_message_dialog_new(nullptr, GtkDialogFlags(0), type,
+  GtkWindow* parent = nullptr;
+  if (d.parent)
+    if (Fenetre* f = trouver(*d.parent)) parent = GTK_WINDOW(f->fenetre);
+  GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
                                           d.boutons.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE, "%s", d.texte.c_str());
   gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
-  gtk_window_set_position(GTK_WINDOW(dlg), GTK_WIN_POS_CENTER);
+  gtk_window_set_position(GTK_WINDOW(dlg), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
   if (!g_options.nom_icone.empty()) gtk_window_set_icon_name(GTK_WINDOW(dlg), g_options.nom_icone.c_str());
   // Labels as given (no mnemonic), left to right; the first is the default.
   GtkWidget* premier = nullptr;
@@ -590,13 +592,26 @@ gboolean executer_fonction(gpointer p) {
 
 // ---- public entry points -------------------------------------------------------
 
-void initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
+bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   g_fil_principal = std::this_thread::get_id();
   g_options = std::move(options);
   g_rappels = std::move(rappels);
   g_set_prgname(g_options.nom_icone.empty() ? "quillamberton" : g_options.nom_icone.c_str());
-  gtk_init(argc, argv);
-  if (!g_options.nom_icone.empty()) gtk_window_set_default_icon_name(g_options.nom_icone.c_str());
+  if (!gtk_init_check(argc, argv)) return false;
+  if (!g_options.nom_icone.empty()) {
+    // Installed icons come from the theme; run from the build folder, the
+    // icons laid out beside the program serve.
+    if (gchar* exe = g_file_read_link("/proc/self/exe", nullptr)) {
+      gchar* dossier = g_path_get_dirname(exe);
+      gchar* icones = g_build_filename(dossier, "share", "icons", nullptr);
+      if (g_file_test(icones, G_FILE_TEST_IS_DIR))
+        gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), icones);
+      g_free(icones);
+      g_free(dossier);
+      g_free(exe);
+    }
+    gtk_window_set_default_icon_name(g_options.nom_icone.c_str());
+  }
 
   std::string donnees = dossier_donnees_web();
   std::string cache = g_options.dossier_cache_web.empty()
@@ -611,6 +626,7 @@ void initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(g_contexte);
   webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);
+  return true;
 }
 
 void observer(Observateur* obs) { g_obs = obs; }
@@ -686,6 +702,19 @@ void demander_fermeture(const std::string& label) {
   });
 }
 
+std::optional<std::string> montrer(const std::string& label) {
+  std::optional<std::string> r;
+  sur_boucle([&] {
+    if (Fenetre* f = trouver(label)) {
+      gtk_window_deiconify(GTK_WINDOW(f->fenetre));
+      gtk_window_present(GTK_WINDOW(f->fenetre));
+    } else {
+      r = "fenêtre introuvable : " + label;
+    }
+  });
+  return r;
+}
+
 bool evaluer(const std::string& label, const std::string& script) {
   bool r = false;
   sur_boucle([&] {
@@ -694,6 +723,52 @@ bool evaluer(const std::string& label, const std::string& script) {
     webkit_web_view_evaluate_javascript(f->vue, script.c_str(), static_cast<gssize>(script.size()), nullptr,
                                         nullptr, nullptr, nullptr, nullptr);
     r = true;
+  });
+  return r;
+}
+
+void evaluer_resultat(const std::string& label, const std::string& corps,
+                      std::function<void(bool, std::string)> rappel) {
+  plus_tard([label, corps, rappel = std::move(rappel)]() mutable {
+    Fenetre* f = trouver(label);
+    if (!f) {
+      rappel(false, "fenêtre introuvable : " + label);
+      return;
+    }
+    auto* r = new std::function<void(bool, std::string)>(std::move(rappel));
+    webkit_web_view_call_async_javascript_function(
+        f->vue, corps.c_str(), static_cast<gssize>(corps.size()), nullptr, nullptr, nullptr, nullptr,
+        [](GObject* objet, GAsyncResult* res, gpointer d) {
+          auto* rp = static_cast<std::function<void(bool, std::string)>*>(d);
+          GError* erreur = nullptr;
+          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(objet), res, &erreur);
+          if (!v) {
+            (*rp)(false, erreur ? erreur->message : "erreur");
+            if (erreur) g_error_free(erreur);
+          } else {
+            gchar* j = jsc_value_is_undefined(v) ? nullptr : jsc_value_to_json(v, 0);
+            (*rp)(true, j ? j : "null");
+            g_free(j);
+            g_object_unref(v);
+          }
+          delete rp;
+        },
+        r);
+  });
+}
+
+std::optional<Geometrie> geometrie(const std::string& label) {
+  std::optional<Geometrie> r;
+  sur_boucle([&] {
+    Fenetre* f = trouver(label);
+    if (!f) return;
+    Geometrie g;
+    gtk_window_get_position(GTK_WINDOW(f->fenetre), &g.x, &g.y);
+    gtk_window_get_size(GTK_WINDOW(f->fenetre), &g.largeur, &g.hauteur);
+    g.maximisee = gtk_window_is_maximized(GTK_WINDOW(f->fenetre));
+    const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));
+    g.titre = t ? t : "";
+    r = g;
   });
   return r;
 }
@@ -718,21 +793,14 @@ void boite_message(DemandeBoite d, std::function<void(ReponseBoite)> rappel) {
   });
 }
 
-void lire_presse_papiers(std::function<void(std::optional<std::string>, std::string)> rappel) {
-  plus_tard([rappel = std::move(rappel)]() mutable {
-    auto* p = new std::function<void(std::optional<std::string>, std::string)>(std::move(rappel));
-    gtk_clipboard_request_text(
-        gtk_clipboard_get(GDK_SELECTION_CLIPBOARD),
-        [](GtkClipboard*, const gchar* texte, gpointer d) {
-          auto* r = static_cast<std::function<void(std::optional<std::string>, std::string)>*>(d);
-          if (texte)
-            (*r)(std::string(texte), "");
-          else
-            (*r)(std::nullopt, "le presse-papiers ne contient pas de texte");
-          delete r;
-        },
-        p);
+std::pair<bool, std::string> lire_presse_papiers() {
+  std::pair<bool, std::string> r{false, "le presse-papiers ne contient pas de texte"};
+  sur_boucle([&] {
+    gchar* texte = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (texte) r = {true, texte};
+    g_free(texte);
   });
+  return r;
 }
 
 std::optional<std::string> ouvrir_adresse(const std::string& adresse) {

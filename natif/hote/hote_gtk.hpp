@@ -70,6 +70,7 @@ struct DemandeBoite {
   // Custom labels, shown left to right, the first one the default button.
   // Empty: one system OK button.
   std::vector<std::string> boutons;
+  std::optional<std::string> parent;  // label of the owner window; none: stands alone
 };
 
 // The answer of a message box: the index of the pressed button (0 for the
@@ -116,7 +117,8 @@ struct Options {
 };
 
 // Call once, on the thread that will run the main loop, before anything else.
-void initialiser(int* argc, char*** argv, Options options, Rappels rappels);
+// False when the display cannot be opened.
+bool initialiser(int* argc, char*** argv, Options options, Rappels rappels);
 void observer(Observateur* obs);  // test channel only
 
 // Runs the main loop until the last window has closed.
@@ -136,16 +138,30 @@ std::optional<std::string> changer_titre(const std::string& label, const std::st
 std::optional<std::string> titre_fenetre(const std::string& label);
 // The same request as the window's close button: goes through `fermeture`.
 void demander_fermeture(const std::string& label);
+// Brings the window back from the minimised state and gives it the focus.
+std::optional<std::string> montrer(const std::string& label);
 // Evaluates a script in the window's page; false when there is no such page.
 bool evaluer(const std::string& label, const std::string& script);
 std::vector<std::string> labels();
+
+// For the test channel: evaluates a function body in the page (a returned
+// promise is awaited) and answers {true, JSON value} or {false, error text}.
+void evaluer_resultat(const std::string& label, const std::string& corps,
+                      std::function<void(bool, std::string)> rappel);
+struct Geometrie {
+  int x = 0, y = 0, largeur = 0, hauteur = 0;
+  bool maximisee = false;
+  std::string titre;
+};
+std::optional<Geometrie> geometrie(const std::string& label);
 
 // Dialogs: the callback gets the answer once, on the main loop.
 void dialogue_fichier(DemandeFichier d, std::function<void(std::vector<std::string>)> rappel);
 void boite_message(DemandeBoite d, std::function<void(ReponseBoite)> rappel);
 
-// Clipboard: the text, or an error text.
-void lire_presse_papiers(std::function<void(std::optional<std::string> texte, std::string erreur)> rappel);
+// Clipboard: {true, text} or {false, error text}. Waits for the clipboard's
+// owner (a nested main loop when called on the main loop).
+std::pair<bool, std::string> lire_presse_papiers();
 
 // The desktop's default handler for an address (through GIO, no shell).
 std::optional<std::string> ouvrir_adresse(const std::string& adresse);
