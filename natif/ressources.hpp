@@ -145,8 +145,8 @@ class TableRessources {
 
   const RessourcesEmbarquees& vue() const { return vue_; }
 
-  TableRessources(TableRessources&&) noexcept = default;
-  TableRessources& operator=(TableRessources&&) noexcept = default;
+  TableRessources(TableRessources&&) noexcept;
+  TableRessources& operator=(TableRessources&&) noexcept;
   ~TableRessources();
 
  private:
