@@ -1,11 +1,14 @@
 // Test-only control channel (see canal_essai.hpp).
 #include "canal_essai.hpp"
 
+#include "plateforme_gtk.hpp"
+
 #include <gtk/gtk.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -79,6 +82,7 @@ class Canal : public Observateur {
 };
 
 Canal g_canal;
+qb::Plateforme* g_plateforme = nullptr;
 
 GtkWidget* dernier_dialogue() { return g_canal.dialogues.empty() ? nullptr : g_canal.dialogues.back(); }
 
@@ -134,18 +138,60 @@ void executer_ordre(const json& o) {
   } else if (o.contains("fichiers")) {
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d)) return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
-    bool premier = true;
-    for (const auto& p : o["fichiers"]) {
-      std::string chemin = p.get<std::string>();
-      if (premier)
-        gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), chemin.c_str());
-      else
-        gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(d), chemin.c_str());
-      premier = false;
+    // As the user does: the folder first, then the files once it has loaded,
+    // then the accept button.
+    auto* chemins = new std::vector<std::string>(o["fichiers"].get<std::vector<std::string>>());
+    if (chemins->empty()) return;
+    gchar* dossier = g_path_get_dirname(chemins->front().c_str());
+    if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(d)) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
+      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), chemins->front().c_str());
+    } else {
+      gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), dossier);
     }
-    // Selection in the chooser's list settles on the main loop.
-    g_timeout_add(300, [](gpointer p) -> gboolean {
-      gtk_dialog_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT);
+    g_free(dossier);
+    g_object_set_data_full(G_OBJECT(d), "qb-essai-chemins", chemins,
+                           [](gpointer p) { delete static_cast<std::vector<std::string>*>(p); });
+    g_timeout_add(1500, [](gpointer p) -> gboolean {
+      auto* c = static_cast<std::vector<std::string>*>(g_object_get_data(G_OBJECT(p), "qb-essai-chemins"));
+      if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(p)) != GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
+        gtk_file_chooser_unselect_all(GTK_FILE_CHOOSER(p));
+        for (const auto& chemin : *c) gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(p), chemin.c_str());
+      }
+      g_timeout_add(300, [](gpointer p) -> gboolean {
+        if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
+          gtk_button_clicked(GTK_BUTTON(b));
+        return G_SOURCE_REMOVE;
+      }, p);
+      return G_SOURCE_REMOVE;
+    }, d);
+  } else if (o.contains("tout_choisir")) {
+    // Ctrl+A in the file list of the newest chooser, then the accept button.
+    GtkWidget* d = dernier_dialogue();
+    if (!d || !GTK_IS_FILE_CHOOSER(d)) return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
+    g_timeout_add(800, [](gpointer p) -> gboolean {
+      std::vector<GtkWidget*> vues;
+      std::function<void(GtkWidget*)> chercher = [&](GtkWidget* w) {
+        if (GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w)) vues.push_back(w);
+        if (GTK_IS_CONTAINER(w)) {
+          GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
+          for (GList* l = enfants; l; l = l->next) chercher(GTK_WIDGET(l->data));
+          g_list_free(enfants);
+        }
+      };
+      chercher(GTK_WIDGET(p));
+      for (GtkWidget* v : vues) {
+        if (gtk_tree_view_get_model(GTK_TREE_VIEW(v)) &&
+            gtk_tree_selection_get_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(v))) == GTK_SELECTION_MULTIPLE) {
+          gtk_widget_grab_focus(v);
+          gboolean traite = FALSE;
+          g_signal_emit_by_name(v, "select-all", &traite);
+        }
+      }
+      g_timeout_add(300, [](gpointer p) -> gboolean {
+        if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
+          gtk_button_clicked(GTK_BUTTON(b));
+        return G_SOURCE_REMOVE;
+      }, p);
       return G_SOURCE_REMOVE;
     }, d);
   } else if (o.contains("enregistrer")) {
@@ -161,7 +207,12 @@ void executer_ordre(const json& o) {
       g_slist_free(filtres);
     }
     if (e.contains("nom")) gtk_file_chooser_set_current_name(fc, e["nom"].get<std::string>().c_str());
-    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_ACCEPT);
+    // As the user does: the accept button, once the typed name has settled.
+    g_timeout_add(300, [](gpointer p) -> gboolean {
+      if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
+        gtk_button_clicked(GTK_BUTTON(b));
+      return G_SOURCE_REMOVE;
+    }, d);
   } else if (o.contains("annuler")) {
     GtkWidget* d = dernier_dialogue();
     if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
@@ -204,6 +255,37 @@ void executer_ordre(const json& o) {
       r["filtres"] = fs;
     }
     ecrire({{"etat_dialogue", r}});
+  } else if (o.contains("dialogue_fichier")) {
+    // Opens a file chooser through the platform, as a command would.
+    const json& d = o["dialogue_fichier"];
+    qb::DialogueFichier df;
+    std::string genre = d.value("genre", "ouvrir");
+    df.genre = genre == "enregistrer"  ? qb::GenreDialogueFichier::enregistrer
+               : genre == "plusieurs" ? qb::GenreDialogueFichier::ouvrir_plusieurs
+               : genre == "dossier"   ? qb::GenreDialogueFichier::dossier
+                                      : qb::GenreDialogueFichier::ouvrir;
+    if (d.contains("titre")) df.titre = d["titre"].get<std::string>();
+    for (const auto& f : d.value("filtres", json::array()))
+      df.filtres.push_back({f["nom"].get<std::string>(), f["extensions"].get<std::vector<std::string>>()});
+    if (d.contains("nom")) df.nom_propose = d["nom"].get<std::string>();
+    if (d.contains("dossier")) df.dossier_depart = d["dossier"].get<std::string>();
+    g_plateforme->dialogue_fichier(df, [](qb::ReponseDialogueFichier r) {
+      ecrire({{"fichiers_choisis", r ? json(*r) : json(nullptr)}});
+    });
+  } else if (o.contains("boite")) {
+    const json& d = o["boite"];
+    qb::BoiteMessage b;
+    b.titre = d.value("titre", "Quillamberton");
+    b.texte = d.value("texte", "");
+    b.libelles = d.value("libelles", std::vector<std::string>{});
+    g_plateforme->boite_message(b, [](qb::ReponseBouton r) {
+      static const char* genres[] = {"oui", "non", "ok", "annuler", "libelle"};
+      ecrire({{"bouton_choisi", {{"genre", genres[static_cast<int>(r.genre)]}, {"libelle", r.libelle}}}});
+    });
+  } else if (o.contains("ecrire_presse_papiers")) {
+    std::string t = o["ecrire_presse_papiers"].get<std::string>();
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), t.data(), static_cast<gint>(t.size()));
+    ecrire({{"presse_papiers_ecrit", true}});
   } else if (o.contains("filtre_accepte")) {
     // Does the newest chooser's current filter let this file name through?
     GtkWidget* d = dernier_dialogue();
@@ -246,6 +328,9 @@ void Canal::demarrer_lecture() {
 
 }  // namespace
 
-Observateur* canal_essai() { return &g_canal; }
+Observateur* canal_essai(qb::Plateforme* plateforme) {
+  g_plateforme = plateforme;
+  return &g_canal;
+}
 
 }  // namespace qb::hote

@@ -11,16 +11,22 @@
 //   {"enregistrer": {"dossier", "nom", "filtre"}}  types a name in the newest save chooser
 //   {"annuler": true}                      cancels the newest file chooser
 //   {"geometrie": L, "id": N}              -> {"geometrie": {...}}
+//   {"etat_dialogue": true}                -> the newest dialog as drawn
+//   {"dialogue_fichier": {...}}            opens a chooser through the platform -> {"fichiers_choisis"}
+//   {"boite": {...}}                       opens a message box through the platform -> {"bouton_choisi"}
+//   {"ecrire_presse_papiers": TEXT}        puts text on the clipboard
 // Events: fenetre_creee, chargee, peinte, dialogue_ouvert, dialogue_ferme,
 // fenetre_fermee, navigation_refusee, message.
 #pragma once
 
 #include "hote_gtk.hpp"
+#include "plateforme.hpp"
 
 namespace qb::hote {
 
 // The observer that carries the events out; starts reading orders once the
 // main loop runs.
-Observateur* canal_essai();
+// `plateforme` serves the orders that open dialogs as a command would.
+Observateur* canal_essai(qb::Plateforme* plateforme);
 
 }  // namespace qb::hote

@@ -435,8 +435,11 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
       g_free(base);
       gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(boite), "Voulez-vous le remplacer ?");
       gtk_window_set_title(GTK_WINDOW(boite), "Quillamberton");
-      gtk_dialog_add_action_widget(GTK_DIALOG(boite), gtk_button_new_with_label("Annuler"), GTK_RESPONSE_CANCEL);
-      gtk_dialog_add_action_widget(GTK_DIALOG(boite), gtk_button_new_with_label("Remplacer"), GTK_RESPONSE_ACCEPT);
+      for (auto [libelle, reponse] : {std::pair{"Annuler", GTK_RESPONSE_CANCEL}, std::pair{"Remplacer", GTK_RESPONSE_ACCEPT}}) {
+        GtkWidget* b = gtk_button_new_with_label(libelle);
+        gtk_widget_set_can_default(b, TRUE);
+        gtk_dialog_add_action_widget(GTK_DIALOG(boite), b, reponse);
+      }
       gtk_dialog_set_default_response(GTK_DIALOG(boite), GTK_RESPONSE_CANCEL);
       g_object_set_data_full(G_OBJECT(boite), "qb-chemin", g_strdup(chemin.c_str()), g_free);
       g_signal_connect(boite, "response", G_CALLBACK(sur_reponse_confirmation), dlg);

@@ -3,17 +3,27 @@
 #include <string>
 #include <vector>
 
+#if __has_include("demarrage.hpp")
 #include "demarrage.hpp"
+#else
+#include "configuration.hpp"
+#define QB_SANS_ROUTEUR 1
+#endif
 #include "plateforme_gtk.hpp"
 #include "ressources.hpp"
 #ifdef QB_CANAL_ESSAI
+#include <cstdlib>
+#include <memory>
+
 #include "canal_essai.hpp"
 #endif
 
 namespace {
 
+const qb::RessourcesEmbarquees* g_table = &qb::ressources_embarquees();
+
 qb::hote::ReponseServie servir(const std::string& adresse) {
-  qb::ReponseRessource r = qb::servir_ressource(qb::ressources_embarquees(), adresse);
+  qb::ReponseRessource r = qb::servir_ressource(*g_table, adresse);
   return {r.statut, std::move(r.entetes), std::string(r.corps.begin(), r.corps.end())};
 }
 
@@ -22,9 +32,28 @@ qb::hote::ReponseServie servir(const std::string& adresse) {
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
 #ifdef QB_CANAL_ESSAI
-  qb::hote::PlateformeGtk plateforme(servir, qb::hote::canal_essai());
+  // Tests may serve a folder of their own (the front end plus fixture pages),
+  // through the same lookup and policy as the embedded table.
+  static std::unique_ptr<qb::TableRessources> table_essai;
+  if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES")) {
+    table_essai = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
+    g_table = &table_essai->vue();
+  }
+  qb::hote::PlateformeGtk plateforme(servir);
+  plateforme.definir_observateur(qb::hote::canal_essai(&plateforme));
 #else
   qb::hote::PlateformeGtk plateforme(servir);
 #endif
+#ifdef QB_SANS_ROUTEUR
+  // Until the command router lands: the home window alone, every command unknown.
+  namespace c = qb::configuration;
+  qb::ConfigurationApplication config;
+  config.fenetre_accueil = {std::string(c::FENETRE_ACCUEIL.label), std::string(c::FENETRE_ACCUEIL.url),
+                            std::string(c::FENETRE_ACCUEIL.titre), double(c::FENETRE_ACCUEIL.largeur),
+                            double(c::FENETRE_ACCUEIL.hauteur), c::FENETRE_ACCUEIL.redimensionnable,
+                            c::FENETRE_ACCUEIL.centree, c::FENETRE_ACCUEIL.maximisable, 0xe8e4d8ffu, {}};
+  return plateforme.executer(config, {});
+#else
   return qb::demarrer(plateforme, arguments);
+#endif
 }

@@ -16,6 +16,9 @@ class PlateformeGtk : public Plateforme {
   explicit PlateformeGtk(std::function<ReponseServie(const std::string& adresse)> servir,
                          Observateur* observateur = nullptr);
 
+  // The test channel (never in the program teachers start).
+  void definir_observateur(Observateur* o) { observateur_ = o; }
+
   int executer(const ConfigurationApplication& config, Crochets crochets) override;
 
   ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;
