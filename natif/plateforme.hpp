@@ -93,6 +93,9 @@ using ReponseDialogueFichier = std::optional<std::vector<std::string>>;
 
 enum class GenreBoite { information, avertissement, erreur };
 
+// Every text of a dialog or message box (title, message, labels, filter
+// names) is plain text, shown as it stands: never markup, never a format.
+//
 // Button sets of a message box:
 //  - no label: one system OK button;
 //  - two labels: custom buttons in the OK and cancel roles;
