@@ -3,12 +3,7 @@
 #include <string>
 #include <vector>
 
-#if __has_include("demarrage.hpp")
 #include "demarrage.hpp"
-#else
-#include "configuration.hpp"
-#define QB_SANS_ROUTEUR 1
-#endif
 #include "plateforme_gtk.hpp"
 #include "ressources.hpp"
 #ifdef QB_CANAL_ESSAI
@@ -44,16 +39,5 @@ int main(int argc, char** argv) {
 #else
   qb::hote::PlateformeGtk plateforme(servir);
 #endif
-#ifdef QB_SANS_ROUTEUR
-  // Until the command router lands: the home window alone, every command unknown.
-  namespace c = qb::configuration;
-  qb::ConfigurationApplication config;
-  config.fenetre_accueil = {std::string(c::FENETRE_ACCUEIL.label), std::string(c::FENETRE_ACCUEIL.url),
-                            std::string(c::FENETRE_ACCUEIL.titre), double(c::FENETRE_ACCUEIL.largeur),
-                            double(c::FENETRE_ACCUEIL.hauteur), c::FENETRE_ACCUEIL.redimensionnable,
-                            c::FENETRE_ACCUEIL.centree, c::FENETRE_ACCUEIL.maximisable, 0xe8e4d8ffu, {}};
-  return plateforme.executer(config, {});
-#else
   return qb::demarrer(plateforme, arguments);
-#endif
 }
