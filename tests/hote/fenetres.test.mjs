@@ -110,9 +110,12 @@ test('un cadre ne peut pas appeler de commande ; le haut de la page le peut', as
     await p.attendre((e) => e.peinte && e.peinte.adresse.endsWith('essai-cadres.html'));
     const rapports = await p.eval('main', `
       for (let i = 0; i < 100 && window.rapports.length < 2; i++) await new Promise((ok) => setTimeout(ok, 50));
+      await new Promise((ok) => setTimeout(ok, 500));
       return window.rapports.sort((a, b) => a.origine.localeCompare(b.origine));`);
     assert.equal(rapports.length, 2);
     const [isole, meme] = rapports; // "null" sorts before "qb://app"
+    // (A frame of the program's own origin can call its parent's functions, as
+    // any document of one origin can: only the program's files run there.)
     assert.equal(isole.origine, 'null');
     assert.equal(meme.origine, 'qb://app');
     for (const r of rapports) {
@@ -121,11 +124,15 @@ test('un cadre ne peut pas appeler de commande ; le haut de la page le peut', as
       assert.equal(r.jeton, 'refuse : appel refusé'); // and a guessed token
     }
     assert.equal(isole.parent, 'refuse : SecurityError'); // a sandboxed frame cannot reach the page's
-    // The page itself reaches the native side (the command is unknown here,
-    // or it answers): the refusal text is not the frame's.
-    const haut = await p.invoquer('main', 'commande_qui_n_existe_pas', {});
-    assert.deepEqual(haut, { erreur: 'commande introuvable : commande_qui_n_existe_pas', genre: 'string' });
+    // A preview written into a frame runs no script at all: it inherits the
+    // page's policy, so it neither reported nor renamed the window.
+    assert.equal(rapports.some((r) => r.origine === 'apercu'), false);
     assert.notEqual((await p.geometrie('main')).titre, 'pirate');
+    // The page itself reaches the native side.
+    assert.deepEqual(await p.invoquer('main', 'titre', { titre: 'Cadres' }), { valeur: null });
+    assert.equal((await p.geometrie('main')).titre, 'Cadres');
+    const inconnue = await p.invoquer('main', 'commande_qui_n_existe_pas', {});
+    assert.deepEqual(inconnue, { erreur: 'commande introuvable : commande_qui_n_existe_pas', genre: 'string' });
   });
 });
 

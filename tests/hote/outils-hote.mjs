@@ -48,7 +48,8 @@ export function dossiersUtilisateur() {
     TMPDIR: join(base, 'tmp'),
   };
   for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'TMPDIR']) mkdirSync(d[k], { recursive: true });
-  d.effacer = () => rmSync(base, { recursive: true, force: true });
+  // The web processes may still be writing for a moment after the program ends.
+  d.effacer = () => rmSync(base, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
   return d;
 }
 
