@@ -138,10 +138,13 @@ class TableRessources {
     std::string cle;  // "/..." key form
     std::vector<std::uint8_t> octets;
   };
-  // Throws std::runtime_error on a failed compression.
-  static TableRessources construire(std::vector<Fichier> fichiers, int qualite_brotli = 9);
+  // Throws std::runtime_error on a failed compression. With a `cache`
+  // folder, streams are kept there by content and reused by later builds.
+  static TableRessources construire(std::vector<Fichier> fichiers, int qualite_brotli = 9,
+                                    const std::filesystem::path& cache = {});
   // Every file under `dossier`, in all its sub-folders. Throws on a read error.
-  static TableRessources depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli = 9);
+  static TableRessources depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli = 9,
+                                        const std::filesystem::path& cache = {});
 
   const RessourcesEmbarquees& vue() const { return vue_; }
 

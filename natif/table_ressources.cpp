@@ -1,6 +1,7 @@
 // Building the table of embedded files: Brotli streams, script hashes and the
 // perfect-hash indexes. The build step (natif/ressources/) and the tests use
 // the same code, so the static table and an in-memory one are alike.
+#include <brotli/decode.h>
 #include <brotli/encode.h>
 #include <openssl/evp.h>
 
@@ -95,6 +96,23 @@ bool finit_par(std::string_view s, std::string_view fin) {
   return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
 }
 
+std::string condensat_sha256(const std::vector<std::uint8_t>& o) {
+  unsigned char c[EVP_MAX_MD_SIZE];
+  unsigned int l = 0;
+  if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr)) throw std::runtime_error("SHA-256 indisponible");
+  return std::string(reinterpret_cast<char*>(c), l);
+}
+
+std::string hexa(std::string_view s) {
+  static constexpr char chiffres[] = "0123456789abcdef";
+  std::string r;
+  for (unsigned char c : s) {
+    r += chiffres[c >> 4];
+    r += chiffres[c & 15];
+  }
+  return r;
+}
+
 std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, int qualite) {
   std::size_t taille = BrotliEncoderMaxCompressedSize(octets.size());
   if (taille == 0) taille = octets.size() + 1024;
@@ -104,6 +122,42 @@ std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, in
     throw std::runtime_error("compression Brotli impossible");
   sortie.resize(taille);
   return sortie;
+}
+
+// A stream from the cache when it is there and decodes to these very bytes;
+// otherwise compressed anew and kept in the cache (written whole, then renamed).
+std::vector<std::uint8_t> compresser_avec_cache(const std::vector<std::uint8_t>& octets, const std::string& condensat,
+                                                int qualite, const std::filesystem::path& cache) {
+  namespace fs = std::filesystem;
+  if (cache.empty()) return compresser(octets, qualite);
+  const fs::path chemin = cache / (hexa(condensat) + "-q" + std::to_string(qualite) + "-w22.br");
+  std::error_code ec;
+  if (fs::is_regular_file(chemin, ec)) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::vector<std::uint8_t> flux(static_cast<std::size_t>(fs::file_size(chemin, ec)));
+    if (!ec && f.read(reinterpret_cast<char*>(flux.data()), static_cast<std::streamsize>(flux.size()))) {
+      std::size_t taille = octets.size();
+      std::vector<std::uint8_t> verif(taille + 1);
+      if (BrotliDecoderDecompress(flux.size(), flux.data(), &taille, verif.data()) == BROTLI_DECODER_RESULT_SUCCESS &&
+          taille == octets.size() && std::equal(octets.begin(), octets.end(), verif.begin()))
+        return flux;
+    }
+  }
+  std::vector<std::uint8_t> flux = compresser(octets, qualite);
+  fs::create_directories(cache, ec);
+  fs::path temp = chemin;
+  temp += ".tmp" + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id()));
+  {
+    std::ofstream f(temp, std::ios::binary | std::ios::trunc);
+    f.write(reinterpret_cast<const char*>(flux.data()), static_cast<std::streamsize>(flux.size()));
+    if (!f) {
+      fs::remove(temp, ec);
+      return flux;  // the cache is only a help
+    }
+  }
+  fs::rename(temp, chemin, ec);
+  if (ec) fs::remove(temp, ec);
+  return flux;
 }
 
 char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -273,7 +327,8 @@ TableRessources::~TableRessources() = default;
 TableRessources::TableRessources(TableRessources&&) noexcept = default;
 TableRessources& TableRessources::operator=(TableRessources&&) noexcept = default;
 
-TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int qualite_brotli) {
+TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int qualite_brotli,
+                                            const std::filesystem::path& cache) {
   TableRessources t;
   Donnees& d = *t.d_;
   const std::size_t n = fichiers.size();
@@ -290,13 +345,12 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
   // Identical files share one stream: compress each distinct content once.
   std::map<std::string, std::vector<std::size_t>> par_condensat;  // SHA-256 -> distinct contents
   std::vector<std::size_t> groupe(n);
+  std::vector<std::string> condensats(n);
   std::vector<std::size_t> uniques;
   for (std::size_t k = 0; k < n; ++k) {
     const auto& o = fichiers[k].octets;
-    unsigned char c[EVP_MAX_MD_SIZE];
-    unsigned int l = 0;
-    if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr)) throw std::runtime_error("SHA-256 indisponible");
-    auto& candidats = par_condensat[std::string(reinterpret_cast<char*>(c), l)];
+    condensats[k] = condensat_sha256(o);
+    auto& candidats = par_condensat[condensats[k]];
     groupe[k] = k;
     for (std::size_t j : candidats)
       if (fichiers[j].octets == o) {
@@ -315,7 +369,8 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
   auto ouvrier = [&] {
     for (std::size_t u; (u = suivant++) < uniques.size();) {
       try {
-        flux[uniques[u]] = compresser(fichiers[uniques[u]].octets, qualite_brotli);
+        const std::size_t k = uniques[u];
+        flux[k] = compresser_avec_cache(fichiers[k].octets, condensats[k], qualite_brotli, cache);
       } catch (...) {
         std::lock_guard<std::mutex> g(verrou);
         erreur = std::current_exception();
@@ -383,7 +438,8 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
   return t;
 }
 
-TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli) {
+TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli,
+                                                const std::filesystem::path& cache) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(dossier))
     throw std::runtime_error("dossier introuvable : " + dossier.string());
@@ -400,7 +456,7 @@ TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dos
     fichiers.push_back({std::move(cle), std::move(octets)});
   }
   std::sort(fichiers.begin(), fichiers.end(), [](const Fichier& a, const Fichier& b) { return a.cle < b.cle; });
-  return construire(std::move(fichiers), qualite_brotli);
+  return construire(std::move(fichiers), qualite_brotli, cache);
 }
 
 }  // namespace qb

@@ -13,6 +13,9 @@ const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
 const travail = join(racine, 'web', '.genere-travail');
 
+// Each step below writes into the staging folder it is given
+// (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
+
 // Script bundles: entry (from the source root), file written in web/genere/.
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
@@ -26,18 +29,18 @@ const COPIES = [
   ['oral', 'oral'],
 ];
 
-function copier() {
+function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
-    if (existsSync(chemin)) cpSync(chemin, join(travail, cible), { recursive: true });
+    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true });
   }
 }
 
-async function empaqueter() {
+async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) {
     await build({
       entryPoints: [join(racine, p.entree)],
-      outfile: join(travail, p.fichier),
+      outfile: join(sortie, p.fichier),
       bundle: true,
       format: p.format ?? 'iife',
       globalName: p.nomGlobal,
@@ -49,12 +52,66 @@ async function empaqueter() {
   }
 }
 
-// Text of every non-empty inline script of a page (comments skipped).
+// Text of every non-empty inline script of a page, in document order: the
+// same reading as the native build step that hashes them (comments,
+// declarations and the text of raw-text elements such as style are skipped).
+const TEXTE_BRUT = new Set(['style', 'textarea', 'title', 'xmp', 'iframe', 'noembed', 'noframes', 'noscript']);
+
+function finTexteBrut(html, i, nom) {
+  const motif = new RegExp(`</${nom}(?=[\\s/>]|$)`, 'ig');
+  motif.lastIndex = i;
+  const m = motif.exec(html);
+  return m ? m.index : html.length;
+}
+
+function finBalise(html, i) {
+  let guillemet = null;
+  for (; i < html.length; i++) {
+    const c = html[i];
+    if (guillemet) {
+      if (c === guillemet) guillemet = null;
+    } else if (c === '"' || c === "'") {
+      let k = i;
+      while (k > 0 && /[ \t\n\r]/.test(html[k - 1])) k--;
+      if (k > 0 && html[k - 1] === '=') guillemet = c;
+    } else if (c === '>') {
+      return i + 1;
+    }
+  }
+  return html.length;
+}
+
 export function scriptsEnLigne(html) {
-  const sansCommentaires = html.replace(/<!--[\s\S]*?-->/g, '');
   const scripts = [];
-  for (const m of sansCommentaires.matchAll(/<script\b(?:[^>"']|"[^"]*"|'[^']*')*>([\s\S]*?)<\/script[\s/>]/gi)) {
-    if (m[1] !== '') scripts.push(m[1]);
+  let i = 0;
+  while (i < html.length) {
+    const p = html.indexOf('<', i);
+    if (p < 0) break;
+    if (html.startsWith('<!--', p)) {
+      const f = html.indexOf('-->', p + 4);
+      i = f < 0 ? html.length : f + 3;
+      continue;
+    }
+    if ('!?/'.includes(html[p + 1] ?? 'x')) {
+      const f = html.indexOf('>', p + 1);
+      i = f < 0 ? html.length : f + 1;
+      continue;
+    }
+    const nom = /^[A-Za-z0-9-]*/.exec(html.slice(p + 1, p + 65))[0].toLowerCase();
+    if (!nom) {
+      i = p + 1;
+      continue;
+    }
+    const debut = finBalise(html, p + 1 + nom.length);
+    if (nom === 'script') {
+      const fin = finTexteBrut(html, debut, 'script');
+      if (fin > debut) scripts.push(html.slice(debut, fin));
+      i = fin;
+    } else if (TEXTE_BRUT.has(nom)) {
+      i = finTexteBrut(html, debut, nom);
+    } else {
+      i = debut;
+    }
   }
   return scripts;
 }
@@ -62,11 +119,11 @@ export function scriptsEnLigne(html) {
 // Every application page (the .html files at the root) holds exactly one
 // inline script: the page server lists its hash, and no other inline script
 // would run.
-function verifierPages() {
+export function verifierPages(dossier = travail) {
   const fautes = [];
-  for (const nom of readdirSync(travail)) {
+  for (const nom of readdirSync(dossier).sort()) {
     if (!nom.endsWith('.html')) continue;
-    const n = scriptsEnLigne(readFileSync(join(travail, nom), 'utf8')).length;
+    const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
     if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
   }
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
@@ -107,10 +164,11 @@ function synchroniser() {
   })(sortie);
 }
 
+// The steps, in order; the page check comes last.
 const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
-  ['vérification des pages', verifierPages],
+  ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 
 async function construire() {
@@ -120,7 +178,7 @@ async function construire() {
   try {
     for (const [nom, etape] of ETAPES) {
       try {
-        await etape();
+        await etape({ racine, sortie: travail });
       } catch (e) {
         throw new Error(`${nom} : ${e.message}`);
       }

@@ -1,7 +1,8 @@
 // Build step: turns the front-end build folder into the static table.
 //   qb-generer-table DOSSIER SORTIE
 // writes SORTIE/table_flux.bin (every stream end to end), SORTIE/table_flux.S
-// (embeds it) and SORTIE/table_ressources.cpp (keys, indexes, hashes).
+// (embeds it) and SORTIE/table_ressources.cpp (keys, indexes, hashes);
+// SORTIE/flux-en-cache/ keeps every stream by content for the next run.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -78,7 +79,9 @@ int main(int argc, char** argv) {
                 << " n'existe pas ; lancer d'abord « npm run build »\n";
       return 1;
     }
-    const qb::TableRessources table = qb::TableRessources::depuis_dossier(dossier);
+    // Streams are kept by content beside the outputs: a change to one page
+    // does not compress the speech model again.
+    const qb::TableRessources table = qb::TableRessources::depuis_dossier(dossier, 9, sortie / "flux-en-cache");
     const qb::RessourcesEmbarquees& t = table.vue();
     std::filesystem::create_directories(sortie);
 

@@ -1,6 +1,7 @@
 // Loopback test server for the embedded front end.
 //
 //   qb-ressources servir [--port N] [--dossier DOSSIER]
+//   qb-ressources verifier --dossier DOSSIER
 //
 // Listens on 127.0.0.1 only (port 0: any free port) and prints
 // "http://127.0.0.1:PORT" on its first line once it accepts connections.
@@ -8,6 +9,10 @@
 // server's own origin as the application origin: from the program's
 // embedded table, or from a table built in memory from DOSSIER (same rules
 // as the build step).
+//
+// `verifier` checks that the program's embedded table holds exactly the
+// files of DOSSIER (the front-end build folder) with their script hashes,
+// and that each application page (a page at the root) has one inline script.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
@@ -81,13 +86,50 @@ void servir_connexion(int s, const qb::RessourcesEmbarquees& table, const std::s
 }
 
 int usage() {
-  std::cerr << "usage : qb-ressources servir [--port N] [--dossier DOSSIER]\n";
+  std::cerr << "usage : qb-ressources servir [--port N] [--dossier DOSSIER]\n"
+               "        qb-ressources verifier --dossier DOSSIER\n";
   return 2;
+}
+
+std::vector<std::string> sources(const std::vector<qb::EmpreinteCsp>& e) {
+  std::vector<std::string> r;
+  for (const auto& x : e) r.push_back(x.source);
+  return r;
+}
+
+int verifier(const std::string& dossier) {
+  const qb::RessourcesEmbarquees& embarquee = qb::ressources_embarquees();
+  std::optional<qb::TableRessources> attendue;
+  try {
+    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, 1));
+  } catch (const std::exception& e) {
+    std::cerr << "qb-ressources : " << e.what() << "\n";
+    return 1;
+  }
+  const qb::RessourcesEmbarquees& a = attendue->vue();
+  std::vector<std::string> fautes;
+  if (embarquee.fichiers.size() != a.fichiers.size())
+    fautes.push_back("la table embarquée a " + std::to_string(embarquee.fichiers.size()) + " fichiers, le dossier " +
+                     std::to_string(a.fichiers.size()));
+  for (const auto& f : a.fichiers) {
+    const std::string cle(f.cle);
+    if (qb::lire_ressource(embarquee, cle) != qb::lire_ressource(a, cle)) fautes.push_back(cle + " : contenu différent ou absent");
+    if (sources(qb::empreintes_scripts(embarquee, cle)) != sources(qb::empreintes_scripts(a, cle)))
+      fautes.push_back(cle + " : empreintes de scripts différentes");
+    const bool page_application = cle.ends_with(".html") && cle.find('/', 1) == std::string::npos;
+    if (page_application && qb::empreintes_scripts(a, cle).size() != a.empreintes_fichiers.size() + 1)
+      fautes.push_back(cle + " : une page d'application doit avoir exactement un script en ligne");
+  }
+  for (const auto& f : fautes) std::cerr << "qb-ressources : " << f << "\n";
+  if (!fautes.empty()) return 1;
+  std::cout << "table embarquée conforme : " << a.fichiers.size() << " fichiers\n";
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier") return verifier(argv[3]);
   if (argc < 2 || std::string(argv[1]) != "servir") return usage();
   int port = 0;
   std::optional<std::string> dossier;

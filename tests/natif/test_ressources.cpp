@@ -94,6 +94,7 @@ TEST(EmpreintesScripts, ScriptsEnLigneDUnePage) {
       {"<script>a()</script><p>texte</p><script>\n b()\n</script>", {"a()", "\n b()\n"}},
       {"<scripts>rien</scripts><p>sans script</p>", {}},
       {"<script></script>", {}},
+      {"<script>var s = \"<!-- pas un commentaire -->\";</script>", {"var s = \"<!-- pas un commentaire -->\";"}},
   };
   for (const auto& c : cas) EXPECT_EQ(qb::scripts_en_ligne(c.html), c.attendus) << c.html;
 }
@@ -206,6 +207,30 @@ TEST(TableRessources, DepuisUnDossier) {
   EXPECT_EQ(qb::lire_ressource(t.vue(), "/vide.txt"), Octets{});
   EXPECT_EQ(qb::resoudre_ressource(t.vue(), "manuel/images/vue%201.png").type_mime, "image/png");
   EXPECT_THROW(TableRessources::depuis_dossier(d), std::runtime_error);
+}
+
+TEST(TableRessources, CacheDesFluxParContenu) {
+  namespace fs = std::filesystem;
+  const fs::path cache = fs::temp_directory_path() / ("qb-cache-" + std::to_string(::getpid()));
+  fs::remove_all(cache);
+  const auto premiere = TableRessources::construire(fixture(), 9, cache);
+  std::size_t n = 0;
+  for (const auto& e : fs::directory_iterator(cache)) {
+    (void)e;
+    ++n;
+  }
+  EXPECT_EQ(n, fixture().size() - 1);  // one stream per distinct content
+  // A damaged or foreign entry is not trusted: the file is compressed anew.
+  for (const auto& e : fs::directory_iterator(cache)) {
+    std::ofstream(e.path(), std::ios::binary | std::ios::trunc) << "pas un flux";
+    break;
+  }
+  const auto seconde = TableRessources::construire(fixture(), 9, cache);
+  fs::remove_all(cache);
+  const auto& a = premiere.vue();
+  const auto& b = seconde.vue();
+  EXPECT_TRUE(std::equal(a.flux.begin(), a.flux.end(), b.flux.begin(), b.flux.end()));
+  for (const auto& f : fixture()) EXPECT_EQ(*qb::lire_ressource(b, f.cle), f.octets) << f.cle;
 }
 
 TEST(IndexParfait, TrouveChaqueCleEtAucuneAutre) {
