@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "traduction.hpp"
+
 #include <cstdio>
 #include <future>
 #include <map>
@@ -225,6 +227,18 @@ void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donn
     g_obs->page_chargee(static_cast<const char*>(donnees), webkit_web_view_get_uri(vue));
 }
 
+// A web process that crashed leaves its window blank: the page is loaded
+// again, a few times at most.
+void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison, gpointer donnees) {
+  const char* label = static_cast<const char*>(donnees);
+  if (raison == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+  int n = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(vue), "qb-relances"));
+  std::fprintf(stderr, "[qb] la page de la fenêtre %s s'est arrêtée\n", label);
+  if (n >= 3) return;
+  g_object_set_data(G_OBJECT(vue), "qb-relances", GINT_TO_POINTER(n + 1));
+  webkit_web_view_reload(vue);
+}
+
 gboolean sur_demande_fermeture(GtkWidget*, GdkEvent*, gpointer donnees) {
   const std::string label = static_cast<const char*>(donnees);
   bool laisser = true;
@@ -301,6 +315,7 @@ std::optional<std::string> creer_fenetre_ici(const DemandeFenetre& d) {
   connecter(vue, "decide-policy", G_CALLBACK(sur_decision), d.label);
   g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
   connecter(vue, "load-changed", G_CALLBACK(sur_chargement), d.label);
+  connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), d.label);
 
   GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   f->fenetre = w;
@@ -430,12 +445,17 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
     if (g_file_test(chemin.c_str(), G_FILE_TEST_IS_DIR)) return;
     if (g_file_test(chemin.c_str(), G_FILE_TEST_EXISTS)) {
       gchar* base = g_filename_display_basename(chemin.c_str());
-      GtkWidget* boite = gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
-                                                GTK_BUTTONS_NONE, "Le fichier « %s » existe déjà.", base);
+      std::string question = qb::traduire_natif("Le fichier « {} » existe déjà.");
+      if (auto p = question.find("{}"); p != std::string::npos) question.replace(p, 2, base);
       g_free(base);
-      gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(boite), "Voulez-vous le remplacer ?");
+      GtkWidget* boite = gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                                GTK_BUTTONS_NONE, "%s", question.c_str());
+      gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(boite), "%s",
+                                               qb::traduire_natif("Voulez-vous le remplacer ?").c_str());
       gtk_window_set_title(GTK_WINDOW(boite), "Quillamberton");
-      for (auto [libelle, reponse] : {std::pair{"Annuler", GTK_RESPONSE_CANCEL}, std::pair{"Remplacer", GTK_RESPONSE_ACCEPT}}) {
+      const std::string annuler = qb::traduire_natif("Annuler"), remplacer = qb::traduire_natif("Remplacer");
+      for (auto [libelle, reponse] : {std::pair{annuler.c_str(), GTK_RESPONSE_CANCEL},
+                                      std::pair{remplacer.c_str(), GTK_RESPONSE_ACCEPT}}) {
         GtkWidget* b = gtk_button_new_with_label(libelle);
         gtk_widget_set_can_default(b, TRUE);
         gtk_dialog_add_action_widget(GTK_DIALOG(boite), b, reponse);
@@ -447,7 +467,7 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
       gtk_widget_show_all(boite);
       if (g_obs)
         g_obs->dialogue_ouvert(boite, json{{"genre", "confirmation"}, {"chemin", chemin},
-                                           {"boutons", {"Annuler", "Remplacer"}}}.dump());
+                                           {"boutons", {annuler, remplacer}}}.dump());
       return;
     }
     choix = {chemin};
@@ -457,21 +477,22 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
 
 void dialogue_fichier_ici(DemandeFichier d, std::function<void(std::vector<std::string>)> rappel) {
   GtkFileChooserAction action = GTK_FILE_CHOOSER_ACTION_OPEN;
-  const char* accepter = "_Ouvrir";
+  const char* accepter = "Ouvrir";
   switch (d.genre) {
     case GenreDialogueFichier::ouvrir:
     case GenreDialogueFichier::plusieurs: break;
     case GenreDialogueFichier::enregistrer:
       action = GTK_FILE_CHOOSER_ACTION_SAVE;
-      accepter = "_Enregistrer";
+      accepter = "Enregistrer";
       break;
     case GenreDialogueFichier::dossier:
       action = GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
-      accepter = "_Choisir";
+      accepter = "Choisir";
       break;
   }
-  std::string lib_accepter = d.libelle_accepter.empty() ? accepter : d.libelle_accepter;
-  std::string lib_annuler = d.libelle_annuler.empty() ? "_Annuler" : d.libelle_annuler;
+  // Button labels in the interface language, with their access key.
+  std::string lib_accepter = d.libelle_accepter.empty() ? "_" + qb::traduire_natif(accepter) : d.libelle_accepter;
+  std::string lib_annuler = d.libelle_annuler.empty() ? "_" + qb::traduire_natif("Annuler") : d.libelle_annuler;
   GtkWidget* dlg = gtk_file_chooser_dialog_new(d.titre.c_str(), fenetre_active(), action, lib_annuler.c_str(),
                                                GTK_RESPONSE_CANCEL, lib_accepter.c_str(), GTK_RESPONSE_ACCEPT,
                                                nullptr);

@@ -280,3 +280,40 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
     assert.deepEqual((await choix).fichiers_choisis, [d]);
   });
 });
+
+test('le programme des enseignants ne contient pas le canal d\'essai', async () => {
+  const { spawnSync, spawn } = await import('node:child_process');
+  const programme = join(BUILD, 'quillamberton');
+  const symboles = spawnSync('nm', ['-C', programme], { encoding: 'utf8', maxBuffer: 1 << 28 });
+  assert.equal(symboles.status, 0);
+  assert.doesNotMatch(symboles.stdout, /canal_essai/);
+  assert.match(symboles.stdout, /PlateformeGtk/);
+
+  // It starts on its home window and ignores orders on its standard input.
+  const dossiers = dossiersUtilisateur();
+  const enfant = spawn(programme, [], {
+    env: { PATH: process.env.PATH, HOME: dossiers.base, DISPLAY: x.display, XDG_CONFIG_HOME: dossiers.XDG_CONFIG_HOME,
+           XDG_DATA_HOME: dossiers.XDG_DATA_HOME, XDG_CACHE_HOME: dossiers.XDG_CACHE_HOME, TMPDIR: dossiers.TMPDIR,
+           GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1' },
+    stdio: ['pipe', 'pipe', 'pipe'],
+  });
+  const fin = new Promise((ok) => enfant.on('exit', (code) => ok(code)));
+  try {
+    const chercher = () => spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { encoding: 'utf8', env: { ...process.env, DISPLAY: x.display } }).stdout.trim();
+    let fenetres = '';
+    for (let i = 0; i < 300 && !fenetres; i++) {
+      fenetres = chercher();
+      if (!fenetres) await new Promise((ok) => setTimeout(ok, 100));
+    }
+    assert.equal(fenetres.split('\n').filter(Boolean).length, 1);
+    enfant.stdin.write(JSON.stringify({ fermeture: 'main' }) + '\n');
+    enfant.stdin.end();
+    await new Promise((ok) => setTimeout(ok, 1500));
+    assert.equal(enfant.exitCode, null);
+    assert.equal(chercher().split('\n').filter(Boolean).length, 1);
+  } finally {
+    enfant.kill('SIGTERM');
+    await fin;
+    dossiers.effacer();
+  }
+});
