@@ -109,7 +109,7 @@ void executer_ordre(const json& o) {
     json r = nullptr;
     if (g)
       r = {{"x", g->x}, {"y", g->y}, {"largeur", g->largeur}, {"hauteur", g->hauteur},
-           {"maximisee", g->maximisee}, {"titre", g->titre}};
+           {"maximisee", g->maximisee}, {"agrandissable", g->agrandissable}, {"titre", g->titre}};
     ecrire({{"geometrie", r}, {"id", o.value("id", json())}});
   } else if (o.contains("bouton")) {
     GtkWidget* d = dernier_dialogue();

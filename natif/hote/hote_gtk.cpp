@@ -790,6 +790,18 @@ std::optional<Geometrie> geometrie(const std::string& label) {
     gtk_window_get_position(GTK_WINDOW(f->fenetre), &g.x, &g.y);
     gtk_window_get_size(GTK_WINDOW(f->fenetre), &g.largeur, &g.hauteur);
     g.maximisee = gtk_window_is_maximized(GTK_WINDOW(f->fenetre));
+    GdkAtom type;
+    gint format = 0, longueur = 0;
+    guchar* donnees = nullptr;
+    if (GdkWindow* gw = gtk_widget_get_window(f->fenetre);
+        gw && gdk_property_get(gw, gdk_atom_intern("_MOTIF_WM_HINTS", FALSE), GDK_NONE, 0, 5, FALSE, &type, &format,
+                               &longueur, &donnees) &&
+        format == 32 && longueur >= static_cast<gint>(2 * sizeof(long))) {
+      const long* v = reinterpret_cast<const long*>(donnees);
+      constexpr long FONCTIONS = 1, TOUTES = 1, AGRANDIR = 16;
+      if (v[0] & FONCTIONS) g.agrandissable = (v[1] & TOUTES) ? !(v[1] & AGRANDIR) : (v[1] & AGRANDIR) != 0;
+    }
+    g_free(donnees);
     const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));
     g.titre = t ? t : "";
     r = g;

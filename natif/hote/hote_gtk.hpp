@@ -151,6 +151,7 @@ void evaluer_resultat(const std::string& label, const std::string& corps,
 struct Geometrie {
   int x = 0, y = 0, largeur = 0, hauteur = 0;
   bool maximisee = false;
+  bool agrandissable = true;  // as the window manager is told (Motif hints)
   std::string titre;
 };
 std::optional<Geometrie> geometrie(const std::string& label);

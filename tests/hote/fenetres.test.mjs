@@ -58,6 +58,7 @@ test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa pag
     assert.notEqual(pixel(png, 5, 5), '#e8e4d8');
     // Not maximizable, and nothing else opened meanwhile.
     assert.equal(g.maximisee, false);
+    assert.equal(g.agrandissable, false);
     assert.equal(p.fenetresCreees().length, 1);
   });
 });

@@ -97,6 +97,7 @@ test('un fichier nommé en ligne de commande ouvre son éditeur avec __QB_FICHIE
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
     const g = await p.geometrie('qb-0');
     assert.deepEqual([g.largeur, g.hauteur], [1200, 760]);
+    assert.equal(g.agrandissable, true); // only the home window gives up maximize
     // The file joined the allow-list: the editor may read it.
     const lu = await p.invoquer('qb-0', 'lire_base64', { chemin });
     assert.equal(Buffer.from(lu.valeur, 'base64').toString(), readFileSync(chemin, 'utf8'));
