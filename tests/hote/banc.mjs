@@ -44,8 +44,11 @@ const mo = (kb) => (kb / 1024).toFixed(0) + ' Mo';
 const envCommun = (x, d) => ({
   PATH: process.env.PATH, HOME: d.base, DISPLAY: x.display, XDG_CONFIG_HOME: d.XDG_CONFIG_HOME,
   XDG_DATA_HOME: d.XDG_DATA_HOME, XDG_CACHE_HOME: d.XDG_CACHE_HOME, TMPDIR: d.TMPDIR,
-  GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1', ...(process.env.WEBKIT_DISABLE_COMPOSITING_MODE ? { WEBKIT_DISABLE_COMPOSITING_MODE: '1' } : {}),
+  GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1', LANG: 'C.UTF-8',
+  // As teachers run it, unless asked otherwise; the same for both programs.
+  WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE,
 });
+const sansIndefinis = (env) => Object.fromEntries(Object.entries(env).filter(([, v]) => v !== undefined));
 
 async function tourProgramme(x, d, mesurerMemoire) {
   const t0 = performance.now();
@@ -67,7 +70,7 @@ async function tourProgramme(x, d, mesurerMemoire) {
 
 async function tourNu(x, d, mesurerMemoire) {
   const t0 = performance.now();
-  const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: envCommun(x, d), stdio: ['pipe', 'pipe', 'ignore'] });
+  const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: sansIndefinis(envCommun(x, d)), stdio: ['pipe', 'pipe', 'ignore'] });
   const ligne = await new Promise((ok) => createInterface({ input: enfant.stdout }).once('line', ok));
   const peinture = performance.now() - t0;
   JSON.parse(ligne);
@@ -97,7 +100,8 @@ try {
   }
   d.effacer();
   const l = loadavg().map((v) => v.toFixed(1)).join(' ');
-  console.log(`Banc de l'hôte (Xvfb, sans GPU, ${TOURS} tours, charge de la machine ${l})`);
+  const mode = process.env.WEBKIT_DISABLE_COMPOSITING_MODE ? 'sans composition' : 'composition par défaut';
+  console.log(`Banc de l'hôte (Xvfb, sans GPU, ${mode}, ${TOURS} tours, charge de la machine ${l})`);
   console.log('');
   console.log('                                   programme      fenêtre WebKitGTK nue');
   console.log(`départ → première peinture (méd.)  ${mediane(prog).toFixed(0).padStart(6)} ms      ${mediane(nu).toFixed(0).padStart(6)} ms`);

@@ -92,9 +92,10 @@ export class Programme {
     });
   }
 
+  // `env` adds to the defaults; a key set to undefined removes one.
   static lancer({ display, dossiers, args = [], env = {}, binaire = ESSAI }) {
     const enfant = spawn(binaire, args, {
-      env: {
+      env: Object.fromEntries(Object.entries({
         PATH: process.env.PATH,
         HOME: dossiers.base,
         DISPLAY: display,
@@ -108,7 +109,7 @@ export class Programme {
         WEBKIT_DISABLE_COMPOSITING_MODE: '1',
         LANG: 'C.UTF-8',
         ...env,
-      },
+      }).filter(([, v]) => v !== undefined)),
       stdio: ['pipe', 'pipe', 'pipe'],
     });
     return new Programme(enfant);
