@@ -647,6 +647,10 @@ bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   g_object_unref(gestionnaire);
   webkit_web_context_set_cache_model(g_contexte, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   webkit_web_context_register_uri_scheme(g_contexte, SCHEMA, sur_requete_qb, nullptr, nullptr);
+  // Files reach the disk only through the program's own commands.
+  g_signal_connect(g_contexte, "download-started",
+                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) { webkit_download_cancel(t); }),
+                   nullptr);
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(g_contexte);
   webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);

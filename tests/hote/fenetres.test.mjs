@@ -3,6 +3,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, existsSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
   BUILD, Programme, demarrerXvfb, dossiersUtilisateur, ressourcesAvecFixtures, capture, pixel,
@@ -74,7 +75,7 @@ test('une adresse inconnue de la table répond 500 en texte simple, sans politiq
 });
 
 test('la fenêtre ne quitte jamais les pages du programme', async () => {
-  await avecProgramme({}, async (p) => {
+  await avecProgramme({}, async (p, dossiers) => {
     await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
     const refus = p.suivant((e) => e.navigation_refusee);
     await p.eval('main', `location.href = 'https://example.org/'; return 1;`);
@@ -83,7 +84,14 @@ test('la fenêtre ne quitte jamais les pages du programme', async () => {
     await p.eval('main', `location.href = 'file:///etc/passwd'; return 1;`);
     await p.eval('main', `location.href = 'data:text/html,x'; return 1;`);
     await p.eval('main', `window.open('qb://app/accueil.html'); window.open('https://example.org/'); return 1;`);
-    await new Promise((ok) => setTimeout(ok, 1000));
+    // Nor does a download write anything.
+    await p.eval('main', `for (const href of [URL.createObjectURL(new Blob(['x'])), 'application.js']) {
+        const a = document.createElement('a'); a.download = 'fuite.txt'; a.href = href;
+        document.body.append(a); a.click();
+      } return 1;`);
+    await new Promise((ok) => setTimeout(ok, 1500));
+    const fuites = spawnSync('find', [dossiers.base, '-name', 'fuite*'], { encoding: 'utf8' }).stdout.trim();
+    assert.equal(fuites, '');
     assert.equal(await p.eval('main', 'return location.href'), 'qb://app/accueil.html');
     assert.equal(p.fenetresCreees().length, 1);
   });
@@ -283,7 +291,7 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
 });
 
 test('le programme des enseignants ne contient pas le canal d\'essai', async () => {
-  const { spawnSync, spawn } = await import('node:child_process');
+  const { spawn } = await import('node:child_process');
   const programme = join(BUILD, 'quillamberton');
   const symboles = spawnSync('nm', ['-C', programme], { encoding: 'utf8', maxBuffer: 1 << 28 });
   assert.equal(symboles.status, 0);
