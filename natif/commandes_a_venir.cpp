@@ -5,38 +5,6 @@
 
 namespace qb::commandes {
 
-Reponse cfg_ecrire(Application&, const std::string&) {
-  return reponse_non_disponible("cfg_ecrire");
-}
-
-Reponse choisir_fichier_cfg(Application&, Etat&) {
-  return reponse_non_disponible("choisir_fichier_cfg");
-}
-
-Reponse choisir_fichier_exercice(Application&, Etat&) {
-  return reponse_non_disponible("choisir_fichier_exercice");
-}
-
-Reponse ouvrir_dialogue(Application&, Etat&, const std::string&) {
-  return reponse_non_disponible("ouvrir_dialogue");
-}
-
-Reponse ecrire_fichier(Application&, Etat&, const std::optional<std::string>&, const std::string&, const std::string&, const std::string&, const std::string&, bool) {
-  return reponse_non_disponible("ecrire_fichier");
-}
-
-Reponse copier_medias(Application&, Etat&, const std::string&, const std::vector<Media>&, const std::optional<Media>&) {
-  return reponse_non_disponible("copier_medias");
-}
-
-Reponse ecrire_page(Application&, Etat&, const std::string&, const std::optional<std::string>&, const std::string&, const std::vector<Media>&, const std::optional<Media>&, const std::optional<std::vector<std::string>>&) {
-  return reponse_non_disponible("ecrire_page");
-}
-
-Reponse enregistrer_texte(Application&, const std::string&, const std::string&) {
-  return reponse_non_disponible("enregistrer_texte");
-}
-
 Reponse secours_info(Etat&, const std::string&) {
   return reponse_non_disponible("secours_info");
 }
@@ -67,18 +35,6 @@ Reponse parcourir_page(Application&, const std::optional<std::string>&) {
 
 Reponse choisir_langue(Application&, const std::string&) {
   return reponse_non_disponible("choisir_langue");
-}
-
-Reponse recents_lire(Application&) {
-  return reponse_non_disponible("recents_lire");
-}
-
-Reponse recents_supprimer(Application&, const std::string&) {
-  return reponse_non_disponible("recents_supprimer");
-}
-
-Reponse recents_ouvrir(Application&, Etat&, const std::string&) {
-  return reponse_non_disponible("recents_ouvrir");
 }
 
 Reponse ouvrir_manuel(Application&, Etat&) {

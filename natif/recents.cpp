@@ -8,8 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "chemins.hpp"
+#include "commandes.hpp"
 #include "donnees.hpp"
+#include "fenetres.hpp"
+#include "fichiers.hpp"
 #include "types_exercice.hpp"
 
 namespace qb {
@@ -43,10 +45,29 @@ void recents_ecrire(const json& liste) {
   std::error_code ec;
   fs::create_directories(*dossier, ec);
   const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
-  std::ofstream f(*dossier / kFichier, std::ios::binary | std::ios::trunc);
-  if (!f) return;
-  f << texte;
+  // Through a temporary file: a failed write keeps the previous list whole.
+  (void)ecrire_atomique((*dossier / kFichier).string(),
+                        std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
 }
+
+namespace {
+
+// Entries are the same file when their `chemin` texts are equal: on this
+// system paths that differ only in letter case name different files.
+bool meme_chemin(const json& entree, std::string_view chemin) {
+  const auto it = entree.find("chemin");
+  return it != entree.end() && it->is_string() && it->get_ref<const std::string&>() == chemin;
+}
+
+json sans_chemin(json liste, std::string_view chemin) {
+  json reste = json::array();
+  for (auto& e : liste) {
+    if (!meme_chemin(e, chemin)) reste.push_back(std::move(e));
+  }
+  return reste;
+}
+
+}  // namespace
 
 void recents_ajouter(std::string_view chemin) {
   const fs::path p{std::string(chemin)};
@@ -56,13 +77,7 @@ void recents_ajouter(std::string_view chemin) {
   if (!fs::is_regular_file(p, ec)) return;
   std::string texte(chemin);
   if (auto canon = fs::canonical(p, ec); !ec) texte = canon.string();
-  const std::string cle = minuscules(texte);
-  json liste = recents_lire();
-  json nouvelle = json::array();
-  for (auto& e : liste) {
-    if (e["chemin"].is_string() && minuscules(e["chemin"].get<std::string>()) == cle) continue;
-    nouvelle.push_back(std::move(e));
-  }
+  json nouvelle = sans_chemin(recents_lire(), texte);
   const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant).count();
   json entree = {
@@ -76,4 +91,44 @@ void recents_ajouter(std::string_view chemin) {
   recents_ecrire(nouvelle);
 }
 
+namespace commandes {
+
+Reponse recents_lire(Application&) {
+  return reponse_json(qb::recents_lire().dump(-1, ' ', false, json::error_handler_t::replace));
+}
+
+Reponse recents_supprimer(Application&, const std::string& chemin) {
+  recents_ecrire(sans_chemin(qb::recents_lire(), chemin));
+  return reponse_nulle();
+}
+
+Reponse recents_ouvrir(Application& app, Etat& etat, const std::string& chemin) {
+  // Only a listed file can be opened, and the path used is the stored one.
+  std::optional<std::string> stocke;
+  for (const auto& e : qb::recents_lire()) {
+    if (meme_chemin(e, chemin)) {
+      stocke = e["chemin"].get<std::string>();
+      break;
+    }
+  }
+  if (!stocke) return reponse_erreur("fichier absent de la liste des fichiers récents");
+  const fs::path p{*stocke};
+  auto type = type_exercice(p);
+  if (!type) return reponse_drapeau(false);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) {
+    recents_ecrire(sans_chemin(qb::recents_lire(), *stocke));
+    return reponse_drapeau(false);
+  }
+  auto page = page_editeur(*type);
+  if (!page) return reponse_erreur("type inconnu : " + std::string(*type));
+  autoriser_chemin(etat, *stocke);
+  recents_ajouter(*stocke);
+  auto label = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton", LARGEUR_EDITEUR,
+                                      HAUTEUR_EDITEUR, true, *stocke);
+  if (!label) return reponse_erreur(label.erreur());
+  return reponse_drapeau(true);
+}
+
+}  // namespace commandes
 }  // namespace qb

@@ -14,12 +14,14 @@ namespace qb {
 nlohmann::json recents_lire();
 
 // Writes the list (a JSON array) indented by two spaces, creating the data
-// folder when missing; a failure leaves things as they were.
+// folder when missing, through a temporary file; a failure leaves the old
+// list as it was.
 void recents_ecrire(const nlohmann::json& liste);
 
 // Puts an existing file of a known type at the head of the list (canonical
-// path, earlier entries for the same path removed without regard to case, at
-// most 10 entries kept). Does nothing otherwise.
+// path, earlier entries with the same path text removed, at most 10 entries
+// kept). Paths that differ in letter case are different files here. Does
+// nothing otherwise.
 void recents_ajouter(std::string_view chemin);
 
 }  // namespace qb

@@ -8,6 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
+import { pluginMagasin } from '../moteur/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -20,7 +21,13 @@ const travail = join(racine, 'web', '.genere-travail');
 const PAQUETS = [
   // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
   { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
+  // The page-side engine with its template store, and the native bridge (hp,
+  // qbMoteur), loaded by every program page.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
 ];
+
+// Sources that only reach the pages inside a bundle.
+const SOURCES_DE_PAQUETS = [join('pages', 'pont')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
@@ -32,7 +39,8 @@ const COPIES = [
 function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
-    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true });
+    const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
+    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
 }
 
@@ -44,6 +52,7 @@ async function empaqueter({ racine, sortie }) {
       bundle: true,
       format: p.format ?? 'iife',
       globalName: p.nomGlobal,
+      plugins: p.plugins ? p.plugins() : [],
       target: 'es2020',
       charset: 'utf8',
       legalComments: 'none',

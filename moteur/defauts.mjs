@@ -1,0 +1,180 @@
+// The settings model: reading and writing settings files (.cfg), the shipped
+// defaults (english7.cfg plus the program's additions), the user's own
+// defaults (virudiv8.cfg) and the settings of new exercises.
+import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
+import { lireXml, enfant, dictXml, esc, xmlBrut, latin1, CLES_BRUTES } from './encodages.mjs';
+import { Buffer } from 'buffer';
+
+export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
+export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
+export const RACINE_CFG = 'hotpot-config-file';
+export const CFG_DEFAUT = '/moteur/english7.cfg';
+export const CFG_UTILISATEUR = '/user/virudiv8.cfg';
+export const TAILLE_MAX_CFG = 1024 * 1024;
+
+// The program's additions to the shipped defaults; a section read from a file
+// overrides them key by key.
+export const AJOUTS_DEFAUT = Object.freeze({
+  jmix: {
+    'phrase-caption': 'Sentence',
+    'next-phrase': 'Next sentence!',
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'finish-warning': '[n] sentence(s) not done yet: they will count 0. Click again to finish.',
+    'finish-warning-one': 'The sentence is not finished: only the correct part will count. Click again to finish.',
+  },
+  jquiz: {
+    'ignore-punctuation': '0',
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'finish-warning': '[n] question(s) not answered yet: they will count 0. Click again to finish.',
+  },
+  jcloze: {
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'include-mistake-counter': '1',
+    'mistake-counter-caption': 'Mistakes left:',
+    'finish-warning': '[n] gap(s) not correct yet: they will count 0. Click again to finish.',
+  },
+  jmatch: {
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'solution-caption': 'Solution',
+    'finish-warning': 'The exercise is not finished: what is missing will count 0. Click again to finish.',
+  },
+  jcross: {
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'finish-warning': 'The crossword is not finished: missing letters will count 0. Click again to finish.',
+  },
+  jtl: {
+    'include-finish': '1',
+    'finish-caption': 'Finish',
+    'guess-correct': 'Correct!',
+    'guess-incorrect': 'Some events are not in the right place yet.',
+    'finish-warning': 'Some events are not placed: they will count 0. Click again to finish.',
+  },
+});
+
+// The settings section of a type key: QMap (jmm) uses the QMatch section.
+export function sectionDuType(type) {
+  return type === 'jmm' ? 'jmatch' : type;
+}
+
+export function creerDefauts(fs = fsParDefaut) {
+  let cheminUtilisateur = null;
+  let cache = null;
+
+  function definirCfgUtilisateur(chemin) {
+    cheminUtilisateur = chemin;
+    cache = null;
+  }
+
+  function cheminCfgUtilisateur() {
+    return cheminUtilisateur || CFG_DEFAUT;
+  }
+
+  function lireCfg(chemin) {
+    const octets = fs.readFileSync(chemin);
+    if (octets.length > TAILLE_MAX_CFG) throw new Error('Fichier de configuration trop volumineux (max: 1Mo)');
+    const { doc } = lireXml(octets);
+    const racine = doc.documentElement;
+    const nom = racine ? racine.nodeName : '';
+    if (nom !== RACINE_CFG) {
+      throw new Error(`Fichier invalide: racine attendue '${RACINE_CFG}', trouve '${nom}'`);
+    }
+    const sections = {};
+    for (const s of SECTIONS) sections[s] = dictXml(enfant(racine, s));
+    return sections;
+  }
+
+  function lireCfgSur(chemin) {
+    try {
+      return lireCfg(chemin);
+    } catch (e) {
+      return { erreur: e && e.message ? e.message : String(e) };
+    }
+  }
+
+  function cfgParDefaut() {
+    const cfg = lireCfg(CFG_DEFAUT);
+    cfg.global['include-next-ex'] = '0';
+    cfg.global['include-contents'] = '0';
+    cfg.global['include-back'] = '0';
+    for (const s of SECTIONS_OUTILS) cfg[s]['next-ex-url'] = '';
+    return cfg;
+  }
+
+  function cfgCourante() {
+    if (cache) return cache;
+    let cfg = null;
+    if (cheminUtilisateur && cheminUtilisateur !== CFG_DEFAUT && fs.existsSync(cheminUtilisateur)) {
+      const lu = lireCfgSur(cheminUtilisateur);
+      if (!lu.erreur) cfg = lu;
+    }
+    cache = cfg || cfgParDefaut();
+    return cache;
+  }
+
+  function modeleGlobalDefaut() {
+    const g = { ...cfgCourante().global };
+    for (const cle of ['user-string-1', 'user-string-2', 'user-string-3', 'header-code']) {
+      const v = g[cle];
+      if (v === undefined || v === 'one' || v === 'two' || v === 'three') g[cle] = '';
+    }
+    if (!g['page-look']) g['page-look'] = 'tuiles';
+    return g;
+  }
+
+  function reglagesDefaut(section) {
+    return { ...(AJOUTS_DEFAUT[section] || {}), ...(cfgCourante()[section] || {}) };
+  }
+
+  function texteCfg(cfg) {
+    let t = '<?xml version="1.0" encoding="ISO-8859-1"?>\n\n<hotpot-config-file>';
+    for (const s of SECTIONS) {
+      t += `<${s}>`;
+      for (const [cle, v] of Object.entries(cfg[s] || {})) {
+        t += `<${cle}>${CLES_BRUTES.includes(cle) ? xmlBrut(v) : esc(v)}</${cle}>`;
+      }
+      t += `</${s}>`;
+    }
+    return t + '<version>6</version></hotpot-config-file>\n';
+  }
+
+  function ecrireCfg(chemin, section, sec, g) {
+    let base = null;
+    if (fs.existsSync(chemin)) {
+      const lu = lireCfgSur(chemin);
+      if (!lu.erreur) base = lu;
+    }
+    if (!base) base = cfgParDefaut();
+    base[section] = { ...(sec || {}) };
+    base.global = { ...(g || {}) };
+    fs.writeFileSync(chemin, Buffer.from(latin1(texteCfg(base)), 'latin1'));
+    cache = null;
+  }
+
+  return {
+    definirCfgUtilisateur,
+    cheminCfgUtilisateur,
+    lireCfg,
+    lireCfgSur,
+    ecrireCfg,
+    modeleGlobalDefaut,
+    reglagesDefaut,
+    cfgParDefaut,
+    cfgCourante,
+    texteCfg,
+    AJOUTS_DEFAUT,
+    SECTIONS,
+    sectionDuType,
+  };
+}
+
+// The settings module of the page (one per page, over the page's file store).
+export const Defauts = creerDefauts();
+export const {
+  definirCfgUtilisateur, cheminCfgUtilisateur, lireCfg, lireCfgSur, ecrireCfg,
+  modeleGlobalDefaut, reglagesDefaut, cfgParDefaut, cfgCourante,
+} = Defauts;

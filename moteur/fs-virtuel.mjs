@@ -1,0 +1,77 @@
+// The engine's file store: four synchronous operations over absolute
+// '/'-separated paths. Three layers, first hit wins: the page's in-memory
+// overlay, browser storage (shared by every window of the program, key
+// "qb-fichier:" + path) and the embedded template store.
+import { Buffer } from 'buffer';
+import { MAGASIN_MODELES } from './magasin.mjs';
+
+export const PREFIXE_STOCKAGE = 'qb-fichier:';
+
+function stockageNavigateur() {
+  try {
+    return globalThis.localStorage || null;
+  } catch {
+    return null;
+  }
+}
+
+// magasin: path -> base64; stockage: a Storage-like object, or a function that
+// answers one (read at each use, so that a store that fails later is absent).
+export function creerFsVirtuel({ magasin = MAGASIN_MODELES, stockage = stockageNavigateur } = {}) {
+  const superposition = new Map();
+  const leStockage = () => {
+    try {
+      return typeof stockage === 'function' ? stockage() : stockage;
+    } catch {
+      return null;
+    }
+  };
+  const depuisStockage = (chemin) => {
+    try {
+      const s = leStockage();
+      const v = s ? s.getItem(PREFIXE_STOCKAGE + chemin) : null;
+      return typeof v === 'string' ? v : null;
+    } catch {
+      return null;
+    }
+  };
+  const base64De = (chemin) => {
+    if (superposition.has(chemin)) return superposition.get(chemin);
+    const stocke = depuisStockage(chemin);
+    if (stocke !== null) return stocke;
+    return Object.hasOwn(magasin, chemin) ? magasin[chemin] : null;
+  };
+  return {
+    superposition,
+    existsSync(chemin) {
+      return base64De(String(chemin)) !== null;
+    },
+    readFileSync(chemin, encodage) {
+      const b64 = base64De(String(chemin));
+      if (b64 === null) {
+        const e = new Error('ENOENT: ' + chemin);
+        e.code = 'ENOENT';
+        throw e;
+      }
+      const octets = Buffer.from(b64, 'base64');
+      return encodage ? octets.toString('utf8') : octets;
+    },
+    writeFileSync(chemin, donnees) {
+      const c = String(chemin);
+      const b64 = typeof donnees === 'string'
+        ? Buffer.from(donnees, 'utf8').toString('base64')
+        : Buffer.from(donnees).toString('base64');
+      superposition.set(c, b64);
+      if (c.startsWith('/user/')) {
+        try {
+          leStockage()?.setItem(PREFIXE_STOCKAGE + c, b64);
+        } catch {
+          // A full or refused store keeps the memory copy only.
+        }
+      }
+    },
+    mkdirSync() {},
+  };
+}
+
+export const fsVirtuel = creerFsVirtuel();

@@ -1,0 +1,314 @@
+// Template lookup and page assembly: conditional blocks [inclName]...[/inclName],
+// value placeholders [strName], the common values taken from the global
+// settings, the navigation bar, results sending, and the text helpers that
+// turn teachers' texts into page HTML and script literals.
+import { fsVirtuel } from './fs-virtuel.mjs';
+import { VERSION_PROGRAMME } from './version.mjs';
+
+export const DOSSIER_HP7 = '/moteur/templates-hp7';
+
+// Placeholders filled at run time by the crossword page's own script: kept
+// when no value is given.
+export const GARDES = Object.freeze(['ClueNum', 'Clue', 'BoxId', 'EditSize', 'MaxLength', 'Params']);
+
+export const VERSION_PAGES = VERSION_PROGRAMME ? `${VERSION_PROGRAMME} (Quillamberton)` : 'beta (Quillamberton)';
+
+// A template file of the folder, or else the shared one of templates-hp7.
+export function lire(dossier, nom) {
+  const propre = `${dossier}/${nom}`;
+  if (fsVirtuel.existsSync(propre)) return fsVirtuel.readFileSync(propre, 'utf8');
+  return fsVirtuel.readFileSync(`${DOSSIER_HP7}/${nom}`, 'utf8');
+}
+
+const BLOC = /\[incl([A-Za-z0-9_.]+)\]([\s\S]*?)\[\/incl\1\]/g;
+const VALEUR = /\[str([A-Za-z0-9_.]+)\]/g;
+
+export function appliquerConditions(texte, drapeaux = {}) {
+  let courant = String(texte);
+  for (;;) {
+    const suivant = courant.replace(BLOC, (tout, nom, contenu) =>
+      (Object.hasOwn(drapeaux, nom) && drapeaux[nom] ? contenu : ''));
+    if (suivant === courant) return courant;
+    courant = suivant;
+  }
+}
+
+export function substituer(texte, valeurs = {}) {
+  return String(texte).replace(VALEUR, (tout, nom) => {
+    if (Object.hasOwn(valeurs, nom) && valeurs[nom] !== undefined && valeurs[nom] !== null) return String(valeurs[nom]);
+    return GARDES.includes(nom) ? tout : '';
+  });
+}
+
+let jsFinish = null;
+
+export function resoudre(texte, drapeaux = {}, valeurs = {}, passes = 6) {
+  if (jsFinish === null) jsFinish = fsVirtuel.readFileSync(`${DOSSIER_HP7}/hp7finish.js_`, 'utf8');
+  const v = { JSFinish: jsFinish, ...valeurs };
+  const nonVide = (x) => typeof x === 'string' && x.trim() !== '';
+  const d = {
+    PageBGColor: nonVide(v.PageBGColor),
+    ExBGColor: nonVide(v.ExBGColor),
+    NavBarColor: nonVide(v.NavBarColor),
+    GraphicURL: nonVide(v.GraphicURL),
+    ...drapeaux,
+  };
+  let t = String(texte);
+  for (let i = 0; i < passes; i++) {
+    const avant = t;
+    t = substituer(appliquerConditions(t, d), v);
+    if (t === avant) break;
+  }
+  return t;
+}
+
+const SCRIPT = /<script\b[^>]*>[\s\S]*?<\/script>/gi;
+
+export function protegerScripts(texte, valeurs = {}, noms = []) {
+  return String(texte).replace(SCRIPT, (bloc) => {
+    let b = bloc;
+    for (const nom of noms) {
+      const v = Object.hasOwn(valeurs, nom) && valeurs[nom] != null ? valeurs[nom] : '';
+      b = b.split(`[str${nom}]`).join(corpsJs(v));
+    }
+    return b;
+  });
+}
+
+// ---- Text helpers ----
+
+export function jsString(t) {
+  return "'" + String(t ?? '')
+    .replace(/\\/g, '\\\\')
+    .replace(/'/g, "\\'")
+    .replace(/\r\n/g, '\\n')
+    .replace(/\n/g, '\\n')
+    // A bare carriage return would end the literal: it is kept as an escape.
+    .replace(/\r/g, '\\r')
+    .replace(/<\/(script)/gi, '<\\/$1')
+    .replace(/<!--/g, '<\\!--') + "'";
+}
+
+// The inside of a single-quoted script string.
+export function corpsJs(t) {
+  return jsString(t).slice(1, -1);
+}
+
+export function unicodeJs(t) {
+  let r = "'";
+  const s = String(t ?? '');
+  for (let i = 0; i < s.length; i++) r += '\\u' + s.charCodeAt(i).toString(16).toUpperCase().padStart(4, '0');
+  return r + "'";
+}
+
+export function jsonCompact(v) {
+  if (Array.isArray(v)) return '[' + v.map((x) => (x === undefined || typeof x === 'function' ? 'null' : jsonCompact(x))).join(', ') + ']';
+  if (v && typeof v === 'object' && typeof v.toJSON !== 'function') {
+    return '{' + Object.entries(v)
+      .filter(([, x]) => x !== undefined && typeof x !== 'function')
+      .map(([k, x]) => JSON.stringify(k) + ': ' + jsonCompact(x)).join(', ') + '}';
+  }
+  const j = JSON.stringify(v);
+  // Inside a page's script block, a text holding "</script" must not close it.
+  return j === undefined ? 'null' : j.replace(/<\/(script)/gi, '<\\/$1');
+}
+
+export function echapperIsoles(t) {
+  const s = String(t ?? '');
+  let r = '';
+  let i = 0;
+  while (i < s.length) {
+    const c = s[i];
+    if (c === '<') {
+      const n1 = s[i + 1] || '';
+      const n2 = s[i + 2] || '';
+      const lettre = (x) => /[A-Za-z]/.test(x);
+      const balise = lettre(n1) || n1 === '!' || (n1 === '/' && (lettre(n2) || n2 === '!'));
+      const fin = balise ? s.indexOf('>', i) : -1;
+      if (fin >= 0) {
+        r += s.slice(i, fin + 1);
+        i = fin + 1;
+        continue;
+      }
+      r += '&lt;';
+    } else if (c === '>') {
+      r += '&gt;';
+    } else {
+      r += c;
+    }
+    i++;
+  }
+  return r;
+}
+
+const BALISES_BLOC = 'ol|ul|li|table|tbody|thead|tr|td|th|p|div|h[1-6]|br|hr|blockquote|pre|audio|video|map|area';
+const APRES_BLOC = new RegExp(`(<\\/?(?:${BALISES_BLOC})(?:\\s[^>]*)?\\/?>)[ \\t]*(?:\\r\\n|\\r|\\n)`, 'gi');
+
+export function nl2br(t) {
+  return String(t ?? '').replace(APRES_BLOC, '$1').replace(/\r\n|\r|\n/g, '<br />');
+}
+
+export function titreHtml(t) {
+  return nl2br(echapperIsoles(t));
+}
+
+export function lectureHtml(modele) {
+  const l = modele && modele.lecture;
+  if (!l || !l.actif) return '';
+  const titre = l.titre && String(l.titre).trim() ? `<h3 class="ExerciseSubtitle">${l.titre}</h3>` : '';
+  return `${titre}<div class="ReadingText">${nl2br(l.texte)}</div>`;
+}
+
+export function clavier(caracteres) {
+  return Array.from(String(caracteres ?? '').replace(/\s+/g, ''))
+    .map((c) => {
+      // The argument is also made safe for the double-quoted attribute.
+      const arg = c.replace(/[\\']/g, '\\$&').replace(/"/g, '&quot;');
+      const libelle = c.replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+      return `<button onclick="TypeChars('${arg}'); return false;">${libelle}</button>`;
+    })
+    .join('\n');
+}
+
+function rvb(couleur) {
+  const c = String(couleur ?? '').replace(/^#/, '');
+  if (c.length !== 6 || !/^[0-9a-fA-F]{6}$/.test(c)) return { texte: c, rvb: null };
+  return { texte: c, rvb: [0, 2, 4].map((i) => parseInt(c.slice(i, i + 2), 16)) };
+}
+
+export function teinter(couleur, f) {
+  const { texte, rvb: canaux } = rvb(couleur);
+  if (!canaux) return '#' + texte;
+  return '#' + canaux
+    .map((c) => Math.min(255, Math.max(0, Math.round(f >= 0 ? c + (255 - c) * f : c * (1 + f)))))
+    .map((c) => c.toString(16).padStart(2, '0'))
+    .join('');
+}
+
+export function texteContraste(couleur) {
+  const { rvb: canaux } = rvb(couleur);
+  if (!canaux) return '#000000';
+  const [r, v, b] = canaux;
+  return (0.299 * r + 0.587 * v + 0.114 * b) / 255 > 0.55 ? '#000000' : '#ffffff';
+}
+
+// ---- Common values from the global settings ----
+
+const CHAMPS_GLOBAUX = [
+  ['contents_url', 'contents-url', ''],
+  ['include_back', 'include-back', '1', true],
+  ['include_contents', 'include-contents', '0', true],
+  ['include_next_ex', 'include-next-ex', '0', true],
+  ['back_caption', 'back-caption', '<='],
+  ['contents_caption', 'contents-caption', 'Index'],
+  ['next_ex_caption', 'next-ex-caption', '=>'],
+  ['page_bg_color', 'page-bg-color', '#FFFFFF'],
+  ['title_color', 'title-color', '#000066'],
+  ['ex_bg_color', 'ex-bg-color', '#F7F7F7'],
+  ['text_color', 'text-color', '#000000'],
+  ['link_color', 'link-color', '#008000'],
+  ['vlink_color', 'vlink-color', '#ffd5d5'],
+  ['nav_bar_color', 'nav-bar-color', '#008000'],
+  ['font_face', 'font-face', 'Geneva,Arial,sans-serif'],
+  ['font_size', 'font-size', 'medium'],
+  ['graphic_url', 'graphic-url', ''],
+  ['header_code', 'header-code', ''],
+  ['keypad_characters', 'keypad-characters', ''],
+  ['your_score_is', 'your-score-is', 'Your score is '],
+  ['correct_indicator', 'correct-indicator', '&#x2714;'],
+  ['incorrect_indicator', 'incorrect-indicator', '&#x2718;'],
+  ['correct_first_time', 'correct-first-time', ''],
+  ['completed_so_far', 'completed-so-far', ''],
+  ['exercise_completed', 'exercise-completed', ''],
+  ['times_up', 'times-up', 'Time is over!'],
+  ['check_caption', 'check-caption', 'Check'],
+  ['ok_caption', 'ok-caption', 'OK'],
+  ['next_q_caption', 'next-q-caption', '=>'],
+  ['last_q_caption', 'last-q-caption', '<='],
+  ['hint_caption', 'hint-caption', 'Hint'],
+  ['show_all_questions_caption', 'show-all-questions-caption', 'Show all questions'],
+  ['show_one_by_one_caption', 'show-one-by-one-caption', 'Show questions one by one'],
+  ['formmail_url', 'formmail-url', ''],
+  ['email', 'email', ''],
+  ['name_please', 'name-please', ''],
+  ['include_scorm', 'include-scorm-12', '0'],
+  ['user_string_1', 'user-string-1', ''],
+  ['user_string_2', 'user-string-2', ''],
+  ['user_string_3', 'user-string-3', ''],
+];
+
+export function configGlobale(g) {
+  const section = g || {};
+  const vue = {};
+  for (const [champ, cle, repli, booleen] of CHAMPS_GLOBAUX) {
+    const v = Object.hasOwn(section, cle) && section[cle] !== undefined && section[cle] !== null && String(section[cle]) !== ''
+      ? String(section[cle]) : repli;
+    vue[champ] = booleen ? v === '1' : v;
+  }
+  return vue;
+}
+
+const chevrons = (t) => String(t ?? '').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+
+export function valeursGlobales(vue) {
+  return {
+    HeaderCode: vue.header_code,
+    OKCaption: vue.ok_caption,
+    NextQCaption: chevrons(vue.next_q_caption),
+    LastQCaption: chevrons(vue.last_q_caption),
+    ShowAllQuestionsCaption: vue.show_all_questions_caption,
+    ShowOneByOneCaptionJS: corpsJs(vue.show_one_by_one_caption),
+    ShowAllQuestionsCaptionJS: corpsJs(vue.show_all_questions_caption),
+    Keypad: clavier(vue.keypad_characters),
+    FormMailURL: corpsJs(vue.formmail_url),
+    EMail: corpsJs(vue.email),
+    NamePlease: corpsJs(vue.name_please),
+    PageBGColor: vue.page_bg_color,
+    TitleColor: vue.title_color,
+    ExBGColor: vue.ex_bg_color,
+    TextColor: vue.text_color,
+    LinkColor: vue.link_color,
+    VLinkColor: vue.vlink_color,
+    NavBarColor: vue.nav_bar_color,
+    NavTextColor: texteContraste(vue.nav_bar_color),
+    NavLightColor: teinter(vue.nav_bar_color, 0.35),
+    FuncLightColor: teinter(vue.nav_bar_color, 0.35),
+    NavShadeColor: teinter(vue.nav_bar_color, -0.35),
+    FuncShadeColor: teinter(vue.nav_bar_color, -0.35),
+    FontFace: vue.font_face,
+    FontSize: vue.font_size,
+    GraphicURL: vue.graphic_url,
+    YourScoreIs: vue.your_score_is,
+    CorrectIndicator: vue.correct_indicator,
+    IncorrectIndicator: vue.incorrect_indicator,
+    CorrectFirstTime: vue.correct_first_time,
+    CompletedSoFar: vue.completed_so_far,
+    ExerciseCompleted: vue.exercise_completed,
+    TimesUp: vue.times_up,
+    CheckCaption: vue.check_caption,
+    HintCaption: vue.hint_caption,
+  };
+}
+
+export function navbar(modele, vue, id = 'TopNavBar') {
+  const avecBlocs = appliquerConditions(modele, {
+    Back: vue.include_back,
+    Contents: vue.include_contents,
+    NextEx: vue.include_next_ex,
+  });
+  return substituer(avecBlocs, {
+    NavBarID: id,
+    BackCaption: chevrons(vue.back_caption),
+    ContentsURL: vue.contents_url,
+    ContentsCaption: vue.contents_caption,
+    NextExURL: vue.next_ex_url ?? '',
+    NextExCaption: chevrons(vue.next_ex_caption),
+  });
+}
+
+export function envoi(vue, sendEmail, titre) {
+  return {
+    drapeaux: { SendResults: sendEmail === '1', 'Scorm1.2': vue.include_scorm === '1' },
+    valeurs: { EscapedExerciseTitle: corpsJs(String(titre ?? '').replace(/"/g, '&quot;')) },
+  };
+}

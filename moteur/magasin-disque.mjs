@@ -1,0 +1,26 @@
+// Lists and reads the files of the template store from the source tree. Used
+// by the build (to embed them) and under node (tests, command-line tools).
+
+// What the store holds, relative to moteur/: files and whole folders.
+export const DOSSIERS_MAGASIN = Object.freeze(['english7.cfg', 'cfg-langues', 'templates-hp7', 'templates']);
+
+export async function lireMagasinDepuisDisque(entrees = DOSSIERS_MAGASIN) {
+  const { readdirSync, readFileSync, statSync, existsSync } = await import('node:fs');
+  const { join } = await import('node:path');
+  const { fileURLToPath } = await import('node:url');
+  const base = fileURLToPath(new URL('.', import.meta.url));
+  const magasin = {};
+  const ajouter = (relatif) => {
+    const complet = join(base, relatif);
+    if (!existsSync(complet)) return;
+    if (statSync(complet).isDirectory()) {
+      for (const nom of readdirSync(complet).sort()) {
+        if (!nom.startsWith('.')) ajouter(relatif + '/' + nom);
+      }
+    } else {
+      magasin['/moteur/' + relatif] = readFileSync(complet).toString('base64');
+    }
+  };
+  for (const e of entrees) ajouter(e);
+  return magasin;
+}

@@ -1,0 +1,34 @@
+// The eight tools as the modules publish them to the registry frame
+// (registre.mjs), which adds the names, extensions, filters and pages.
+import * as qmatch from './qmatch.mjs';
+import * as qmap from './qmap.mjs';
+import * as qquiz from './qquiz.mjs';
+import * as qcloze from './qcloze.mjs';
+import * as qmix from './qmix.mjs';
+import * as qcross from './qcross.mjs';
+import * as qline from './qline.mjs';
+import * as qspeak from './qspeak.mjs';
+
+function entree(module, lire, ecrire, plus = {}) {
+  return Object.freeze({
+    modeleVide: module.modeleVide,
+    lire,
+    ecrire,
+    genererHtm: module.genererHtm,
+    templates: module.DOSSIER_TEMPLATES,
+    ...plus,
+  });
+}
+
+export const ENTREES = Object.freeze({
+  jmatch: entree(qmatch, qmatch.lireJmt, qmatch.ecrireJmt),
+  jquiz: entree(qquiz, qquiz.lireJqz, qquiz.ecrireJqz),
+  jcloze: entree(qcloze, qcloze.lireJcl, qcloze.ecrireJcl),
+  jmix: entree(qmix, qmix.lireJmx, qmix.ecrireJmx),
+  jcross: entree(qcross, qcross.lireJcw, qcross.ecrireJcw),
+  jmm: entree(qmap, qmap.lire, qmap.ecrire, { estJmm: qmap.estJmm, imageJmm: qmap.imageJmm }),
+  jtl: entree(qline, qline.lire, qline.ecrire),
+  jspeak: entree(qspeak, qspeak.lire, qspeak.ecrire),
+});
+
+export const MODULES = { qmatch, qmap, qquiz, qcloze, qmix, qcross, qline, qspeak };

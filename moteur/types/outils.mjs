@@ -1,0 +1,86 @@
+// Small helpers shared by the tool modules: marker comments, JSON kept safe
+// inside a comment, overlays that never touch an object's prototype.
+
+// The page-format marker: "<!--", blanks, one of the given names, a colon,
+// blanks, a word, blanks, "-->". Answers the word of the first such comment.
+export function motMarqueur(texte, noms) {
+  const re = new RegExp(`<!--\\s*(?:${noms.join('|')}):\\s*(\\w+)\\s*-->`);
+  const m = re.exec(texte);
+  return m ? m[1] : null;
+}
+
+// The JSON array of a marker comment "<!-- nom: [...] -->": from the "[" after
+// the name up to the first "]" followed by blanks and "-->". Null when absent.
+export function tableauMarqueur(texte, nom) {
+  const re = new RegExp(`<!--\\s*${nom}:\\s*\\[`, 'g');
+  const m = re.exec(texte);
+  if (!m) return null;
+  const debut = m.index + m[0].length - 1;
+  const fin = /\]\s*-->/g;
+  fin.lastIndex = debut;
+  const f = fin.exec(texte);
+  if (!f) return null;
+  return texte.slice(debut, f.index + 1);
+}
+
+// JSON written inside a comment: "-", "<", ">" and every character outside
+// printable ASCII become \u escapes, so the comment is pure ASCII, never holds
+// "--" nor markup, and survives the ISO-8859-1 file unchanged.
+export function jsonPourCommentaire(valeur) {
+  return JSON.stringify(valeur).replace(/[^\x20-\x7e]|[-<>]/g,
+    (c) => '\\u' + c.charCodeAt(0).toString(16).padStart(4, '0'));
+}
+
+// A word fit for a marker comment (letters, digits, underscore).
+export function motSur(mot) {
+  return typeof mot === 'string' && /^\w+$/.test(mot);
+}
+
+export function estObjet(v) {
+  return v !== null && typeof v === 'object' && !Array.isArray(v);
+}
+
+// Sets one own key, even "__proto__", as plain data.
+export function poserCle(cible, cle, valeur) {
+  if (cle === '__proto__') {
+    Object.defineProperty(cible, cle, { value: valeur, enumerable: true, writable: true, configurable: true });
+  } else {
+    cible[cle] = valeur;
+  }
+}
+
+// Lays the source's keys over the target's: known keys keep their place,
+// new keys come after them.
+export function poser(cible, source) {
+  if (!estObjet(source)) return cible;
+  for (const cle of Object.keys(source)) poserCle(cible, cle, source[cle]);
+  return cible;
+}
+
+export const bool01 = (v) => (v ? '1' : '0');
+
+// Text form of a value read from JSON: a text as it stands, a number or a
+// boolean as its text, anything else empty.
+export function enTexte(v) {
+  if (typeof v === 'string') return v;
+  if (typeof v === 'number' || typeof v === 'boolean') return String(v);
+  return '';
+}
+
+// The text form of any value read from JSON ("its text form"); an object
+// that refuses to become a text gives its JSON form.
+export function texteDe(v) {
+  try {
+    return String(v);
+  } catch {
+    try {
+      return JSON.stringify(v) ?? '';
+    } catch {
+      return '';
+    }
+  }
+}
+
+export function genererIndisponible() {
+  throw new Error('génération de page non disponible');
+}

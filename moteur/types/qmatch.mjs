@@ -1,0 +1,101 @@
+// QMatch: the matching exercise, its .jmt file (Hot Potatoes 6 matching file
+// with our format marker) and its page formats.
+import {
+  enfant, enfants, texte, esc,
+  reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
+} from './socle.mjs';
+import { motMarqueur, motSur, bool01, genererIndisponible } from './outils.mjs';
+
+export const DOSSIER_TEMPLATES = '/moteur/templates';
+
+export const FORMATS = {
+  liste: 'Listes déroulantes',
+  glisser: 'Glisser-déposer',
+  jmh: 'Glisser-déposer horizontal (JMH)',
+  jms: 'Tri par catégories (JMS)',
+  jmsv: 'Tri par catégories, vertical (JMSV)',
+  jmem: 'Jeu de mémoire (JMem)',
+  jmm: 'Image interactive (JMM)',
+  jhs: 'Hotspot (clic sur les zones)',
+  jct: 'Image à compléter au clavier (JCT)',
+  cartes: 'Cartes-éclair (flash cards)',
+};
+
+export function paireVide() {
+  return { g: '', gfixe: true, d: '', dfixe: false };
+}
+
+export function modeleVide() {
+  return {
+    titre: '',
+    createur: '',
+    minuteur: { actif: false, secondes: '60' },
+    lecture: { actif: false, titre: '', texte: '' },
+    defautDroite: '???',
+    paires: [paireVide()],
+    jm: reglagesDefaut('jmatch'),
+    g: modeleGlobalDefaut(),
+    format: 'liste',
+  };
+}
+
+// A distractor: a right item that matches no left item.
+export function estIntrus(paire) {
+  return String(paire.g ?? '').trim() === '' && String(paire.d ?? '').trim() !== '';
+}
+
+export function lireJmt(octets) {
+  const { modele, texte: lu, data } = lireEnveloppe(octets, { vide: modeleVide(), cleModele: 'jm', section: 'jmatch' });
+  const exercice = enfant(data, 'matching-exercise');
+  modele.defautDroite = texte(exercice, 'default-right-item', '???');
+  modele.paires = enfants(exercice, 'pair').map((p) => {
+    const gauche = enfant(p, 'left-item');
+    const droite = enfant(p, 'right-item');
+    return {
+      g: texte(gauche, 'text', ''),
+      gfixe: texte(gauche, 'fixed', '') === '1',
+      d: texte(droite, 'text', ''),
+      dfixe: texte(droite, 'fixed', '') === '1',
+    };
+  });
+  const mot = motMarqueur(lu, ['variante-affichage', 'format-affichage']);
+  if (mot === 'djmatch7') modele.format = 'glisser';
+  else if (mot && Object.hasOwn(FORMATS, mot)) modele.format = mot;
+  return modele;
+}
+
+function corpsJmt(modele) {
+  const lignes = ['<matching-exercise>', `<default-right-item>${esc(modele.defautDroite ?? '')}</default-right-item>`, ''];
+  const paires = (modele.paires ?? []).map((p) => [
+    '<pair>',
+    `<left-item><text>${esc(p.g ?? '')}</text>`,
+    `<fixed>${bool01(p.gfixe)}</fixed>`,
+    '</left-item>',
+    `<right-item><text>${esc(p.d ?? '')}</text>`,
+    `<fixed>${bool01(p.dfixe)}</fixed></right-item></pair>`,
+  ].join('\n'));
+  if (paires.length) lignes.push(paires.join('\n\n'));
+  lignes.push('</matching-exercise>');
+  return lignes.join('\n');
+}
+
+export function ecrireJmt(modele) {
+  // A format that is not a plain word would break its comment; the pages
+  // treat any unknown format as the lists.
+  const format = motSur(modele.format) ? modele.format : 'liste';
+  return ecrireEnveloppe({
+    genre: 'jmatch', modele, section: modele.jm,
+    corps: corpsJmt(modele),
+    marqueurs: [`<!-- variante-affichage: ${format} -->`],
+  });
+}
+
+// The QMap picture: src of the first img element of the first left text.
+export function imageJmm(modele) {
+  const premiere = modele?.paires?.[0];
+  if (!premiere) return null;
+  const m = /<img\b[^>]*?\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(String(premiere.g ?? ''));
+  return m ? (m[1] ?? m[2]) : null;
+}
+
+export const genererHtm = genererIndisponible;

@@ -1,0 +1,57 @@
+// QSpeak: words or sentences the student repeats aloud; our own JSON file (.jsk).
+import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
+import { estObjet, poser, poserCle, texteDe, genererIndisponible } from './outils.mjs';
+
+export const DOSSIER_TEMPLATES = '/moteur/templates/speak';
+export const MARQUEUR = '<!-- variante: jsk -->';
+export const REFUS = "Ce fichier n'est pas un exercice QSpeak (.jsk).";
+
+export function reglagesVides() {
+  return {
+    instructions: 'Listen to each word or sentence, then repeat it.',
+    niveau: 'normale',
+    essais: '3',
+    seuil: '85',
+    texte: 'visible',
+    echecs: '2',
+    revelation: 'auto',
+    envoi: '0',
+    moteur: 'local',
+    moteurUrl: '',
+  };
+}
+
+export function modeleVide() {
+  return {
+    titre: '',
+    createur: '',
+    minuteur: { actif: false, secondes: '600' },
+    lecture: { actif: false, titre: '', texte: '' },
+    items: [],
+    jsk: reglagesVides(),
+    g: modeleGlobalDefaut(),
+  };
+}
+
+export function lire(octets) {
+  const fichier = lireJsonEncadre(octets, MARQUEUR, REFUS);
+  const modele = modeleVide();
+  for (const cle of Object.keys(fichier)) {
+    const valeur = fichier[cle];
+    const attendu = modele[cle];
+    if (estObjet(attendu) && !estObjet(valeur)) continue;
+    if (typeof attendu === 'string' && typeof valeur !== 'string') continue;
+    poserCle(modele, cle, valeur);
+  }
+  modele.jsk = poser(reglagesVides(), fichier.jsk);
+  const items = Array.isArray(fichier.items) ? fichier.items : [];
+  modele.items = items.map((it) => texteDe(estObjet(it) && Object.hasOwn(it, 'texte') ? it.texte : it));
+  return modele;
+}
+
+export function ecrire(modele) {
+  const { titre, createur, minuteur, lecture, items, jsk, g } = modele;
+  return ecrireJsonEncadre(MARQUEUR, { titre, createur, minuteur, lecture, items, jsk, g });
+}
+
+export const genererHtm = genererIndisponible;

@@ -1,0 +1,76 @@
+// Pure helpers of the page bridge: paths, names, base64, picture types and
+// failure texts. (File names from titles, file types, the audio player and
+// the native media records are the engine registry's helpers.)
+// No DOM, no native call: they run under node as well as in the pages.
+import { Buffer } from 'buffer';
+import { VERSION } from '../../web/application.mjs';
+
+/** The program's full version text, from the one source the native side reads too. */
+export const VERSION_PROGRAMME = VERSION;
+
+/** Text after the last slash or backslash ('' for null). */
+export function nomBase(chemin) {
+  if (chemin == null) return '';
+  const s = String(chemin);
+  return s.slice(Math.max(s.lastIndexOf('/'), s.lastIndexOf('\\')) + 1);
+}
+
+/** Text before the last slash or backslash (the whole text when there is none). */
+export function dossierDe(chemin) {
+  if (chemin == null) return '';
+  const s = String(chemin);
+  const i = Math.max(s.lastIndexOf('/'), s.lastIndexOf('\\'));
+  return i < 0 ? s : s.slice(0, i);
+}
+
+/** The path less its extension: a final dot followed by anything but dots and separators. */
+export function sansExtension(chemin) {
+  return String(chemin ?? '').replace(/\.[^./\\]*$/, '');
+}
+
+/** Settings-file section of a type: QMap keeps its settings with QMatch. */
+export function sectionCfg(type) {
+  return type === 'jmm' ? 'jmatch' : type;
+}
+
+/** Standard base64 (with padding) of bytes, or of the UTF-8 bytes of a text. */
+export function versBase64(donnees) {
+  if (typeof donnees === 'string') return Buffer.from(donnees, 'utf8').toString('base64');
+  if (donnees instanceof ArrayBuffer) return Buffer.from(new Uint8Array(donnees)).toString('base64');
+  if (ArrayBuffer.isView(donnees)) {
+    return Buffer.from(donnees.buffer, donnees.byteOffset, donnees.byteLength).toString('base64');
+  }
+  if (Array.isArray(donnees)) return Buffer.from(donnees).toString('base64');
+  throw new TypeError('données à encoder invalides');
+}
+
+/** Bytes of a base64 text. */
+export function depuisBase64(texte) {
+  return Buffer.from(String(texte ?? ''), 'base64');
+}
+
+/** MIME type of a picture from its file name. */
+export function typeMimeImage(nom) {
+  const s = nomBase(nom);
+  const ext = s.slice(s.lastIndexOf('.') + 1).toLowerCase();
+  switch (ext) {
+    case 'jpg':
+    case 'jpeg': return 'image/jpeg';
+    case 'gif': return 'image/gif';
+    case 'bmp': return 'image/bmp';
+    case 'webp': return 'image/webp';
+    case 'svg': return 'image/svg+xml';
+    default: return 'image/png';
+  }
+}
+
+/** How the bridge reads a failure: the error's message when it has one, else the value. */
+export function texteEchec(e) {
+  if (e && typeof e === 'object' && 'message' in e) return String(e.message);
+  return String(e ?? '');
+}
+
+/** Replaces {n} by the n-th argument (kept when that argument is absent). */
+export function remplir(texte, args) {
+  return String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m));
+}

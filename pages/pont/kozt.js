@@ -1,0 +1,144 @@
+// `hp.kozt`: the unit window's access to the native side. The unit engine
+// reads and writes through `outilsKozt`, i.e. through the unit builder's
+// guarded commands; the path of the unit file being edited is kept here.
+import { nomBase, versBase64, depuisBase64, texteEchec } from './aides.js';
+
+function exiger(objet, nom) {
+  const v = objet?.[nom];
+  if (v === undefined || v === null) throw new Error(`fonction du moteur indisponible : ${nom}`);
+  return v;
+}
+
+export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer }) {
+  let uniteCourante = null;
+  const K = () => exiger(moteur, 'Kozt');
+
+  const outilsKozt = {
+    async lire(chemin) { return depuisBase64(await invoquer('kozt_lire', { chemin })); },
+    async verifier(_cheminUnite, chemins) { return invoquer('kozt_verifier', { chemins }); },
+    async ecrire(chemin, texte) {
+      return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(String(texte ?? '')), media: false });
+    },
+    async ecrireOctets(chemin, octets) {
+      return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(octets), media: true });
+    },
+    integrerPlayer: (html) => integrer(html),
+  };
+
+  const avecChemin = (unite) => {
+    const copie = { ...(unite || {}) };
+    if (uniteCourante == null) delete copie.chemin;
+    else copie.chemin = uniteCourante;
+    return copie;
+  };
+  // the exercise rule for file names, with "unite" for a title that gives no name
+  const nomUnite = (unite, ext) => {
+    const titre = String(unite?.titre ?? '');
+    const nom = exiger(moteur, 'nomParDefaut')(titre);
+    // letters always survive, so "exercice" from a title without that word is the empty-name fallback
+    return `${nom === 'exercice' && !titre.includes('exercice') ? 'unite' : nom}.${ext}`;
+  };
+
+  async function autoriserUnite(unite) {
+    const racine = exiger(K(), 'racineDe')(unite);
+    await invoquer('kozt_autoriser', {
+      racine,
+      cheminUnite: unite.chemin ?? null,
+      exercices: (Array.isArray(unite.exercices) ? unite.exercices : []).map((e) => e?.fichier),
+    });
+    return racine;
+  }
+
+  return {
+    outils: outilsKozt,
+    get uniteCourante() { return uniteCourante; },
+
+    async nouveau() {
+      const unite = exiger(K(), 'modeleVide')();
+      uniteCourante = null;
+      return unite;
+    },
+    async fichierDemande() {
+      return new URLSearchParams(fenetre.location.search).get('f');
+    },
+    async ouvrir(chemin) {
+      try {
+        const c = chemin || (await invoquer('kozt_choisir_unite'));
+        if (!c) return null;
+        const r = await exiger(K(), 'ouvrir')(c, outilsKozt);
+        uniteCourante = c;
+        return r;
+      } catch (e) {
+        try { await info(texteEchec(e)); } catch { /* the box itself failed: nothing more to show */ }
+        return null;
+      }
+    },
+    async choisirExercices() {
+      const liste = await invoquer('kozt_choisir_exercices');
+      return (Array.isArray(liste) ? liste : []).map((fichier) => ({ fichier, titre: '' }));
+    },
+    async infos(unite) {
+      return exiger(K(), 'infos')(unite?.exercices, outilsKozt, uniteCourante);
+    },
+    async racine(unite) {
+      return exiger(K(), 'racineDe')(avecChemin(unite));
+    },
+    async enregistrer(unite, sous) {
+      const u = avecChemin(unite);
+      let cible = null;
+      if (!sous && typeof uniteCourante === 'string' && /\.qbu$/i.test(uniteCourante)) {
+        cible = uniteCourante;
+      } else {
+        const racine = exiger(K(), 'racineDe')(u);
+        cible = await invoquer('kozt_choisir_sortie', {
+          defautNom: nomUnite(u, 'qbu'), dossier: racine || null, ext: 'qbu', filtre: T('Unité The Kozt (*.qbu)'),
+        });
+        if (!cible) return null;
+      }
+      const r = exiger(K(), 'contenuQbu')(u, cible);
+      if (r?.donnees == null) return { refuses: r?.refuses ?? [] };
+      const ecrit = await invoquer('ecrire_fichier', {
+        chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
+        filtre: 'qbu', ext: 'qbu', sous: false,
+      });
+      // Only a file really written becomes the current unit.
+      if (!ecrit) return null;
+      uniteCourante = ecrit;
+      return { chemin: ecrit };
+    },
+    async choisirDossier(suggestion) {
+      return invoquer('kozt_choisir_dossier', { suggestion: suggestion == null ? '' : String(suggestion) });
+    },
+    async creer(unite, options) {
+      const u = avecChemin(unite);
+      const o = options || {};
+      const racine = await autoriserUnite(u);
+      const opts = { simulation: !!o.simulation };
+      if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
+      const r = await exiger(K(), 'creer')(u, racine, outilsKozt, opts);
+      if (!opts.simulation) {
+        const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
+        const page = (Array.isArray(r?.ecrits) ? r.ecrits : []).find((c) => nomBase(c).toLowerCase() === sommaire);
+        if (page) {
+          try { await invoquer('kozt_ouvrir_page', { chemin: page }); } catch { /* the pages are written */ }
+        }
+      }
+      return r;
+    },
+    async scorm(unite, version) {
+      const u = avecChemin(unite);
+      const racine = await autoriserUnite(u);
+      const r = await exiger(K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
+      const cible = await invoquer('kozt_choisir_sortie', {
+        defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),
+      });
+      if (!cible) return null;
+      const ecrit = await invoquer('ecrire_fichier', {
+        chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
+        filtre: 'zip', ext: 'zip', sous: false,
+      });
+      if (!ecrit) return null;
+      return { nom: r.nom, chemin: ecrit, medias: r.medias, avertissements: r.avertissements };
+    },
+  };
+}

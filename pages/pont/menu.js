@@ -1,0 +1,89 @@
+// The editors' menu-bar dispatcher and the native side's menu entry point.
+import { VERSION_PROGRAMME } from './aides.js';
+import { exiger } from './hp.js';
+
+/** Calls every listener in registration order with the same arguments, awaiting none. */
+export function appelerEcouteurs(ecouteursMenu, canal, args) {
+  for (const ecouteur of [...ecouteursMenu]) {
+    try {
+      const r = ecouteur(canal, ...args);
+      if (r && typeof r.catch === 'function') r.catch(() => {});
+    } catch (e) {
+      // one listener's failure does not keep the others from the entry
+      setTimeout(() => { throw e; }, 0);
+    }
+  }
+}
+
+/** The page's text field for editing roles when the menu module offers none. */
+function champParDefaut(doc) {
+  const el = doc.activeElement;
+  if (el?.tagName === 'TEXTAREA') return el;
+  if (el?.tagName === 'INPUT' && ['text', 'search', 'url', 'email', 'tel', ''].includes(el.type)) return el;
+  return null;
+}
+
+export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteursMenu }) {
+  const doc = fenetre.document;
+  const champActif = () => (typeof moteur.Menu?.champActif === 'function' ? moteur.Menu.champActif() : champParDefaut(doc));
+
+  async function role(nom) {
+    const champ = champActif();
+    if (champ) champ.focus();
+    if (nom === 'selectAll') {
+      if (champ) champ.select();
+      return;
+    }
+    if (nom === 'paste') {
+      if (!champ) return;
+      let texte;
+      try {
+        texte = await invoquer('lire_presse_papiers');
+      } catch {
+        return;
+      }
+      champ.focus();
+      if (!texte) return;
+      if (!doc.execCommand('insertText', false, texte)) {
+        const debut = champ.selectionStart ?? champ.value.length;
+        const fin = champ.selectionEnd ?? debut;
+        champ.setRangeText(texte, debut, fin, 'end');
+      }
+      return;
+    }
+    doc.execCommand(nom);
+  }
+
+  return async function declencher(entree) {
+    if (!entree) return;
+    if (entree.role) return role(entree.role);
+    const maj = moteur.Maj;
+    switch (entree.action) {
+      case 'fermer': return hp.fermer();
+      case 'manuel': return hp.manuel();
+      case 'apropos': {
+        const court = exiger(maj, 'court');
+        await hp.info(`Quillamberton ${court(VERSION_PROGRAMME)}\n\n${T(exiger(maj, 'A_PROPOS'))}\n\n`
+          + `${T('Numéro complet : {0}', VERSION_PROGRAMME)}\n${T('Page de téléchargement : {0}', exiger(maj, 'PAGE'))}`);
+        return;
+      }
+      case 'maj': {
+        const r = await hp.verifierMaj();
+        let texte;
+        if (r.etat === 'nouvelle') {
+          const court = exiger(maj, 'court');
+          texte = `${T('Une nouvelle version est disponible : {0} (vous avez la {1}).', court(r.publiee), court(r.installee))}\n`
+            + T('Page de téléchargement : {0}', r.page);
+        } else if (r.etat === 'a-jour') {
+          texte = T('Quillamberton est à jour (version {0}).', exiger(maj, 'court')(r.installee));
+        } else {
+          texte = `${T('Impossible de vérifier pour le moment.')}\n${r.message ?? ''}`;
+        }
+        await hp.info(texte);
+        return;
+      }
+      default:
+        appelerEcouteurs(ecouteursMenu, entree.canal, Array.isArray(entree.args) ? entree.args : []);
+    }
+  };
+}

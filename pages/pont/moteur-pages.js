@@ -1,0 +1,36 @@
+// The page-side engine as the bridge sees it: one object gathering what
+// the engine modules export. Members that a page lacks make the methods
+// that need them reject with "fonction du moteur indisponible : NAME".
+//
+//   TYPES          the exercise type registry
+//   Defauts        the settings model (definirCfgUtilisateur, lireCfg, ecrireCfg, ...)
+//   Buffer         the byte-buffer type
+//   IA             the AI prompt module (PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer)
+//   fs             the virtual file store (readFileSync, writeFileSync)
+//   mediasCites    the media paths cited by a page
+//   LISTE, textesEleves   the student languages and their texts
+//   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
+//                  the registry's helpers for file names, file types, the audio
+//                  player and the native media records
+//   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
+//   Menu           the editors' menu bar (construireMenu, champActif)
+//   Maj            the update check (resultat, court, FICHIER_VERSION, PAGE, A_PROPOS)
+import {
+  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves,
+  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
+} from '../../moteur/index.mjs';
+
+export const moteurPages = {
+  TYPES,
+  Defauts,
+  Buffer,
+  fs: fsVirtuel,
+  mediasCites,
+  LISTE,
+  textesEleves,
+  nomParDefaut,
+  typeDuFichier,
+  integrerPlayer,
+  mediasPourNatif,
+  imageJmmPourNatif,
+};

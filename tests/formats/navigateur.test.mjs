@@ -1,0 +1,81 @@
+// The tools inside the engine bundle, in Chromium: every file of the corpus
+// read and written back by the page gives the same models and bytes as under
+// node.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFileSync, existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+import { TYPES } from '../../moteur/registre.mjs';
+import { tousLesCas, ecrireOctets } from './corpus.mjs';
+
+const BUNDLE = fileURLToPath(new URL('../../web/genere/pont-api.js', import.meta.url));
+
+let serveur;
+let navigateur;
+let base;
+
+before(async () => {
+  assert.ok(existsSync(BUNDLE), 'npm run build must have produced web/genere/pont-api.js');
+  serveur = createServer((req, res) => {
+    if (req.url === '/pont-api.js') {
+      res.writeHead(200, { 'content-type': 'text/javascript; charset=utf-8' });
+      res.end(readFileSync(BUNDLE));
+    } else {
+      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      res.end('<!doctype html><html><head><meta charset="utf-8"><script src="pont-api.js"></script></head><body></body></html>');
+    }
+  });
+  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+  base = `http://127.0.0.1:${serveur.address().port}/`;
+  navigateur = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await navigateur?.close();
+  await new Promise((ok) => (serveur ? serveur.close(ok) : ok()));
+});
+
+test('le corpus lu et réécrit dans la page', async () => {
+  const page = await navigateur.newPage();
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(e.message));
+  await page.addInitScript(() => { window.__QB_NATIF = {}; });
+  await page.goto(base + 'editeur.html');
+  const corpus = tousLesCas().filter((c) => c.octets).map((c) => ({
+    type: c.type, nom: c.nom, b64: c.octets.toString('base64'),
+  }));
+  const resultats = await page.evaluate((liste) => {
+    const { TYPES: T, Buffer: B } = window.qbMoteur;
+    return liste.map(({ type, nom, b64 }) => {
+      try {
+        const modele = T[type].lire(B.from(b64, 'base64'));
+        const sortie = T[type].ecrire(modele);
+        const octets = typeof sortie === 'string' ? B.from(sortie, 'utf8') : B.from(sortie);
+        return { type, nom, modele: JSON.stringify(modele), b64: octets.toString('base64') };
+      } catch (e) {
+        return { type, nom, erreur: e.message, classe: e.name };
+      }
+    });
+  }, corpus);
+  await page.close();
+  assert.deepEqual(erreurs, []);
+  for (const r of resultats) {
+    const c = tousLesCas().find((k) => k.type === r.type && k.nom === r.nom);
+    if (r.erreur !== undefined) {
+      // The JSON parser's own wording differs between engines; its class does not.
+      assert.throws(() => TYPES[r.type].lire(c.octets),
+        (e) => e.name === r.classe && (e.name === 'SyntaxError' || e.message === r.erreur), `${r.type}/${r.nom}`);
+      continue;
+    }
+    const modele = TYPES[r.type].lire(c.octets);
+    assert.equal(r.modele, JSON.stringify(modele), `${r.type}/${r.nom}`);
+    assert.equal(r.b64, ecrireOctets(r.type, modele).toString('base64'), `${r.type}/${r.nom}`);
+  }
+  assert.equal(resultats.length, corpus.length);
+});

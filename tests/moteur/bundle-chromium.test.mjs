@@ -1,0 +1,93 @@
+// The engine bundle in a real browser: it loads as a classic script, runs
+// the start steps, and publishes qbMoteur in the program's windows.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { readFileSync, existsSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const BUNDLE = fileURLToPath(new URL('../../web/genere/pont-api.js', import.meta.url));
+const CFG = Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?><hotpot-config-file><global><check-caption>V\xe9rifier</check-caption><include-next-ex>1</include-next-ex></global></hotpot-config-file>', 'latin1');
+
+let serveur;
+let navigateur;
+let base;
+
+before(async () => {
+  assert.ok(existsSync(BUNDLE), 'npm run build must have produced web/genere/pont-api.js');
+  serveur = createServer((req, res) => {
+    if (req.url === '/pont-api.js') {
+      res.writeHead(200, { 'content-type': 'text/javascript; charset=utf-8' });
+      res.end(readFileSync(BUNDLE));
+    } else {
+      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+      res.end('<!doctype html><html><head><meta charset="utf-8"><script src="pont-api.js"></script></head><body>page</body></html>');
+    }
+  });
+  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
+  base = `http://127.0.0.1:${serveur.address().port}/`;
+  navigateur = await chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+});
+
+after(async () => {
+  await navigateur?.close();
+  await new Promise((ok) => (serveur ? serveur.close(ok) : ok()));
+});
+
+test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris et gardés', async () => {
+  const contexte = await navigateur.newContext();
+  const page = await contexte.newPage();
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(e.message));
+  await page.addInitScript((b64) => {
+    window.__QB_NATIF = {};
+    window.__QB_CFG_B64 = b64;
+  }, CFG.toString('base64'));
+  await page.goto(base + 'editeur.html');
+  const r = await page.evaluate(() => {
+    const { TYPES, Defauts, Buffer } = window.qbMoteur;
+    const g = Defauts.modeleGlobalDefaut();
+    const jm = Defauts.reglagesDefaut('jmatch');
+    const fr = Defauts.lireCfg('/moteur/cfg-langues/fr.cfg');
+    return {
+      types: Object.keys(TYPES),
+      check: g['check-caption'],
+      suivant: g['include-next-ex'],
+      finish: jm['finish-caption'],
+      b64: Buffer.from('é€', 'utf8').toString('base64'),
+      stocke: localStorage.getItem('qb-fichier:/user/virudiv8.cfg') !== null,
+      frGlobal: Object.keys(fr.global).length > 0,
+      hp: 'hp' in window,
+    };
+  });
+  assert.deepEqual(erreurs, []);
+  assert.deepEqual(r.types, ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
+  assert.equal(r.check, 'Vérifier');
+  assert.equal(r.suivant, '1', 'a user file is taken as it stands');
+  assert.equal(r.finish, 'Finish');
+  assert.equal(r.b64, Buffer.from('é€', 'utf8').toString('base64'));
+  assert.equal(r.stocke, true);
+  assert.equal(r.frGlobal, true);
+
+  // A later window without the injected file reads the copy in browser storage.
+  const autre = await contexte.newPage();
+  await autre.addInitScript(() => { window.__QB_NATIF = {}; });
+  await autre.goto(base + 'autre.html');
+  assert.equal(await autre.evaluate(() => window.qbMoteur.Defauts.modeleGlobalDefaut()['check-caption']), 'Vérifier');
+  await contexte.close();
+});
+
+test('sans pont natif : rien n’est publié, la page ne casse pas', async () => {
+  const page = await navigateur.newPage();
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(e.message));
+  await page.goto(base + 'eleve.html');
+  assert.equal(await page.evaluate(() => typeof window.qbMoteur), 'undefined');
+  assert.deepEqual(erreurs, []);
+  await page.close();
+});

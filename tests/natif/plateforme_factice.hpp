@@ -1,0 +1,85 @@
+// A platform for command tests without a display: file dialogs and message
+// boxes answer at once from queues, and every dialog, box, window and opened
+// address is recorded for the test to check.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "application.hpp"
+#include "plateforme.hpp"
+
+namespace qb::essai {
+
+class PlateformeFactice : public Plateforme {
+ public:
+  // Answers of the next file dialogs: a path, or none for a cancel. With an
+  // empty queue a dialog is cancelled.
+  std::deque<std::optional<std::string>> reponses_fichiers;
+  std::vector<DialogueFichier> dialogues;
+  std::vector<BoiteMessage> boites;
+  std::vector<ReglagesFenetre> fenetres;
+  std::vector<std::string> adresses;
+  std::optional<std::string> echec_fenetre;
+  std::optional<std::string> echec_ouverture;
+
+  int executer(const ConfigurationApplication&, Crochets) override { return 0; }
+  ErreurPlateforme creer_fenetre(const ReglagesFenetre& r) override {
+    std::lock_guard<std::mutex> l(m_);
+    if (echec_fenetre) return echec_fenetre;
+    fenetres.push_back(r);
+    return std::nullopt;
+  }
+  bool fenetre_existe(const std::string&) override { return true; }
+  ErreurPlateforme definir_titre(const std::string&, const std::string&) override { return std::nullopt; }
+  ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
+  ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
+  bool evaluer_script(const std::string&, const std::string&) override { return true; }
+
+  void dialogue_fichier(DialogueFichier d, std::function<void(ReponseDialogueFichier)> rappel) override {
+    std::optional<std::string> r;
+    {
+      std::lock_guard<std::mutex> l(m_);
+      dialogues.push_back(d);
+      if (!reponses_fichiers.empty()) {
+        r = reponses_fichiers.front();
+        reponses_fichiers.pop_front();
+      }
+    }
+    if (r) rappel(std::vector<std::string>{*r});
+    else rappel(std::nullopt);
+  }
+  void boite_message(BoiteMessage b, std::function<void(ReponseBouton)> rappel) override {
+    {
+      std::lock_guard<std::mutex> l(m_);
+      boites.push_back(b);
+    }
+    rappel(ReponseBouton{ReponseBouton::Genre::ok, {}});
+  }
+  TexteOuErreur lire_presse_papiers() override { return {false, "vide"}; }
+  ErreurPlateforme ouvrir_adresse(const std::string& a) override {
+    std::lock_guard<std::mutex> l(m_);
+    adresses.push_back(a);
+    return echec_ouverture;
+  }
+  std::optional<std::filesystem::path> dossier_configuration() override { return std::nullopt; }
+  std::optional<std::filesystem::path> dossier_donnees_locales() override { return std::nullopt; }
+  std::optional<std::filesystem::path> dossier_temporaire() override { return std::nullopt; }
+  std::optional<std::string> variable_environnement(const std::string&) override { return std::nullopt; }
+  void lancer_tache(std::function<void()> travail) override { travail(); }
+
+ private:
+  std::mutex m_;
+};
+
+// A platform, a state and the application handle over them.
+struct ApplicationFactice {
+  PlateformeFactice plateforme;
+  Etat etat;
+  Application app{plateforme, etat, {}};
+};
+
+}  // namespace qb::essai

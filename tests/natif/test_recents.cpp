@@ -1,0 +1,186 @@
+// The recent-files list: its file's form, at most ten entries newest first,
+// re-adding, malformed files, kept unknown keys, removing, clearing, and
+// opening an entry in its editor.
+#include <thread>
+
+#include <nlohmann/json.hpp>
+
+#include "commandes.hpp"
+#include "dossier_essai.hpp"
+#include "plateforme_factice.hpp"
+#include "recents.hpp"
+
+namespace fs = std::filesystem;
+using namespace qb;
+using qb::essai::DossierEssai;
+using qb::essai::ecrire;
+using qb::essai::lire;
+using qb::essai::VariableEnv;
+using json = nlohmann::json;
+
+namespace {
+
+class Recents : public ::testing::Test {
+ protected:
+  DossierEssai d;
+  VariableEnv home{"HOME", d.racine().string()};
+  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
+  essai::ApplicationFactice a;
+  fs::path exo;
+
+  void SetUp() override { exo = fs::canonical(d.racine()) / "exo"; fs::create_directories(exo); }
+  fs::path fichier() const { return d.racine() / "config" / "Quillamberton" / "fichiers-recents.json"; }
+  std::string creer(const std::string& nom, const std::string& contenu = "<x/>") {
+    ecrire(exo / nom, contenu);
+    return (exo / nom).string();
+  }
+  std::vector<std::string> chemins() {
+    std::vector<std::string> r;
+    for (const auto& e : qb::recents_lire()) r.push_back(e["chemin"].get<std::string>());
+    return r;
+  }
+};
+
+TEST_F(Recents, DixEntreesLesPlusRecentesDAbord) {
+  std::vector<std::string> f;
+  for (int i = 0; i < 11; ++i) f.push_back(creer("e" + std::to_string(i) + ".jqz"));
+  for (const auto& c : f) recents_ajouter(c);
+  const auto liste = chemins();
+  ASSERT_EQ(liste.size(), 10u);
+  EXPECT_EQ(liste.front(), f[10]);
+  EXPECT_EQ(liste.back(), f[1]);
+  EXPECT_EQ(lire(fichier()).find(f[0]), std::string::npos);
+
+  // re-adding moves the entry to the front with a new date; still ten
+  const auto ancienne = qb::recents_lire()[5]["date"].get<std::uint64_t>();
+  std::this_thread::sleep_for(std::chrono::milliseconds(3));
+  recents_ajouter(f[5]);
+  const json l = qb::recents_lire();
+  ASSERT_EQ(l.size(), 10u);
+  EXPECT_EQ(l[0]["chemin"], f[5]);
+  EXPECT_GT(l[0]["date"].get<std::uint64_t>(), ancienne);
+  int n = 0;
+  for (const auto& e : l) n += e["chemin"] == f[5];
+  EXPECT_EQ(n, 1);
+}
+
+TEST_F(Recents, FormeDuFichier) {
+  const std::string c = creer("Élève \"1\".jmt", "<!-- variante-affichage: jmm -->");
+  recents_ajouter((exo / "." / "Élève \"1\".jmt").string());  // stored canonical
+  const json l = qb::recents_lire();
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0]["chemin"], c);
+  EXPECT_EQ(l[0]["nom"], "Élève \"1\".jmt");
+  const std::string texte = lire(fichier());
+  const std::string attendu = "[\n  {\n    \"chemin\": " + json(c).dump() + ",\n    \"date\": " +
+                              std::to_string(l[0]["date"].get<std::uint64_t>()) +
+                              ",\n    \"nom\": \"Élève \\\"1\\\".jmt\",\n    \"type\": \"" +
+                              l[0]["type"].get<std::string>() + "\"\n  }\n]";
+  EXPECT_EQ(texte, attendu);
+  EXPECT_FALSE(fs::exists(fichier().string() + ".qb-tmp"));
+  commandes::recents_vider(a.app);
+  EXPECT_EQ(lire(fichier()), "[]");
+}
+
+TEST_F(Recents, CasseDifferenteAutreFichier) {
+  // on this system a.jqz and A.jqz are two files: both stay listed
+  const std::string petit = creer("a.jqz");
+  const std::string grand = creer("A.jqz");
+  recents_ajouter(petit);
+  recents_ajouter(grand);
+  EXPECT_EQ(chemins(), (std::vector<std::string>{grand, petit}));
+  // and another spelling removes neither
+  ASSERT_EQ(commandes::recents_supprimer(a.app, (exo / "A.JQZ").string()).valeur, "null");
+  EXPECT_EQ(chemins().size(), 2u);
+}
+
+TEST_F(Recents, ListeIllisibleLueVide) {
+  for (const std::string contenu : {"", "{}", "[", "[{\"chemin\": \"/a.jqz\"}] x", "pas du json", "[]"}) {
+    ecrire(fichier(), contenu);
+    EXPECT_TRUE(qb::recents_lire().empty()) << contenu;
+    EXPECT_EQ(commandes::recents_lire(a.app).valeur, "[]") << contenu;
+  }
+  // the next addition writes a fresh list
+  ecrire(fichier(), "[tronqué");
+  const std::string c = creer("n.jcl");
+  recents_ajouter(c);
+  EXPECT_EQ(chemins(), std::vector<std::string>{c});
+}
+
+TEST_F(Recents, ClesInconnuesGardeesEntreesSansCheminOtees) {
+  const std::string c = creer("b.jmx");
+  ecrire(fichier(), json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
+                                 {{"nom", "sans-chemin"}},
+                                 {{"chemin", 7}},
+                                 "texte"})
+                        .dump());
+  recents_ajouter(c);
+  const json l = qb::recents_lire();
+  ASSERT_EQ(l.size(), 2u);
+  EXPECT_EQ(l[0]["chemin"], c);
+  EXPECT_EQ(l[0]["type"], "jmix");
+  EXPECT_EQ(l[1]["couleur"], "bleu");
+  EXPECT_EQ(lire(fichier()).find("sans-chemin"), std::string::npos);
+  EXPECT_EQ(json::parse(commandes::recents_lire(a.app).valeur), l);
+}
+
+TEST_F(Recents, SeulsLesFichiersConnusExistantsSontAjoutes) {
+  ecrire(fichier(), "[ ]");
+  creer("notes.txt");
+  fs::create_directories(exo / "dossier.jqz");
+  for (const fs::path p : {exo / "notes.txt", exo / "dossier.jqz", exo / "absent.jqz", fs::path("")}) {
+    recents_ajouter(p.string());
+    EXPECT_EQ(lire(fichier()), "[ ]") << p;  // not even rewritten
+  }
+}
+
+TEST_F(Recents, Supprimer) {
+  const std::string a1 = creer("a.jqz"), b1 = creer("b.jqz");
+  recents_ajouter(a1);
+  recents_ajouter(b1);
+  const std::string avant = lire(fichier());
+  EXPECT_EQ(commandes::recents_supprimer(a.app, "/pas/liste.jqz").valeur, "null");
+  EXPECT_EQ(lire(fichier()), avant);
+  EXPECT_EQ(commandes::recents_supprimer(a.app, a1).valeur, "null");
+  EXPECT_EQ(chemins(), std::vector<std::string>{b1});
+}
+
+TEST_F(Recents, Ouvrir) {
+  const std::string q = creer("q.jqz"), u = creer("u.qbu"), parti = creer("parti.jcl"), autre = creer("z.jcw");
+  for (const auto& c : {parti, u, q, autre}) recents_ajouter(c);
+
+  // not listed: refused, nothing allowed
+  Reponse r = commandes::recents_ouvrir(a.app, a.etat, (exo / "pas-liste.jqz").string());
+  EXPECT_EQ(r.valeur, "fichier absent de la liste des fichiers récents");
+  r = commandes::recents_ouvrir(a.app, a.etat, (exo / "Q.JQZ").string());
+  EXPECT_EQ(r.valeur, "fichier absent de la liste des fichiers récents");
+  EXPECT_FALSE(chemin_autorise(a.etat, q));
+
+  // listed: allowed, moved to the front, its editor opened on it
+  r = commandes::recents_ouvrir(a.app, a.etat, q);
+  EXPECT_EQ(r.valeur, "true");
+  EXPECT_TRUE(chemin_autorise(a.etat, q));
+  EXPECT_EQ(chemins().front(), q);
+  ASSERT_EQ(a.plateforme.fenetres.size(), 1u);
+  EXPECT_EQ(a.plateforme.fenetres[0].page, "editeur-jquiz.html");
+  EXPECT_EQ(a.plateforme.fenetres[0].titre, "Quillamberton");
+  EXPECT_EQ(a.plateforme.fenetres[0].largeur, 1200);
+  EXPECT_EQ(a.plateforme.fenetres[0].hauteur, 760);
+  EXPECT_EQ(a.plateforme.fenetres[0].scripts_init.back(), "window.__QB_FICHIER = " + json(q).dump() + ";");
+
+  // a unit opens the unit window
+  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, u).valeur, "true");
+  EXPECT_EQ(a.plateforme.fenetres.back().page, "editeur-kozt.html");
+
+  // vanished: removed from the list, false
+  fs::remove(parti);
+  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, parti).valeur, "false");
+  EXPECT_EQ(chemins().size(), 3u);
+  EXPECT_FALSE(chemin_autorise(a.etat, parti));
+
+  // a window that cannot be built: its text
+  a.plateforme.echec_fenetre = "plus de mémoire";
+  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, autre).valeur, "plus de mémoire");
+}
+
+}  // namespace

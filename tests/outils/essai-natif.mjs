@@ -1,0 +1,105 @@
+// Level B: a Node helper around build/qb-essai, the real command router with
+// scripted dialogs, speaking JSON lines:
+//   in   {"appel": NAME, "fenetre": LABEL, "args": {...}}   a page's call
+//        {"dialogue": ANSWER}                               the next dialog's answer
+//   out  {"reponse": VALUE, "appel": NAME} | {"erreur": TEXT, "appel": NAME}
+//        any other line is an event (kept in `evenements`).
+// The data and temp folders point into a private temporary folder.
+import { spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { RACINE } from './navigateur.mjs';
+
+export const QB_ESSAI = join(RACINE, 'build', 'qb-essai');
+export const essaiDisponible = () => existsSync(QB_ESSAI);
+
+export class EssaiNatif {
+  constructor({ args = [], env = {} } = {}) {
+    this.dossier = mkdtempSync(join(tmpdir(), 'qb-essai-'));
+    for (const d of ['config', 'donnees', 'cache', 'tmp']) mkdirSync(join(this.dossier, d));
+    this.evenements = [];
+    this.attentes = new Map(); // command name → waiting calls, oldest first
+    this.sortie = '';
+    this.processus = spawn(QB_ESSAI, args, {
+      stdio: ['pipe', 'pipe', 'pipe'],
+      env: {
+        ...process.env,
+        HOME: this.dossier,
+        XDG_CONFIG_HOME: join(this.dossier, 'config'),
+        XDG_DATA_HOME: join(this.dossier, 'donnees'),
+        XDG_CACHE_HOME: join(this.dossier, 'cache'),
+        TMPDIR: join(this.dossier, 'tmp'),
+        ...env,
+      },
+    });
+    this.processus.stderr.on('data', (d) => { this.sortie += d; });
+    createInterface({ input: this.processus.stdout }).on('line', (ligne) => this.#recevoir(ligne));
+    this.fin = new Promise((ok) => this.processus.on('close', (code) => {
+      for (const file of this.attentes.values()) {
+        for (const a of file) a.rejeter(`qb-essai s'est arrêté (${code}) ${this.sortie}`);
+      }
+      this.attentes.clear();
+      ok(code);
+    }));
+  }
+
+  #recevoir(ligne) {
+    let m;
+    try { m = JSON.parse(ligne); } catch { this.evenements.push(ligne); return; }
+    const file = m && typeof m === 'object' && !Array.isArray(m) && 'appel' in m ? this.attentes.get(m.appel) : null;
+    if (!file || file.length === 0 || !('reponse' in m || 'erreur' in m)) { this.evenements.push(m); return; }
+    const a = file.shift();
+    if ('erreur' in m) a.rejeter(m.erreur);
+    else a.resoudre(m.reponse);
+  }
+
+  #ecrire(objet) {
+    this.processus.stdin.write(`${JSON.stringify(objet)}\n`);
+  }
+
+  /** Sends any other harness line ({"fermeture": LABEL}, {"presse_papiers": TEXT}...). */
+  envoyer(objet) {
+    this.#ecrire(objet);
+  }
+
+  /** Events seen so far whose only key is `cle` (fenetre_creee, dialogue_ouvert, titre...), their values. */
+  evenementsDe(cle) {
+    return this.evenements.filter((e) => e && typeof e === 'object' && cle in e).map((e) => e[cle]);
+  }
+
+  /** Queues the answer of the next dialog (a path, null for cancel, a button...). */
+  dialogue(reponse) {
+    this.#ecrire({ dialogue: reponse });
+  }
+
+  /** One page call; resolves with the answer, rejects with the failure text. */
+  appeler(nom, args, fenetre = 'main', delaiMs = 20000) {
+    return new Promise((resoudre, rejeter) => {
+      if (!this.attentes.has(nom)) this.attentes.set(nom, []);
+      const file = this.attentes.get(nom);
+      const attente = { resoudre, rejeter };
+      // a call the harness refuses (an unknown window) gets no reply: do not wait for ever
+      const minuterie = setTimeout(() => {
+        const i = file.indexOf(attente);
+        if (i >= 0) file.splice(i, 1);
+        rejeter(`qb-essai n'a pas répondu à ${nom} : ${JSON.stringify(this.evenementsDe('erreur_essai'))}`);
+      }, delaiMs);
+      attente.resoudre = (v) => { clearTimeout(minuterie); resoudre(v); };
+      attente.rejeter = (e) => { clearTimeout(minuterie); rejeter(e); };
+      file.push(attente);
+      const ligne = { appel: nom, fenetre };
+      if (args !== undefined && args !== null) ligne.args = args;
+      this.#ecrire(ligne);
+    });
+  }
+
+  async fermer() {
+    this.processus.stdin.end();
+    const minuterie = setTimeout(() => this.processus.kill('SIGTERM'), 5000);
+    await this.fin;
+    clearTimeout(minuterie);
+    rmSync(this.dossier, { recursive: true, force: true });
+  }
+}

@@ -1,0 +1,65 @@
+// Command-line entry to the engine, for tests and checks:
+//   node tests/outils/moteur.mjs lire FICHIER
+//       prints {"type": KEY, "modele": MODEL}, or {"erreur": TEXT} and exit 1
+//   node tests/outils/moteur.mjs ecrire KEY MODELE.json SORTIE
+//       writes the file that the type's writer gives for the model
+//   node tests/outils/moteur.mjs page FICHIER SORTIE.htm
+//       writes the student page of the exercise (tools whose pages exist)
+// KEY is a type key of the registry, or cfg for a settings file.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
+import { Defauts } from '../../moteur/defauts.mjs';
+import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
+import { latin1 } from '../../moteur/communs.mjs';
+
+function octetsDe(contenu) {
+  return typeof contenu === 'string' ? Buffer.from(contenu, 'utf8') : Buffer.from(contenu);
+}
+
+function lireFichier(chemin) {
+  const octets = readFileSync(chemin);
+  if (/\.cfg$/i.test(chemin)) {
+    fsVirtuel.writeFileSync('/tmp/cli.cfg', octets);
+    return { type: 'cfg', modele: Defauts.lireCfg('/tmp/cli.cfg') };
+  }
+  const type = typeDuFichier(chemin, octets);
+  if (!type || !TYPES[type]) throw new Error(`type de fichier inconnu : ${chemin}`);
+  return { type, modele: TYPES[type].lire(octets) };
+}
+
+function principal([commande, ...args]) {
+  if (commande === 'lire' && args.length === 1) {
+    try {
+      process.stdout.write(JSON.stringify(lireFichier(args[0]), null, 2) + '\n');
+    } catch (e) {
+      process.stdout.write(JSON.stringify({ erreur: e?.message ?? String(e) }) + '\n');
+      process.exitCode = 1;
+    }
+    return;
+  }
+  if (commande === 'ecrire' && args.length === 3) {
+    const [type, cheminModele, sortie] = args;
+    const modele = JSON.parse(readFileSync(cheminModele, 'utf8'));
+    if (type === 'cfg') {
+      writeFileSync(sortie, Buffer.from(latin1(Defauts.texteCfg(modele)), 'latin1'));
+      return;
+    }
+    if (!TYPES[type]) throw new Error(`type inconnu : ${type}`);
+    writeFileSync(sortie, octetsDe(TYPES[type].ecrire(modele)));
+    return;
+  }
+  if (commande === 'page' && args.length === 2) {
+    const { type, modele } = lireFichier(args[0]);
+    writeFileSync(args[1], TYPES[type].genererHtm(modele), 'utf8');
+    return;
+  }
+  process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm\n');
+  process.exitCode = 2;
+}
+
+try {
+  principal(process.argv.slice(2));
+} catch (e) {
+  process.stderr.write(`${e?.message ?? e}\n`);
+  process.exitCode = 1;
+}

@@ -1,0 +1,34 @@
+// Shared set-up of the bridge's browser tests: the test bundle (the bridge
+// over the test engine), the server and the browser.
+import { build } from 'esbuild';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pluginMagasin } from '../../moteur/construire.mjs';
+import { lancerNavigateur, servir, servirPages, RACINE } from '../outils/navigateur.mjs';
+
+export async function preparer(routes = {}) {
+  const gen = mkdtempSync(join(tmpdir(), 'qb-pont-'));
+  await build({
+    entryPoints: [join(RACINE, 'tests/pont/pages/essai-entree.js')],
+    outfile: join(gen, 'pont-factice.js'),
+    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
+  });
+  // the pages under the program's policy; the fake web site beside them
+  const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen });
+  const site = await servir({}, routes);
+  const navigateur = await lancerNavigateur();
+  return {
+    serveur,
+    site,
+    navigateur,
+    factice: `${serveur.url}essai/page-factice.html`,
+    reelle: `${serveur.url}essai/page-reelle.html`,
+    async fermer() {
+      await navigateur.close();
+      await serveur.fermer();
+      await site.fermer();
+      rmSync(gen, { recursive: true, force: true });
+    },
+  };
+}

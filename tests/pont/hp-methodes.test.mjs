@@ -1,0 +1,306 @@
+// Every hp method in Chromium, over the level-A stand-in: the commands it
+// sends with their arguments, in order, and what it answers.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { preparer } from './commun.mjs';
+import { ouvrirPage } from '../outils/navigateur.mjs';
+
+const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
+const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
+const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
+
+let env;
+let page;
+before(async () => {
+  env = await preparer();
+  ({ page } = await ouvrirPage(env.navigateur, env.factice, { natif: 'A' }));
+});
+after(() => env?.fermer());
+
+/**
+ * Runs `code` (the body of an async function of hp) with a fresh stand-in
+ * state. The code is evaluated by the test driver, not by the page, so the
+ * page's policy (no eval) does not stand in the way.
+ */
+function executer(code, config = {}) {
+  return page.evaluate(`(async () => {
+    const e = window.__qbEssai;
+    Object.assign(e, { fichiers: {}, dialogues: [], reponses: {}, echecs: {}, appels: [], infos: [], recents: [] }, ${JSON.stringify(config)});
+    window.__traductions.length = 0;
+    const f = async (hp) => { ${code} };
+    const sortie = { appels: null, infos: null };
+    try {
+      sortie.resultat = await f(window.hp);
+    } catch (err) {
+      sortie.rejet = typeof err === 'string' ? err : \`Error: \${err?.message}\`;
+    }
+    await new Promise((r) => setTimeout(r, 10));
+    sortie.appels = e.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
+    sortie.infos = e.infos;
+    sortie.fichiers = e.fichiers;
+    return sortie;
+  })()`);
+}
+
+test('hp porte les 52 méthodes et l’API d’unité', async () => {
+  const noms = await page.evaluate(() => Object.keys(window.hp).filter((k) => k !== 'kozt'));
+  assert.equal(noms.length, 52);
+  assert.equal(await page.evaluate(() => typeof window.hp.kozt.creer), 'function');
+  assert.equal(await page.evaluate(() => window.hp.copierMoteurOral), true);
+});
+
+const CAS = [
+  // [name, code, stand-in config, expected calls, expected result (or { rejet })]
+  ['ouvrirEditeur jquiz', "return hp.ouvrirEditeur('jquiz')", {}, [['ouvrir_editeur', { typeExo: 'jquiz' }]], undefined],
+  ['ouvrirEditeur kozt', "return hp.ouvrirEditeur('kozt')", {}, [['ouvrir_editeur', { typeExo: 'kozt' }]], undefined],
+  ['ouvrirEditeur inconnu n’envoie rien', "return hp.ouvrirEditeur('jpeg')", {}, [], undefined],
+  ['ouvrirEditeur hérité de Object', "return hp.ouvrirEditeur('toString')", {}, [], undefined],
+  ['ouvrirEditeur en échec', "return hp.ouvrirEditeur('jmix')", { echecs: { ouvrir_editeur: 'fenêtre impossible' } },
+    [['ouvrir_editeur', { typeExo: 'jmix' }]], { rejet: 'fenêtre impossible' }],
+  ['manuel', 'return hp.manuel()', {}, [['ouvrir_manuel']], undefined],
+  ['accueil', 'return hp.accueil()', {}, [['montrer_accueil']], undefined],
+  ['choisirLangue', 'return hp.choisirLangue(12)', {}, [['choisir_langue', { code: '12' }]], undefined],
+  ['titre', "return hp.titre('Exo – modifié')", {}, [['titre', { titre: 'Exo – modifié' }]], undefined],
+  ['etatModifie', 'await hp.etatModifie(1); return hp.etatModifie(0)', {},
+    [['etat_modifie', { modifie: true }], ['etat_modifie', { modifie: false }]], undefined],
+  ['fermer', 'return hp.fermer()', {}, [['fermer_fenetre']], undefined],
+  ['ouvrirFichier QQuiz', 'return hp.ouvrirFichier()', { dialogues: ['C:\\d\\a.JQZ'], fichiers: { 'C:\\d\\a.JQZ': QQUIZ } },
+    [['choisir_fichier_exercice'], ['lire_base64', { chemin: 'C:\\d\\a.JQZ' }],
+      ['ouvrir_editeur_fichier', { typeExo: 'jquiz', chemin: 'C:\\d\\a.JQZ' }]], undefined],
+  ['ouvrirFichier QMap par son repère', 'return hp.ouvrirFichier()',
+    { dialogues: ['/d/carte.jmt'], fichiers: { '/d/carte.jmt': b64('<!-- variante-affichage: jct -->') } },
+    [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/carte.jmt' }],
+      ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.jmt' }]], undefined],
+  ['ouvrirFichier annulé', 'return hp.ouvrirFichier()', {}, [['choisir_fichier_exercice']], undefined],
+  ['ouvrirFichier illisible rejette', 'return hp.ouvrirFichier()', { dialogues: ['/d/a.jqz'] },
+    [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/a.jqz' }]],
+    { rejet: 'a.jqz : Le fichier spécifié est introuvable.' }],
+  ['recents lire', 'return hp.fichiersRecentsObtenirListe()', { recents: [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }] },
+    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }]],
+  ['recents supprimer', 'return hp.fichiersRecentsSupprimer()', {}, [['recents_supprimer', { chemin: '' }]], true],
+  ['recents vider', 'return hp.fichiersRecentsVider()', {}, [['recents_vider']], true],
+  ['recents ouvrir', "return hp.fichiersRecentsOuvrir('/a.jqz')", { reponses: { recents_ouvrir: true } },
+    [['recents_ouvrir', { chemin: '/a.jqz' }]], true],
+  ['recents ouvrir faux → null', "return hp.fichiersRecentsOuvrir('/a.jqz')", { reponses: { recents_ouvrir: false } },
+    [['recents_ouvrir', { chemin: '/a.jqz' }]], null],
+  ['recents ouvrir en échec → null', 'return hp.fichiersRecentsOuvrir(null)', {},
+    [['recents_ouvrir', { chemin: '' }]], null],
+  ['modeleVide', "return hp.modeleVide('jcloze')", {}, [], { titre: '', type: 'jcloze' }],
+  ['modeleVide type inconnu', "return hp.modeleVide('jpeg')", {}, [], { rejet: "Error: type d'exercice inconnu : jpeg" }],
+  ['lire', "return hp.lire('jquiz', 'C:\\\\d\\\\a.jqz')", { fichiers: { 'C:\\d\\a.jqz': QQUIZ } },
+    [['lire_base64', { chemin: 'C:\\d\\a.jqz' }]], { modele: { titre: 'Verbes' }, chemin: 'C:\\d\\a.jqz' }],
+  ['lire refusé', "return hp.lire('jquiz', '/d/a.jqz')", { echecs: { lire_base64: 'fichier non choisi dans Quillamberton' } },
+    [['lire_base64', { chemin: '/d/a.jqz' }]],
+    { erreur: 'Impossible d\'ouvrir « a.jqz » : fichier non choisi dans Quillamberton' }],
+  ['lire d’un autre type', "return hp.lire('jmix', '/d/a.jqz')", { fichiers: { '/d/a.jqz': QQUIZ } },
+    [['lire_base64', { chemin: '/d/a.jqz' }]],
+    { erreur: 'Impossible d\'ouvrir « a.jqz » : Ce fichier n\'est pas un fichier QMix.' }],
+  ['lire type inconnu', "return hp.lire('xyz', '/d/a.jqz')", { fichiers: { '/d/a.jqz': QQUIZ } },
+    [['lire_base64', { chemin: '/d/a.jqz' }]], { erreur: 'Impossible d\'ouvrir « a.jqz » : type d\'exercice inconnu : xyz' }],
+  ['existe', "return hp.existe('/d/a.jqz')", { fichiers: { '/d/a.jqz': '' } }, [['exo_existe', { chemin: '/d/a.jqz' }]], true],
+  ['ouvrir', "return hp.ouvrir('jquiz')", { dialogues: ['/d/a.jqz'], fichiers: { '/d/a.jqz': QQUIZ } },
+    [['ouvrir_dialogue', { typeExo: 'jquiz' }], ['lire_base64', { chemin: '/d/a.jqz' }]],
+    { modele: { titre: 'Verbes' }, chemin: '/d/a.jqz' }],
+  ['ouvrir annulé', "return hp.ouvrir('jmm')", {}, [['ouvrir_dialogue', { typeExo: 'jmm' }]], null],
+  ['enregistrer sans chemin', "return hp.enregistrer('jquiz', { titre: 'Verbes', medias: [{ source: '/s/a.mp3', nom: 'a.mp3' }, { source: '/s/b.png', nom: 'b.png', dossier: '' }] }, null, 0)",
+    { dialogues: ['/d/Verbes.jqz'] },
+    [['ecrire_fichier', { chemin: null, contenuB64: QQUIZ, defautNom: 'Verbes.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
+      ['copier_medias', { cheminFichier: '/d/Verbes.jqz', medias: [{ source: '/s/a.mp3', nom: 'a.mp3', dossier: 'sounds' }, { source: '/s/b.png', nom: 'b.png', dossier: '' }], imageJmm: null }]],
+    '/d/Verbes.jqz'],
+  ['enregistrer sur son chemin', "return hp.enregistrer('jquiz', { titre: 'Verbes' }, 'C:\\\\d\\\\exo.jqz', false)", {},
+    [['ecrire_fichier', { chemin: 'C:\\d\\exo.jqz', contenuB64: QQUIZ, defautNom: 'exo.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
+      ['copier_medias', { cheminFichier: 'C:\\d\\exo.jqz', medias: [], imageJmm: null }]], 'C:\\d\\exo.jqz'],
+  ['enregistrer QMap avec image, copie en échec ignorée',
+    "return hp.enregistrer('jmm', { titre: 'Carte', paires: [{ g: '<img src=\"images/plan.png\">' }], jmmImage: { nom: 'p.png', dataUrl: 'data:image/png;base64,QUJD' } }, '/d/c.jmt', 'oui')",
+    { dialogues: ['/e/c.jmt'], echecs: { copier_medias: 'a.png : refus' } },
+    [['ecrire_fichier', { chemin: '/d/c.jmt', contenuB64: b64('jmm:{"titre":"Carte"}'), defautNom: 'c.jmt', filtre: 'Images interactives (*.jmt)', ext: 'jmt', sous: true }],
+      ['copier_medias', { cheminFichier: '/e/c.jmt', medias: [], imageJmm: { nom: 'images/plan.png', source: 'QUJD' } }]], '/e/c.jmt'],
+  ['enregistrer annulé', "return hp.enregistrer('jmatch', { titre: 'Fin... ' }, null, true)", {},
+    [['ecrire_fichier', { chemin: null, contenuB64: b64('jmatch:{"titre":"Fin... "}'), defautNom: 'Fin.jmt', filtre: 'Fichiers QMatch (*.jmt)', ext: 'jmt', sous: true }]], null],
+  ['enregistrer refusé rejette', "return hp.enregistrer('jquiz', { titre: '' }, '/d/a.jqz', false)", { echecs: { ecrire_fichier: 'Accès refusé.' } },
+    [['ecrire_fichier', { chemin: '/d/a.jqz', contenuB64: b64('jquiz:{"titre":""}'), defautNom: 'a.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }]],
+    { rejet: 'Accès refusé.' }],
+  ['secoursEcrire', "return hp.secoursEcrire('jquiz', { titre: 'Verbes' }, '/d/a.jqz')", {},
+    [['secours_ecrire', { chemin: '/d/a.jqz', contenuB64: QQUIZ }]], undefined],
+  ['secoursEffacer', "return hp.secoursEffacer('/d/a.jqz')", {}, [['secours_effacer', { chemin: '/d/a.jqz' }]], undefined],
+  ['secoursInfo absent', "return hp.secoursInfo('/d/a.jqz')", {}, [['secours_info', { chemin: '/d/a.jqz' }]], null],
+  ['secoursInfo', "const r = await hp.secoursInfo('/d/a.jqz'); return [r.chemin, r.date === new Date(86400000).toLocaleString()]",
+    { reponses: { secours_info: { chemin: '/d/a.jqz.bak', ms: 86400000 } } },
+    [['secours_info', { chemin: '/d/a.jqz' }]], ['/d/a.jqz.bak', true]],
+  ['apercuHtml', "return hp.apercuHtml('jquiz', { titre: 'Verbes' })", {}, [], PAGE],
+  ['creerPage', "return hp.creerPage('jquiz', { titre: 'Verbes' }, 'C:\\\\mes.cours\\\\exo.jqz')", { dialogues: ['C:\\p\\exo.htm'] },
+    [['ecrire_page', { html: PAGE, cheminExercice: 'C:\\mes.cours\\exo.jqz', defautNom: 'exo.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
+    'C:\\p\\exo.htm'],
+  ['creerPage sans chemin, annulé', "return hp.creerPage('jquiz', { titre: 'Quiz: 1/2?' })", {},
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Quiz: 1/2?'), cheminExercice: null, defautNom: 'Quiz_ 1_2_.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
+    null],
+  ['creerPage QSpeak local copie le moteur', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'] },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
+      ['copier_moteur_oral', { cheminPage: '/p/dire.htm' }]], '/p/dire.htm'],
+  ['creerPage QSpeak, copie du moteur en échec', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')",
+    { dialogues: ['/p/dire.htm'], echecs: { copier_moteur_oral: 'page QSpeak introuvable' } },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
+      ['copier_moteur_oral', { cheminPage: '/p/dire.htm' }],
+      ['info', { texte: 'La page est créée, mais le moteur de reconnaissance n’a pas pu être copié à côté : page QSpeak introuvable' }]],
+    '/p/dire.htm'],
+  ['creerPage QSpeak en ligne ne copie rien', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'web' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'] },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
+    '/p/dire.htm'],
+  ['creerPage refusé rejette', "return hp.creerPage('jquiz', { titre: 'V' }, '/d/a.jqz')", { echecs: { ecrire_page: 'Accès refusé.' } },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'V'), cheminExercice: '/d/a.jqz', defautNom: 'a.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
+    { rejet: 'Accès refusé.' }],
+  ['exporterScorm', "return hp.exporterScorm('jquiz', { titre: 'Verbes' }, 'C:\\\\d\\\\exo.jqz')", { dialogues: ['C:\\d\\exo.zip'] },
+    [['exporter_scorm', { titre: 'Verbes', html: PAGE, cheminExercice: 'C:\\d\\exo.jqz', defautNom: 'exo.zip', medias: [], imageJmm: null, version: '1.2', relatifs: ['images/a.png'] }]],
+    'C:\\d\\exo.zip'],
+  ['exporterScorm 2004 sans titre', "return hp.exporterScorm('jquiz', {}, null, 2004)", {},
+    [['exporter_scorm', { titre: '', html: PAGE.replace('Verbes', 'undefined'), cheminExercice: null, defautNom: 'exercice.zip', medias: [], imageJmm: null, version: '2004', relatifs: ['images/a.png'] }]],
+    null],
+  ['exportPapier', "return hp.exportPapier([{ a: 1 }], { format: 'odt' })", { dialogues: ['/d/fiche.odt'] },
+    [['export_papier', { modeles: [{ a: 1 }], options: { format: 'odt' } }]], undefined],
+  ['jmmChoisirImage', 'return hp.jmmChoisirImage()', { dialogues: [{ nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }] },
+    [['choisir_image', { pourJmm: true }]], { nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }],
+  ['imageChoisir', 'return hp.imageChoisir()', {}, [['choisir_image', { pourJmm: false }]], null],
+  ['sonChoisir', 'return hp.sonChoisir()', { dialogues: [{ nom: 'a.mp3', source: '/s/a.mp3' }] }, [['choisir_son']], { nom: 'a.mp3', source: '/s/a.mp3' }],
+  ['videoChoisir', 'return hp.videoChoisir()', {}, [['choisir_video']], null],
+  ['parcourirPage', 'return hp.parcourirPage()', { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: null }]], '/d/p.htm'],
+  ['jmmChargerImage (barres obliques inverses)', "return hp.jmmChargerImage('C:\\\\d\\\\carte.jmt', 'images/plan.JPG')", { fichiers: { 'C:\\d\\plan.JPG': 'QUJD' } },
+    [['lire_base64', { chemin: 'C:\\d\\plan.JPG' }]], { nom: 'plan.JPG', source: 'C:\\d\\plan.JPG', dataUrl: 'data:image/jpeg;base64,QUJD' }],
+  ['jmmChargerImage (barres obliques)', "return hp.jmmChargerImage('/home/p/carte.jmt', 'plan.svg')", { fichiers: { '/home/p/plan.svg': 'PHN2Zy8+' } },
+    [['lire_base64', { chemin: '/home/p/plan.svg' }]], { nom: 'plan.svg', source: '/home/p/plan.svg', dataUrl: 'data:image/svg+xml;base64,PHN2Zy8+' }],
+  ['jmmChargerImage introuvable → null', "return hp.jmmChargerImage('/d/c.jmt', 'x.png')", {}, [['lire_base64', { chemin: '/d/x.png' }]], null],
+  ['jmmChargerImage sans nom → null', "return [await hp.jmmChargerImage('/d/c.jmt', ''), await hp.jmmChargerImage('', 'a.png'), await hp.jmmChargerImage('CONTENT://x/c.jmt', 'a.png')]",
+    {}, [], [null, null, null]],
+  ['iaModules', 'return hp.iaModules()', {}, [], ['jquiz', 'jcloze', 'jmatch']],
+  ['iaLire', 'return hp.iaLire()', { reponses: { ia_lire: { mode: 'ollama', historique: [] } } }, [['ia_lire']], { mode: 'ollama', historique: [] }],
+  ['iaEcrire', "return hp.iaEcrire({ mode: 'x', cle: 'k' })", {}, [['ia_ecrire', { cfg: { mode: 'x', cle: 'k' } }]], undefined],
+  ['iaOllama', 'return hp.iaOllama()', { reponses: { ia_ollama_modeles: ['llama3'] } }, [['ia_ollama_modeles']], { ok: true, modeles: ['llama3'] }],
+  ['iaOllama absent', 'return hp.iaOllama()', {}, [['ia_ollama_modeles']], { ok: false, modeles: [] }],
+  ['iaAppeler', "return hp.iaAppeler('sys', 'util')", { reponses: { ia_appeler: '{"items":[]}' } },
+    [['ia_appeler', { req: { systeme: 'sys', utilisateur: 'util' } }]], '{"items":[]}'],
+  ['iaFabriquer', "return hp.iaFabriquer('jquiz', { theme: 'verbes' })", {}, [], { systeme: 'sys-jquiz', utilisateur: 'theme:verbes' }],
+  ['iaFabriquer sans prompt', "return hp.iaFabriquer('jspeak', {})", {}, [], { rejet: 'Error: module sans prompt IA' }],
+  ['iaPlein', "return [await hp.iaPlein('jspeak', {}), await hp.iaPlein('jquiz', {}), await hp.iaPlein('jquiz', { items: [1] })]", {}, [], [false, false, true]],
+  ['iaInserer', "const m = { items: [1] }; const r = await hp.iaInserer('jquiz', m, '{\"items\":[2,3]}', 0); return [r.m === m, r.m.items, r.ajoutes, r.remplace]",
+    {}, [], [true, [1, 2, 3], 2, false]],
+  ['iaInserer sans prompt', "return hp.iaInserer('jmix', {}, '{}', true)", {}, [], { rejet: 'Error: module sans prompt IA' }],
+  ['iaInserer texte invalide', "return hp.iaInserer('jquiz', {}, '{}', true)", {}, [], { rejet: 'Error: Réponse sans « items ».' }],
+  ['cfgChemin', 'return hp.cfgChemin()', {}, [], 'Votre ordinateur (virudiv8.cfg)'],
+  ['cfgCharger', "return hp.cfgCharger('jmm')", { dialogues: ['/d/x.cfg'], fichiers: { '/d/x.cfg': b64('cfg:{"jmatch":{"a":"1"},"global":{"g":"2"}}') } },
+    [['choisir_fichier_cfg'], ['lire_base64', { chemin: '/d/x.cfg' }]], { chemin: '/d/x.cfg', sec: { a: '1' }, g: { g: '2' } }],
+  ['cfgCharger annulé', "return hp.cfgCharger('jquiz')", {}, [['choisir_fichier_cfg']], null],
+  ['cfgCharger fichier invalide', "return hp.cfgCharger('jquiz')", { dialogues: ['/d/x.cfg'], fichiers: { '/d/x.cfg': b64('<autre/>') } },
+    [['choisir_fichier_cfg'], ['lire_base64', { chemin: '/d/x.cfg' }]], { rejet: 'Error: racine hotpot-config-file attendue' }],
+  ['cfgLangues', 'return hp.cfgLangues()', {}, [], [['fr', 'Français'], ['en', 'English']]],
+  ['cfgLangue', "return hp.cfgLangue('jmm', 'fr')", {}, [], { sec: { section: 'jmatch' }, g: { code: 'fr' }, defauts: {} }],
+  ['cfgLangue inconnue', "return hp.cfgLangue('jquiz', 'xx')", {}, [], { rejet: 'Error: langue inconnue : xx' }],
+  ['cfgEnregistrer', "return hp.cfgEnregistrer('jquiz', { s: '1' }, { g: '2' }, 'affiché', false)", {},
+    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"2"}}') }]], 'Votre ordinateur (virudiv8.cfg)'],
+  ['cfgEnregistrer sous, annulé', "return hp.cfgEnregistrer('jmm', { s: '3' }, { g: '4' }, '', true)", {},
+    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"4"},"jmatch":{"s":"3"}}') }],
+      ['enregistrer_texte', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"4"},"jmatch":{"s":"3"}}'), defautNom: 'virudiv8.cfg' }]],
+    'virudiv8.cfg'],
+  ['cfgEnregistrer sous', "return hp.cfgEnregistrer('jquiz', {}, {}, '', 1)", { dialogues: ['/d/mes.cfg'] },
+    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{},"global":{},"jmatch":{"s":"3"}}') }],
+      ['enregistrer_texte', { contenuB64: b64('cfg:{"jquiz":{},"global":{},"jmatch":{"s":"3"}}'), defautNom: 'virudiv8.cfg' }]], '/d/mes.cfg'],
+  ['version', 'return hp.version()', {}, [], '0.24.0-beta-1'],
+  ['ouvrirPageMaj', "return hp.ouvrirPageMaj('https://produit.example/')", {}, [['ouvrir_url', { url: 'https://produit.example/' }]], undefined],
+  ['installerMaj', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: 2000000 } })", {},
+    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 2000000 }]], undefined],
+  ['installerMaj taille absente', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: '12' } })", {},
+    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 0 }]], undefined],
+  ['info', "return hp.info('Bonjour')", {}, [['info', { texte: 'Bonjour' }]], true],
+  ['confirmer', "return hp.confirmer('Sûr ?', { defautOui: true })", { dialogues: [true] },
+    [['confirmer', { texte: 'Sûr ?', opts: { defautOui: true } }]], true],
+  ['confirmer sans options', "return hp.confirmer('Sûr ?')", { dialogues: [false] }, [['confirmer', { texte: 'Sûr ?', opts: null }]], false],
+  ['log', "const r = hp.log('', null, new Error('boum')); hp.log('editeur', 'm', 'texte'); hp.log('x', 'y'); return r",
+    { echecs: { log_erreur: 'ignoré' } },
+    [['log_erreur', { module: 'page', message: '', erreur: 'boum' }], ['log_erreur', { module: 'editeur', message: 'm', erreur: 'texte' }],
+      ['log_erreur', { module: 'x', message: 'y', erreur: '' }]], undefined],
+  ['onMenu', 'return hp.onMenu(() => {})', {}, [], undefined],
+];
+
+test('table des méthodes : commandes envoyées et réponses', async (t) => {
+  for (const [nom, code, config, appels, attendu] of CAS) {
+    await t.test(nom, async () => {
+      const r = await executer(code, config);
+      assert.deepEqual(r.appels, appels);
+      if (attendu && typeof attendu === 'object' && 'rejet' in attendu && Object.keys(attendu).length === 1) {
+        assert.equal(r.rejet, attendu.rejet);
+      } else {
+        assert.equal(r.rejet, undefined, `rejet inattendu : ${r.rejet}`);
+        assert.deepEqual(r.resultat, attendu);
+      }
+    });
+  }
+});
+
+test('ouvrirFichier sur un fichier d’aucun type connu montre le message et n’ouvre rien', async () => {
+  const r = await executer('return hp.ouvrirFichier()', { dialogues: ['/d/notes.txt'], fichiers: { '/d/notes.txt': b64('x') } });
+  assert.deepEqual(r.appels.map((a) => a[0]), ['choisir_fichier_exercice', 'lire_base64', 'info']);
+  assert.deepEqual(r.infos, ["Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."]);
+  assert.ok(await page.evaluate(() => window.__traductions.includes(window.__qbEssai.infos[0])), 'texte traduit par T');
+});
+
+test('le message d’ouverture passe par la traduction de la page', async () => {
+  await executer("return hp.lire('jquiz', '/d/a.jqz')");
+  assert.deepEqual(await page.evaluate(() => window.__traductions), ['Impossible d\'ouvrir « {0} » : {1}']);
+});
+
+test('les méthodes qui ne rejettent jamais, même sans interface native', async () => {
+  const r = await page.evaluate(async () => {
+    const sauve = window.__QB_NATIF;
+    delete window.__QB_NATIF;
+    try {
+      const hp = window.hp;
+      return {
+        lire: await hp.lire('jquiz', 'C:\\a\\b.jqz'),
+        recents: await hp.fichiersRecentsOuvrir('/a'),
+        image: await hp.jmmChargerImage('/d/c.jmt', 'a.png'),
+        ollama: await hp.iaOllama(),
+        log: hp.log('m', 'x'),
+        titre: await hp.titre('x').then(() => 'résolu', (e) => e.message),
+      };
+    } finally {
+      window.__QB_NATIF = sauve;
+    }
+  });
+  assert.deepEqual(r.lire, { erreur: 'Impossible d\'ouvrir « b.jqz » : interface native indisponible : lire_base64' });
+  assert.equal(r.recents, null);
+  assert.equal(r.image, null);
+  assert.deepEqual(r.ollama, { ok: false, modeles: [] });
+  assert.equal(r.log, undefined);
+  assert.equal(r.titre, 'interface native indisponible : titre');
+});
+
+test('log : un appel qui échoue d’emblée laisse un avertissement dans la console', async () => {
+  const messages = [];
+  const ecoute = (m) => { if (m.type() === 'warning') messages.push(m.text()); };
+  page.on('console', ecoute);
+  const r = await page.evaluate(() => {
+    const sauve = window.__QB_NATIF;
+    window.__QB_NATIF = { invoke() { throw new Error('pont cassé'); } };
+    try { return hp.log('', 'perdu', 'cause'); } finally { window.__QB_NATIF = sauve; }
+  });
+  await new Promise((ok) => setTimeout(ok, 100));
+  page.off('console', ecoute);
+  assert.equal(r, undefined);
+  assert.deepEqual(messages, ['[qb:page] perdu cause']);
+});
+
+test('invoquer prend core.invoke avant invoke, et n’envoie pas d’objet aux commandes sans arguments', async () => {
+  const r = await page.evaluate(async () => {
+    const sauve = window.__QB_NATIF;
+    const vus = [];
+    window.__QB_NATIF = {
+      core: { invoke: (...a) => { vus.push(['core', ...a]); return Promise.resolve('c'); } },
+      invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); },
+    };
+    const a = await hp.fermer();
+    window.__QB_NATIF = { core: {}, invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); } };
+    const b = await hp.iaLire();
+    window.__QB_NATIF = sauve;
+    return { a, b, vus };
+  });
+  assert.deepEqual(r.vus, [['core', 'fermer_fenetre'], ['direct', 'ia_lire']]);
+  assert.equal(r.b, 'd');
+});

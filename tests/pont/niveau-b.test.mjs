@@ -1,0 +1,76 @@
+// Level B: a page's hp calls reach the real command router (qb-essai) with
+// scripted dialogs, against a private temporary folder.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { preparer } from './commun.mjs';
+import { ouvrirPage } from '../outils/navigateur.mjs';
+import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+
+const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
+
+let env;
+before(async () => { if (!absent) env = await preparer(); });
+after(() => env?.fermer());
+
+async function avecEssai(url, corps) {
+  const essai = new EssaiNatif();
+  const o = await ouvrirPage(env.navigateur, url, { natif: 'B', essai });
+  try {
+    return await corps(o.page, essai);
+  } finally {
+    await o.fermer();
+    await essai.fermer();
+  }
+}
+
+test('hp atteint le vrai routeur : boîtes scriptées, fenêtre ouverte, refus du natif', { skip: absent }, async () => {
+  await avecEssai(env.reelle, async (page, essai) => {
+    // a confirmation box answered by the script
+    essai.dialogue({ standard: 'oui' });
+    assert.equal(await page.evaluate(() => hp.confirmer('Continuer ?', { defautOui: true })), true);
+    const [boite] = essai.evenementsDe('dialogue_ouvert');
+    assert.equal(boite.genre, 'message');
+    assert.equal(boite.texte, 'Continuer ?');
+
+    // an info box resolves once it is closed
+    essai.dialogue(null);
+    assert.equal(await page.evaluate(() => hp.info('Bonjour')), true);
+
+    // an editor window opens on its page
+    await page.evaluate(() => hp.ouvrirEditeur('kozt'));
+    const fenetres = essai.evenementsDe('fenetre_creee');
+    assert.equal(fenetres.at(-1).page, 'editeur-kozt.html');
+
+    // the title and the modified flag of the calling window
+    await page.evaluate(() => hp.titre('Mon exercice'));
+    assert.deepEqual(essai.evenementsDe('titre').at(-1), { fenetre: 'main', titre: 'Mon exercice' });
+
+    // a file that was never chosen is refused by the allow-list, and hp.lire says so
+    const fichier = join(essai.dossier, 'tmp', 'exo.jqz');
+    writeFileSync(fichier, 'x');
+    const lu = await page.evaluate((c) => hp.lire('jquiz', c), fichier);
+    assert.match(lu.erreur, /^Impossible d'ouvrir « exo\.jqz » : .*fichier non choisi dans Quillamberton/);
+    assert.equal(await page.evaluate((c) => hp.jmmChargerImage(c, 'plan.png'), fichier), null);
+
+    // the router's own refusals reach the page as plain texts
+    const refus = await page.evaluate(async () => {
+      const inconnu = await window.__QB_NATIF.invoke('Titre', { titre: 'x' }).then(() => null, (e) => e);
+      const essaiSeul = await window.__QB_NATIF.invoke('essai_demander_fermeture').then(() => null, (e) => e);
+      return { inconnu, essaiSeul };
+    });
+    assert.equal(typeof refus.inconnu, 'string');
+    assert.match(refus.inconnu, /Titre/);
+    assert.equal(refus.essaiSeul, 'réservé aux essais');
+  });
+});
+
+test('coller depuis le presse-papiers du natif, au curseur du champ', { skip: absent }, async () => {
+  await avecEssai(env.factice, async (page, essai) => {
+    essai.envoyer({ presse_papiers: 'collé du natif' });
+    await page.evaluate(() => { const z = document.getElementById('zone'); z.focus(); z.setSelectionRange(3, 3); });
+    await page.evaluate(() => window.__pontEssai.declencher({ role: 'paste', label: 'Coller' }));
+    assert.equal(await page.evaluate(() => document.getElementById('zone').value), 'abccollé du natif');
+  });
+});
