@@ -64,5 +64,10 @@ run: build
 	  else $(BUILD)/quillamberton $(ARGS); fi; \
 	else echo "le programme n'est pas encore construit sur cette machine"; exit 1; fi
 
+# Desktop host figures: start to first paint and memory, beside a bare
+# WebKitGTK window (a benchmark, not a test).
+bench: build
+	node tests/hote/banc.mjs
+
 clean:
 	rm -rf $(BUILD) web/genere

@@ -1,0 +1,118 @@
+// Benchmark of the desktop host (not a test): `make bench`.
+// Side by side, in one run under Xvfb:
+//  - time from process start to the home page's first paint, for the program
+//    and for a bare WebKitGTK window loading a static page from a custom scheme;
+//  - memory (PSS) of the program and its web processes, home window alone and
+//    home plus one editor window (and of the bare window).
+import { spawn } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { loadavg } from 'node:os';
+import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+
+const TOURS = Number(process.env.QB_BANC_TOURS ?? 5);
+const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+// PSS in kB of a process and all its descendants.
+function pss(racine) {
+  const parents = new Map();
+  for (const n of readdirSync('/proc')) {
+    if (!/^\d+$/.test(n)) continue;
+    try {
+      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
+      parents.set(Number(n), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch {}
+  }
+  const famille = [racine];
+  for (let i = 0; i < famille.length; i++) for (const [pid, ppid] of parents) if (ppid === famille[i]) famille.push(pid);
+  const detail = {};
+  let total = 0;
+  for (const pid of famille) {
+    try {
+      const kb = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]);
+      const nom = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+      detail[nom] = (detail[nom] ?? 0) + kb;
+      total += kb;
+    } catch {}
+  }
+  return { total, detail };
+}
+
+const mo = (kb) => (kb / 1024).toFixed(0) + ' Mo';
+const envCommun = (x, d) => ({
+  PATH: process.env.PATH, HOME: d.base, DISPLAY: x.display, XDG_CONFIG_HOME: d.XDG_CONFIG_HOME,
+  XDG_DATA_HOME: d.XDG_DATA_HOME, XDG_CACHE_HOME: d.XDG_CACHE_HOME, TMPDIR: d.TMPDIR,
+  GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1', LANG: 'C.UTF-8',
+  // As teachers run it, unless asked otherwise; the same for both programs.
+  WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE,
+});
+const sansIndefinis = (env) => Object.fromEntries(Object.entries(env).filter(([, v]) => v !== undefined));
+
+async function tourProgramme(x, d, mesurerMemoire) {
+  const t0 = performance.now();
+  const p = Programme.lancer({ display: x.display, dossiers: d, env: envCommun(x, d) });
+  await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
+  const peinture = performance.now() - t0;
+  let memoire;
+  if (mesurerMemoire) {
+    await attente(1500);
+    const accueil = pss(p.enfant.pid);
+    await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jquiz' });
+    await p.attendre((e) => e.peinte && e.peinte.fenetre === 'qb-0');
+    await attente(1500);
+    memoire = { accueil, editeur: pss(p.enfant.pid) };
+  }
+  await p.arreter();
+  return { peinture, memoire };
+}
+
+async function tourNu(x, d, mesurerMemoire) {
+  const t0 = performance.now();
+  const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: sansIndefinis(envCommun(x, d)), stdio: ['pipe', 'pipe', 'ignore'] });
+  const ligne = await new Promise((ok) => createInterface({ input: enfant.stdout }).once('line', ok));
+  const peinture = performance.now() - t0;
+  JSON.parse(ligne);
+  let memoire;
+  if (mesurerMemoire) {
+    await attente(1500);
+    memoire = pss(enfant.pid);
+  }
+  enfant.stdin.end();
+  await new Promise((ok) => enfant.on('exit', ok));
+  return { peinture, memoire };
+}
+
+const x = await demarrerXvfb();
+try {
+  const d = dossiersUtilisateur();
+  const prog = [], nu = [];
+  let memProg, memNu;
+  // Alternate the two so that the machine's load weighs on both alike; the
+  // first round warms the disk cache and is not counted.
+  for (let i = 0; i <= TOURS; i++) {
+    const a = await tourProgramme(x, d, i === TOURS);
+    const b = await tourNu(x, d, i === TOURS);
+    if (i > 0) { prog.push(a.peinture); nu.push(b.peinture); }
+    if (a.memoire) memProg = a.memoire;
+    if (b.memoire) memNu = b.memoire;
+  }
+  d.effacer();
+  const l = loadavg().map((v) => v.toFixed(1)).join(' ');
+  const mode = process.env.WEBKIT_DISABLE_COMPOSITING_MODE ? 'sans composition' : 'composition par défaut';
+  console.log(`Banc de l'hôte (Xvfb, sans GPU, ${mode}, ${TOURS} tours, charge de la machine ${l})`);
+  console.log('');
+  console.log('                                   programme      fenêtre WebKitGTK nue');
+  console.log(`départ → première peinture (méd.)  ${mediane(prog).toFixed(0).padStart(6)} ms      ${mediane(nu).toFixed(0).padStart(6)} ms`);
+  console.log(`  min / max                        ${Math.min(...prog).toFixed(0)}–${Math.max(...prog).toFixed(0)} ms     ${Math.min(...nu).toFixed(0)}–${Math.max(...nu).toFixed(0)} ms`);
+  console.log(`mémoire (PSS), accueil seul        ${mo(memProg.accueil.total).padStart(9)}      ${mo(memNu.total).padStart(9)}`);
+  console.log(`mémoire (PSS), accueil + éditeur   ${mo(memProg.editeur.total).padStart(9)}`);
+  console.log('');
+  const detail = (m) => Object.entries(m.detail).map(([n, kb]) => `${n} ${mo(kb)}`).join(', ');
+  console.log('détail, accueil seul :       ' + detail(memProg.accueil));
+  console.log('détail, accueil + éditeur :  ' + detail(memProg.editeur));
+  console.log('détail, fenêtre nue :        ' + detail(memNu));
+} finally {
+  x.arreter();
+}

@@ -1,0 +1,198 @@
+// Drives the real program under Xvfb through its test-only control channel
+// (build/quillamberton-essai: the program teachers start plus JSON orders on
+// standard input and one JSON line per event on standard output).
+import { spawn, spawnSync } from 'node:child_process';
+import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+
+export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
+export const BUILD = join(RACINE, 'build');
+export const ESSAI = join(BUILD, 'quillamberton-essai');
+
+// One X server for a test file; every program of the file shares it.
+export async function demarrerXvfb() {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
+  });
+  const numero = await new Promise((ok, ko) => {
+    let texte = '';
+    const minuteur = setTimeout(() => ko(new Error('Xvfb ne démarre pas')), 15000);
+    xvfb.stdio[3].on('data', (d) => {
+      texte += d;
+      if (texte.includes('\n')) {
+        clearTimeout(minuteur);
+        ok(texte.trim());
+      }
+    });
+    xvfb.on('exit', (c) => ko(new Error('Xvfb s\'est arrêté : ' + c)));
+  });
+  return {
+    display: ':' + numero,
+    arreter() {
+      xvfb.kill('SIGTERM');
+    },
+  };
+}
+
+// Fresh per-user folders, so that nothing of the user's own is touched.
+export function dossiersUtilisateur() {
+  const base = mkdtempSync(join(tmpdir(), 'qb-hote-'));
+  const d = {
+    base,
+    XDG_CONFIG_HOME: join(base, 'config'),
+    XDG_DATA_HOME: join(base, 'data'),
+    XDG_CACHE_HOME: join(base, 'cache'),
+    TMPDIR: join(base, 'tmp'),
+  };
+  for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'TMPDIR']) mkdirSync(d[k], { recursive: true });
+  // The web processes may still be writing for a moment after the program ends.
+  d.effacer = () => rmSync(base, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  return d;
+}
+
+// The front end plus the fixture pages of tests/hote/pages, served by the
+// program through the same lookup and policy as its embedded table.
+export function ressourcesAvecFixtures(dossiers) {
+  const d = join(dossiers.base, 'ressources');
+  cpSync(join(RACINE, 'web', 'genere'), d, { recursive: true });
+  cpSync(join(RACINE, 'tests', 'hote', 'pages'), d, { recursive: true });
+  return d;
+}
+
+export class Programme {
+  constructor(enfant) {
+    this.enfant = enfant;
+    this.evenements = [];
+    this.attentes = [];
+    this.erreurs = '';
+    this.prochainId = 1;
+    this.fin = new Promise((ok) => enfant.on('exit', (code, signal) => ok({ code, signal })));
+    createInterface({ input: enfant.stdout }).on('line', (ligne) => {
+      if (!ligne.startsWith('{')) return; // console messages of the pages
+      let e;
+      try {
+        e = JSON.parse(ligne);
+      } catch {
+        return;
+      }
+      this.evenements.push(e);
+      for (const a of [...this.attentes]) {
+        if (a.pred(e)) {
+          this.attentes.splice(this.attentes.indexOf(a), 1);
+          clearTimeout(a.minuteur);
+          a.ok(e);
+        }
+      }
+    });
+    enfant.stderr.on('data', (d) => {
+      this.erreurs += d;
+    });
+  }
+
+  // `env` adds to the defaults; a key set to undefined removes one.
+  static lancer({ display, dossiers, args = [], env = {}, binaire = ESSAI }) {
+    const enfant = spawn(binaire, args, {
+      env: Object.fromEntries(Object.entries({
+        PATH: process.env.PATH,
+        HOME: dossiers.base,
+        DISPLAY: display,
+        XDG_CONFIG_HOME: dossiers.XDG_CONFIG_HOME,
+        XDG_DATA_HOME: dossiers.XDG_DATA_HOME,
+        XDG_CACHE_HOME: dossiers.XDG_CACHE_HOME,
+        XDG_DATA_DIRS: '/usr/local/share:/usr/share',
+        TMPDIR: dossiers.TMPDIR,
+        GSETTINGS_BACKEND: 'memory',
+        NO_AT_BRIDGE: '1',
+        WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+        LANG: 'C.UTF-8',
+        ...env,
+      }).filter(([, v]) => v !== undefined)),
+      stdio: ['pipe', 'pipe', 'pipe'],
+    });
+    return new Programme(enfant);
+  }
+
+  // The first event, past or future, that matches; `depuis` skips the
+  // events already seen before that index.
+  attendre(pred, { delai = 60000, depuis = 0 } = {}) {
+    const deja = this.evenements.slice(depuis).find(pred);
+    if (deja) return Promise.resolve(deja);
+    return new Promise((ok, ko) => {
+      const a = { pred, ok };
+      a.minuteur = setTimeout(() => {
+        this.attentes.splice(this.attentes.indexOf(a), 1);
+        ko(new Error('attente dépassée ; événements : ' + JSON.stringify(this.evenements.slice(-12)) + '\n' + this.erreurs.slice(-2000)));
+      }, delai);
+      this.attentes.push(a);
+    });
+  }
+
+  // The next matching event after this moment.
+  suivant(pred, options = {}) {
+    return this.attendre(pred, { ...options, depuis: this.evenements.length });
+  }
+
+  envoyer(ordre) {
+    this.enfant.stdin.write(JSON.stringify(ordre) + '\n');
+  }
+
+  // Runs a function body in a window's page; answers its value (a promise is
+  // awaited) or throws with the page's error.
+  async eval(fenetre, corps) {
+    const id = this.prochainId++;
+    const attente = this.attendre((e) => e.resultat && e.resultat.id === id);
+    this.envoyer({ eval: corps, fenetre, id });
+    const { resultat } = await attente;
+    if (!resultat.ok) throw new Error(resultat.valeur);
+    return resultat.valeur;
+  }
+
+  // Calls a command as the page of `fenetre` does, through the page global.
+  async invoquer(fenetre, commande, args) {
+    return this.eval(
+      fenetre,
+      `return window.__QB_NATIF.invoke(${JSON.stringify(commande)}, ${JSON.stringify(args ?? null)})` +
+        `.then((valeur) => ({ valeur }), (erreur) => ({ erreur, genre: typeof erreur }));`,
+    );
+  }
+
+  async geometrie(fenetre) {
+    const id = this.prochainId++;
+    const attente = this.attendre((e) => 'geometrie' in e && e.id === id);
+    this.envoyer({ geometrie: fenetre, id });
+    return (await attente).geometrie;
+  }
+
+  async etatDialogue() {
+    const attente = this.suivant((e) => 'etat_dialogue' in e);
+    this.envoyer({ etat_dialogue: true });
+    return (await attente).etat_dialogue;
+  }
+
+  fenetresCreees() {
+    return this.evenements.filter((e) => e.fenetre_creee).map((e) => e.fenetre_creee);
+  }
+
+  async arreter() {
+    if (this.enfant.exitCode === null && this.enfant.signalCode === null) this.enfant.kill('SIGTERM');
+    return this.fin;
+  }
+}
+
+// A screenshot of the whole screen (PNG), with ImageMagick.
+export function capture(display, chemin) {
+  const r = spawnSync('import', ['-display', display, '-window', 'root', chemin], { encoding: 'utf8' });
+  if (r.status !== 0) throw new Error('capture impossible : ' + r.stderr);
+  return chemin;
+}
+
+// Colour of one pixel of a PNG, as "#rrggbb".
+export function pixel(chemin, x, y) {
+  const r = spawnSync('convert', [chemin, '-format', `%[hex:u.p{${x},${y}}]`, 'info:'], { encoding: 'utf8' });
+  return '#' + r.stdout.trim().slice(0, 6).toLowerCase();
+}
+
+export const programmeConstruit = () => existsSync(ESSAI);

@@ -1,0 +1,206 @@
+// The real program under Xvfb with its command router: the close protocol,
+// the start-up file, windows sharing browser storage, message boxes,
+// clipboard and opening addresses with the desktop's handler.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync, readFileSync, existsSync, chmodSync, readdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { Programme, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+
+let x;
+before(async () => {
+  x = await demarrerXvfb();
+});
+after(() => x?.arreter());
+
+async function avecProgramme(options, corps) {
+  const dossiers = options.dossiers ?? dossiersUtilisateur();
+  const p = Programme.lancer({ display: x.display, dossiers, args: options.args ?? [], env: options.env ?? {} });
+  try {
+    await corps(p, dossiers);
+  } finally {
+    await p.arreter();
+    if (!options.dossiers) dossiers.effacer();
+  }
+}
+
+const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
+
+test('fermeture d\'une fenêtre modifiée : la boîte à trois boutons, « Annuler », « Enregistrer », puis « Ne pas enregistrer »', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    assert.deepEqual(await p.invoquer('main', 'titre', { titre: 'Mon quiz — Quillamberton' }), { valeur: null });
+    assert.equal((await p.geometrie('main')).titre, 'Mon quiz — Quillamberton');
+    assert.deepEqual(await p.invoquer('main', 'etat_modifie', { modifie: true }), { valeur: null });
+    await p.eval('main', `window.demandes = []; window.__qbMenu = (canal) => window.demandes.push(canal); return 1;`);
+
+    const question = async () => {
+      const ouverte = p.suivant((e) => e.dialogue_ouvert);
+      p.envoyer({ fermeture: 'main' });
+      const d = (await ouverte).dialogue_ouvert;
+      assert.deepEqual(d, {
+        genre: 'boite', type: 'information', titre: 'Quillamberton',
+        texte: 'L\'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?',
+        boutons: ['Enregistrer', 'Ne pas enregistrer', 'Annuler'],
+      });
+      const etat = await p.etatDialogue();
+      assert.deepEqual(etat.boutons, ['Enregistrer', 'Ne pas enregistrer', 'Annuler']);
+      assert.equal(etat.defaut, 'Enregistrer');
+    };
+
+    await question();
+    let fermee = p.suivant((e) => e.dialogue_ferme);
+    p.envoyer({ bouton: 'Annuler' });
+    await fermee;
+    assert.ok(await p.geometrie('main'), 'la fenêtre reste ouverte');
+
+    await question();
+    fermee = p.suivant((e) => e.dialogue_ferme);
+    p.envoyer({ echap: true }); // Escape: the cancel role
+    await fermee;
+    assert.ok(await p.geometrie('main'));
+
+    await question();
+    p.envoyer({ bouton: 'Enregistrer' });
+    // The page is asked to save and close itself; the window stays meanwhile.
+    for (let i = 0; i < 100 && (await p.eval('main', 'return window.demandes.length')) === 0; i++) await new Promise((ok) => setTimeout(ok, 50));
+    assert.deepEqual(await p.eval('main', 'return window.demandes'), ['enregistrer-puis-fermer']);
+    assert.ok(await p.geometrie('main'));
+
+    await question();
+    p.envoyer({ bouton: 'Ne pas enregistrer' });
+    await p.attendre((e) => e.fenetre_fermee === 'main');
+    assert.deepEqual(await p.fin, { code: 0, signal: null }); // the last window closed: the process ends
+  });
+});
+
+test('un fichier nommé en ligne de commande ouvre son éditeur avec __QB_FICHIER', async () => {
+  const dossiers = dossiersUtilisateur();
+  const d = join(dossiers.base, 'mes exercices');
+  mkdirSync(d);
+  const chemin = join(d, 'quiz "guillemets" \\ barre.jqz');
+  writeFileSync(chemin, '<?xml version="1.0"?><hotpot-jquiz-file></hotpot-jquiz-file>');
+  await avecProgramme({ dossiers, args: [chemin] }, async (p) => {
+    const { fenetre_creee: f } = await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.label === 'qb-0');
+    assert.equal(f.page, 'editeur-jquiz.html');
+    assert.equal(f.titre, 'Quillamberton');
+    assert.deepEqual([f.largeur, f.hauteur], [1200, 760]);
+    assert.ok(f.scripts.includes(`window.__QB_FICHIER = ${JSON.stringify(chemin)};`));
+    await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
+    assert.equal(await p.eval('main', 'return typeof window.__QB_FICHIER'), 'undefined');
+    // The init scripts run again on every load of the window (the page
+    // reloads itself with the file in its address).
+    const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    await p.eval('qb-0', `location.href = location.pathname + '?f=1'; return 1;`);
+    assert.match((await rechargee).chargee.adresse, /\?f=1$/);
+    assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
+    const g = await p.geometrie('qb-0');
+    assert.deepEqual([g.largeur, g.hauteur], [1200, 760]);
+    assert.equal(g.agrandissable, true); // only the home window gives up maximize
+    // The file joined the allow-list: the editor may read it.
+    const lu = await p.invoquer('qb-0', 'lire_base64', { chemin });
+    assert.equal(Buffer.from(lu.valeur, 'base64').toString(), readFileSync(chemin, 'utf8'));
+  });
+  dossiers.effacer();
+});
+
+test('le stockage du navigateur et son événement sont partagés entre fenêtres ; fermer_fenetre ferme sans question', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    await p.eval('main', `localStorage.setItem('qb-mode', 'sombre');
+      window.changements = []; addEventListener('storage', (e) => window.changements.push([e.key, e.newValue])); return 1;`);
+    assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jquiz' }), { valeur: null });
+    await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    assert.equal(await p.eval('qb-0', `return localStorage.getItem('qb-mode')`), 'sombre');
+    await p.eval('qb-0', `localStorage.setItem('qb-langue', 'de'); return 1;`);
+    let changements = [];
+    for (let i = 0; i < 100 && changements.length === 0; i++) {
+      changements = await p.eval('main', 'return window.changements');
+      if (!changements.length) await new Promise((ok) => setTimeout(ok, 50));
+    }
+    assert.deepEqual(changements, [['qb-langue', 'de']]);
+
+    // A second editor gets the next label; the modified one closes at its own request.
+    assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jmatch' }), { valeur: null });
+    await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.label === 'qb-1');
+    await p.invoquer('qb-0', 'etat_modifie', { modifie: true });
+    const fermee = p.suivant((e) => e.fenetre_fermee);
+    await p.invoquer('qb-0', 'fermer_fenetre', null).catch(() => {}); // the page goes away with its window
+    assert.equal((await fermee).fenetre_fermee, 'qb-0');
+    assert.equal(p.evenements.some((e) => e.dialogue_ouvert), false);
+    assert.deepEqual((await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'inconnu' })), { erreur: 'type inconnu : inconnu', genre: 'string' });
+    assert.ok(await p.geometrie('main'));
+    assert.ok(await p.geometrie('qb-1'));
+  });
+});
+
+test('info et confirmer montrent des boîtes natives et répondent à la page', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    const cas = [
+      { commande: 'confirmer', args: { texte: 'Continuer ?', opts: { defautOui: true } }, boutons: ['Oui', 'Non'], action: { bouton: 'Oui' }, valeur: true },
+      { commande: 'confirmer', args: { texte: 'Continuer ?', opts: { defautOui: true } }, boutons: ['Oui', 'Non'], action: { echap: true }, valeur: false },
+      { commande: 'confirmer', args: { texte: 'Continuer ?', opts: null }, boutons: ['Non', 'Oui', 'Annuler'], action: { entree: true }, valeur: false },
+      { commande: 'confirmer', args: { texte: 'Continuer ?', opts: { titre: '' } }, boutons: ['Non', 'Oui', 'Annuler'], action: { bouton: 'Oui' }, valeur: true, titre: '' },
+      { commande: 'info', args: { texte: 'Enregistré.\nDeux lignes <b>sans balises</b>' }, boutons: [], action: { entree: true }, valeur: null },
+    ];
+    for (const c of cas) {
+      const ouverte = p.suivant((e) => e.dialogue_ouvert);
+      const reponse = p.invoquer('main', c.commande, c.args);
+      const d = (await ouverte).dialogue_ouvert;
+      assert.equal(d.texte, c.args.texte);
+      assert.deepEqual(d.boutons, c.boutons);
+      assert.equal(d.titre, c.titre ?? 'Quillamberton');
+      if (c.boutons.length) assert.equal((await p.etatDialogue()).defaut, c.boutons[0]);
+      p.envoyer(c.action);
+      assert.deepEqual(await reponse, { valeur: c.valeur }, JSON.stringify(c));
+    }
+  });
+});
+
+test('presse-papiers : le texte est lu ; vide, une erreur en clair', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    const vide = await p.invoquer('main', 'lire_presse_papiers', null);
+    assert.equal(vide.genre, 'string');
+    assert.match(vide.erreur, /presse-papiers/);
+    const ecrit = p.suivant((e) => e.presse_papiers_ecrit);
+    p.envoyer({ ecrire_presse_papiers: 'Ligne 1\nLigne « 2 »' });
+    await ecrit;
+    assert.deepEqual(await p.invoquer('main', 'lire_presse_papiers', null), { valeur: 'Ligne 1\nLigne « 2 »' });
+  });
+});
+
+test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans interpréteur de commandes', async () => {
+  const dossiers = dossiersUtilisateur();
+  // A fake default browser that writes down the arguments it receives.
+  const journal = join(dossiers.base, 'ouvertures.txt');
+  const script = join(dossiers.base, 'faux-navigateur');
+  writeFileSync(script, `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> '${journal}'; done\n`);
+  chmodSync(script, 0o755);
+  mkdirSync(join(dossiers.XDG_DATA_HOME, 'applications'), { recursive: true });
+  writeFileSync(join(dossiers.XDG_DATA_HOME, 'applications', 'qb-faux-navigateur.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`);
+  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'mimeapps.list'),
+    '[Default Applications]\nx-scheme-handler/http=qb-faux-navigateur.desktop\nx-scheme-handler/https=qb-faux-navigateur.desktop\n');
+  const piege = join(dossiers.base, 'piege');
+  const adresses = [
+    'http://localhost:8080/page?a=1&b=2#fin',
+    `http://localhost/x;touch\${IFS}${piege};$(touch${'${IFS}'}${piege})\`touch ${piege}\``,
+  ];
+  await avecProgramme({ dossiers }, async (p) => {
+    await p.attendre(peinte('main'));
+    for (const url of adresses) assert.deepEqual(await p.invoquer('main', 'ouvrir_url', { url }), { valeur: null }, url);
+    assert.deepEqual(await p.invoquer('main', 'ouvrir_url', { url: 'http://example.org/' }), { erreur: 'adresse refusée', genre: 'string' });
+    let lignes = [];
+    for (let i = 0; i < 100 && lignes.length < adresses.length; i++) {
+      await new Promise((ok) => setTimeout(ok, 100));
+      lignes = existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : [];
+    }
+    assert.deepEqual(lignes.sort(), [...adresses].sort());
+    assert.equal(existsSync(piege), false);
+    assert.deepEqual(readdirSync(dossiers.base).filter((n) => n.startsWith('piege')), []);
+  });
+  dossiers.effacer();
+});
