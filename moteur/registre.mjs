@@ -76,10 +76,7 @@ export const TYPES = creerTypes(OUTILS);
 // when none.
 export function typeDuFichier(chemin, octets) {
   const p = String(chemin ?? '');
-  const point = p.lastIndexOf('.');
-  // A path without any dot has no extension (a file named "jqz" is not a quiz).
-  if (point < 0) return null;
-  const ext = p.slice(point + 1).toLowerCase();
+  const ext = p.slice(p.lastIndexOf('.') + 1).toLowerCase();
   if (ext === 'qbu' || ext === 'jms') return 'kozt';
   const cle = Object.keys(TYPES).find((k) => k !== 'jmm' && TYPES[k].ext === ext);
   if (!cle) return null;

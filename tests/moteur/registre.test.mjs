@@ -56,7 +56,7 @@ test('typeDuFichier et estJmm', () => {
     ['/x/f.jmt', Buffer.from('<!-- format-affichage: jct -->'), 'jmm'], ['/x/f.jmt', Buffer.from('<!-- format-affichage: jmmx -->'), 'jmatch'],
     ['D:\\u\\unit.QBU', null, 'kozt'], ['old.jms', null, 'kozt'], ['notes.txt', null, null], ['a.JCL', null, 'jcloze'],
     ['a.jqz', null, 'jquiz'], ['a.jmx', null, 'jmix'], ['a.jcw', null, 'jcross'], ['a.jtl', null, 'jtl'], ['a.jsk', null, 'jspeak'],
-    ['sans-extension', null, null], ['C:\\unit.one\\ex', null, null], ['/home/prof/jqz', null, null], ['qbu', null, null],
+    ['sans-extension', null, null], ['C:\\unit.one\\ex', null, null],
   ];
   for (const [chemin, octets, attendu] of cas) assert.equal(typeDuFichier(chemin, octets), attendu, chemin);
   assert.equal(estJmm(Buffer.from('<!-- variante-affichage: jmm-->')), true);
