@@ -8,9 +8,8 @@ import {
 } from '../../moteur/communs.mjs';
 
 // This process's own overlay: the finish script and a template folder of the test.
-if (!fsVirtuel.existsSync('/moteur/templates-hp7/hp7finish.js_')) {
-  fsVirtuel.writeFileSync('/moteur/templates-hp7/hp7finish.js_', 'F[inclFinish]W=[strFinishWarning][/inclFinish]');
-}
+// The overlay shadows the real finish script of the store for this process.
+fsVirtuel.writeFileSync('/moteur/templates-hp7/hp7finish.js_', 'F[inclFinish]W=[strFinishWarning][/inclFinish]');
 fsVirtuel.writeFileSync('/moteur/templates-hp7/essai-commun.ht_', 'commun');
 fsVirtuel.writeFileSync('/moteur/templates/variantes/essai/essai-propre.ht_', 'propre');
 

@@ -1,0 +1,156 @@
+// Test harness for generated student pages, in headless Chromium.
+//
+//   const nav = await lancerChromium();
+//   const srv = await demarrerServeur();           // 127.0.0.1 and 127.0.0.2, one port
+//   srv.publier('/ex.htm', html);                  // any text or Buffer; type from the extension
+//   await page.goto(srv.url('/ex.htm'));           // srv.url(chemin, true): same path on 127.0.0.2
+//   srv.envois                                     // form posts received: [{chemin, champs, ordre}]
+//   await srv.attendreEnvois(1);
+//   srv.publier('/hote.htm', pageHoteScorm(srv.url('/ex.htm')));   // frame inside a SCORM 1.2 host
+//   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/ex.htm'))); // pop-up opened by the host
+//   await appelsScorm(hostPage)                    // [[name, ...args]] recorded by the host's API
+//   await srv.fermer(); await nav.close();
+import { createServer } from 'node:http';
+import { chromium } from 'playwright-core';
+
+export const ARGS_CHROMIUM = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+export function lancerChromium(options = {}) {
+  return chromium.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    ...options,
+    args: [...ARGS_CHROMIUM, ...(options.args || [])],
+  });
+}
+
+const TYPES = {
+  htm: 'text/html; charset=utf-8', html: 'text/html; charset=utf-8', js: 'text/javascript; charset=utf-8',
+  css: 'text/css; charset=utf-8', wav: 'audio/wav', mp3: 'audio/mpeg', ogg: 'audio/ogg',
+  png: 'image/png', jpg: 'image/jpeg', gif: 'image/gif', svg: 'image/svg+xml', json: 'application/json',
+};
+
+function typeDe(chemin) {
+  const ext = chemin.slice(chemin.lastIndexOf('.') + 1).toLowerCase();
+  return TYPES[ext] || 'application/octet-stream';
+}
+
+function ecouter(serveur, hote, port) {
+  return new Promise((ok, ko) => {
+    serveur.once('error', ko);
+    serveur.listen(port, hote, () => { serveur.off('error', ko); ok(serveur.address().port); });
+  });
+}
+
+// A loopback server: serves published files on GET, records every POST as a form-mail post.
+export async function demarrerServeur() {
+  const fichiers = new Map();
+  const envois = [];
+  const attentes = [];
+  const gerer = (req, rep) => {
+    const chemin = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    if (req.method === 'POST') {
+      const morceaux = [];
+      req.on('data', (m) => morceaux.push(m));
+      req.on('end', () => {
+        const brut = Buffer.concat(morceaux).toString('utf8');
+        const params = new URLSearchParams(brut);
+        envois.push({ chemin, type: req.headers['content-type'] || '', brut, ordre: [...params.keys()], champs: Object.fromEntries(params) });
+        for (const a of attentes.splice(0)) a();
+        rep.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
+        rep.end('<!DOCTYPE html><title>Merci</title><p>Résultats reçus.</p>');
+      });
+      return;
+    }
+    const f = fichiers.get(chemin);
+    if (!f) { rep.writeHead(404, { 'content-type': 'text/plain' }); rep.end('introuvable'); return; }
+    rep.writeHead(200, { 'content-type': f.type, 'cache-control': 'no-store' });
+    rep.end(f.contenu);
+  };
+  const premier = createServer(gerer);
+  const port = await ecouter(premier, '127.0.0.1', 0);
+  const second = createServer(gerer);
+  await ecouter(second, '127.0.0.2', port);
+  return {
+    port,
+    envois,
+    url: (chemin, autreHote = false) => `http://${autreHote ? '127.0.0.2' : '127.0.0.1'}:${port}${chemin}`,
+    publier(chemin, contenu, type = typeDe(chemin)) { fichiers.set(chemin, { contenu, type }); },
+    async attendreEnvois(n, delai = 5000) {
+      const limite = Date.now() + delai;
+      while (envois.length < n) {
+        if (Date.now() > limite) throw new Error(`${envois.length} envoi(s) reçu(s), ${n} attendu(s)`);
+        await new Promise((ok) => { attentes.push(ok); setTimeout(ok, 100); });
+      }
+      return envois;
+    },
+    fermer: () => Promise.all([premier, second].map((s) => new Promise((ok) => { s.closeAllConnections?.(); s.close(ok); }))),
+  };
+}
+
+// The recording SCORM 1.2 API object of a host page, as script text.
+const API_ENREGISTREUR = `
+window.appelsScorm = [];
+window.API = {};
+['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'].forEach(function (nom) {
+  window.API[nom] = function () {
+    window.appelsScorm.push([nom].concat(Array.prototype.slice.call(arguments).map(String)));
+    if (nom === 'LMSGetValue' || nom === 'LMSGetErrorString' || nom === 'LMSGetDiagnostic') return '';
+    if (nom === 'LMSGetLastError') return '0';
+    return 'true';
+  };
+});`;
+
+function echapperAttr(t) {
+  return String(t).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+}
+
+// A learning-platform page that holds the exercise in a frame (id "exercice").
+export function pageHoteScorm(adresseExercice) {
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
+<script>${API_ENREGISTREUR}</script></head>
+<body><iframe id="exercice" name="exercice" src="${echapperAttr(adresseExercice)}" style="width:900px;height:650px"></iframe></body></html>`;
+}
+
+// A platform page that opens the exercise in a pop-up window (button "ouvrir").
+export function pageOuvreurScorm(adresseExercice) {
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
+<script>${API_ENREGISTREUR}</script></head>
+<body><button id="ouvrir" onclick="window.fenetre = window.open('${echapperAttr(adresseExercice)}', 'exercice', 'width=800,height=600')">Ouvrir</button></body></html>`;
+}
+
+// The SCORM calls recorded by a host page (a Playwright Page or Frame).
+export function appelsScorm(hote) {
+  return hote.evaluate(() => window.appelsScorm.slice());
+}
+
+// Browser notices that are no script fault: missing files, and the autofocus
+// attribute of the feedback button that Chromium ignores in a cross-origin frame.
+const AVIS_NAVIGATEUR = /Failed to load resource|Blocked autofocusing on a <[a-z]+> element in a cross-origin subframe/;
+
+// Collects the script errors of a page (and of its frames) and its console errors.
+export function erreursDe(page) {
+  const erreurs = [];
+  page.on('pageerror', (e) => erreurs.push(String(e && e.message || e)));
+  page.on('console', (m) => { if (m.type() === 'error' && !AVIS_NAVIGATEUR.test(m.text())) erreurs.push(m.text()); });
+  return erreurs;
+}
+
+// A short mono WAV of a sine tone, for pages that play sounds.
+export function wavSinus(secondes = 1, frequence = 440, taux = 8000) {
+  const n = Math.round(secondes * taux);
+  const b = Buffer.alloc(44 + n * 2);
+  b.write('RIFF', 0); b.writeUInt32LE(36 + n * 2, 4); b.write('WAVE', 8);
+  b.write('fmt ', 12); b.writeUInt32LE(16, 16); b.writeUInt16LE(1, 20); b.writeUInt16LE(1, 22);
+  b.writeUInt32LE(taux, 24); b.writeUInt32LE(taux * 2, 28); b.writeUInt16LE(2, 32); b.writeUInt16LE(16, 34);
+  b.write('data', 36); b.writeUInt32LE(n * 2, 40);
+  for (let i = 0; i < n; i++) b.writeInt16LE(Math.round(8000 * Math.sin(2 * Math.PI * frequence * i / taux)), 44 + i * 2);
+  return b;
+}
+
+// A plain page that only frames another address (to build chains of frames).
+export function pageCadre(adresse, attributs = '') {
+  return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Cadre</title></head>
+<body><iframe id="cadre" ${attributs} src="${echapperAttr(adresse)}" style="width:880px;height:620px"></iframe></body></html>`;
+}
