@@ -46,12 +46,14 @@ export async function centre(page, selecteur) {
 }
 
 // A pointer drag with the mouse, in small moves as a hand does.
+// page: a Page or a Frame (the mouse is the page's).
 export async function glisser(page, de, vers) {
+  const souris = page.mouse || page.page().mouse;
   const a = await centre(page, de);
   const b = typeof vers === 'string' ? await centre(page, vers) : vers;
-  await page.mouse.move(a.x, a.y);
-  await page.mouse.down();
-  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
-  await page.mouse.move(b.x, b.y, { steps: 4 });
-  await page.mouse.up();
+  await souris.move(a.x, a.y);
+  await souris.down();
+  await souris.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+  await souris.move(b.x, b.y, { steps: 4 });
+  await souris.up();
 }
