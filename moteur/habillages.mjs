@@ -3,6 +3,7 @@
 // The dark mode rewrites the sheets' colour-scheme media rules into rules
 // that depend on the class qb-sombre of the page's root element.
 import { lire } from './gabarits.mjs';
+import { brancherHabillage } from './registre.mjs';
 
 export const LOOKS = Object.freeze({
   tuiles: Object.freeze({ feuilles: ['base.css', 'style-B-tuiles.css', 'sombre-auto.css'], sombre: true }),
@@ -245,3 +246,6 @@ export function prefixer(selecteur, prefixe = SOMBRE) {
   if (m) return prefixe + s.slice(m[0].length);
   return prefixe + ' ' + s;
 }
+
+// Every page of the registry's generators goes through the look.
+brancherHabillage(habiller);

@@ -1,4 +1,4 @@
-// The program's version, from the one place that holds it.
-import paquet from '../package.json' with { type: 'json' };
+// The program's version, from the one place that holds the program's identity.
+import { VERSION } from '../web/application.mjs';
 
-export const VERSION_PROGRAMME = typeof paquet?.version === 'string' ? paquet.version : '';
+export const VERSION_PROGRAMME = typeof VERSION === 'string' ? VERSION : '';

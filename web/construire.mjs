@@ -1,19 +1,202 @@
 // Front-end build: lays out web/genere/, the directory of every file the
-// program embeds, from pages/, moteur/, oral/ and manuel/.
-import { mkdirSync, rmSync, cpSync, existsSync } from 'node:fs';
-import { join } from 'node:path';
+// program embeds, from pages/, manuel/, oral/ and the script bundles.
+//
+// The build runs as a list of steps into a staging folder, then web/genere/
+// is brought in line with it: unchanged files keep their dates, so the
+// native table is only rebuilt when a file really changed.
+import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, writeFileSync, statSync } from 'node:fs';
+import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { build } from 'esbuild';
+import { pluginMagasin, construireMoteur } from '../moteur/construire.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
+const travail = join(racine, 'web', '.genere-travail');
 
-rmSync(sortie, { recursive: true, force: true });
-mkdirSync(sortie, { recursive: true });
-for (const dossier of ['pages', 'manuel', 'oral']) {
-  const source = join(racine, dossier);
-  if (existsSync(source)) cpSync(source, dossier === 'pages' ? sortie : join(sortie, dossier), { recursive: true });
+// Each step below writes into the staging folder it is given
+// (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
+
+// Script bundles: entry (from the source root), file written in web/genere/.
+const PAQUETS = [
+  // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
+  { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
+];
+
+// Plain copies: source folder, destination inside web/genere/ ('' = root).
+const COPIES = [
+  ['pages', ''],
+  ['manuel', 'manuel'],
+  ['oral', 'oral'],
+];
+
+function copier({ racine, sortie }) {
+  for (const [source, cible] of COPIES) {
+    const chemin = join(racine, source);
+    if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true });
+  }
 }
 
-// The engine bundle with its embedded template store.
-const { construireMoteur } = await import('../moteur/construire.mjs');
-await construireMoteur({ sortie });
+async function empaqueter({ racine, sortie }) {
+  for (const p of PAQUETS) {
+    await build({
+      entryPoints: [join(racine, p.entree)],
+      outfile: join(sortie, p.fichier),
+      bundle: true,
+      format: p.format ?? 'iife',
+      globalName: p.nomGlobal,
+      target: 'es2020',
+      charset: 'utf8',
+      legalComments: 'none',
+      logLevel: 'warning',
+      // A bundle that holds the engine gets the template store embedded.
+      plugins: [pluginMagasin()],
+    });
+  }
+}
+
+// Text of every non-empty inline script of a page, in document order: the
+// same reading as the native build step that hashes them (comments,
+// declarations and the text of raw-text elements such as style are skipped).
+const TEXTE_BRUT = new Set(['style', 'textarea', 'title', 'xmp', 'iframe', 'noembed', 'noframes', 'noscript']);
+
+function finTexteBrut(html, i, nom) {
+  const motif = new RegExp(`</${nom}(?=[\\s/>]|$)`, 'ig');
+  motif.lastIndex = i;
+  const m = motif.exec(html);
+  return m ? m.index : html.length;
+}
+
+function finBalise(html, i) {
+  let guillemet = null;
+  for (; i < html.length; i++) {
+    const c = html[i];
+    if (guillemet) {
+      if (c === guillemet) guillemet = null;
+    } else if (c === '"' || c === "'") {
+      let k = i;
+      while (k > 0 && /[ \t\n\r]/.test(html[k - 1])) k--;
+      if (k > 0 && html[k - 1] === '=') guillemet = c;
+    } else if (c === '>') {
+      return i + 1;
+    }
+  }
+  return html.length;
+}
+
+export function scriptsEnLigne(html) {
+  const scripts = [];
+  let i = 0;
+  while (i < html.length) {
+    const p = html.indexOf('<', i);
+    if (p < 0) break;
+    if (html.startsWith('<!--', p)) {
+      const f = html.indexOf('-->', p + 4);
+      i = f < 0 ? html.length : f + 3;
+      continue;
+    }
+    if ('!?/'.includes(html[p + 1] ?? 'x')) {
+      const f = html.indexOf('>', p + 1);
+      i = f < 0 ? html.length : f + 1;
+      continue;
+    }
+    const nom = /^[A-Za-z0-9-]*/.exec(html.slice(p + 1, p + 65))[0].toLowerCase();
+    if (!nom) {
+      i = p + 1;
+      continue;
+    }
+    const debut = finBalise(html, p + 1 + nom.length);
+    if (nom === 'script') {
+      const fin = finTexteBrut(html, debut, 'script');
+      if (fin > debut) scripts.push(html.slice(debut, fin));
+      i = fin;
+    } else if (TEXTE_BRUT.has(nom)) {
+      i = finTexteBrut(html, debut, nom);
+    } else {
+      i = debut;
+    }
+  }
+  return scripts;
+}
+
+// Every application page (the .html files at the root) holds exactly one
+// inline script: the page server lists its hash, and no other inline script
+// would run.
+export function verifierPages(dossier = travail) {
+  const fautes = [];
+  for (const nom of readdirSync(dossier).sort()) {
+    if (!nom.endsWith('.html')) continue;
+    const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
+    if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
+  }
+  if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
+}
+
+function fichiers(dossier) {
+  const liste = [];
+  (function parcourir(d) {
+    if (!existsSync(d)) return;
+    for (const nom of readdirSync(d)) {
+      const chemin = join(d, nom);
+      if (statSync(chemin).isDirectory()) parcourir(chemin);
+      else liste.push(relative(dossier, chemin));
+    }
+  })(dossier);
+  return liste;
+}
+
+// Brings web/genere/ in line with the staging folder, touching only what changed.
+function synchroniser() {
+  const voulus = new Set(fichiers(travail));
+  for (const f of fichiers(sortie)) if (!voulus.has(f)) rmSync(join(sortie, f));
+  for (const f of voulus) {
+    const octets = readFileSync(join(travail, f));
+    const cible = join(sortie, f);
+    if (existsSync(cible) && readFileSync(cible).equals(octets)) continue;
+    mkdirSync(dirname(cible), { recursive: true });
+    writeFileSync(cible, octets);
+  }
+  (function videsEnMoins(d) {
+    for (const nom of readdirSync(d)) {
+      const chemin = join(d, nom);
+      if (statSync(chemin).isDirectory()) {
+        videsEnMoins(chemin);
+        if (readdirSync(chemin).length === 0) rmSync(chemin, { recursive: true });
+      }
+    }
+  })(sortie);
+}
+
+// The steps, in order; the page check comes last.
+const ETAPES = [
+  ['copie des pages, du manuel et du moteur oral', copier],
+  ['paquets de scripts', empaqueter],
+  // The engine alone as pont-api.js, as long as no bundle above makes that file.
+  ['paquet du moteur', (o) => (PAQUETS.some((p) => p.fichier === 'pont-api.js') ? null : construireMoteur(o))],
+  ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
+];
+
+async function construire() {
+  rmSync(travail, { recursive: true, force: true });
+  mkdirSync(travail, { recursive: true });
+  mkdirSync(sortie, { recursive: true });
+  try {
+    for (const [nom, etape] of ETAPES) {
+      try {
+        await etape({ racine, sortie: travail });
+      } catch (e) {
+        throw new Error(`${nom} : ${e.message}`);
+      }
+    }
+    synchroniser();
+  } finally {
+    rmSync(travail, { recursive: true, force: true });
+  }
+}
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
+  construire().catch((e) => {
+    console.error(`construction du front : ${e.message}`);
+    process.exit(1);
+  });
+}

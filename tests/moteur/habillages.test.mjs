@@ -99,3 +99,14 @@ test('prefixer', () => {
   ];
   for (const [args, attendu] of cas) assert.equal(prefixer(...args), attendu, args.join(' | '));
 });
+
+test('the registry puts every generated page but QSpeak\'s through the look', async () => {
+  const { creerTypes } = await import('../../moteur/registre.mjs');
+  const T = creerTypes({
+    jquiz: { genererHtm: () => PAGE },
+    jspeak: { genererHtm: () => PAGE },
+  });
+  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'sobre' } }), PAGE.replace('</head>', blocLook('sobre') + '</head>'));
+  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'classique' } }), PAGE);
+  assert.equal(T.jspeak.genererHtm({ g: {} }), PAGE);
+});

@@ -42,7 +42,8 @@ async function ouvrir(chemin, options = {}) {
 describe('timer', () => {
   test('a 5-second timer shows 0:05 down to 0:00 and calls TimesUp once', async () => {
     const { contexte, page, erreurs } = await ouvrir();
-    await page.clock.install();
+    await page.clock.install({ time: 1_800_000_000_000 });
+    await page.clock.pauseAt(1_800_000_001_000);
     await page.goto(srv.url('/minuteur.htm'));
     const texte = () => page.locator('#TimerText').textContent();
     assert.equal(await page.locator('#TimerText').isVisible(), true);
@@ -64,7 +65,8 @@ describe('timer', () => {
 
   test('without a Timer element the count stops silently', async () => {
     const { contexte, page, erreurs } = await ouvrir();
-    await page.clock.install();
+    await page.clock.install({ time: 1_800_000_000_000 });
+    await page.clock.pauseAt(1_800_000_001_000);
     await page.goto(srv.url('/minuteur.htm'));
     await page.evaluate(() => document.getElementById('Timer').remove());
     await page.clock.runFor(10000);
@@ -230,6 +232,36 @@ describe('results and SCORM', () => {
     await contexte.close();
   });
 
+  test('incomplete and time-out reports, in their order', async () => {
+    const cas = [
+      ['SetScormIncomplete', [
+        ['LMSSetValue', 'cmi.core.score.raw', '0'],
+        ['LMSSetValue', 'cmi.core.lesson_status', 'incomplete'],
+        ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+        ['LMSCommit', ''],
+      ]],
+      ['SetScormTimedOut', [
+        ['LMSSetValue', 'cmi.core.score.raw', '0'],
+        ['LMSSetValue', 'cmi.core.exit', 'time-out'],
+        ['LMSCommit', ''],
+        ['LMSCommit', ''],
+        ['LMSFinish', ''],
+      ]],
+    ];
+    const { contexte, page, erreurs } = await ouvrir();
+    for (const [fonction, attendu] of cas) {
+      await page.goto(srv.url('/hote.htm'));
+      const cadre = page.frame({ name: 'exercice' });
+      await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
+      await cadre.evaluate((f) => { window[f](); window[f](); }, fonction);
+      const appels = sansDuree(await appelsScorm(page)).slice(DEBUT.length);
+      // The second call adds nothing once the time-out was reported; an incomplete report may repeat.
+      assert.deepEqual(appels, fonction === 'SetScormTimedOut' ? attendu : [...attendu, ...attendu], fonction);
+    }
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
   test('SCORM calls through an opener, and the unload report', async () => {
     const { contexte, page, erreurs } = await ouvrir();
     await page.goto(srv.url('/ouvreur.htm'));
@@ -369,6 +401,7 @@ describe('utilities', () => {
         cjk: [0x2FFF, 0x3000, 0xD7FF, 0xD800].map(IsCJK),
         guillemets: EscapeDoubleQuotes('a "b"'),
         vides: document.getElementById('Q_1_Guess').value,
+        focus: (FocusAButton(), document.activeElement.id),
       };
     });
     assert.deepEqual(r, {
@@ -380,6 +413,7 @@ describe('utilities', () => {
       cjk: [false, true, true, false],
       guillemets: 'a &quot;b&quot;',
       vides: '',
+      focus: 'CheckButton1',
     });
     // Backspace outside a text box does not take the browser back; inside one it deletes.
     await page.goto(srv.url('/index.htm'));

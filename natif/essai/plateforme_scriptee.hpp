@@ -1,0 +1,86 @@
+// A platform that answers from a script: windows are records, dialogs and
+// message boxes take their answers from a queue, and every event is printed
+// as one JSON line. It runs the application's event loop on the lines of an
+// input stream (see principal.cpp for the line format).
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "plateforme.hpp"
+
+namespace qb {
+
+class PlateformeScriptee : public Plateforme {
+ public:
+  PlateformeScriptee(std::istream& entree, std::ostream& sortie);
+  ~PlateformeScriptee() override;
+
+  int executer(const ConfigurationApplication& config, Crochets crochets) override;
+
+  ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;
+  bool fenetre_existe(const std::string& label) override;
+  ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) override;
+  ErreurPlateforme demander_fermeture(const std::string& label) override;
+  ErreurPlateforme montrer_fenetre(const std::string& label) override;
+  bool evaluer_script(const std::string& label, const std::string& script) override;
+
+  void dialogue_fichier(DialogueFichier dialogue,
+                        std::function<void(ReponseDialogueFichier)> rappel) override;
+  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;
+
+  TexteOuErreur lire_presse_papiers() override;
+  ErreurPlateforme ouvrir_adresse(const std::string& adresse) override;
+
+  std::optional<std::filesystem::path> dossier_configuration() override;
+  std::optional<std::filesystem::path> dossier_donnees_locales() override;
+  std::optional<std::filesystem::path> dossier_temporaire() override;
+  std::optional<std::string> variable_environnement(const std::string& nom) override;
+
+  void lancer_tache(std::function<void()> travail) override;
+
+ private:
+  struct DialogueEnAttente;
+
+  void ecrire_ligne(const std::string& ligne);
+  void traiter_ligne(const std::string& ligne);
+  void appeler(const nlohmann::ordered_json& ligne);
+  void repondre_dialogue(const nlohmann::ordered_json& reponse);
+  void appliquer_reponse(DialogueEnAttente& d, const nlohmann::ordered_json& reponse);
+  void ouvrir_dialogue(std::unique_ptr<DialogueEnAttente> d);
+  // Waits until every task has ended or waits for a dialog answer.
+  void attendre_calme();
+  void lancer_differees();
+  void demarrer_tache(std::function<void()> travail);
+
+  std::istream& entree_;
+  std::ostream& sortie_;
+  std::mutex sortie_mutex_;
+
+  Crochets crochets_;
+  std::recursive_mutex boucle_;  // the event loop: one window event at a time
+
+  std::mutex mutex_;
+  std::condition_variable calme_;
+  int taches_actives_ = 0;
+  int appels_en_cours_ = 0;
+  std::map<std::string, ReglagesFenetre> fenetres_;
+  std::deque<std::string> echecs_fenetre_;
+  std::deque<std::string> reponses_;  // JSON texts of the queued answers
+  std::deque<std::unique_ptr<DialogueEnAttente>> dialogues_;
+  std::optional<std::string> presse_papiers_;
+  bool fin_ = false;
+  std::thread::id fil_boucle_;
+  std::deque<std::function<void()>> differees_;
+};
+
+}  // namespace qb

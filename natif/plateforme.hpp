@@ -1,0 +1,204 @@
+// The platform layer: everything the native side needs from the desktop
+// (windows with their pages, dialogs, message boxes, clipboard, opening an
+// address, per-user folders, environment, tasks), behind one interface with
+// no GTK in it. The real host implements it over GTK/WebKitGTK; the scripted
+// implementation (natif/essai) answers from a script so that every command,
+// dialog and window rule runs in tests without a display.
+//
+// Threading contract, for every implementation:
+//  - `executer` runs on the main thread, which becomes the event loop;
+//  - window, dialog, clipboard and opener operations may be called from any
+//    thread (command tasks run on worker threads); an implementation whose
+//    toolkit is single-threaded hops to its loop itself;
+//  - dialog operations return at once and call their callback exactly once,
+//    on a thread of their own, or drop it unused when the request cannot be
+//    shown (the waiting side then sees a closed channel);
+//  - the command handler and the close handler are called on the event-loop
+//    thread; the command handler must answer every call exactly once through
+//    its `repondre` function, from any thread, possibly later.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qb {
+
+// Outcome of an operation that has no value: none on success, else the
+// platform's own error text.
+using ErreurPlateforme = std::optional<std::string>;
+
+// A value or the platform's error text.
+struct TexteOuErreur {
+  bool ok = false;
+  std::string texte;  // the value when ok, else the error text
+};
+
+// ---------------------------------------------------------------- windows
+
+// What a window is built from. The page is a path of the embedded front end
+// ("editeur-jquiz.html"); the init scripts run, in order, before any page
+// script, in the top-level document only (not in frames), at every load.
+struct ReglagesFenetre {
+  std::string label;
+  std::string page;
+  std::string titre;
+  double largeur = 800;  // inner size, logical pixels
+  double hauteur = 600;
+  bool redimensionnable = true;
+  bool centree = false;
+  bool agrandissable = true;
+  std::optional<std::uint32_t> couleur_fond;  // 0xRRGGBBAA
+  std::vector<std::string> scripts_init;
+};
+
+// The home window and the other fixed settings of the running application.
+struct ConfigurationApplication {
+  std::string nom_produit = "Quillamberton";
+  std::string version = "0.24.0-beta-1";
+  std::string identifiant = "fr.tessivandorn.quillamberton";
+  ReglagesFenetre fenetre_accueil;
+};
+
+// ---------------------------------------------------------------- dialogs
+
+struct FiltreFichiers {
+  std::string nom;                      // label shown to the user
+  std::vector<std::string> extensions;  // without the dot; "*" for any file
+};
+
+enum class GenreDialogueFichier {
+  ouvrir,            // one existing file
+  ouvrir_plusieurs,  // several existing files
+  enregistrer,       // a file to save to
+  dossier,           // a folder
+};
+
+struct DialogueFichier {
+  GenreDialogueFichier genre = GenreDialogueFichier::ouvrir;
+  std::optional<std::string> titre;         // none: the toolkit's default
+  std::vector<FiltreFichiers> filtres;
+  std::optional<std::string> nom_propose;   // save and folder dialogs
+  std::optional<std::string> dossier_depart;
+};
+
+// The chosen paths (one for the single-file and folder dialogs), or none when
+// the user cancelled. Paths are UTF-8 text; what cannot be represented
+// becomes U+FFFD.
+using ReponseDialogueFichier = std::optional<std::vector<std::string>>;
+
+enum class GenreBoite { information, avertissement, erreur };
+
+// Every text of a dialog or message box (title, message, labels, filter
+// names) is plain text, shown as it stands: never markup, never a format.
+//
+// Button sets of a message box:
+//  - no label: one system OK button;
+//  - two labels: custom buttons in the OK and cancel roles;
+//  - three labels: custom buttons in the yes, no and cancel roles.
+// Labels are shown in the given order, left to right; the first is the
+// default button. Dismissing the box (Escape, close box) is the cancel role.
+struct BoiteMessage {
+  std::string titre = "Quillamberton";
+  std::string texte;
+  GenreBoite genre = GenreBoite::information;
+  std::vector<std::string> libelles;
+  std::optional<std::string> fenetre_parente;  // none: the box stands alone
+};
+
+// What a message box answers: a standard answer, or the label of the custom
+// button pressed. A dismissal answers the cancel role: `annuler` for the
+// system OK box, the cancel-role label for custom ones.
+struct ReponseBouton {
+  enum class Genre { oui, non, ok, annuler, libelle };
+  Genre genre = Genre::annuler;
+  std::string libelle;  // only with Genre::libelle
+};
+
+// ---------------------------------------------------------------- calls
+
+// One command call from a page, as the platform delivers it.
+struct Appel {
+  std::string nom;        // command name, byte for byte
+  std::string fenetre;    // label of the calling window
+  std::string arguments;  // the JSON text of the argument object
+  bool corps_brut = false;  // the call carried raw bytes, not JSON
+  // Answers the call. succes: `valeur` is the JSON text of the result.
+  // Failure: `valeur` is the plain error text, which the page receives as the
+  // rejection value (a string). Called exactly once, from any thread.
+  std::function<void(bool succes, std::string valeur)> repondre;
+};
+
+// The framework's own text for a command name nobody recognised.
+inline std::string texte_commande_introuvable(const std::string& nom) {
+  return "commande introuvable : " + nom;
+}
+
+// What the application installs in the platform before running it.
+struct Crochets {
+  // Called once on the event-loop thread after the home window exists.
+  std::function<void()> preparation;
+  // Every page call. Answers false when the name is not recognised; the
+  // platform then fails the call with `texte_commande_introuvable`.
+  std::function<bool(Appel)> commande;
+  // Every close request of every window (user's or program's). Answers true
+  // to cancel the close.
+  std::function<bool(const std::string& label)> demande_fermeture;
+};
+
+// ---------------------------------------------------------------- platform
+
+class Plateforme {
+ public:
+  virtual ~Plateforme() = default;
+
+  // Runs the application: creates the home window of `config`, calls
+  // `crochets.preparation`, then delivers calls and events until the last
+  // window has closed. Answers the exit status; throws std::runtime_error
+  // with the platform's text when it cannot start.
+  virtual int executer(const ConfigurationApplication& config, Crochets crochets) = 0;
+
+  // Windows. Building may be asked from any thread; the answer comes once the
+  // window exists (none) or could not be built (the error text).
+  virtual ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) = 0;
+  virtual bool fenetre_existe(const std::string& label) = 0;
+  virtual ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) = 0;
+  // The same close request as the user's: it goes through the close handler.
+  virtual ErreurPlateforme demander_fermeture(const std::string& label) = 0;
+  // Brings a window back from the minimised state and gives it the focus.
+  virtual ErreurPlateforme montrer_fenetre(const std::string& label) = 0;
+  // Evaluates a script in the window's page without waiting for its result.
+  // False when there is no such window.
+  virtual bool evaluer_script(const std::string& label, const std::string& script) = 0;
+
+  // Dialogs: return at once; the callback receives the answer once.
+  virtual void dialogue_fichier(DialogueFichier dialogue,
+                                std::function<void(ReponseDialogueFichier)> rappel) = 0;
+  virtual void boite_message(BoiteMessage boite,
+                             std::function<void(ReponseBouton)> rappel) = 0;
+
+  // Clipboard text (Unicode), or the clipboard's error text.
+  virtual TexteOuErreur lire_presse_papiers() = 0;
+
+  // Hands an address (web address or file address) to the system's default
+  // handler, without any shell or command line built from it.
+  virtual ErreurPlateforme ouvrir_adresse(const std::string& adresse) = 0;
+
+  // Per-user folders: the roaming configuration folder (application data),
+  // the local data folder, the temporary folder. None when unknown.
+  virtual std::optional<std::filesystem::path> dossier_configuration() = 0;
+  virtual std::optional<std::filesystem::path> dossier_donnees_locales() = 0;
+  virtual std::optional<std::filesystem::path> dossier_temporaire() = 0;
+  virtual std::optional<std::string> variable_environnement(const std::string& nom) = 0;
+
+  // Task runtime: runs the work on a worker of its own; never waits for it.
+  // A task may block (on a dialog, the network, a sleep) without holding up
+  // other tasks or the event loop.
+  virtual void lancer_tache(std::function<void()> travail) = 0;
+};
+
+}  // namespace qb

@@ -1,0 +1,25 @@
+// The recent-files list kept in fichiers-recents.json of the data folder:
+// the three helpers that the shell needs (reading, writing, adding one file).
+// Every failure is silent.
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace qb {
+
+// The stored list: the entries whose `chemin` is a text, as stored; an empty
+// array on any failure.
+nlohmann::json recents_lire();
+
+// Writes the list (a JSON array) indented by two spaces, creating the data
+// folder when missing; a failure leaves things as they were.
+void recents_ecrire(const nlohmann::json& liste);
+
+// Puts an existing file of a known type at the head of the list (canonical
+// path, earlier entries for the same path removed without regard to case, at
+// most 10 entries kept). Does nothing otherwise.
+void recents_ajouter(std::string_view chemin);
+
+}  // namespace qb

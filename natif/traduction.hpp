@@ -1,0 +1,19 @@
+// Native texts in the interface language. The French text is its own key;
+// a text without a translation stays French.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qb {
+
+// The interface language code read from `langue.txt` of the data folder at
+// every call: one of fr, en, es, de, it, pt, nl; "fr" on any failure.
+std::string langue_courante();
+
+// The key's translation in the current interface language, or the key itself.
+std::string traduire_natif(std::string_view cle);
+// The same for a given language code (no file read).
+std::string traduire_natif_en(std::string_view langue, std::string_view cle);
+
+}  // namespace qb
