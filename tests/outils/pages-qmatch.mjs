@@ -1,10 +1,11 @@
 // The QMatch and QMap student pages of the test corpus (tests/corpus/pages/),
-// generated as the program writes them: the tool's generator, the audio
-// player inlined, then the page look of the settings.
+// generated as the program writes them: the tool's generator with the page
+// look of the settings, then the audio player inlined.
 import { readFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
-import { habiller } from '../../moteur/habillages.mjs';
+// Loading the looks hands the page look to the registry's generators.
+import '../../moteur/habillages.mjs';
 import { DOSSIER_PAGES } from './corpus-pages.mjs';
 
 export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes', 'jmm', 'jhs', 'jct'];
@@ -26,8 +27,7 @@ export function pageDe(nom, options = {}) {
   Object.assign(modele.g, options.g || {});
   if (options.minuteur) modele.minuteur = { ...modele.minuteur, ...options.minuteur };
   if (options.modifier) options.modifier(modele);
-  const page = TYPES[options.type || lu.type].genererHtm(modele);
-  return habiller(integrerPlayer(page), modele.g);
+  return integrerPlayer(TYPES[options.type || lu.type].genererHtm(modele));
 }
 
 // A w x h PNG picture in four coloured quarters (no outside tool needed).
