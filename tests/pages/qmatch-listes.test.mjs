@@ -23,6 +23,10 @@ before(async () => {
   srv.publier('/jms-haut.htm', pageDe('jms', reglages({}, { 'user-string-1': '40' })));
   srv.publier('/jms-limite.htm', pageDe('jms', reglages({ 'show-limited-questions': '1', 'questions-to-show': '2' })));
   srv.publier('/jmsv.htm', pageDe('jmsv', reglages()));
+  const limite = { 'show-limited-questions': '1', 'questions-to-show': '2' };
+  srv.publier('/liste-limite.htm', pageDe('liste', reglages(limite)));
+  srv.publier('/glisser-limite.htm', pageDe('glisser', reglages(limite)));
+  srv.publier('/jmh-limite.htm', pageDe('jmh', reglages(limite)));
 });
 
 after(async () => {
@@ -131,6 +135,17 @@ describe('drop-down lists (liste)', () => {
     assert.deepEqual([...erreurs, ...b.erreurs], []);
     await b.contexte.close();
   });
+});
+
+test('questions-to-show 2 reduces nothing in the list and glisser pages, and leaves two pairs in jmh', async () => {
+  for (const [adresse, objet, attendu] of [['/liste-limite.htm', 'JsonEx', 4], ['/glisser-limite.htm', 'DragEx', 3], ['/jmh-limite.htm', 'DragEx', 2]]) {
+    const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse));
+    await pret(page, objet);
+    assert.equal(await page.evaluate((o) => window[o].LeftItems.length, objet), attendu, adresse);
+    assert.equal(await page.locator('[id^="L_"]').count(), attendu, adresse);
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  }
 });
 
 describe('drag and drop (glisser)', () => {
