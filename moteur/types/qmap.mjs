@@ -41,20 +41,5 @@ export function estJmm(octets) {
   return /<!--\s*(?:variante-affichage|format-affichage):\s*(?:jmm|jhs|jct)\s*-->/.test(texte);
 }
 
-// What the pages need: the picture, its size and the zones.
-export function zonesImage(modele) {
-  const paires = Array.isArray(modele?.paires) ? modele.paires : [];
-  const tete = String(paires[0]?.g ?? '');
-  const img = /<img\b[^>]*?\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(tete);
-  const nombre = (nom) => {
-    const m = new RegExp(`${nom}=\\s*["']?\\s*(\\d+)`, 'i').exec(tete);
-    return m ? Number(m[1]) : 0;
-  };
-  const zones = [];
-  for (const p of paires.slice(1)) {
-    const m = /coords=\s*["']\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*["']/i.exec(String(p?.g ?? ''));
-    if (!m) continue;
-    zones.push({ x1: Number(m[1]), y1: Number(m[2]), x2: Number(m[3]), y2: Number(m[4]), label: p.d ?? '' });
-  }
-  return { image: img ? (img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
-}
+// What the pages need (picture, size, zones) lives with the page generator.
+export { zonesImage } from './qmatch-pages.mjs';

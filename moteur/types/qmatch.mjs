@@ -4,7 +4,8 @@ import {
   enfant, enfants, texte, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { motMarqueur, motSur, bool01, genererIndisponible } from './outils.mjs';
+import { motMarqueur, motSur, bool01 } from './outils.mjs';
+import { genererPage } from './qmatch-pages.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates';
 
@@ -98,4 +99,9 @@ export function imageJmm(modele) {
   return m ? (m[1] ?? m[2]) : null;
 }
 
-export const genererHtm = genererIndisponible;
+// The student page of the exercise in its format (any unknown format gives
+// the drop-down lists).
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  const format = Object.hasOwn(FORMATS, modele?.format) ? modele.format : 'liste';
+  return genererPage(modele, format, dossier);
+}

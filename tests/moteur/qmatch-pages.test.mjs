@@ -1,0 +1,155 @@
+// The QMatch and QMap page generator: page data, placeholders, bodies and
+// the command-line page of every corpus file.
+import { test, describe } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { TYPES } from '../../moteur/registre.mjs';
+import { donneesAssociation, donneesCategories, zonesImage } from '../../moteur/types/qmatch-pages.mjs';
+import { FORMES, modeleDe } from '../outils/pages-qmatch.mjs';
+import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
+import { RACINE } from '../outils/page-essai.mjs';
+
+const paire = (g, d, gfixe = false, dfixe = false) => ({ g, gfixe, d, dfixe });
+
+function modele(format, paires, jm = {}) {
+  const m = TYPES.jmatch.modeleVide();
+  m.format = format;
+  m.paires = paires;
+  Object.assign(m.jm, jm);
+  return m;
+}
+
+// The page data string of a generated page, parsed.
+function donneesDe(page) {
+  const m = /var V7JsonEx = '([^']*)';/.exec(page);
+  return JSON.parse(m[1]);
+}
+
+describe('page data', () => {
+  test('pairs, distractors, fixed pairs and limits', () => {
+    const paires = [paire('a', '1', true, true), paire('b', '2'), paire(' ', 'intrus'), paire('c', '3', false, true)];
+    const lim = { 'shuffle-questions': '1', 'show-limited-questions': '1', 'questions-to-show': '3' };
+    const assoc = donneesAssociation(modele('glisser', paires, lim), true);
+    assert.deepEqual(assoc, {
+      ShuffleLeftItems: true, IsSimple: true, ItemsToShow: 3,
+      LeftItems: [{ OrigPos: 0, Group: 0 }, { OrigPos: 1, Group: 1 }, { OrigPos: 3, Group: 3 }],
+      RightItems: [{ OrigPos: 0, Groups: [0], MatchedWith: 0 }, { OrigPos: 1, Groups: [1], MatchedWith: -1 },
+        { OrigPos: 2, Groups: [2], MatchedWith: -1 }, { OrigPos: 3, Groups: [3], MatchedWith: -1 }],
+    });
+    // The list page ignores the fixed flags.
+    assert.equal(donneesAssociation(modele('liste', paires), false).RightItems[0].MatchedWith, -1);
+    assert.equal(donneesAssociation(modele('liste', paires, { 'show-limited-questions': '0', 'questions-to-show': '3' }), false).ItemsToShow, -1);
+    const pageListe = TYPES.jmatch.genererHtm(modele('liste', paires, lim));
+    assert.match(pageListe, /var QsToShow = 3;/);
+    assert.match(TYPES.jmatch.genererHtm(modele('liste', paires)), /var QsToShow = 0;/);
+    assert.deepEqual(donneesDe(pageListe).ItemsToShow, 3);
+  });
+
+  test('categories: one group per name, a distractor in a group of its own, dfixe pre-placed', () => {
+    const paires = [paire('A', 'a1'), paire('B', 'b1', false, true), paire(' A ', 'a2', false, true), paire('', 'x'), paire('C', 'c1')];
+    const d = donneesCategories(modele('jms', paires));
+    assert.equal(d.IsSimple, false);
+    assert.deepEqual(d.LeftItems, [{ OrigPos: 0, Group: 0 }, { OrigPos: 1, Group: 1 }, { OrigPos: 2, Group: 0 }, { OrigPos: 4, Group: 3 }]);
+    assert.deepEqual(d.RightItems.map((r) => [r.Groups[0], r.MatchedWith]), [[0, -1], [1, 1], [0, 2], [2, -1], [3, -1]]);
+  });
+});
+
+describe('page bodies', () => {
+  const paires = [paire('x [strPlainTitle]', 'un\ndeux'), paire('', 'intrus')];
+
+  test('list body: a row per real pair, every right text as an option, texts never read as placeholders', () => {
+    const m = modele('liste', paires);
+    m.titre = 'Titre';
+    m.defautDroite = '<i>???</i>';
+    const page = TYPES.jmatch.genererHtm(m);
+    assert.match(page, /<td id="L_0" class="LeftItem">x \[strPlainTitle\] <\/td>/);
+    assert.doesNotMatch(page, /id="L_1"/);
+    assert.match(page, /<option value="-1"><i>\?\?\?<\/i><\/option><option value="0" data-origPos="R_0">un<br \/>deux<\/option><option value="1" data-origPos="R_1">intrus<\/option>/);
+    assert.match(page, /onchange="JsonEx\.Align\(0\)"/);
+    assert.doesNotMatch(page, /\[V7SelectEx\]|\[strJSJMatch7\]/);
+  });
+
+  test('card bodies and format folders of the drag pages', () => {
+    for (const format of ['glisser', 'jmh', 'jms', 'jmsv']) {
+      const page = TYPES.jmatch.genererHtm(modele(format, paires));
+      assert.match(page, /<div class="CardStyle" id="L_0">x \[strPlainTitle\]<\/div>\n<div class="CardStyle" id="R_0">un<br \/>deux<\/div>\n<div class="CardStyle" id="R_1">intrus<\/div>/, format);
+      assert.equal(page.includes("DragFormat = 'jmh'"), format === 'jmh', format);
+      assert.equal(page.includes('--strBorderWidth_IfDropped'), format !== 'glisser', format);
+    }
+  });
+
+  test('an unknown format gives the list page and leaves the model alone; a missing template fails', () => {
+    const m = modele('inconnu', paires);
+    assert.match(TYPES.jmatch.genererHtm(m), /class="MatchTable"/);
+    assert.equal(m.format, 'inconnu');
+    assert.throws(() => TYPES.jmatch.genererHtm(modele('cartes', paires), '/moteur/nulle-part'), /ENOENT: \/moteur\/templates-hp7\/jcartes7\./);
+  });
+
+  test('memory page: the title in a field is escaped, script texts are script strings', () => {
+    const m = modele('jmem', [paire('un', '1')], { 'guess-correct': "C'est juste" });
+    m.titre = 'Le "jeu"';
+    const page = TYPES.jmatch.genererHtm(m);
+    assert.doesNotMatch(page, /\[str|\[incl/);
+    assert.match(page, /var SolutionCaption = 'Solution';/);
+    assert.match(page, /field\('Exercise', 'Le &quot;jeu&quot;'\)/);
+  });
+
+  test('flash cards: the blank pairs give no card, a subtitle in the default wording becomes the cards one', () => {
+    const m = modele('cartes', [paire('a', '<b>b</b>'), paire(' ', ''), paire('', '[strPlainTitle]</script>')], { 'exercise-subtitle': 'Matching exercise' });
+    const page = TYPES.jmatch.genererHtm(m);
+    const cartes = JSON.parse(/var Cartes = (.*);/.exec(page)[1]);
+    assert.deepEqual(cartes, [{ r: 'a', v: '<b>b</b>' }, { r: '', v: '[strPlainTitle]</script>' }]);
+    assert.match(page, /<h3 class="ExerciseSubtitle">Flashcards<\/h3>/);
+  });
+});
+
+describe('picture pages', () => {
+  test('zonesImage: picture, size, zones with blanks and minus signs, pairs without coordinates skipped', () => {
+    const m = TYPES.jmm.modeleVide();
+    m.paires = [
+      paire("<IMG SRC='p.png' width=\"0\" height='12'><map>", ''),
+      paire('<area coords=" -1 , 2,30 ,4 ">', 'Un'),
+      paire('<area>', 'Sans'),
+      paire("<area coords='9,8,7,6'>", '<b>Deux</b>'),
+    ];
+    assert.deepEqual(zonesImage(m), { image: 'p.png', w: 0, h: 12, zones: [
+      { x1: -1, y1: 2, x2: 30, y2: 4, label: 'Un' }, { x1: 9, y1: 8, x2: 7, y2: 6, label: '<b>Deux</b>' }] });
+    assert.deepEqual(zonesImage({ paires: [] }), { image: '', w: 0, h: 0, zones: [] });
+  });
+
+  test('the data global, the picture and the format subtitle of each page', () => {
+    const { modele: m } = modeleDe('jct');
+    m.jm['case-sensitive'] = '1';
+    m.jm['exercise-subtitle'] = 'Matching exercise';
+    m.paires[1].d = 'A</script>';
+    const page = TYPES.jmm.genererHtm(m);
+    const data = JSON.parse(/var JCT = (.*);/.exec(page)[1].replace(/<\\\//g, '</'));
+    assert.deepEqual([data.w, data.h, data.zones.length, data.zones[0].label], [400, 300, 4, 'A</script>']);
+    assert.match(page, /var CaseSensitive = true;/);
+    assert.match(page, /<img id="MapImage" src="carte\.png" alt="carte\.png"/);
+    assert.match(page, /<h3 class="ExerciseSubtitle">Type the labels<\/h3>/);
+    assert.doesNotMatch(page, /\[str/);
+    m.format = 'jhs';
+    assert.match(TYPES.jmatch.genererHtm(m), /var JMM = .*Hotspot \(click the area\)/s);
+  });
+});
+
+test('command line: a page for every corpus file', () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-pages-'));
+  try {
+    const marques = { liste: 'MatchTable', glisser: 'JSDJMatch7', jmem: 'MemoryArea', cartes: 'CarteRecto', jmm: 'id="Tray"', jhs: 'id="Consigne"', jct: 'id="JctCases"' };
+    for (const forme of FORMES) {
+      const sortie = join(dossier, `${forme}.htm`);
+      execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', `${DOSSIER_PAGES}${forme}.jmt`, sortie]);
+      const page = readFileSync(sortie, 'utf8');
+      assert.match(page, /^<!DOCTYPE html>/, forme);
+      assert.doesNotMatch(page, /\[str[A-Za-z]/, forme);
+      if (marques[forme] && marques[forme] !== 'JSDJMatch7') assert.ok(page.includes(marques[forme]), forme);
+    }
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+});

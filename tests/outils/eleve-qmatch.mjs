@@ -1,0 +1,59 @@
+// What a student does on the QMatch and QMap pages, for the Chromium tests.
+import { lancerChromium, demarrerServeur, erreursDe } from './page-eleve.mjs';
+import { imagePng } from './pages-qmatch.mjs';
+
+// Settings that make the texts of the pages easy to check.
+export const TEXTES = {
+  g: { 'your-score-is': 'Score :', 'times-up': 'Temps écoulé !', 'correct-indicator': 'OUI', 'incorrect-indicator': 'NON' },
+  jm: { 'guess-correct': 'Bravo !', 'guess-incorrect': 'Encore un effort.', 'finish-warning': 'Il en manque [n]. Cliquez encore pour terminer.' },
+};
+
+export function reglages(jm = {}, g = {}, extra = {}) {
+  return { jm: { ...TEXTES.jm, ...jm }, g: { ...TEXTES.g, ...g }, ...extra };
+}
+
+export async function demarrer() {
+  const nav = await lancerChromium();
+  const srv = await demarrerServeur();
+  srv.publier('/carte.png', imagePng());
+  return { nav, srv };
+}
+
+// A fresh context and page; clock: install the fake clock before loading.
+export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}) {
+  const contexte = await nav.newContext({ viewport });
+  const page = await contexte.newPage();
+  const erreurs = erreursDe(page);
+  if (horloge) await page.clock.install();
+  await page.goto(adresse);
+  return { contexte, page, erreurs };
+}
+
+// The text of the feedback box once it is open, then the box closed with OK.
+export async function message(page) {
+  await page.locator('#FeedbackDialog[open]').waitFor();
+  const texte = await page.locator('#FeedbackContent').innerHTML();
+  await page.click('#FeedbackOKButton');
+  await page.locator('#FeedbackDialog[open]').waitFor({ state: 'detached' }).catch(() => {});
+  await page.waitForFunction(() => !document.querySelector('#FeedbackDialog').open);
+  return texte.replace(/(<br\s*\/?>)+$/, '');
+}
+
+export async function centre(page, selecteur) {
+  const b = await page.locator(selecteur).boundingBox();
+  if (!b) throw new Error(`pas de boîte pour ${selecteur}`);
+  return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+}
+
+// A pointer drag with the mouse, in small moves as a hand does.
+// page: a Page or a Frame (the mouse is the page's).
+export async function glisser(page, de, vers) {
+  const souris = page.mouse || page.page().mouse;
+  const a = await centre(page, de);
+  const b = typeof vers === 'string' ? await centre(page, vers) : vers;
+  await souris.move(a.x, a.y);
+  await souris.down();
+  await souris.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
+  await souris.move(b.x, b.y, { steps: 4 });
+  await souris.up();
+}

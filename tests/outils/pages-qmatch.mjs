@@ -1,0 +1,59 @@
+// The QMatch and QMap student pages of the test corpus (tests/corpus/pages/),
+// generated as the program writes them: the tool's generator with the page
+// look of the settings, then the audio player inlined.
+import { readFileSync } from 'node:fs';
+import { deflateSync } from 'node:zlib';
+import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
+// Loading the looks hands the page look to the registry's generators.
+import '../../moteur/habillages.mjs';
+import { DOSSIER_PAGES } from './corpus-pages.mjs';
+
+export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes', 'jmm', 'jhs', 'jct'];
+
+// The model of a corpus file, read through the registry as the program opens it.
+export function modeleDe(nom) {
+  const chemin = `${DOSSIER_PAGES}${nom}.jmt`;
+  const octets = readFileSync(chemin);
+  const type = typeDuFichier(chemin, octets);
+  return { type, modele: TYPES[type].lire(octets) };
+}
+
+// options: jm and g (settings laid over the file's), minuteur {actif, secondes},
+// type (generate through another registry entry), modifier (function of the model).
+export function pageDe(nom, options = {}) {
+  const lu = modeleDe(nom);
+  const modele = lu.modele;
+  Object.assign(modele.jm, options.jm || {});
+  Object.assign(modele.g, options.g || {});
+  if (options.minuteur) modele.minuteur = { ...modele.minuteur, ...options.minuteur };
+  if (options.modifier) options.modifier(modele);
+  return integrerPlayer(TYPES[options.type || lu.type].genererHtm(modele));
+}
+
+// A w x h PNG picture in four coloured quarters (no outside tool needed).
+export function imagePng(w = 400, h = 300) {
+  const lignes = Buffer.alloc((w * 3 + 1) * h);
+  for (let y = 0; y < h; y++) {
+    const o = y * (w * 3 + 1);
+    for (let x = 0; x < w; x++) {
+      const c = (x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2);
+      const rgb = [[0xcf, 0xe8, 0xff], [0xff, 0xe4, 0xc4], [0xd4, 0xf5, 0xd0], [0xf0, 0xd8, 0xf5]][c];
+      lignes[o + 1 + x * 3] = rgb[0]; lignes[o + 2 + x * 3] = rgb[1]; lignes[o + 3 + x * 3] = rgb[2];
+    }
+  }
+  const crcTable = Array.from({ length: 256 }, (_, n) => {
+    let c = n;
+    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+    return c >>> 0;
+  });
+  const crc = (b) => { let c = 0xffffffff; for (const x of b) c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; };
+  const bloc = (type, data) => {
+    const t = Buffer.concat([Buffer.from(type, 'ascii'), data]);
+    const l = Buffer.alloc(4); l.writeUInt32BE(data.length);
+    const c = Buffer.alloc(4); c.writeUInt32BE(crc(t));
+    return Buffer.concat([l, t, c]);
+  };
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(w, 0); ihdr.writeUInt32BE(h, 4); ihdr[8] = 8; ihdr[9] = 2;
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), bloc('IHDR', ihdr), bloc('IDAT', deflateSync(lignes)), bloc('IEND', Buffer.alloc(0))]);
+}
