@@ -57,6 +57,13 @@ void connecter(gpointer objet, const char* signal, GCallback rappel, const std::
 // command's value, or rejects with the command's French text. The handler's
 // token stays inside the closure: a frame cannot read it, and a message
 // without it is refused.
+// Limit: a frame of the program's own origin shares the top page's realm and
+// can call its functions, this one included; nothing in a page or in the
+// message handler tells such a call apart. What keeps it safe is what such a
+// frame can run: the policy admits frames of the program's origin only and
+// scripts from the program's files only; previews of exercise pages live in
+// sandboxed frames of an opaque origin, which cannot reach the top page (the
+// speech-practice preview is a program page handed the exercise as data).
 std::string script_pont(const Fenetre& f) {
   std::string nom = chaine_js(g_options.nom_global_pont);
   return "(() => {\n"
