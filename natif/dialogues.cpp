@@ -22,6 +22,17 @@ std::optional<std::string> un_chemin(Plateforme& plateforme, DialogueFichier dia
   return std::move(r->front());
 }
 
+// The answer of a message box; none when the box went away unanswered.
+std::optional<ReponseBouton> attendre_bouton(Plateforme& plateforme, BoiteMessage boite) {
+  CanalUnique<ReponseBouton> canal;
+  auto emetteur = canal.emetteur();
+  plateforme.boite_message(std::move(boite), [emetteur](ReponseBouton reponse) {
+    emetteur->envoyer(std::move(reponse));
+  });
+  emetteur.reset();
+  return canal.recevoir();
+}
+
 }  // namespace
 
 std::optional<std::string> demander_fichier(Plateforme& plateforme, DialogueFichier dialogue) {
@@ -44,13 +55,7 @@ std::optional<std::string> demander_dossier(Plateforme& plateforme, DialogueFich
 }
 
 ReponseBouton demander_bouton(Plateforme& plateforme, BoiteMessage boite) {
-  CanalUnique<ReponseBouton> canal;
-  auto emetteur = canal.emetteur();
-  plateforme.boite_message(std::move(boite), [emetteur](ReponseBouton reponse) {
-    emetteur->envoyer(std::move(reponse));
-  });
-  emetteur.reset();
-  auto r = canal.recevoir();
+  auto r = attendre_bouton(plateforme, std::move(boite));
   if (!r) return ReponseBouton{ReponseBouton::Genre::annuler, {}};
   return std::move(*r);
 }
@@ -58,13 +63,7 @@ ReponseBouton demander_bouton(Plateforme& plateforme, BoiteMessage boite) {
 bool demander_oui_non(Plateforme& plateforme, BoiteMessage boite) {
   const std::optional<std::string> premier =
       boite.libelles.empty() ? std::nullopt : std::optional<std::string>(boite.libelles.front());
-  CanalUnique<ReponseBouton> canal;
-  auto emetteur = canal.emetteur();
-  plateforme.boite_message(std::move(boite), [emetteur](ReponseBouton reponse) {
-    emetteur->envoyer(std::move(reponse));
-  });
-  emetteur.reset();
-  auto r = canal.recevoir();
+  auto r = attendre_bouton(plateforme, std::move(boite));
   if (!r) return false;
   switch (r->genre) {
     case ReponseBouton::Genre::oui:

@@ -177,6 +177,44 @@ class Arguments {
 
 using Corps = Reponse (*)(Application&, const Appel&, Arguments&);
 
+// A body that takes no argument, only the application and its state.
+template <Reponse (*F)(Application&, Etat&)>
+Reponse avec_etat(Application& app, const Appel&, Arguments&) {
+  return F(app, app.etat);
+}
+
+// A body whose one argument is the text under key `Cle`, read after the state.
+template <Reponse (*F)(Application&, Etat&, const std::string&), const char* Cle>
+Reponse avec_etat_et_texte(Application& app, const Appel&, Arguments& a) {
+  auto texte = a.texte(Cle);
+  return F(app, app.etat, texte);
+}
+
+constexpr char kChemin[] = "chemin";
+constexpr char kTypeExo[] = "typeExo";
+
+// The page to write, as ecrire_page and exporter_scorm both take it, read in
+// this order.
+struct ArgumentsPage {
+  std::string html;
+  std::optional<std::string> exercice;
+  std::string defaut;
+  std::vector<Media> medias;
+  std::optional<Media> image;
+  std::optional<std::vector<std::string>> relatifs;
+};
+
+ArgumentsPage lire_page(Arguments& a) {
+  ArgumentsPage p;
+  p.html = a.texte("html");
+  p.exercice = a.texte_optionnel("cheminExercice");
+  p.defaut = a.texte("defautNom");
+  p.medias = a.medias("medias");
+  p.image = a.media_optionnel("imageJmm");
+  p.relatifs = a.textes_optionnels("relatifs");
+  return p;
+}
+
 struct Commande {
   std::string_view nom;
   bool asynchrone;
@@ -194,14 +232,8 @@ const Commande kCommandes[] = {
        auto contenu = a.texte("contenuB64");
        return commandes::cfg_ecrire(app, contenu);
      }},
-    {"choisir_fichier_cfg", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::choisir_fichier_cfg(app, app.etat);
-     }},
-    {"choisir_fichier_exercice", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::choisir_fichier_exercice(app, app.etat);
-     }},
+    {"choisir_fichier_cfg", ASYNC, avec_etat<commandes::choisir_fichier_cfg>},
+    {"choisir_fichier_exercice", ASYNC, avec_etat<commandes::choisir_fichier_exercice>},
     {"choisir_image", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
        bool pour_jmm = a.drapeau("pourJmm");
@@ -212,14 +244,8 @@ const Commande kCommandes[] = {
        auto code = a.texte("code");
        return commandes::choisir_langue(app, code);
      }},
-    {"choisir_son", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::choisir_son(app, app.etat);
-     }},
-    {"choisir_video", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::choisir_video(app, app.etat);
-     }},
+    {"choisir_son", ASYNC, avec_etat<commandes::choisir_son>},
+    {"choisir_video", ASYNC, avec_etat<commandes::choisir_video>},
     {"confirmer", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto texte = a.texte("texte");
@@ -250,13 +276,9 @@ const Commande kCommandes[] = {
      }},
     {"ecrire_page", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
-       auto html = a.texte("html");
-       auto exercice = a.texte_optionnel("cheminExercice");
-       auto defaut = a.texte("defautNom");
-       auto medias = a.medias("medias");
-       auto image = a.media_optionnel("imageJmm");
-       auto relatifs = a.textes_optionnels("relatifs");
-       return commandes::ecrire_page(app, app.etat, html, exercice, defaut, medias, image, relatifs);
+       auto p = lire_page(a);
+       return commandes::ecrire_page(app, app.etat, p.html, p.exercice, p.defaut, p.medias, p.image,
+                                     p.relatifs);
      }},
     {"enregistrer_texte", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
@@ -287,15 +309,10 @@ const Commande kCommandes[] = {
     {"exporter_scorm", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto titre = a.texte("titre");
-       auto html = a.texte("html");
-       auto exercice = a.texte_optionnel("cheminExercice");
-       auto defaut = a.texte("defautNom");
-       auto medias = a.medias("medias");
-       auto image = a.media_optionnel("imageJmm");
-       auto relatifs = a.textes_optionnels("relatifs");
+       auto p = lire_page(a);
        auto version = a.texte_optionnel("version");
-       return commandes::exporter_scorm(app, app.etat, titre, html, exercice, defaut, medias, image,
-                                        relatifs, version);
+       return commandes::exporter_scorm(app, app.etat, titre, p.html, p.exercice, p.defaut, p.medias,
+                                        p.image, p.relatifs, version);
      }},
     {"fermer_fenetre", SYNC,
      [](Application& app, const Appel& appel, Arguments&) {
@@ -338,10 +355,7 @@ const Commande kCommandes[] = {
        auto suggestion = a.texte("suggestion");
        return commandes::kozt_choisir_dossier(app, app.etat, suggestion);
      }},
-    {"kozt_choisir_exercices", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::kozt_choisir_exercices(app, app.etat);
-     }},
+    {"kozt_choisir_exercices", ASYNC, avec_etat<commandes::kozt_choisir_exercices>},
     {"kozt_choisir_sortie", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto defaut = a.texte("defautNom");
@@ -350,10 +364,7 @@ const Commande kCommandes[] = {
        auto filtre = a.texte("filtre");
        return commandes::kozt_choisir_sortie(app, app.etat, defaut, dossier, ext, filtre);
      }},
-    {"kozt_choisir_unite", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::kozt_choisir_unite(app, app.etat);
-     }},
+    {"kozt_choisir_unite", ASYNC, avec_etat<commandes::kozt_choisir_unite>},
     {"kozt_ecrire", SYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto chemin = a.texte("chemin");
@@ -361,26 +372,14 @@ const Commande kCommandes[] = {
        bool media = a.drapeau("media");
        return commandes::kozt_ecrire(app.etat, chemin, contenu, media);
      }},
-    {"kozt_lire", SYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto chemin = a.texte("chemin");
-       return commandes::kozt_lire(app, app.etat, chemin);
-     }},
-    {"kozt_ouvrir_page", SYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto chemin = a.texte("chemin");
-       return commandes::kozt_ouvrir_page(app, app.etat, chemin);
-     }},
+    {"kozt_lire", SYNC, avec_etat_et_texte<commandes::kozt_lire, kChemin>},
+    {"kozt_ouvrir_page", SYNC, avec_etat_et_texte<commandes::kozt_ouvrir_page, kChemin>},
     {"kozt_verifier", SYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto chemins = a.textes("chemins");
        return commandes::kozt_verifier(app.etat, chemins);
      }},
-    {"lire_base64", SYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto chemin = a.texte("chemin");
-       return commandes::lire_base64(app, app.etat, chemin);
-     }},
+    {"lire_base64", SYNC, avec_etat_et_texte<commandes::lire_base64, kChemin>},
     {"lire_presse_papiers", SYNC,
      [](Application& app, const Appel&, Arguments&) { return commandes::lire_presse_papiers(app); }},
     {"log_erreur", SYNC,
@@ -390,30 +389,16 @@ const Commande kCommandes[] = {
        auto erreur = a.texte("erreur");
        return commandes::log_erreur(module, message, erreur);
      }},
-    {"montrer_accueil", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::montrer_accueil(app, app.etat);
-     }},
-    {"ouvrir_dialogue", ASYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto type = a.texte("typeExo");
-       return commandes::ouvrir_dialogue(app, app.etat, type);
-     }},
-    {"ouvrir_editeur", ASYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto type = a.texte("typeExo");
-       return commandes::ouvrir_editeur(app, app.etat, type);
-     }},
+    {"montrer_accueil", ASYNC, avec_etat<commandes::montrer_accueil>},
+    {"ouvrir_dialogue", ASYNC, avec_etat_et_texte<commandes::ouvrir_dialogue, kTypeExo>},
+    {"ouvrir_editeur", ASYNC, avec_etat_et_texte<commandes::ouvrir_editeur, kTypeExo>},
     {"ouvrir_editeur_fichier", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto type = a.texte("typeExo");
        auto chemin = a.texte("chemin");
        return commandes::ouvrir_editeur_fichier(app, app.etat, type, chemin);
      }},
-    {"ouvrir_manuel", ASYNC,
-     [](Application& app, const Appel&, Arguments&) {
-       return commandes::ouvrir_manuel(app, app.etat);
-     }},
+    {"ouvrir_manuel", ASYNC, avec_etat<commandes::ouvrir_manuel>},
     {"ouvrir_url", SYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto url = a.texte("url");
@@ -426,11 +411,7 @@ const Commande kCommandes[] = {
      }},
     {"recents_lire", SYNC,
      [](Application& app, const Appel&, Arguments&) { return commandes::recents_lire(app); }},
-    {"recents_ouvrir", ASYNC,
-     [](Application& app, const Appel&, Arguments& a) {
-       auto chemin = a.texte("chemin");
-       return commandes::recents_ouvrir(app, app.etat, chemin);
-     }},
+    {"recents_ouvrir", ASYNC, avec_etat_et_texte<commandes::recents_ouvrir, kChemin>},
     {"recents_supprimer", SYNC,
      [](Application& app, const Appel&, Arguments& a) {
        auto chemin = a.texte("chemin");

@@ -57,6 +57,30 @@ export function poser(cible, source) {
   return cible;
 }
 
+// The head every tool's model starts with: title, author, timer, reading.
+export function enteteModele() {
+  return {
+    titre: '',
+    createur: '',
+    minuteur: { actif: false, secondes: '600' },
+    lecture: { actif: false, titre: '', texte: '' },
+  };
+}
+
+// Lays the keys of a file read from JSON over a fresh model. A value of the
+// wrong kind for a known key keeps the default, so that a damaged file cannot
+// leave the editor without its settings or texts.
+export function poserSelonGenre(modele, fichier) {
+  for (const cle of Object.keys(fichier)) {
+    const valeur = fichier[cle];
+    const attendu = modele[cle];
+    if (estObjet(attendu) && !estObjet(valeur)) continue;
+    if (typeof attendu === 'string' && typeof valeur !== 'string') continue;
+    poserCle(modele, cle, valeur);
+  }
+  return modele;
+}
+
 export const bool01 = (v) => (v ? '1' : '0');
 
 // Text form of a value read from JSON: a text as it stands, a number or a

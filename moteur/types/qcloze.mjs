@@ -4,7 +4,7 @@ import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { motMarqueur, motSur, genererIndisponible } from './outils.mjs';
+import { motMarqueur, motSur, enteteModele, genererIndisponible } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
 
@@ -21,10 +21,7 @@ export const FORMATS = {
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     texte: '',
     format: 'standard',
     jc: reglagesDefaut('jcloze'),

@@ -5,7 +5,7 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele, genererIndisponible,
 } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
@@ -25,10 +25,7 @@ export function grilleVide(lignes, colonnes) {
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     grille: grilleVide(15, 15),
     indices: {},
     horsGrille: [],

@@ -1,6 +1,6 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
-import { estObjet, poserCle, enTexte, genererIndisponible } from './outils.mjs';
+import { estObjet, poserSelonGenre, enTexte, enteteModele, genererIndisponible } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates/timeline';
 export const MARQUEUR = '<!-- variante: jtl -->';
@@ -23,10 +23,7 @@ const sonVide = () => ({ actif: false, fichier: '', ecoutes: '0' });
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     format: 'decouverte',
     son: sonVide(),
     evenements: [],
@@ -40,16 +37,7 @@ const fichierOuNull = (v) => (typeof v === 'string' ? v : null);
 
 export function lire(octets) {
   const fichier = lireJsonEncadre(octets, MARQUEUR, REFUS);
-  const modele = modeleVide();
-  for (const cle of Object.keys(fichier)) {
-    const valeur = fichier[cle];
-    const attendu = modele[cle];
-    // A value of the wrong kind for a known key keeps the default, so that a
-    // damaged file cannot leave the editor without its settings or texts.
-    if (estObjet(attendu) && !estObjet(valeur)) continue;
-    if (typeof attendu === 'string' && typeof valeur !== 'string') continue;
-    poserCle(modele, cle, valeur);
-  }
+  const modele = poserSelonGenre(modeleVide(), fichier);
   const evenements = Array.isArray(fichier.evenements) ? fichier.evenements : [];
   modele.evenements = evenements.map((e, i) => {
     const ev = estObjet(e) ? e : {};

@@ -5,7 +5,7 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele, genererIndisponible,
 } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
@@ -20,10 +20,7 @@ export const FORMATS = {
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     segments: [],
     alternatives: [],
     phrasesSuivantes: [],

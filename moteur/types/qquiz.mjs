@@ -5,7 +5,7 @@ import {
   enfant, enfants, texte, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { bool01, poser, genererIndisponible } from './outils.mjs';
+import { bool01, poser, enteteModele, genererIndisponible } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
 
@@ -50,10 +50,7 @@ export function questionVide() {
 export function modeleVide() {
   return {
     typeExo: 'jquiz',
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     son: { actif: false, fichier: '', ecoutes: '0' },
     questions: [questionVide()],
     jq: poser(Object.fromEntries(JQ_FIXE), reglagesDefaut('jquiz')),

@@ -1,6 +1,6 @@
 // QSpeak: words or sentences the student repeats aloud; our own JSON file (.jsk).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
-import { estObjet, poser, poserCle, texteDe, genererIndisponible } from './outils.mjs';
+import { estObjet, poser, poserSelonGenre, texteDe, enteteModele, genererIndisponible } from './outils.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates/speak';
 export const MARQUEUR = '<!-- variante: jsk -->';
@@ -23,10 +23,7 @@ export function reglagesVides() {
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
-    minuteur: { actif: false, secondes: '600' },
-    lecture: { actif: false, titre: '', texte: '' },
+    ...enteteModele(),
     items: [],
     jsk: reglagesVides(),
     g: modeleGlobalDefaut(),
@@ -35,14 +32,7 @@ export function modeleVide() {
 
 export function lire(octets) {
   const fichier = lireJsonEncadre(octets, MARQUEUR, REFUS);
-  const modele = modeleVide();
-  for (const cle of Object.keys(fichier)) {
-    const valeur = fichier[cle];
-    const attendu = modele[cle];
-    if (estObjet(attendu) && !estObjet(valeur)) continue;
-    if (typeof attendu === 'string' && typeof valeur !== 'string') continue;
-    poserCle(modele, cle, valeur);
-  }
+  const modele = poserSelonGenre(modeleVide(), fichier);
   modele.jsk = poser(reglagesVides(), fichier.jsk);
   const items = Array.isArray(fichier.items) ? fichier.items : [];
   modele.items = items.map((it) => texteDe(estObjet(it) && Object.hasOwn(it, 'texte') ? it.texte : it));

@@ -25,28 +25,7 @@ class PlateformeScriptee : public Plateforme {
   PlateformeScriptee(std::istream& entree, std::ostream& sortie);
   ~PlateformeScriptee() override;
 
-  int executer(const ConfigurationApplication& config, Crochets crochets) override;
-
-  ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;
-  bool fenetre_existe(const std::string& label) override;
-  ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) override;
-  ErreurPlateforme demander_fermeture(const std::string& label) override;
-  ErreurPlateforme montrer_fenetre(const std::string& label) override;
-  bool evaluer_script(const std::string& label, const std::string& script) override;
-
-  void dialogue_fichier(DialogueFichier dialogue,
-                        std::function<void(ReponseDialogueFichier)> rappel) override;
-  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;
-
-  TexteOuErreur lire_presse_papiers() override;
-  ErreurPlateforme ouvrir_adresse(const std::string& adresse) override;
-
-  std::optional<std::filesystem::path> dossier_configuration() override;
-  std::optional<std::filesystem::path> dossier_donnees_locales() override;
-  std::optional<std::filesystem::path> dossier_temporaire() override;
-  std::optional<std::string> variable_environnement(const std::string& nom) override;
-
-  void lancer_tache(std::function<void()> travail) override;
+  QB_OPERATIONS_PLATEFORME
 
  private:
   struct DialogueEnAttente;

@@ -95,6 +95,16 @@ void collecter_boutons(GtkWidget* w, std::vector<GtkWidget*>& r) {
   }
 }
 
+// As the user does: the dialog's accept button, a moment later (once what was
+// typed or selected has settled).
+void accepter_plus_tard(gpointer dialogue) {
+  g_timeout_add(300, [](gpointer p) -> gboolean {
+    if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
+      gtk_button_clicked(GTK_BUTTON(b));
+    return G_SOURCE_REMOVE;
+  }, dialogue);
+}
+
 void executer_ordre(const json& o) {
   if (o.contains("eval")) {
     json id = o.value("id", json());
@@ -157,11 +167,7 @@ void executer_ordre(const json& o) {
         gtk_file_chooser_unselect_all(GTK_FILE_CHOOSER(p));
         for (const auto& chemin : *c) gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(p), chemin.c_str());
       }
-      g_timeout_add(300, [](gpointer p) -> gboolean {
-        if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
-          gtk_button_clicked(GTK_BUTTON(b));
-        return G_SOURCE_REMOVE;
-      }, p);
+      accepter_plus_tard(p);
       return G_SOURCE_REMOVE;
     }, d);
   } else if (o.contains("tout_choisir")) {
@@ -187,11 +193,7 @@ void executer_ordre(const json& o) {
           g_signal_emit_by_name(v, "select-all", &traite);
         }
       }
-      g_timeout_add(300, [](gpointer p) -> gboolean {
-        if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
-          gtk_button_clicked(GTK_BUTTON(b));
-        return G_SOURCE_REMOVE;
-      }, p);
+      accepter_plus_tard(p);
       return G_SOURCE_REMOVE;
     }, d);
   } else if (o.contains("enregistrer")) {
@@ -208,11 +210,7 @@ void executer_ordre(const json& o) {
     }
     if (e.contains("nom")) gtk_file_chooser_set_current_name(fc, e["nom"].get<std::string>().c_str());
     // As the user does: the accept button, once the typed name has settled.
-    g_timeout_add(300, [](gpointer p) -> gboolean {
-      if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
-        gtk_button_clicked(GTK_BUTTON(b));
-      return G_SOURCE_REMOVE;
-    }, d);
+    accepter_plus_tard(d);
   } else if (o.contains("annuler")) {
     GtkWidget* d = dernier_dialogue();
     if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});

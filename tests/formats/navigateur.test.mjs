@@ -3,42 +3,25 @@
 // node.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { readFileSync, existsSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { servirBundle } from '../outils/bundle-moteur.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, ecrireOctets } from './corpus.mjs';
 
-const BUNDLE = fileURLToPath(new URL('../../web/genere/pont-api.js', import.meta.url));
 
 let serveur;
 let navigateur;
 let base;
 
 before(async () => {
-  assert.ok(existsSync(BUNDLE), 'npm run build must have produced web/genere/pont-api.js');
-  serveur = createServer((req, res) => {
-    if (req.url === '/pont-api.js') {
-      res.writeHead(200, { 'content-type': 'text/javascript; charset=utf-8' });
-      res.end(readFileSync(BUNDLE));
-    } else {
-      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
-      res.end('<!doctype html><html><head><meta charset="utf-8"><script src="pont-api.js"></script></head><body></body></html>');
-    }
-  });
-  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
-  base = `http://127.0.0.1:${serveur.address().port}/`;
-  navigateur = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  serveur = await servirBundle('');
+  base = serveur.base;
+  navigateur = await lancerNavigateur();
 });
 
 after(async () => {
   await navigateur?.close();
-  await new Promise((ok) => (serveur ? serveur.close(ok) : ok()));
+  await serveur?.fermer();
 });
 
 test('le corpus lu et réécrit dans la page', async () => {

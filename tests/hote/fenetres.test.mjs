@@ -6,7 +6,7 @@ import { mkdirSync, writeFileSync, existsSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, Programme, demarrerXvfb, dossiersUtilisateur, ressourcesAvecFixtures, capture, pixel,
+  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
 } from './outils-hote.mjs';
 
 let x;
@@ -15,18 +15,7 @@ before(async () => {
 });
 after(() => x?.arreter());
 
-async function avecProgramme(options, corps) {
-  const dossiers = options.dossiers ?? dossiersUtilisateur();
-  const env = { ...(options.env ?? {}) };
-  if (options.fixtures) env.QB_ESSAI_RESSOURCES = ressourcesAvecFixtures(dossiers);
-  const p = Programme.lancer({ display: x.display, dossiers, args: options.args ?? [], env });
-  try {
-    await corps(p, dossiers);
-  } finally {
-    await p.arreter();
-    if (!options.dossiers) dossiers.effacer();
-  }
-}
+const avecProgramme = (options, corps) => avecProgrammeSur(x.display, options, corps);
 
 test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa page servie par la table', async () => {
   await avecProgramme({}, async (p) => {

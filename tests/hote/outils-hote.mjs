@@ -62,6 +62,24 @@ export function ressourcesAvecFixtures(dossiers) {
   return d;
 }
 
+/**
+ * Runs `corps(programme, dossiers)` with the program started on `display`,
+ * then stops it. options: dossiers (else fresh user folders, removed
+ * afterwards), args, env, fixtures (the test pages served beside the table).
+ */
+export async function avecProgrammeSur(display, options, corps) {
+  const dossiers = options.dossiers ?? dossiersUtilisateur();
+  const env = { ...(options.env ?? {}) };
+  if (options.fixtures) env.QB_ESSAI_RESSOURCES = ressourcesAvecFixtures(dossiers);
+  const p = Programme.lancer({ display, dossiers, args: options.args ?? [], env });
+  try {
+    await corps(p, dossiers);
+  } finally {
+    await p.arreter();
+    if (!options.dossiers) dossiers.effacer();
+  }
+}
+
 export class Programme {
   constructor(enfant) {
     this.enfant = enfant;

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, chmodSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { Programme, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+import { avecProgrammeSur, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
 
 let x;
 before(async () => {
@@ -13,16 +13,7 @@ before(async () => {
 });
 after(() => x?.arreter());
 
-async function avecProgramme(options, corps) {
-  const dossiers = options.dossiers ?? dossiersUtilisateur();
-  const p = Programme.lancer({ display: x.display, dossiers, args: options.args ?? [], env: options.env ?? {} });
-  try {
-    await corps(p, dossiers);
-  } finally {
-    await p.arreter();
-    if (!options.dossiers) dossiers.effacer();
-  }
-}
+const avecProgramme = (options, corps) => avecProgrammeSur(x.display, options, corps);
 
 const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 

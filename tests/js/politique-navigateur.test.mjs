@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import http from 'node:http';
 import https from 'node:https';
-import { chromium } from 'playwright-core';
+import { lancerNavigateur } from '../outils/navigateur.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const serveurRessources = join(racine, 'build', 'qb-ressources');
@@ -66,14 +66,10 @@ before(async () => {
   portHttps = await ecouter(https.createServer(
     { key: readFileSync(join(temp, 'cle.pem')), cert: readFileSync(join(temp, 'cert.pem')) }, repondre));
   portHttp = await ecouter(http.createServer(repondre));
-  navigateur = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync',
-      // Outside hosts are the fake ones above; the maker's site (https, port 443) too.
-      `--host-resolver-rules=MAP ${application.site_hote}:443 127.0.0.1:${portHttps}, MAP *.example 127.0.0.1`],
-  });
+  navigateur = await lancerNavigateur([
+    // Outside hosts are the fake ones above; the maker's site (https, port 443) too.
+    `--host-resolver-rules=MAP ${application.site_hote}:443 127.0.0.1:${portHttps}, MAP *.example 127.0.0.1`,
+  ]);
 });
 
 after(async () => {

@@ -2,12 +2,9 @@
 // the start steps, and publishes qbMoteur in the program's windows.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { readFileSync, existsSync } from 'node:fs';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { servirBundle } from '../outils/bundle-moteur.mjs';
 
-const BUNDLE = fileURLToPath(new URL('../../web/genere/pont-api.js', import.meta.url));
 const CFG = Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?><hotpot-config-file><global><check-caption>V\xe9rifier</check-caption><include-next-ex>1</include-next-ex></global></hotpot-config-file>', 'latin1');
 
 let serveur;
@@ -15,28 +12,14 @@ let navigateur;
 let base;
 
 before(async () => {
-  assert.ok(existsSync(BUNDLE), 'npm run build must have produced web/genere/pont-api.js');
-  serveur = createServer((req, res) => {
-    if (req.url === '/pont-api.js') {
-      res.writeHead(200, { 'content-type': 'text/javascript; charset=utf-8' });
-      res.end(readFileSync(BUNDLE));
-    } else {
-      res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' });
-      res.end('<!doctype html><html><head><meta charset="utf-8"><script src="pont-api.js"></script></head><body>page</body></html>');
-    }
-  });
-  await new Promise((ok) => serveur.listen(0, '127.0.0.1', ok));
-  base = `http://127.0.0.1:${serveur.address().port}/`;
-  navigateur = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
+  serveur = await servirBundle('page');
+  base = serveur.base;
+  navigateur = await lancerNavigateur();
 });
 
 after(async () => {
   await navigateur?.close();
-  await new Promise((ok) => (serveur ? serveur.close(ok) : ok()));
+  await serveur?.fermer();
 });
 
 test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris et gardés', async () => {

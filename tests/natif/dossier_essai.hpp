@@ -2,11 +2,16 @@
 // write and read small files.
 #pragma once
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -60,5 +65,25 @@ private:
     std::string ancienne_;
     bool avait_ = false;
 };
+
+// Runs `travail` in a child process whose files cannot grow past 100 bytes,
+// so that a write fails half-way while the limit stays in the child. True
+// when the child ended normally with the status `travail` answered as 0.
+inline bool dans_un_fils_a_fichiers_limites(const std::function<int()>& travail) {
+    pid_t pid = fork();
+    if (pid < 0) {
+        ADD_FAILURE() << "fork impossible";
+        return false;
+    }
+    if (pid == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        struct rlimit lim{100, 100};
+        setrlimit(RLIMIT_FSIZE, &lim);
+        _exit(travail());
+    }
+    int statut = 0;
+    waitpid(pid, &statut, 0);
+    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
 
 }  // namespace qb::essai

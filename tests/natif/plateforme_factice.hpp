@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application.hpp"
+#include "dossier_essai.hpp"
 #include "plateforme.hpp"
 
 namespace qb::essai {
@@ -80,6 +81,20 @@ struct ApplicationFactice {
   PlateformeFactice plateforme;
   Etat etat;
   Application app{plateforme, etat, {}};
+};
+
+// A command test: a fresh temporary folder as the user's home, its "config"
+// sub-folder as the configuration folder, and an application over the
+// platform above.
+class EssaiApplication : public ::testing::Test {
+ protected:
+  DossierEssai d;
+  VariableEnv home{"HOME", d.racine().string()};
+  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
+  ApplicationFactice a;
+
+  // The program's data folder.
+  std::filesystem::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
 };
 
 }  // namespace qb::essai

@@ -17,10 +17,8 @@
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
 using qb::essai::ecrire;
 using qb::essai::lire;
-using qb::essai::VariableEnv;
 using json = nlohmann::json;
 
 namespace {
@@ -31,12 +29,8 @@ std::string b64(std::string_view s) {
 
 std::string texte_json(const std::string& s) { return json(s).dump(); }
 
-class CommandesExercice : public ::testing::Test {
+class CommandesExercice : public essai::EssaiApplication {
  protected:
-  DossierEssai d;
-  VariableEnv home{"HOME", d.racine().string()};
-  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
-  essai::ApplicationFactice a;
   fs::path exo;  // a folder with one chosen exercise, a.jqz
 
   void SetUp() override {
@@ -44,7 +38,6 @@ class CommandesExercice : public ::testing::Test {
     ecrire(exo / "a.jqz", "ancien");
     autoriser_chemin(a.etat, (exo / "a.jqz").string());
   }
-  fs::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
   std::vector<std::string> chemins_recents() {
     std::vector<std::string> r;
     for (const auto& e : qb::recents_lire()) r.push_back(e["chemin"].get<std::string>());

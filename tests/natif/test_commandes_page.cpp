@@ -16,10 +16,8 @@
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
 using qb::essai::ecrire;
 using qb::essai::lire;
-using qb::essai::VariableEnv;
 using json = nlohmann::json;
 
 namespace {
@@ -30,12 +28,8 @@ const std::string ENTETE_PAGE = "La page est créée, mais certains sons ou imag
 const std::string ENTETE_EXERCICE =
     "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :";
 
-class CommandesPage : public ::testing::Test {
+class CommandesPage : public essai::EssaiApplication {
  protected:
-  DossierEssai d;
-  VariableEnv home{"HOME", d.racine().string()};
-  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
-  essai::ApplicationFactice a;
   fs::path exo, choix, sortie;
   std::string exercice;
 

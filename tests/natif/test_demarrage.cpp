@@ -3,11 +3,6 @@
 // next start tries again.
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include "application.hpp"
 #include "demarrage.hpp"
 #include "dossier_essai.hpp"
@@ -60,18 +55,10 @@ TEST(Migration, CopieInterrompueNeLaissePasDeFichierPartiel) {
 
   // The copy fails half-way (file size limit, in a child so the limit stays
   // there): no settings file, partial or not, is left in the data folder.
-  pid_t pid = fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);
-    struct rlimit lim{100, 100};
-    setrlimit(RLIMIT_FSIZE, &lim);
+  ASSERT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
     qb::migrer_configuration(app);
-    _exit(0);
-  }
-  int statut = 0;
-  waitpid(pid, &statut, 0);
-  ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+    return 0;
+  }));
   EXPECT_FALSE(fs::exists(cible));
   EXPECT_FALSE(fs::exists(cible.string() + ".qb-tmp"));
 

@@ -5,27 +5,22 @@
 #include <thread>
 #include <vector>
 
-#include "dossier_essai.hpp"
+#include "cours_essai.hpp"
 #include "etat.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
 using qb::essai::ecrire;
 
 namespace {
 
-class ListeAutorisee : public ::testing::Test {
+class ListeAutorisee : public essai::EssaiCours {
 protected:
-    DossierEssai d;
-    Etat etat;
-    fs::path cours;
     void SetUp() override {
-        cours = fs::canonical(d.racine()) / "Cours";
+        EssaiCours::SetUp();
         fs::create_directories(cours / "images");
         ecrire(cours / "a.jqz", "a");
     }
-    std::string s(const fs::path& p) { return p.string(); }
 };
 
 TEST_F(ListeAutorisee, NormalisationSelonCeQuiExiste) {

@@ -1,12 +1,8 @@
 // File access helpers: display names, whole reads, atomic writes.
 #include <algorithm>
 #include <atomic>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "dossier_essai.hpp"
 #include "fichiers.hpp"
@@ -102,18 +98,10 @@ TEST(Fichiers, EcritureEchoueEnCours) {
     DossierEssai d;
     const fs::path cible = d / "x.jqz";
     ecrire(cible, "ancien contenu");
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim{100, 100};
-        setrlimit(RLIMIT_FSIZE, &lim);
+    EXPECT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
         auto r = ecrire_atomique(cible.string(), Octets(5000, 'z'));
-        _exit(!r.ok() && r.erreur() == "File too large" ? 0 : 1);
-    }
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    EXPECT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+        return !r.ok() && r.erreur() == "File too large" ? 0 : 1;
+    }));
     EXPECT_EQ(lire(cible), "ancien contenu");
     EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
 }

@@ -1,22 +1,18 @@
 // Reading chosen files: lire_base64 and exo_existe.
-#include "dossier_essai.hpp"
+#include "cours_essai.hpp"
 #include "etat.hpp"
 #include "lecture.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
 using qb::essai::ecrire;
 
 namespace {
 
-class Lecture : public ::testing::Test {
+class Lecture : public essai::EssaiCours {
 protected:
-    DossierEssai d;
-    Etat etat;
-    fs::path cours;
     void SetUp() override {
-        cours = fs::canonical(d.racine()) / "Cours";
+        EssaiCours::SetUp();
         ecrire(cours / "a.jmt", "abc");
         ecrire(cours / "carte.png", "png!");
         ecrire(cours / "images" / "carte.png", "png");
@@ -25,7 +21,6 @@ protected:
         autoriser_chemin(etat, (cours / "a.jmt").string());
         autoriser_chemin(etat, (cours / "vide.jqz").string());
     }
-    std::string s(const fs::path& p) { return p.string(); }
 };
 
 TEST_F(Lecture, LireBase64) {

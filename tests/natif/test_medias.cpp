@@ -1,11 +1,7 @@
 // Media copying: records, identical targets, failures, links out of the
 // exercise's folder, and the QMap picture.
 #include <algorithm>
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "base64.hpp"
 #include "dossier_essai.hpp"
@@ -164,18 +160,10 @@ TEST_F(Medias, EcrireImageJmmEchoueSansAbimerLAncienne) {
     // nothing else is left in the folder.
     ecrire(exo / "carte.png", "ancienne image");
     const std::string b64 = base64_encoder(std::vector<unsigned char>(5000, 'z'));
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim{100, 100};
-        setrlimit(RLIMIT_FSIZE, &lim);
+    ASSERT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
         ecrire_image_jmm({b64, "carte.png", std::nullopt}, exo);
-        _exit(0);
-    }
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    ASSERT_TRUE(WIFEXITED(statut) && WEXITSTATUS(statut) == 0);
+        return 0;
+    }));
     EXPECT_EQ(lire(exo / "carte.png"), "ancienne image");
     std::vector<std::string> noms;
     for (const auto& e : fs::directory_iterator(exo)) noms.push_back(e.path().filename().string());

@@ -12,24 +12,18 @@
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
 using qb::essai::ecrire;
 using qb::essai::lire;
-using qb::essai::VariableEnv;
 using json = nlohmann::json;
 
 namespace {
 
-class Recents : public ::testing::Test {
+class Recents : public essai::EssaiApplication {
  protected:
-  DossierEssai d;
-  VariableEnv home{"HOME", d.racine().string()};
-  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
-  essai::ApplicationFactice a;
   fs::path exo;
 
   void SetUp() override { exo = fs::canonical(d.racine()) / "exo"; fs::create_directories(exo); }
-  fs::path fichier() const { return d.racine() / "config" / "Quillamberton" / "fichiers-recents.json"; }
+  fs::path fichier() const { return donnees() / "fichiers-recents.json"; }
   std::string creer(const std::string& nom, const std::string& contenu = "<x/>") {
     ecrire(exo / nom, contenu);
     return (exo / nom).string();

@@ -29,12 +29,13 @@ const TYPES_CONTENU = {
   '.cfg': 'application/xml', '.txt': 'text/plain; charset=utf-8',
 };
 
-export async function lancerNavigateur() {
+/** Headless Debian Chromium; `argsEnPlus` join the standard launch arguments. */
+export async function lancerNavigateur(argsEnPlus = []) {
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync'],
+      '--disable-component-update', '--disable-sync', ...argsEnPlus],
   });
 }
 

@@ -1,0 +1,23 @@
+// A test over a "Cours" folder inside a fresh temporary folder, with an
+// allow-list that starts empty.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "dossier_essai.hpp"
+#include "etat.hpp"
+
+namespace qb::essai {
+
+class EssaiCours : public ::testing::Test {
+protected:
+    DossierEssai d;
+    Etat etat;
+    std::filesystem::path cours;  // the real path, links resolved
+
+    void SetUp() override { cours = std::filesystem::canonical(d.racine()) / "Cours"; }
+    std::string s(const std::filesystem::path& p) { return p.string(); }
+};
+
+}  // namespace qb::essai
