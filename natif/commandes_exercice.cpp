@@ -12,7 +12,6 @@
 #include "commandes.hpp"
 #include "dialogues.hpp"
 #include "donnees.hpp"
-#include "ecriture_choisie.hpp"
 #include "fichiers.hpp"
 #include "recents.hpp"
 #include "traduction.hpp"
@@ -93,7 +92,7 @@ Reponse enregistrer_texte(Application& app, const std::string& contenuB64, const
   d.nom_propose = defautNom;
   auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
-  auto r = ecrire_fichier_choisi(*chemin, *octets);
+  auto r = ecrire_fichier_contenu(*chemin, *octets);
   if (!r) return reponse_erreur(r.erreur());
   return reponse_texte(*chemin);
 }
@@ -131,7 +130,7 @@ Reponse ecrire_fichier(Application& app, Etat& etat, const std::optional<std::st
   }
 
   autoriser_chemin(etat, *cible);
-  auto r = ecrire_fichier_choisi(*cible, *octets);
+  auto r = ecrire_fichier_contenu(*cible, *octets);
   if (!r) return reponse_erreur(r.erreur());
   recents_ajouter(*cible);
   return reponse_texte(*cible);

@@ -11,7 +11,6 @@
 #include "chemins.hpp"
 #include "commandes.hpp"
 #include "dialogues.hpp"
-#include "ecriture_choisie.hpp"
 #include "fichiers.hpp"
 #include "medias.hpp"
 #include "traduction.hpp"
@@ -79,7 +78,7 @@ Reponse ecrire_page(Application& app, Etat& etat, const std::string& html,
   auto page = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!page) return reponse_nulle();
 
-  auto r = ecrire_fichier_choisi(*page, std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
+  auto r = ecrire_fichier_contenu(*page, std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
   if (!r) return reponse_erreur(r.erreur());
 
   const fs::path dossier_page = fs::path(*page).parent_path();

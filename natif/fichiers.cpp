@@ -90,9 +90,16 @@ Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned
     const std::string cible(chemin);
     const std::string temporaire = cible + ".qb-tmp";
 
-    // The old file's permission bits carry over to the new one.
+    // The old file's permission bits carry over to the new one. A file the
+    // user may not write (no write bit at all, which also binds the
+    // administrator, or no write access for this user) is never replaced:
+    // the rename below would go through whatever its permission bits say.
     struct stat ancien;
     bool garder_mode = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+    if (garder_mode) {
+        if ((ancien.st_mode & 0222) == 0) return Resultat<void>::echec(texte_systeme(EACCES));
+        if (::access(cible.c_str(), W_OK) != 0) return Resultat<void>::echec(texte_systeme(errno));
+    }
 
     // A leftover temporary file (or a link planted in its place) is removed,
     // then the temporary file is created afresh, never through a link.

@@ -28,8 +28,9 @@ std::string nom_affiche(std::string_view chemin);
 Resultat<Octets> lire_fichier(std::string_view chemin);
 
 // Writes through "<path>.qb-tmp" and a rename; keeps the old file's
-// permission bits; writes of one path are serialised; on failure the old file
-// is untouched and no temporary file is left. Error: the system text alone.
+// permission bits and never replaces a file the user may not write (marked
+// read-only); writes of one path are serialised; on failure the old file is
+// untouched and no temporary file is left. Error: the system text alone.
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets);
 
 // `ecrire_atomique` for ordinary paths; refuses content addresses.

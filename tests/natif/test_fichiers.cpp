@@ -1,6 +1,8 @@
 // File access helpers: display names, whole reads, atomic writes.
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <thread>
 
@@ -71,6 +73,23 @@ TEST(Fichiers, EcritureAtomiqueReussie) {
     // An empty byte sequence writes an empty file.
     ASSERT_TRUE(ecrire_fichier_contenu(cible.string(), Octets{}).ok());
     EXPECT_EQ(fs::file_size(cible), 0u);
+}
+
+TEST(Fichiers, FichierEnLectureSeuleJamaisRemplace) {
+    // A file marked read-only stays whole whoever writes (the write bits
+    // are checked even where the system would let the rename through).
+    DossierEssai d;
+    const fs::path cible = d / "x.jqz";
+    for (fs::perms droits : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
+        ecrire(cible, "ancien");
+        fs::permissions(cible, droits);
+        auto r = ecrire_atomique(cible.string(), octets("nouveau"));
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.erreur(), std::strerror(EACCES));
+        EXPECT_EQ(lire(cible), "ancien");
+        EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+        fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
+    }
 }
 
 TEST(Fichiers, EcritureDansUnDossierAbsent) {
