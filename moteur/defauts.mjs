@@ -2,8 +2,7 @@
 // defaults (english7.cfg plus the program's additions), the user's own
 // defaults (virudiv8.cfg) and the settings of new exercises.
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
-import { lireXml, enfant, dictXml, esc, xmlBrut, latin1, CLES_BRUTES } from './encodages.mjs';
-import { Buffer } from 'buffer';
+import { lireXml, enfant, dictXml, esc, xmlBrut, octetsLatin1, CLES_BRUTES } from './encodages.mjs';
 
 export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
 export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
@@ -151,7 +150,7 @@ export function creerDefauts(fs = fsParDefaut) {
     if (!base) base = cfgParDefaut();
     base[section] = { ...(sec || {}) };
     base.global = { ...(g || {}) };
-    fs.writeFileSync(chemin, Buffer.from(latin1(texteCfg(base)), 'latin1'));
+    fs.writeFileSync(chemin, octetsLatin1(texteCfg(base)));
     cache = null;
   }
 

@@ -31,7 +31,8 @@ function enOctets(octets) {
   throw new TypeError('contenu de fichier attendu sous forme d’octets');
 }
 
-function unOctetParCaractere(octets, debut = 0, fin = octets.length) {
+// The bytes as text, one character per byte (U+0000 to U+00FF).
+export function unOctetParCaractere(octets, debut = 0, fin = octets.length) {
   let s = '';
   for (let i = debut; i < fin; i += 8192) {
     s += String.fromCharCode.apply(null, octets.subarray(i, Math.min(fin, i + 8192)));

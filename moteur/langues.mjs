@@ -152,11 +152,16 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     return Defauts.lireCfg(chemin);
   }
 
-  function texteSection(code, section) {
-    const sec = filtrerTextes(lireLangue(code)[section]);
+  // The texts of one section of a language's settings, already read.
+  function textesDe(code, cfg, section) {
+    const sec = filtrerTextes(cfg[section]);
     Object.assign(sec, (AJOUTS[code] && AJOUTS[code][section]) || {});
     if (section === 'jtl') Object.assign(sec, TEXTES_QLINE[code] || {});
     return sec;
+  }
+
+  function texteSection(code, section) {
+    return textesDe(code, lireLangue(code), section);
   }
 
   function consignesParDefaut(section) {
@@ -178,7 +183,7 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     if (!LISTE.some(([c]) => c === code)) throw new Error('langue inconnue : ' + code);
     const cfg = lireLangue(code);
     return {
-      sec: texteSection(code, section),
+      sec: textesDe(code, cfg, section),
       g: filtrerTextes(cfg.global),
       defauts: consignesParDefaut(section),
     };

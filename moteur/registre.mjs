@@ -1,6 +1,7 @@
 // The registry of the exercise tools and the helpers that go with it.
 import { OUTILS } from './outils.mjs';
 import { fsVirtuel } from './fs-virtuel.mjs';
+import { estJmm } from './types/qmap.mjs';
 
 const DESCRIPTIONS = [
   ['jmatch', 'QMatch', 'jmt', 'Fichiers QMatch (*.jmt)', 'editeur-jmatch.html', '/moteur/templates'],
@@ -21,13 +22,7 @@ export function brancherHabillage(habiller) {
 }
 
 // A .jmt file is a QMap file when it holds one of the QMap marker comments.
-const MARQUEUR_JMM = /<!--\s*(?:variante-affichage:|format-affichage:)\s*(?:jmm|jhs|jct)\s*-->/;
-export function estJmm(octets) {
-  let texte = '';
-  const o = octets instanceof Uint8Array ? octets : Uint8Array.from(octets || []);
-  for (let i = 0; i < o.length; i += 8192) texte += String.fromCharCode.apply(null, o.subarray(i, i + 8192));
-  return MARQUEUR_JMM.test(texte);
-}
+export { estJmm };
 
 function indisponible(nom, quoi) {
   return () => {

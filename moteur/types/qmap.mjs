@@ -2,6 +2,7 @@
 // pair carries the picture and whose other pairs are the zones.
 import * as qmatch from './qmatch.mjs';
 import { poser } from './outils.mjs';
+import { unOctetParCaractere } from './socle.mjs';
 
 export const DOSSIER_TEMPLATES = qmatch.DOSSIER_TEMPLATES;
 export const FORMATS_IMAGE = ['jmm', 'jhs', 'jct'];
@@ -33,12 +34,8 @@ export const genererHtm = qmatch.genererHtm;
 
 // Tells a QMap file from a QMatch file of the same extension.
 export function estJmm(octets) {
-  let texte = '';
   const o = octets instanceof Uint8Array ? octets : new Uint8Array(octets ?? []);
-  for (let i = 0; i < o.length; i += 8192) {
-    texte += String.fromCharCode.apply(null, o.subarray(i, i + 8192));
-  }
-  return /<!--\s*(?:variante-affichage|format-affichage):\s*(?:jmm|jhs|jct)\s*-->/.test(texte);
+  return /<!--\s*(?:variante-affichage|format-affichage):\s*(?:jmm|jhs|jct)\s*-->/.test(unOctetParCaractere(o));
 }
 
 // What the pages need (picture, size, zones) lives with the page generator.

@@ -4,7 +4,7 @@ import {
   enfant, enfants, texte, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { motMarqueur, motSur, bool01 } from './outils.mjs';
+import { motMarqueur, motSur, bool01, enteteModele } from './outils.mjs';
 import { genererPage } from './qmatch-pages.mjs';
 
 export const DOSSIER_TEMPLATES = '/moteur/templates';
@@ -28,10 +28,8 @@ export function paireVide() {
 
 export function modeleVide() {
   return {
-    titre: '',
-    createur: '',
+    ...enteteModele(),
     minuteur: { actif: false, secondes: '60' },
-    lecture: { actif: false, titre: '', texte: '' },
     defautDroite: '???',
     paires: [paireVide()],
     jm: reglagesDefaut('jmatch'),

@@ -73,7 +73,9 @@ test('esc → écriture Latin-1 → analyse → htmlUnescape rend le texte', () 
   const textes = ['< > & " \' é € 😀', 'a&b<c>d', '&#x20AC; tapé à la main', "l'été \"chaud\"\nligne 2", '&amp;lt;'];
   for (const t of textes) {
     const fichier = octetsLatin1(`${DECL_ISO}\n<r><v>${esc(t)}</v></r>`);
-    assert.ok([...fichier].every((o) => o <= 0xff));
+    // Characters beyond ISO-8859-1 are written as character references.
+    const brut = Buffer.from(fichier).toString('latin1');
+    for (const c of t) if (c.codePointAt(0) > 0xff) assert.ok(brut.includes(latin1(c)), c);
     const { doc } = lireXml(fichier);
     assert.equal(texte(doc.documentElement, 'v'), t);
   }
@@ -116,7 +118,8 @@ test('enveloppe : écriture puis lecture, créateur avec & stable', () => {
   };
   for (let i = 0; i < 3; i++) {
     const b = ecrireEnveloppe({ genre: 'jmatch', modele, corps: '<pairs></pairs>', section: { connu: 'v', inconnu: 'w' }, marqueurs: ['<!-- variante-affichage: liste -->'] });
-    assert.ok([...b].every((o) => o <= 0xff));
+    const brut = Buffer.from(b).toString('latin1');
+    assert.ok(brut.includes('&#x20AC;') && brut.includes('&#xD83D;&#xDE00;'), 'références de caractères');
     const lu = lireEnveloppe(b, { vide: VIDE, cleModele: 'jm', section: 'jmatch', racine: 'hotpot-jmatch-file', refus: 'pas un QMatch' });
     assert.equal(lu.modele.createur, 'A & B');
     assert.equal(lu.modele.titre, modele.titre);

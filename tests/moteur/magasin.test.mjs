@@ -65,12 +65,8 @@ for (const [partie, chemins] of Object.entries(ATTENDUS)) {
   });
 }
 
-test('les habillages : six feuilles de style nommées', (t) => {
+test('les habillages : six feuilles de style nommées', () => {
   const styles = Object.keys(MAGASIN_MODELES).filter((c) => /^\/moteur\/templates\/habillages\/style-[^/]+-[^/]+\.css$/.test(c));
-  if (styles.length === 0 && !complet) {
-    t.skip('habillages pas encore livrés');
-    return;
-  }
   assert.equal(styles.length, 6);
 });
 

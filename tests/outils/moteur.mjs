@@ -10,11 +10,8 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
 import { Defauts } from '../../moteur/defauts.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
-import { latin1 } from '../../moteur/communs.mjs';
-
-function octetsDe(contenu) {
-  return typeof contenu === 'string' ? Buffer.from(contenu, 'utf8') : Buffer.from(contenu);
-}
+import { octetsLatin1 } from '../../moteur/communs.mjs';
+import { ecrireOctets } from '../formats/corpus.mjs';
 
 function lireFichier(chemin) {
   const octets = readFileSync(chemin);
@@ -41,11 +38,11 @@ function principal([commande, ...args]) {
     const [type, cheminModele, sortie] = args;
     const modele = JSON.parse(readFileSync(cheminModele, 'utf8'));
     if (type === 'cfg') {
-      writeFileSync(sortie, Buffer.from(latin1(Defauts.texteCfg(modele)), 'latin1'));
+      writeFileSync(sortie, octetsLatin1(Defauts.texteCfg(modele)));
       return;
     }
     if (!TYPES[type]) throw new Error(`type inconnu : ${type}`);
-    writeFileSync(sortie, octetsDe(TYPES[type].ecrire(modele)));
+    writeFileSync(sortie, ecrireOctets(type, modele));
     return;
   }
   if (commande === 'page' && args.length === 2) {
