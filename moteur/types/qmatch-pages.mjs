@@ -38,7 +38,7 @@ function vueDe(modele) {
 
 // What every template-driven page of these tools sets: shared script parts,
 // common values, titles, reading text, navigation bars, sending and SCORM.
-function communs(modele, dossier, cfg, sousTitre) {
+export function communs(modele, dossier, cfg, sousTitre) {
   const jm = modele.jm || {};
   const titre = String(modele.titre ?? '');
   const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(cfg, cle(jm, 'send-email'), titre);

@@ -5,13 +5,13 @@ import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { LOOKS } from '../../moteur/habillages.mjs';
 import { pageEssai } from './page-essai.mjs';
-import { lancerChromium, demarrerServeur, wavSinus } from './page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 
 const sortie = process.argv[2] || '/tmp/captures-habillages';
 const largeur = Number(process.argv[3] || 1000);
 mkdirSync(sortie, { recursive: true });
 
-const nav = await lancerChromium();
+const nav = await lancerNavigateur();
 const srv = await demarrerServeur();
 srv.publier('/sounds/a.wav', wavSinus(1));
 try {

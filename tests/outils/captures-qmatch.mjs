@@ -3,14 +3,14 @@
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { lancerChromium, demarrerServeur } from './page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
 
 const sortie = process.argv[2] || '/tmp/captures-qmatch';
 const largeur = Number(process.argv[3] || 1000);
 mkdirSync(sortie, { recursive: true });
 
-const nav = await lancerChromium();
+const nav = await lancerNavigateur();
 const srv = await demarrerServeur();
 srv.publier('/carte.png', imagePng());
 try {

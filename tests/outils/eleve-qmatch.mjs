@@ -1,5 +1,5 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
-import { lancerChromium, demarrerServeur, erreursDe } from './page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
 import { imagePng } from './pages-qmatch.mjs';
 
 // Settings that make the texts of the pages easy to check.
@@ -13,7 +13,7 @@ export function reglages(jm = {}, g = {}, extra = {}) {
 }
 
 export async function demarrer() {
-  const nav = await lancerChromium();
+  const nav = await lancerNavigateur();
   const srv = await demarrerServeur();
   srv.publier('/carte.png', imagePng());
   return { nav, srv };

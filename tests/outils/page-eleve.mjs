@@ -1,6 +1,6 @@
 // Test harness for generated student pages, in headless Chromium.
 //
-//   const nav = await lancerChromium();
+//   const nav = await lancerNavigateur();
 //   const srv = await demarrerServeur();           // 127.0.0.1 and 127.0.0.2, one port
 //   srv.publier('/ex.htm', html);                  // any text or Buffer; type from the extension
 //   await page.goto(srv.url('/ex.htm'));           // srv.url(chemin, true): same path on 127.0.0.2
@@ -11,19 +11,8 @@
 //   await appelsScorm(hostPage)                    // [[name, ...args]] recorded by the host's API
 //   await srv.fermer(); await nav.close();
 import { createServer } from 'node:http';
-import { chromium } from 'playwright-core';
-
-export const ARGS_CHROMIUM = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
-
-export function lancerChromium(options = {}) {
-  return chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    ...options,
-    args: [...ARGS_CHROMIUM, ...(options.args || [])],
-  });
-}
+// The browser is the shared launcher's (navigateur.mjs).
+export { lancerNavigateur } from './navigateur.mjs';
 
 const TYPES = {
   htm: 'text/html; charset=utf-8', html: 'text/html; charset=utf-8', js: 'text/javascript; charset=utf-8',

@@ -1,19 +1,16 @@
 // Builds the runtime test page: the skeleton tests/pages/modeles/essai.ht_ filled
-// with the shared template parts and the common values, the way every
-// template-driven generator does, then given its page look.
+// with the shared template parts and the common values by the QMatch/QMap page
+// generator's own `communs`, then given its page look.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lire, resoudre, configGlobale, valeursGlobales, navbar, envoi, corpsJs, titreHtml, lectureHtml, VERSION_PAGES } from '../../moteur/gabarits.mjs';
+import { lire, resoudre, configGlobale } from '../../moteur/gabarits.mjs';
+import { integrerPlayer } from '../../moteur/registre.mjs';
+import { communs } from '../../moteur/types/qmatch-pages.mjs';
 import { habiller } from '../../moteur/habillages.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 const HP7 = '/moteur/templates-hp7';
-
-// The audio player's script tag replaced by the script itself.
-export function integrerPlayerEssai(page) {
-  return page.split('<script src="player4.js"></script>').join('<script>\n' + lire('/moteur/templates', 'player4.js') + '\n</script>');
-}
 
 // options: secondes (timer on when set), finish (default on), envoi (form-mail address: sending on),
 // scorm, look, titre, avertissement (finish warning), classique (no feedback dialog),
@@ -32,30 +29,20 @@ export function pageEssai(options = {}) {
   const vue = configGlobale(g);
   vue.next_ex_url = options.suivant ?? '';
   const modele = {
-    titre, minuteur: { actif: options.secondes !== undefined, secondes: options.secondes },
+    titre,
+    minuteur: { actif: options.secondes !== undefined, secondes: options.secondes },
     lecture: { actif: false, titre: '', texte: '' },
+    jm: {
+      'send-email': options.envoi ? '1' : '0',
+      instructions: 'Choisissez la bonne réponse.',
+      'finish-caption': 'Terminer',
+      'finish-warning': options.avertissement ?? 'Il reste [n] question(s). Cliquez encore sur Terminer pour finir.',
+    },
   };
-  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(vue, options.envoi ? '1' : '0', titre);
+  const { valeurs, drapeaux } = communs(modele, HP7, vue, 'Questions');
+  valeurs.StyleSheet = lire(HP7, 'hp7.cs_');
+  drapeaux.Finish = options.finish !== false;
   let page = readFileSync(join(RACINE, 'tests/pages/modeles/essai.ht_'), 'utf8');
   if (options.classique) page = page.replace(/<dialog[^>]*>/, '').replace('</dialog>', '');
-  const modeleNav = lire(HP7, 'hp7navbar.ht_');
-  const valeurs = {
-    ...valeursGlobales(vue),
-    ...vEnvoi,
-    JSButtons: lire(HP7, 'hp7buttons.js_'), JSShowMessage: lire(HP7, 'hp7showmessage.js_'),
-    JSUtilities: lire(HP7, 'hp7utilities.js_'), JSSendResults: lire(HP7, 'hp7sendresults.js_'),
-    JSScorm_1_2: lire(HP7, 'scorm_1_2.js_'),
-    JSTimer: lire(HP7, 'hp7timer.js_').replace(/\[intSeconds\]/g, String(modele.minuteur.secondes || 60)),
-    DublinCoreMetadata: '', PlainTitle: titre, FullVersionInfo: VERSION_PAGES,
-    ExerciseTitle: titreHtml(titre), ExerciseSubtitle: 'Questions', Instructions: titreHtml('Choisissez la bonne réponse.'),
-    ReadingText: lectureHtml(modele), StyleSheet: lire(HP7, 'hp7.cs_'),
-    TopNavBar: navbar(modeleNav, vue), BottomNavBar: navbar(modeleNav, vue, 'BottomNavBar'),
-    FinishCaption: 'Terminer',
-    FinishWarning: corpsJs(options.avertissement ?? 'Il reste [n] question(s). Cliquez encore sur Terminer pour finir.'),
-  };
-  const drapeaux = {
-    Timer: modele.minuteur.actif, Reading: modele.lecture.actif, NavButtons: true, PreloadImages: false,
-    ExerciseSubtitle: true, Finish: options.finish !== false, ...dEnvoi,
-  };
-  return habiller(integrerPlayerEssai(resoudre(page, drapeaux, valeurs)), g);
+  return habiller(integrerPlayer(resoudre(page, drapeaux, valeurs)), g);
 }

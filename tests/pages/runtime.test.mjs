@@ -1,14 +1,14 @@
 // The shared runtime of the student pages, answered in headless Chromium.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerChromium, demarrerServeur, pageHoteScorm, pageOuvreurScorm, pageCadre, appelsScorm, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur, pageHoteScorm, pageOuvreurScorm, pageCadre, appelsScorm, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
 import { pageEssai } from '../outils/page-essai.mjs';
 
 let nav;
 let srv;
 
 before(async () => {
-  nav = await lancerChromium({ args: ['--autoplay-policy=no-user-gesture-required'] });
+  nav = await lancerNavigateur(['--autoplay-policy=no-user-gesture-required']);
   srv = await demarrerServeur();
   srv.publier('/minuteur.htm', pageEssai({ secondes: 5 }));
   srv.publier('/simple.htm', pageEssai({ g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));

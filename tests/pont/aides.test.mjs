@@ -9,10 +9,8 @@ import { adresseAvecFichier } from '../../pages/pont/demarrage.js';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
 
 const {
-  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif: mediasNatifs, imageJmmPourNatif,
+  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif: mediasNatifs, imageJmmPourNatif: imageJmmDe,
 } = moteurPages;
-// the QMap picture's cited name comes from the QMap tool; a stand-in registry entry gives it here
-const imageJmmDe = (type, modele) => imageJmmPourNatif(type, modele);
 
 test('nomBase et dossierDe', () => {
   const cas = [
@@ -99,9 +97,8 @@ test('imageJmmDe', () => {
   const cite = { paires: [{ g: '<IMG alt="x" src=\'images/carte.png\'>', d: '' }], jmmImage: image };
   assert.equal(imageJmmDe('jmatch', cite), null);
   assert.equal(imageJmmDe('jquiz', cite), null);
-  const r = imageJmmDe('jmm', cite);
-  assert.equal(r.source, 'QUJD');
-  assert.ok(['images/carte.png', 'brut.png'].includes(r.nom), r.nom);
+  // the name the page cites (from the QMap tool) wins over the picture's own name
+  assert.deepEqual(imageJmmDe('jmm', cite), { nom: 'images/carte.png', source: 'QUJD' });
   assert.deepEqual(imageJmmDe('jmm', { paires: [], jmmImage: image }), { nom: 'brut.png', source: 'QUJD' });
   assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', source: '/x/a.png' } }), null);
   assert.equal(imageJmmDe('jmm', { jmmImage: { nom: 'a.png', dataUrl: '' } }), null);

@@ -27,11 +27,12 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
     const avant = e.appels.length;
     try { await hp.creerPage('jquiz', lu.modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
     const apres = e.appels.length;
+    const pageEcrite = e.appels.slice(avant).find((a) => a.nom === 'ecrire_page')?.args.html ?? null;
     return {
       chemin, defautNom: envoi.defautNom, filtre: envoi.filtre, ext: envoi.ext,
       debut: atob(envoi.contenuB64).slice(0, 120),
       titreRelu: lu.modele?.titre, erreurLue: lu.erreur,
-      rejet, ecriture: apres - avant,
+      rejet, ecriture: apres - avant, pageEcrite,
     };
   });
   assert.equal(r.erreurLue, undefined);
@@ -42,7 +43,9 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
   assert.match(r.debut, /hotpot-jquiz-file/);
   assert.equal(r.titreRelu, 'Verbes: passé?');
   // until the tool's generator exists, or when a template is missing, the page creation fails loudly
+  // and asks nothing of the native side; once it exists, the page goes to the native side
   if (r.rejet !== null) assert.equal(r.ecriture, 0);
+  else assert.match(r.pageEcrite ?? '', /Verbes: passé\?/);
 });
 
 test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
