@@ -8,6 +8,7 @@
 #include <array>
 
 #include "configuration.hpp"
+#include "texte_utf8.hpp"
 
 namespace qb {
 
@@ -36,52 +37,6 @@ std::string decoder_pourcent(std::string_view s) {
     } else {
       r.push_back(s[i]);
     }
-  }
-  return r;
-}
-
-// UTF-8 with every invalid sequence replaced by U+FFFD (maximal subparts).
-std::string utf8_valide(std::string_view s) {
-  static constexpr std::string_view REMPLACEMENT = "\xEF\xBF\xBD";
-  std::string r;
-  r.reserve(s.size());
-  std::size_t i = 0;
-  const std::size_t n = s.size();
-  auto o = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  while (i < n) {
-    unsigned char c = o(i);
-    if (c < 0x80) {
-      r.push_back(static_cast<char>(c));
-      ++i;
-      continue;
-    }
-    std::size_t longueur = 0;
-    unsigned char bas = 0x80, haut = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) longueur = 2;
-    else if (c >= 0xE0 && c <= 0xEF) {
-      longueur = 3;
-      if (c == 0xE0) bas = 0xA0;
-      if (c == 0xED) haut = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      longueur = 4;
-      if (c == 0xF0) bas = 0x90;
-      if (c == 0xF4) haut = 0x8F;
-    }
-    if (longueur == 0) {
-      r += REMPLACEMENT;
-      ++i;
-      continue;
-    }
-    std::size_t k = 1;
-    for (; k < longueur; ++k) {
-      if (i + k >= n) break;
-      unsigned char b = o(i + k);
-      unsigned char min = k == 1 ? bas : 0x80, max = k == 1 ? haut : 0xBF;
-      if (b < min || b > max) break;
-    }
-    if (k == longueur) r.append(s.substr(i, longueur));
-    else r += REMPLACEMENT;
-    i += k;
   }
   return r;
 }
@@ -245,7 +200,7 @@ std::vector<EmpreinteCsp> empreintes_scripts(const RessourcesEmbarquees& table, 
 
 RessourceServie resoudre_ressource(const RessourcesEmbarquees& table, std::string_view chemin) {
   if (finit_par(chemin, "/")) chemin.remove_suffix(1);
-  std::string p = utf8_valide(decoder_pourcent(chemin));
+  std::string p = utf8::assainir(decoder_pourcent(chemin));
   if (p.empty()) p = "index.html";
   else if (p.front() == '/') p.erase(0, 1);
 
@@ -256,7 +211,7 @@ RessourceServie resoudre_ressource(const RessourcesEmbarquees& table, std::strin
     if (!octets) continue;
     RessourceServie r;
     if (finit_par(cle, ".html")) {
-      std::string texte = utf8_valide({reinterpret_cast<const char*>(octets->data()), octets->size()});
+      std::string texte = utf8::assainir({reinterpret_cast<const char*>(octets->data()), octets->size()});
       r.octets.assign(texte.begin(), texte.end());
       r.politique = politique_page(table, cle);
     } else {

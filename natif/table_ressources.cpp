@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base64.hpp"
 #include "ressources.hpp"
 
 namespace qb {
@@ -85,18 +86,12 @@ bool placer(const std::vector<HachageCle>& h, const std::vector<std::vector<std:
   return true;
 }
 
-std::string base64(const unsigned char* octets, std::size_t n) {
-  std::string r(4 * ((n + 2) / 3) + 1, '\0');
-  int l = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(r.data()), octets, static_cast<int>(n));
-  r.resize(static_cast<std::size_t>(l));
-  return r;
-}
-
 bool finit_par(std::string_view s, std::string_view fin) {
   return s.size() >= fin.size() && s.substr(s.size() - fin.size()) == fin;
 }
 
-std::string condensat_sha256(const std::vector<std::uint8_t>& o) {
+// The raw 32 bytes of the SHA-256 digest.
+std::string condensat_sha256(std::span<const std::uint8_t> o) {
   unsigned char c[EVP_MAX_MD_SIZE];
   unsigned int l = 0;
   if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr)) throw std::runtime_error("SHA-256 indisponible");
@@ -261,11 +256,10 @@ std::string empreinte_script(std::string_view texte) {
       norme.push_back(texte[i]);
     }
   }
-  unsigned char condensat[EVP_MAX_MD_SIZE];
-  unsigned int l = 0;
-  if (!EVP_Digest(norme.data(), norme.size(), condensat, &l, EVP_sha256(), nullptr))
-    throw std::runtime_error("SHA-256 indisponible");
-  return "'sha256-" + base64(condensat, l) + "'";
+  const std::string condensat =
+      condensat_sha256({reinterpret_cast<const std::uint8_t*>(norme.data()), norme.size()});
+  return "'sha256-" + base64_encoder({reinterpret_cast<const unsigned char*>(condensat.data()), condensat.size()}) +
+         "'";
 }
 
 std::vector<std::string> scripts_en_ligne(std::string_view html) {

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -86,13 +86,18 @@ qb::Plateforme* g_plateforme = nullptr;
 
 GtkWidget* dernier_dialogue() { return g_canal.dialogues.empty() ? nullptr : g_canal.dialogues.back(); }
 
-void collecter_boutons(GtkWidget* w, std::vector<GtkWidget*>& r) {
-  if (GTK_IS_BUTTON(w)) r.push_back(w);
+// The widgets under `w` (itself included) that `garder` keeps, in tree order.
+void collecter(GtkWidget* w, bool (*garder)(GtkWidget*), std::vector<GtkWidget*>& r) {
+  if (garder(w)) r.push_back(w);
   if (GTK_IS_CONTAINER(w)) {
     GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
-    for (GList* l = enfants; l; l = l->next) collecter_boutons(GTK_WIDGET(l->data), r);
+    for (GList* l = enfants; l; l = l->next) collecter(GTK_WIDGET(l->data), garder, r);
     g_list_free(enfants);
   }
+}
+
+void collecter_boutons(GtkWidget* w, std::vector<GtkWidget*>& r) {
+  collecter(w, [](GtkWidget* x) -> bool { return GTK_IS_BUTTON(x); }, r);
 }
 
 // As the user does: the dialog's accept button, a moment later (once what was
@@ -176,15 +181,8 @@ void executer_ordre(const json& o) {
     if (!d || !GTK_IS_FILE_CHOOSER(d)) return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
     g_timeout_add(800, [](gpointer p) -> gboolean {
       std::vector<GtkWidget*> vues;
-      std::function<void(GtkWidget*)> chercher = [&](GtkWidget* w) {
-        if (GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w)) vues.push_back(w);
-        if (GTK_IS_CONTAINER(w)) {
-          GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
-          for (GList* l = enfants; l; l = l->next) chercher(GTK_WIDGET(l->data));
-          g_list_free(enfants);
-        }
-      };
-      chercher(GTK_WIDGET(p));
+      collecter(GTK_WIDGET(p), [](GtkWidget* w) -> bool { return GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w); },
+                vues);
       for (GtkWidget* v : vues) {
         if (gtk_tree_view_get_model(GTK_TREE_VIEW(v)) &&
             gtk_tree_selection_get_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(v))) == GTK_SELECTION_MULTIPLE) {

@@ -13,8 +13,8 @@ namespace {
 // The page global through which the page bridge invokes commands.
 constexpr const char* NOM_GLOBAL_NATIF = "__QB_NATIF";
 
-// Runs a dialog's callback on a thread of its own, so that whatever the
-// waiting side does with the answer never holds up the main loop.
+// Runs `f` on a thread of its own (a dialog's callback, a background task), so
+// that whatever it does never holds up the main loop.
 template <class F>
 void a_part(F f) {
   std::thread([f = std::move(f)]() mutable {
@@ -205,13 +205,6 @@ std::optional<std::string> PlateformeGtk::variable_environnement(const std::stri
   return std::string(v);
 }
 
-void PlateformeGtk::lancer_tache(std::function<void()> travail) {
-  std::thread([travail = std::move(travail)] {
-    try {
-      travail();
-    } catch (...) {
-    }
-  }).detach();
-}
+void PlateformeGtk::lancer_tache(std::function<void()> travail) { a_part(std::move(travail)); }
 
 }  // namespace qb::hote

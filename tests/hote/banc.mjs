@@ -9,7 +9,7 @@ import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { loadavg } from 'node:os';
-import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur, envProgramme } from './outils-hote.mjs';
 
 const TOURS = Number(process.env.QB_BANC_TOURS ?? 5);
 const mediane = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
@@ -41,18 +41,12 @@ function pss(racine) {
 }
 
 const mo = (kb) => (kb / 1024).toFixed(0) + ' Mo';
-const envCommun = (x, d) => ({
-  PATH: process.env.PATH, HOME: d.base, DISPLAY: x.display, XDG_CONFIG_HOME: d.XDG_CONFIG_HOME,
-  XDG_DATA_HOME: d.XDG_DATA_HOME, XDG_CACHE_HOME: d.XDG_CACHE_HOME, TMPDIR: d.TMPDIR,
-  GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1', LANG: 'C.UTF-8',
-  // As teachers run it, unless asked otherwise; the same for both programs.
-  WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE,
-});
-const sansIndefinis = (env) => Object.fromEntries(Object.entries(env).filter(([, v]) => v !== undefined));
+// As teachers run it, unless asked otherwise; the same for both programs.
+const envCommun = { WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE };
 
 async function tourProgramme(x, d, mesurerMemoire) {
   const t0 = performance.now();
-  const p = Programme.lancer({ display: x.display, dossiers: d, env: envCommun(x, d) });
+  const p = Programme.lancer({ display: x.display, dossiers: d, env: envCommun });
   await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
   const peinture = performance.now() - t0;
   let memoire;
@@ -70,7 +64,7 @@ async function tourProgramme(x, d, mesurerMemoire) {
 
 async function tourNu(x, d, mesurerMemoire) {
   const t0 = performance.now();
-  const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: sansIndefinis(envCommun(x, d)), stdio: ['pipe', 'pipe', 'ignore'] });
+  const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: envProgramme(x.display, d, envCommun), stdio: ['pipe', 'pipe', 'ignore'] });
   const ligne = await new Promise((ok) => createInterface({ input: enfant.stdout }).once('line', ok));
   const peinture = performance.now() - t0;
   JSON.parse(ligne);

@@ -6,7 +6,7 @@ import { mkdirSync, writeFileSync, existsSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
+  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, envProgramme, capture, pixel,
 } from './outils-hote.mjs';
 
 let x;
@@ -290,9 +290,7 @@ test('le programme des enseignants ne contient pas le canal d\'essai', async () 
   // It starts on its home window and ignores orders on its standard input.
   const dossiers = dossiersUtilisateur();
   const enfant = spawn(programme, [], {
-    env: { PATH: process.env.PATH, HOME: dossiers.base, DISPLAY: x.display, XDG_CONFIG_HOME: dossiers.XDG_CONFIG_HOME,
-           XDG_DATA_HOME: dossiers.XDG_DATA_HOME, XDG_CACHE_HOME: dossiers.XDG_CACHE_HOME, TMPDIR: dossiers.TMPDIR,
-           GSETTINGS_BACKEND: 'memory', NO_AT_BRIDGE: '1' },
+    env: envProgramme(x.display, dossiers),
     stdio: ['pipe', 'pipe', 'pipe'],
   });
   const fin = new Promise((ok) => enfant.on('exit', (code) => ok(code)));

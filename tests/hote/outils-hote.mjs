@@ -80,6 +80,27 @@ export async function avecProgrammeSur(display, options, corps) {
   }
 }
 
+// The environment of a program under test: the X server, the fresh user
+// folders and nothing of the user's own. `env` adds to these defaults; a key
+// set to undefined removes one.
+export function envProgramme(display, dossiers, env = {}) {
+  return Object.fromEntries(Object.entries({
+    PATH: process.env.PATH,
+    HOME: dossiers.base,
+    DISPLAY: display,
+    XDG_CONFIG_HOME: dossiers.XDG_CONFIG_HOME,
+    XDG_DATA_HOME: dossiers.XDG_DATA_HOME,
+    XDG_CACHE_HOME: dossiers.XDG_CACHE_HOME,
+    XDG_DATA_DIRS: '/usr/local/share:/usr/share',
+    TMPDIR: dossiers.TMPDIR,
+    GSETTINGS_BACKEND: 'memory',
+    NO_AT_BRIDGE: '1',
+    WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    LANG: 'C.UTF-8',
+    ...env,
+  }).filter(([, v]) => v !== undefined));
+}
+
 export class Programme {
   constructor(enfant) {
     this.enfant = enfant;
@@ -110,26 +131,8 @@ export class Programme {
     });
   }
 
-  // `env` adds to the defaults; a key set to undefined removes one.
   static lancer({ display, dossiers, args = [], env = {}, binaire = ESSAI }) {
-    const enfant = spawn(binaire, args, {
-      env: Object.fromEntries(Object.entries({
-        PATH: process.env.PATH,
-        HOME: dossiers.base,
-        DISPLAY: display,
-        XDG_CONFIG_HOME: dossiers.XDG_CONFIG_HOME,
-        XDG_DATA_HOME: dossiers.XDG_DATA_HOME,
-        XDG_CACHE_HOME: dossiers.XDG_CACHE_HOME,
-        XDG_DATA_DIRS: '/usr/local/share:/usr/share',
-        TMPDIR: dossiers.TMPDIR,
-        GSETTINGS_BACKEND: 'memory',
-        NO_AT_BRIDGE: '1',
-        WEBKIT_DISABLE_COMPOSITING_MODE: '1',
-        LANG: 'C.UTF-8',
-        ...env,
-      }).filter(([, v]) => v !== undefined)),
-      stdio: ['pipe', 'pipe', 'pipe'],
-    });
+    const enfant = spawn(binaire, args, { env: envProgramme(display, dossiers, env), stdio: ['pipe', 'pipe', 'pipe'] });
     return new Programme(enfant);
   }
 
