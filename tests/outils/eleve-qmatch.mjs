@@ -19,12 +19,17 @@ export async function demarrer() {
   return { nav, srv };
 }
 
-// A fresh context and page; clock: install the fake clock before loading.
+// A fresh context and page; horloge: install the fake clock before loading,
+// paused, so that page time moves only by the test's clock.runFor (a slow
+// machine then cannot run a timer out before the student has answered).
 export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}) {
   const contexte = await nav.newContext({ viewport });
   const page = await contexte.newPage();
   const erreurs = erreursDe(page);
-  if (horloge) await page.clock.install();
+  if (horloge) {
+    await page.clock.install({ time: 1_800_000_000_000 });
+    await page.clock.pauseAt(1_800_000_001_000);
+  }
   await page.goto(adresse);
   return { contexte, page, erreurs };
 }
