@@ -48,8 +48,17 @@ export function dossiersUtilisateur() {
     TMPDIR: join(base, 'tmp'),
   };
   for (const k of ['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'TMPDIR']) mkdirSync(d[k], { recursive: true });
-  // The web processes may still be writing for a moment after the program ends.
-  d.effacer = () => rmSync(base, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  // The web processes may still be writing for a moment after the program
+  // ends: a folder they are still filling is removed once more when the test
+  // process exits, instead of failing the test that used it.
+  const effacer = () => rmSync(base, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+  d.effacer = () => {
+    try {
+      effacer();
+    } catch {
+      process.once('exit', () => { try { effacer(); } catch { /* left in the temp folder */ } });
+    }
+  };
   return d;
 }
 
