@@ -16,7 +16,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "plateforme.hpp"
+#include "plateforme/plateforme.hpp"
 
 namespace qb {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "demarrage.hpp"
+#include "coquille/demarrage.hpp"
 #include "plateforme_scriptee.hpp"
 
 int main(int argc, char** argv) {

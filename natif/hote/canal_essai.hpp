@@ -20,7 +20,7 @@
 #pragma once
 
 #include "hote_gtk.hpp"
-#include "plateforme.hpp"
+#include "plateforme/plateforme.hpp"
 
 namespace qb::hote {
 

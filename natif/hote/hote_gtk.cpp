@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "traduction.hpp"
+#include "coquille/traduction.hpp"
 
 #include <cstdio>
 #include <future>

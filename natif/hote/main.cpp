@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "demarrage.hpp"
+#include "coquille/demarrage.hpp"
 #include "plateforme_gtk.hpp"
-#include "ressources.hpp"
+#include "ressources/ressources.hpp"
 #ifdef QB_CANAL_ESSAI
 #include <cstdlib>
 #include <memory>

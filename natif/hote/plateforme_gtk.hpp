@@ -5,7 +5,7 @@
 #include <string>
 
 #include "hote_gtk.hpp"
-#include "plateforme.hpp"
+#include "plateforme/plateforme.hpp"
 
 namespace qb::hote {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "dialogues.hpp"
+#include "coquille/dialogues.hpp"
 #include "plateforme_scriptee.hpp"
 
 namespace {

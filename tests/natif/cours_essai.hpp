@@ -6,7 +6,7 @@
 #include <string>
 
 #include "dossier_essai.hpp"
-#include "etat.hpp"
+#include "coquille/etat.hpp"
 
 namespace qb::essai {
 

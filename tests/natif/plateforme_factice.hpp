@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "application.hpp"
+#include "coquille/application.hpp"
 #include "dossier_essai.hpp"
-#include "plateforme.hpp"
+#include "plateforme/plateforme.hpp"
 
 namespace qb::essai {
 

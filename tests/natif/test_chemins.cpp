@@ -1,6 +1,6 @@
 // Path, name and address helpers: tables of cases.
-#include "base64.hpp"
-#include "chemins.hpp"
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
 #include "dossier_essai.hpp"
 
 namespace fs = std::filesystem;

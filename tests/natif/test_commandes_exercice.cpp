@@ -7,13 +7,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base64.hpp"
-#include "commandes.hpp"
+#include "socle/base64.hpp"
+#include "pont/commandes.hpp"
 #include "dossier_essai.hpp"
-#include "lecture.hpp"
+#include "exercices/lecture.hpp"
 #include "plateforme_factice.hpp"
-#include "recents.hpp"
-#include "traduction.hpp"
+#include "coquille/recents.hpp"
+#include "coquille/traduction.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

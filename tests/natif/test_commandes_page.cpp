@@ -8,9 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base64.hpp"
-#include "chemins.hpp"
-#include "commandes.hpp"
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
+#include "pont/commandes.hpp"
 #include "dossier_essai.hpp"
 #include "plateforme_factice.hpp"
 

@@ -3,10 +3,10 @@
 // next start tries again.
 #include <gtest/gtest.h>
 
-#include "application.hpp"
-#include "demarrage.hpp"
+#include "coquille/application.hpp"
+#include "coquille/demarrage.hpp"
 #include "dossier_essai.hpp"
-#include "etat.hpp"
+#include "coquille/etat.hpp"
 
 namespace fs = std::filesystem;
 using qb::essai::DossierEssai;

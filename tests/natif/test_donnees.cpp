@@ -3,7 +3,7 @@
 #include <sstream>
 #include <sys/stat.h>
 
-#include "donnees.hpp"
+#include "socle/donnees.hpp"
 #include "dossier_essai.hpp"
 
 namespace fs = std::filesystem;

@@ -2,7 +2,7 @@
 // and the reply records' exact bytes.
 #include <nlohmann/json.hpp>
 
-#include "enregistrements.hpp"
+#include "pont/enregistrements.hpp"
 #include "dossier_essai.hpp"
 
 using nlohmann::json;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cours_essai.hpp"
-#include "etat.hpp"
+#include "coquille/etat.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

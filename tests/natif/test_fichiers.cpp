@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "dossier_essai.hpp"
-#include "fichiers.hpp"
+#include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

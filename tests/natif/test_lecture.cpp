@@ -1,7 +1,7 @@
 // Reading chosen files: lire_base64 and exo_existe.
 #include "cours_essai.hpp"
-#include "etat.hpp"
-#include "lecture.hpp"
+#include "coquille/etat.hpp"
+#include "exercices/lecture.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <sys/stat.h>
 
-#include "base64.hpp"
+#include "socle/base64.hpp"
 #include "dossier_essai.hpp"
-#include "etat.hpp"
-#include "medias.hpp"
+#include "coquille/etat.hpp"
+#include "exercices/medias.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "commandes.hpp"
+#include "pont/commandes.hpp"
 #include "dossier_essai.hpp"
 #include "plateforme_factice.hpp"
-#include "recents.hpp"
+#include "coquille/recents.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;

@@ -9,8 +9,8 @@
 #include <set>
 #include <unistd.h>
 
-#include "configuration.hpp"
-#include "ressources.hpp"
+#include "coquille/configuration.hpp"
+#include "ressources/ressources.hpp"
 
 namespace {
 

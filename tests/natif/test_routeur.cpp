@@ -15,10 +15,10 @@
 #include <unistd.h>
 #include <algorithm>
 
-#include "dialogues.hpp"
-#include "fenetres.hpp"
-#include "routeur.hpp"
-#include "types_exercice.hpp"
+#include "coquille/dialogues.hpp"
+#include "coquille/fenetres.hpp"
+#include "pont/routeur.hpp"
+#include "exercices/types_exercice.hpp"
 
 namespace fs = std::filesystem;
 

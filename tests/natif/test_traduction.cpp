@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "dossier_essai.hpp"
-#include "traduction.hpp"
+#include "coquille/traduction.hpp"
 
 using namespace qb;
 using qb::essai::DossierEssai;
@@ -75,7 +75,7 @@ TEST(TableTraduction, CleExacteOctetParOctet) {
 TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
     // Every entry of the data file answers its text in each language, and the
     // table holds exactly the expected keys.
-    std::ifstream f(std::string(QB_RACINE_SOURCES) + "/natif/traductions/traductions-natives.json");
+    std::ifstream f(std::string(QB_RACINE_SOURCES) + "/natif/coquille/traductions/traductions-natives.json");
     auto table = nlohmann::json::parse(f);
     ASSERT_EQ(table.size(), 26u);
     for (const auto& e : table) {

@@ -1,0 +1,35 @@
+// Start-up of the native side: the command-line scan for a file to open, the
+// assembly of the application on a platform, the setup hook with the
+// settings migration and the start-up file task.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "coquille/application.hpp"
+#include "plateforme/plateforme.hpp"
+
+namespace qb {
+
+// Runs the program on the platform with the process arguments (the first one
+// being the program's own path). Answers the exit status.
+int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments);
+
+// The first argument after the program's own path whose exercise type is
+// known, as given.
+std::optional<std::string> fichier_de_depart(const std::vector<std::string>& arguments);
+
+// The fixed configuration: product identity and the home window "main".
+ConfigurationApplication configuration_application();
+
+// The setup hook, called once after the home window exists.
+void preparer_application(Application& app, const std::optional<std::string>& fichier);
+
+// Copies an older virudiv8.cfg into the data folder when none is there.
+void migrer_configuration(Application& app);
+
+// Opens the start-up file in its editor window after 500 ms (run as a task).
+void ouvrir_fichier_depart(Application& app, const std::string& fichier);
+
+}  // namespace qb

@@ -1,0 +1,40 @@
+// Windows the program opens itself (the window factory) and the close
+// protocol that keeps a modified document from closing without a question.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "coquille/application.hpp"
+#include "socle/resultat.hpp"
+
+namespace qb {
+
+// Editor windows 1200 x 760; the manual window 980 x 760; a re-created home
+// window 560 x 690.
+inline constexpr double LARGEUR_EDITEUR = 1200;
+inline constexpr double HAUTEUR_EDITEUR = 760;
+
+// The page script that asks a page to save and then close its window.
+inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
+    "window.__qbMenu && window.__qbMenu('enregistrer-puis-fermer')";
+
+// Builds a window labelled "qb-{n}" (n from the window counter, never given
+// back) on a page of the front end, with the settings script (when
+// virudiv8.cfg reads) and the file script (when a file is given). Answers the
+// label, or the platform's error text after a line on standard error.
+Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const std::string& page,
+                                             const std::string& titre, double largeur,
+                                             double hauteur, bool redimensionnable,
+                                             const std::optional<std::string>& fichier);
+
+// The close handler: answers true (cancel) when the window's page said its
+// document is modified and the window was not allowed to close, and then
+// starts the question box as a task.
+bool surveiller_fermeture(Application& app, const std::string& label);
+
+// The question box of a cancelled close, run as a task.
+void boite_fermeture(Application& app, const std::string& label);
+
+}  // namespace qb

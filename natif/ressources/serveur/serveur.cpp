@@ -1,0 +1,188 @@
+// Loopback test server for the embedded front end.
+//
+//   qb-ressources servir [--port N] [--dossier DOSSIER]
+//   qb-ressources verifier --dossier DOSSIER
+//
+// Listens on 127.0.0.1 only (port 0: any free port) and prints
+// "http://127.0.0.1:PORT" on its first line once it accepts connections.
+// Every GET or HEAD request is answered by `servir_ressource`, with the
+// server's own origin as the application origin: from the program's
+// embedded table, or from a table built in memory from DOSSIER (same rules
+// as the build step).
+//
+// `verifier` checks that the program's embedded table holds exactly the
+// files of DOSSIER (the front-end build folder) with their script hashes,
+// and that each application page (a page at the root) has one inline script.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "ressources/ressources.hpp"
+
+namespace {
+
+bool envoyer(int s, const void* donnees, std::size_t n) {
+  const char* p = static_cast<const char*>(donnees);
+  while (n > 0) {
+    ssize_t e = ::send(s, p, n, MSG_NOSIGNAL);
+    if (e <= 0) return false;
+    p += e;
+    n -= static_cast<std::size_t>(e);
+  }
+  return true;
+}
+
+const char* raison(int statut) {
+  switch (statut) {
+    case 200: return "OK";
+    case 400: return "Bad Request";
+    case 405: return "Method Not Allowed";
+    default: return "Internal Server Error";
+  }
+}
+
+void repondre(int s, int statut, const std::vector<std::pair<std::string, std::string>>& entetes,
+              const std::vector<std::uint8_t>& corps, bool avec_corps) {
+  std::string tete = "HTTP/1.1 " + std::to_string(statut) + " " + raison(statut) + "\r\n";
+  for (const auto& [n, v] : entetes) tete += n + ": " + v + "\r\n";
+  tete += "Content-Length: " + std::to_string(corps.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+  if (envoyer(s, tete.data(), tete.size()) && avec_corps) envoyer(s, corps.data(), corps.size());
+}
+
+void servir_connexion(int s, const qb::RessourcesEmbarquees& table, const std::string& origine) {
+  std::string requete;
+  char tampon[4096];
+  while (requete.find("\r\n\r\n") == std::string::npos && requete.size() < 65536) {
+    ssize_t n = ::recv(s, tampon, sizeof tampon, 0);
+    if (n <= 0) break;
+    requete.append(tampon, static_cast<std::size_t>(n));
+  }
+  std::size_t fin_ligne = requete.find("\r\n");
+  std::string ligne = requete.substr(0, fin_ligne);
+  std::size_t e1 = ligne.find(' '), e2 = e1 == std::string::npos ? e1 : ligne.find(' ', e1 + 1);
+  if (fin_ligne == std::string::npos || e2 == std::string::npos) {
+    repondre(s, 400, {{"Content-Type", "text/plain"}}, {}, true);
+  } else {
+    std::string methode = ligne.substr(0, e1), cible = ligne.substr(e1 + 1, e2 - e1 - 1);
+    if (methode != "GET" && methode != "HEAD") {
+      repondre(s, 405, {{"Content-Type", "text/plain"}, {"Allow", "GET, HEAD"}}, {}, true);
+    } else {
+      // Origin-form targets ("/page.html?x") hang under the origin; an
+      // absolute one is taken as it stands.
+      std::string adresse = cible.starts_with("/") ? origine + cible : cible;
+      qb::ReponseRessource r = qb::servir_ressource(table, adresse, origine);
+      repondre(s, r.statut, r.entetes, r.corps, methode == "GET");
+    }
+  }
+  ::close(s);
+}
+
+int usage() {
+  std::cerr << "usage : qb-ressources servir [--port N] [--dossier DOSSIER]\n"
+               "        qb-ressources verifier --dossier DOSSIER\n";
+  return 2;
+}
+
+std::vector<std::string> sources(const std::vector<qb::EmpreinteCsp>& e) {
+  std::vector<std::string> r;
+  for (const auto& x : e) r.push_back(x.source);
+  return r;
+}
+
+int verifier(const std::string& dossier) {
+  const qb::RessourcesEmbarquees& embarquee = qb::ressources_embarquees();
+  std::optional<qb::TableRessources> attendue;
+  try {
+    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, 1));
+  } catch (const std::exception& e) {
+    std::cerr << "qb-ressources : " << e.what() << "\n";
+    return 1;
+  }
+  const qb::RessourcesEmbarquees& a = attendue->vue();
+  std::vector<std::string> fautes;
+  if (embarquee.fichiers.size() != a.fichiers.size())
+    fautes.push_back("la table embarquée a " + std::to_string(embarquee.fichiers.size()) + " fichiers, le dossier " +
+                     std::to_string(a.fichiers.size()));
+  for (const auto& f : a.fichiers) {
+    const std::string cle(f.cle);
+    if (qb::lire_ressource(embarquee, cle) != qb::lire_ressource(a, cle)) fautes.push_back(cle + " : contenu différent ou absent");
+    if (sources(qb::empreintes_scripts(embarquee, cle)) != sources(qb::empreintes_scripts(a, cle)))
+      fautes.push_back(cle + " : empreintes de scripts différentes");
+    const bool page_application = cle.ends_with(".html") && cle.find('/', 1) == std::string::npos;
+    if (page_application && qb::empreintes_scripts(a, cle).size() != a.empreintes_fichiers.size() + 1)
+      fautes.push_back(cle + " : une page d'application doit avoir exactement un script en ligne");
+  }
+  for (const auto& f : fautes) std::cerr << "qb-ressources : " << f << "\n";
+  if (!fautes.empty()) return 1;
+  std::cout << "table embarquée conforme : " << a.fichiers.size() << " fichiers\n";
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier") return verifier(argv[3]);
+  if (argc < 2 || std::string(argv[1]) != "servir") return usage();
+  int port = 0;
+  std::optional<std::string> dossier;
+  for (int i = 2; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--port" && i + 1 < argc) {
+      try {
+        port = std::stoi(argv[++i]);
+      } catch (...) {
+        return usage();
+      }
+      if (port < 0 || port > 65535) return usage();
+    } else if (a == "--dossier" && i + 1 < argc) {
+      dossier = argv[++i];
+    } else {
+      return usage();
+    }
+  }
+  std::optional<qb::TableRessources> construite;
+  const qb::RessourcesEmbarquees* table = &qb::ressources_embarquees();
+  if (dossier) {
+    try {
+      construite.emplace(qb::TableRessources::depuis_dossier(*dossier));
+    } catch (const std::exception& e) {
+      std::cerr << "qb-ressources : " << e.what() << "\n";
+      return 1;
+    }
+    table = &construite->vue();
+  }
+
+  int ecoute = ::socket(AF_INET, SOCK_STREAM, 0);
+  int oui = 1;
+  ::setsockopt(ecoute, SOL_SOCKET, SO_REUSEADDR, &oui, sizeof oui);
+  sockaddr_in adr{};
+  adr.sin_family = AF_INET;
+  adr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  adr.sin_port = htons(static_cast<std::uint16_t>(port));
+  if (ecoute < 0 || ::bind(ecoute, reinterpret_cast<sockaddr*>(&adr), sizeof adr) != 0 || ::listen(ecoute, 64) != 0) {
+    std::cerr << "qb-ressources : écoute impossible sur 127.0.0.1:" << port << " : " << std::strerror(errno) << "\n";
+    return 1;
+  }
+  socklen_t l = sizeof adr;
+  ::getsockname(ecoute, reinterpret_cast<sockaddr*>(&adr), &l);
+  const std::string origine = "http://127.0.0.1:" + std::to_string(ntohs(adr.sin_port));
+  std::cout << origine << std::endl;
+
+  for (;;) {
+    int s = ::accept(ecoute, nullptr, nullptr);
+    if (s < 0) {
+      if (errno == EINTR) continue;
+      std::cerr << "qb-ressources : " << std::strerror(errno) << "\n";
+      return 1;
+    }
+    std::thread(servir_connexion, s, std::cref(*table), std::cref(origine)).detach();
+  }
+}

@@ -1,0 +1,40 @@
+// Path, name and address helpers shared by the native commands.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "pont/enregistrements.hpp"
+#include "socle/resultat.hpp"
+
+namespace qb {
+
+// Relative path ("/" separators) from a folder to a file; nothing when the
+// two do not share their first component or are the same path.
+std::optional<std::string> chemin_relatif(std::string_view base, std::string_view cible);
+
+// Whether a relative path cited by a page may be copied or packed.
+bool chemin_relatif_sur(std::string_view texte);
+
+// The ASCII file-name slug (letters, digits, "-", "." and "_").
+std::string nom_sur(std::string_view texte);
+
+// Whether a `Media` record's name and sub-folder are safe to write.
+bool nom_simple_sur(const Media& media);
+
+// The extension of the path's file name (text after its last "."), if any.
+std::optional<std::string> extension_fichier(std::string_view chemin);
+// Full Unicode lower-casing of a UTF-8 text (invalid sequences become U+FFFD).
+std::string minuscules(std::string_view texte);
+
+// Whether the path names a picture (png, jpg, gif, bmp, svg, jpeg, webp).
+bool est_image(std::string_view chemin);
+
+// The file:// address under which a file is opened by its default handler.
+std::string url_fichier(std::string_view chemin);
+
+// "data:{type};base64,{bytes}", or the read error of `lire_fichier`.
+Resultat<std::string> url_donnees_image(std::string_view chemin);
+
+}  // namespace qb
