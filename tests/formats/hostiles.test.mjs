@@ -16,6 +16,7 @@ import { MODULES } from '../../moteur/types/index.mjs';
 import { creerFsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { creerDefauts } from '../../moteur/defauts.mjs';
 import { lireEnveloppe } from '../../moteur/enveloppe.mjs';
+import { poserCle } from '../../moteur/communs.mjs';
 import { TYPES_XML, ecrireOctets } from './corpus.mjs';
 import { generateur } from './alea.mjs';
 
@@ -121,9 +122,8 @@ function sectionHostile(valeur, attendu) {
   const sec = {};
   const lu = {};
   CLES.forEach(([cle, gardee], i) => {
-    const v = i % 2 ? valeur : `${i}`;
-    Object.defineProperty(sec, cle, { value: v, enumerable: true, writable: true, configurable: true });
-    if (gardee) Object.defineProperty(lu, cle, { value: i % 2 ? attendu : `${i}`, enumerable: true, writable: true, configurable: true });
+    poserCle(sec, cle, i % 2 ? valeur : `${i}`);
+    if (gardee) poserCle(lu, cle, i % 2 ? attendu : `${i}`);
   });
   return [sec, lu];
 }
@@ -131,82 +131,71 @@ function sectionHostile(valeur, attendu) {
 // The keys of a section read back, among those the table tried.
 const clesDuTableau = (sec) => CLES.map(([cle]) => cle).filter((cle) => Object.hasOwn(sec, cle));
 
-test('écrivains : ni nos lecteurs ni xmllint ne refusent un fichier écrit, clés, caractères et indicateurs hostiles',
-  { skip: !xmllint && 'xmllint absent' }, () => {
-    const fichiers = {};
-    const relectures = [];
-    const fs = creerFsVirtuel({ stockage: null });
-    const D = creerDefauts(fs);
-    const indicateurs = [...INDICATEURS, ...INDICATEURS_INTERDITS];
-    for (let tour = 0; tour * 2 < indicateurs.length; tour += 1) {
-      const alea = generateur(0x0a11 + tour);
-      const [t, tLu] = texteHostile(alea);
-      const [section, sectionLue] = sectionHostile(t, tLu);
-      const [g, gLu] = sectionHostile(t, tLu);
-      const [ind1, ind1Lu] = indicateurs[tour * 2];
-      const [ind2, ind2Lu] = indicateurs[tour * 2 + 1] ?? indicateurs[0];
-      g['correct-indicator'] = ind1;
-      g['incorrect-indicator'] = ind2;
-      gLu['correct-indicator'] = ind1Lu;
-      gLu['incorrect-indicator'] = ind2Lu;
+test('écrivains : ni nos lecteurs ni xmllint ne refusent un fichier écrit, clés, caractères et indicateurs hostiles', () => {
+  const fichiers = {};
+  const fs = creerFsVirtuel({ stockage: null });
+  const D = creerDefauts(fs);
+  const indicateurs = [...INDICATEURS, ...INDICATEURS_INTERDITS];
+  let avecInterdits = null;
+  for (let tour = 0; tour * 2 < indicateurs.length; tour += 1) {
+    const alea = generateur(0x0a11 + tour);
+    const [t, tLu] = texteHostile(alea);
+    const [section, sectionLue] = sectionHostile(t, tLu);
+    const [g, gLu] = sectionHostile(t, tLu);
+    const [ind1, ind1Lu] = indicateurs[tour * 2];
+    const [ind2, ind2Lu] = indicateurs[tour * 2 + 1] ?? indicateurs[0];
+    g['correct-indicator'] = ind1;
+    g['incorrect-indicator'] = ind2;
+    gLu['correct-indicator'] = ind1Lu;
+    gLu['incorrect-indicator'] = ind2Lu;
 
-      for (const type of TYPES_XML) {
-        const modele = TYPES[type].modeleVide();
-        modele.titre = t;
-        modele.createur = t;
-        modele.lecture = { actif: true, titre: t, texte: t };
-        modele.minuteur = { actif: true, secondes: t };
-        modele[SECTION[type]] = section;
-        modele.g = g;
-        CORPS[type](modele, t);
-        const nom = `${type}-${tour}.xml`;
-        fichiers[nom] = ecrireOctets(type, modele);
-        relectures.push([nom, () => {
-          const lu = TYPES[type].lire(fichiers[nom]);
-          assert.equal(lu.titre, tLu);
-          assert.equal(lu.createur, tLu);
-          assert.deepEqual(lu.lecture, { actif: true, titre: tLu, texte: tLu });
-          assert.equal(lu.minuteur.secondes, tLu);
-          // The file's section is laid over the empty model's: the table's keys
-          // that came back are exactly those kept, with their texts.
-          for (const [sec, attendu] of [[lu[SECTION[type]], sectionLue], [lu.g, gLu]]) {
-            assert.deepEqual(clesDuTableau(sec), clesDuTableau(attendu));
-            for (const cle of clesDuTableau(attendu)) assert.equal(sec[cle], attendu[cle], cle);
-            assert.equal(Object.getPrototypeOf(sec), Object.prototype);
-          }
-          assert.equal(lu.g['correct-indicator'], ind1Lu);
-          assert.equal(lu.g['incorrect-indicator'], ind2Lu);
-        }]);
-      }
+    for (const type of TYPES_XML) {
+      const modele = TYPES[type].modeleVide();
+      modele.titre = t;
+      modele.createur = t;
+      modele.lecture = { actif: true, titre: t, texte: t };
+      modele.minuteur = { actif: true, secondes: t };
+      modele[SECTION[type]] = section;
+      modele.g = g;
+      CORPS[type](modele, t);
+      const nom = `${type}-${tour}.xml`;
+      fichiers[nom] = ecrireOctets(type, modele);
+      if (type === 'jmatch' && ind1 === INDICATEURS_INTERDITS[0][0]) avecInterdits = fichiers[nom];
 
-      const chemin = `/user/defauts-${tour}.cfg`;
-      D.ecrireCfg(chemin, 'jmix', section, g);
-      fichiers[`cfg-${tour}.cfg`] = fs.readFileSync(chemin);
-      relectures.push([`cfg-${tour}.cfg`, () => {
-        const cfg = D.lireCfg(chemin);
-        assert.deepEqual(cfg.jmix, sectionLue);
-        assert.deepEqual(cfg.global, gLu);
-        assert.equal(Object.getPrototypeOf(cfg.global), Object.prototype);
-      }]);
-    }
-    assert.deepEqual(refusesParXmllint(fichiers), []);
-    for (const [nom, relire] of relectures) {
-      try {
-        relire();
-      } catch (e) {
-        e.message = `${nom} : ${e.message}`;
-        throw e;
+      const lu = TYPES[type].lire(fichiers[nom]);
+      assert.equal(lu.titre, tLu, nom);
+      assert.equal(lu.createur, tLu, nom);
+      assert.deepEqual(lu.lecture, { actif: true, titre: tLu, texte: tLu }, nom);
+      assert.equal(lu.minuteur.secondes, tLu, nom);
+      // The file's section is laid over the empty model's: the table's keys
+      // that came back are exactly those kept, with their texts.
+      for (const [sec, attendu] of [[lu[SECTION[type]], sectionLue], [lu.g, gLu]]) {
+        assert.deepEqual(clesDuTableau(sec), clesDuTableau(attendu), nom);
+        for (const cle of clesDuTableau(attendu)) assert.equal(sec[cle], attendu[cle], `${nom} ${cle}`);
+        assert.equal(Object.getPrototypeOf(sec), Object.prototype, nom);
       }
+      assert.deepEqual([lu.g['correct-indicator'], lu.g['incorrect-indicator']], [ind1Lu, ind2Lu], nom);
     }
-    // A character XML forbids that a reference brought into the model is a
-    // space at the next writing.
-    const m = TYPES.jmatch.lire(fichiers['jmatch-7.xml']);
-    assert.deepEqual([m.g['correct-indicator'], m.g['incorrect-indicator']], ['\u0000', '\uFFFE']);
-    const rejoue = ecrireOctets('jmatch', m);
-    assert.deepEqual(refusesParXmllint({ 'rejoue.xml': rejoue }), []);
-    const g2 = TYPES.jmatch.lire(rejoue).g;
-    assert.deepEqual([g2['correct-indicator'], g2['incorrect-indicator']], [' ', ' ']);
-  });
+
+    const chemin = `/user/defauts-${tour}.cfg`;
+    D.ecrireCfg(chemin, 'jmix', section, g);
+    fichiers[`cfg-${tour}.cfg`] = fs.readFileSync(chemin);
+    const cfg = D.lireCfg(chemin);
+    assert.deepEqual(cfg.jmix, sectionLue, chemin);
+    assert.deepEqual(cfg.global, gLu, chemin);
+    assert.equal(Object.getPrototypeOf(cfg.global), Object.prototype);
+  }
+  if (xmllint) assert.deepEqual(refusesParXmllint(fichiers), []);
+
+  // A character XML forbids that a reference brought into the model is a
+  // space at the next writing.
+  const m = TYPES.jmatch.lire(avecInterdits);
+  assert.deepEqual([m.g['correct-indicator'], m.g['incorrect-indicator']], INDICATEURS_INTERDITS.slice(0, 2).map((c) => c[1]));
+  const rejoue = ecrireOctets('jmatch', m);
+  if (xmllint) assert.deepEqual(refusesParXmllint({ 'rejoue.xml': rejoue }), []);
+  const g2 = TYPES.jmatch.lire(rejoue).g;
+  assert.deepEqual([g2['correct-indicator'], g2['incorrect-indicator']], [' ', ' ']);
+});
 
 test('caractères au-delà de U+FFFF : deux références de demi-caractères, que notre lecteur rejoint', () => {
   // The format's own form, kept on purpose; a strict parser refuses the two
@@ -241,13 +230,13 @@ function sectionJsonHostile() {
   const lue = {};
   CLES.forEach(([cle, gardee], i) => {
     const [v, attendu] = VALEURS_JSON[i % VALEURS_JSON.length];
-    Object.defineProperty(sec, cle, { value: v, enumerable: true, writable: true, configurable: true });
-    if (gardee) Object.defineProperty(lue, cle, { value: attendu, enumerable: true, writable: true, configurable: true });
+    poserCle(sec, cle, v);
+    if (gardee) poserCle(lue, cle, attendu);
   });
   return [sec, lue];
 }
 
-test('sections JSON hostiles : les trois écrivains de réglages gardent les mêmes clés et textes', { skip: !xmllint && 'xmllint absent' }, () => {
+test('sections JSON hostiles : les trois écrivains de réglages gardent les mêmes clés et textes', () => {
   const [g, gLu] = sectionJsonHostile();
   const [sec, secLue] = sectionJsonHostile();
   const fichiers = {};
@@ -292,7 +281,7 @@ test('sections JSON hostiles : les trois écrivains de réglages gardent les mê
     const bloc = lireEnveloppe(fichiers[`${type}.jmt`], { vide: { jm: {}, g: {} }, cleModele: 'jm', section: 'jmatch' }).modele;
     assert.deepEqual([bloc.jm, bloc.g], [sectionLue, gLu], `${type} : bloc de l’exercice`);
   }
-  assert.deepEqual(refusesParXmllint(fichiers), []);
+  if (xmllint) assert.deepEqual(refusesParXmllint(fichiers), []);
 });
 
 test('médias mal typés : seuls les enregistrements utilisables restent, à la lecture', () => {
