@@ -2,7 +2,7 @@
 // defaults (english7.cfg plus the program's additions), the user's own
 // defaults (virudiv8.cfg) and the settings of new exercises.
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
-import { lireXml, enfant, dictXml, esc, xmlBrut, octetsLatin1, CLES_BRUTES } from './encodages.mjs';
+import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encodages.mjs';
 
 export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
 export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
@@ -131,13 +131,7 @@ export function creerDefauts(fs = fsParDefaut) {
 
   function texteCfg(cfg) {
     let t = '<?xml version="1.0" encoding="ISO-8859-1"?>\n\n<hotpot-config-file>';
-    for (const s of SECTIONS) {
-      t += `<${s}>`;
-      for (const [cle, v] of Object.entries(cfg[s] || {})) {
-        t += `<${cle}>${CLES_BRUTES.includes(cle) ? xmlBrut(v) : esc(v)}</${cle}>`;
-      }
-      t += `</${s}>`;
-    }
+    for (const s of SECTIONS) t += `<${s}>${elementsSection(cfg[s], true).join('')}</${s}>`;
     return t + '<version>6</version></hotpot-config-file>\n';
   }
 
