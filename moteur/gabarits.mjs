@@ -13,11 +13,36 @@ export const GARDES = Object.freeze(['ClueNum', 'Clue', 'BoxId', 'EditSize', 'Ma
 
 export const VERSION_PAGES = VERSION_PROGRAMME ? `${VERSION_PROGRAMME} (Quillamberton)` : 'beta (Quillamberton)';
 
-// A template file of the folder, or else the shared one of templates-hp7.
-export function lire(dossier, nom) {
-  const propre = `${dossier}/${nom}`;
-  if (fsVirtuel.existsSync(propre)) return fsVirtuel.readFileSync(propre, 'utf8');
-  return fsVirtuel.readFileSync(`${DOSSIER_HP7}/${nom}`, 'utf8');
+// The folders in which a page's templates are looked up, the most specific
+// first: a format's own folder, the tool's folder, and always the shared
+// parts of templates-hp7 last. Takes folders or lists of folders.
+export function chaine(...dossiers) {
+  const liste = dossiers.flat(Infinity).filter((d) => typeof d === 'string' && d !== '');
+  return [...new Set([...liste, DOSSIER_HP7])];
+}
+
+const copies = (dossiers, nom) => chaine(dossiers).map((d) => `${d}/${nom}`).filter((c) => fsVirtuel.existsSync(c));
+
+// A template file: the copy of the first folder of the chain that has one.
+// A file that no folder holds fails with its path in templates-hp7.
+export function lire(dossiers, nom) {
+  const [premiere = `${DOSSIER_HP7}/${nom}`] = copies(dossiers, nom);
+  return fsVirtuel.readFileSync(premiere, 'utf8');
+}
+
+// A file whose copies add up (a format's folder holds only what it adds to
+// its tool's file): every copy along the chain, the most general first,
+// joined by line feeds.
+export function lireAjouts(dossiers, nom) {
+  const trouvees = copies(dossiers, nom).reverse();
+  if (trouvees.length === 0) return lire(dossiers, nom);
+  return trouvees.map((c) => fsVirtuel.readFileSync(c, 'utf8')).join('\n');
+}
+
+// A module of the store that the pages carry as plain script: its text
+// without the export words.
+export function lireModule(dossiers, nom) {
+  return lire(dossiers, nom).replace(/^export /gm, '');
 }
 
 const BLOC = /\[incl([A-Za-z0-9_.]+)\]([\s\S]*?)\[\/incl\1\]/g;
@@ -312,3 +337,4 @@ export function envoi(vue, sendEmail, titre) {
     valeurs: { EscapedExerciseTitle: corpsJs(String(titre ?? '').replace(/"/g, '&quot;')) },
   };
 }
+
