@@ -338,3 +338,79 @@ export function envoi(vue, sendEmail, titre) {
   };
 }
 
+// ---- The shared page frame ----
+
+const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// Fills the placeholders of a script part before its page is resolved:
+// [strX] by a text made safe for a single-quoted script string, [boolX] by
+// true or false, each key of bruts by its text as it stands.
+export function remplirScript(script, { textes = {}, booleens = {}, bruts = {} } = {}) {
+  let s = String(script);
+  for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
+  for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
+  for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
+  return s;
+}
+
+// What every page built on the shared frame (hp7page.ht_) sets: the shared
+// script parts (the scores module and the frame's own script among them),
+// the common values of the settings, titles, reading text, navigation
+// bars, Finish, results sending and SCORM. A tool then adds what is its
+// own: its script (JSExercise), its style sheet, its exercise area
+// (ExerciseArea, beside the reading text), what comes between the
+// instructions and them (BeforeMain, as a listening block), what follows
+// the page's last bar (PageEnd), and its own values and flags.
+// section: the tool's settings section; sousTitre: the subtitle shown.
+export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER_HP7) {
+  const titre = String(modele.titre ?? '');
+  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(vue, reglage(section, 'send-email'), titre);
+  const modeleNav = lire(dossiers, 'hp7navbar.ht_');
+  const secondes = String(modele.minuteur?.secondes ?? '').trim() || '60';
+  const valeurs = {
+    ...valeursGlobales(vue),
+    ...vEnvoi,
+    JSButtons: lire(dossiers, 'hp7buttons.js_'),
+    JSShowMessage: lire(dossiers, 'hp7showmessage.js_'),
+    JSUtilities: lire(dossiers, 'hp7utilities.js_'),
+    JSNotation: lireModule(dossiers, 'notation.mjs'),
+    JSPage: remplirScript(lire(dossiers, 'hp7page.js_'), {
+      textes: {
+        YourScoreIs: vue.your_score_is,
+        GuessCorrect: reglage(section, 'guess-correct'),
+        GuessIncorrect: reglage(section, 'guess-incorrect'),
+        TimesUp: vue.times_up,
+      },
+    }),
+    JSSendResults: lire(dossiers, 'hp7sendresults.js_'),
+    JSScorm_1_2: lire(dossiers, 'scorm_1_2.js_'),
+    JSTimer: lire(dossiers, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
+    DublinCoreMetadata: '',
+    PlainTitle: titre,
+    FullVersionInfo: VERSION_PAGES,
+    ExerciseTitle: titreHtml(titre),
+    ExerciseSubtitle: titreHtml(sousTitre),
+    Instructions: titreHtml(reglage(section, 'instructions')),
+    ReadingText: lectureHtml(modele),
+    TopNavBar: navbar(modeleNav, vue),
+    BottomNavBar: navbar(modeleNav, vue, 'BottomNavBar'),
+    FinishCaption: reglage(section, 'finish-caption') || 'Finish',
+    FinishWarning: corpsJs(reglage(section, 'finish-warning')),
+  };
+  const drapeaux = {
+    Timer: !!modele.minuteur?.actif,
+    Reading: !!modele.lecture?.actif,
+    NavButtons: true,
+    PreloadImages: false,
+    ExerciseSubtitle: String(sousTitre ?? '') !== '',
+    ...dEnvoi,
+  };
+  return { valeurs, drapeaux };
+}
+
+// A page on the shared frame: the frame's skeleton resolved with the values
+// and flags of valeursCadre (cadre), the tool's own (propre) laid over them.
+export function pageCadre(dossiers, cadre, propre = {}) {
+  return resoudre(lire(dossiers, 'hp7page.ht_'),
+    { ...cadre.drapeaux, ...propre.drapeaux }, { ...cadre.valeurs, ...propre.valeurs });
+}
