@@ -100,6 +100,8 @@ function textesScript(cfg) {
   return {
     CorrectIndicator: cfg.correct_indicator,
     IncorrectIndicator: cfg.incorrect_indicator,
+    LinkColor: cfg.link_color,
+    VLinkColor: cfg.vlink_color,
     UserDefined1: cfg.user_string_1,
     UserDefined2: cfg.user_string_2,
     UserDefined3: cfg.user_string_3,
