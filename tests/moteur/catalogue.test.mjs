@@ -1,11 +1,15 @@
 // The catalogue of exercise types: the detection cases shared with the native
-// test, detection against what the tools write and read.
+// test, detection against what the tools write and read, and the refusal of
+// a malformed catalogue by the front-end build and by the native build alike.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { CATALOGUE, OUTILS_CATALOGUE, varianteAffichage } from '../../moteur/catalogue.mjs';
+import { lireCatalogue } from '../../moteur/verifier-catalogue.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { MODULES } from '../../moteur/types/index.mjs';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
@@ -65,4 +69,79 @@ test('chaque fichier que le moteur écrit est reconnu comme le type qui l’a é
     const octets = Buffer.from(TYPES.jmatch.ecrire(modele));
     assert.equal(typeDuFichier('/d/exo.jmt', octets), variantes.includes(format) ? 'jmm' : 'jmatch', format);
   }
+});
+
+// Malformed catalogues: each a change of the real one and the message that
+// stops the build; `natif` when the native build reads that field too.
+const TEXTE = readFileSync(join(racine, 'web', 'types-exercice.json'), 'utf8');
+const changer = (f) => {
+  const c = JSON.parse(TEXTE);
+  f(c, (cle) => c.types.find((t) => t.cle === cle));
+  return JSON.stringify(c);
+};
+const MAL_FORMES = [
+  ['JSON coupé', TEXTE.slice(0, 80), 'JSON illisible', true],
+  ['pas de types', changer((c) => delete c.types), 'champ « types » manquant ou invalide', true],
+  ['types vide', changer((c) => { c.types = []; }), 'champ « types » manquant ou invalide', true],
+  ['marqueurs absents', changer((c) => delete c.marqueursAffichage), 'champ « marqueursAffichage » manquant ou invalide', true],
+  ['marqueur avec un blanc', changer((c) => { c.marqueursAffichage = ['variante affichage']; }),
+    'champ « marqueursAffichage » manquant ou invalide', true],
+  ['entrée qui n’est pas un objet', changer((c) => { c.types[2] = 'jcloze'; }), 'type n° 3 : entrée invalide', true],
+  ['clé en capitales', changer((c, t) => { t('jquiz').cle = 'JQuiz'; }), 'type n° 2 : champ « cle » manquant ou invalide', true],
+  ['clé absente', changer((c, t) => delete t('jquiz').cle), 'type n° 2 : champ « cle » manquant ou invalide', true],
+  ['genre inconnu', changer((c, t) => { t('jquiz').genre = 'outils'; }), 'type « jquiz » : champ « genre » manquant ou invalide', true],
+  ['extension avec son point', changer((c, t) => { t('jquiz').extensions = ['.jqz']; }),
+    'type « jquiz » : champ « extensions » manquant ou invalide', true],
+  ['extension en capitales', changer((c, t) => { t('jquiz').extensions = ['JQZ']; }),
+    'type « jquiz » : champ « extensions » manquant ou invalide', true],
+  ['extension en double', changer((c, t) => { t('kozt').extensions = ['qbu', 'qbu']; }),
+    'type « kozt » : champ « extensions » manquant ou invalide', true],
+  ['aucune extension', changer((c, t) => { t('jquiz').extensions = []; }), 'type « jquiz » : champ « extensions » manquant ou invalide', true],
+  ['page hors du dossier des pages', changer((c, t) => { t('jquiz').page = '../editeur-jquiz.html'; }),
+    'type « jquiz » : champ « page » manquant ou invalide', true],
+  ['page avec un guillemet', changer((c, t) => { t('jquiz').page = 'a"b.html'; }), 'type « jquiz » : champ « page » manquant ou invalide', true],
+  ['fenêtre de largeur nulle', changer((c, t) => { t('kozt').fenetre.largeur = 0; }), 'type « kozt » : champ « fenetre » manquant ou invalide', true],
+  ['hauteur en texte', changer((c, t) => { t('jmix').fenetre.hauteur = '760'; }), 'type « jmix » : champ « fenetre » manquant ou invalide', true],
+  ['variantes vides', changer((c, t) => { t('jmm').variantes = []; }), 'type « jmm » : champ « variantes » manquant ou invalide', true],
+  ['clé en double', changer((c, t) => { t('jquiz').cle = 'jmatch'; }), 'clé « jmatch » déclarée deux fois', true],
+  ['variante en double', changer((c, t) => { t('jmatch').variantes = ['jhs']; }), 'variante « jhs » déclarée deux fois', true],
+  ['deux types pour une extension', changer((c, t) => delete t('jmm').variantes),
+    'extension « jmt » donnée à « jmatch » et à « jmm »', true],
+  ['variantes sans type de base', changer((c, t) => { t('jmm').extensions = ['jmq']; }),
+    'type « jmm » : aucun type sans variantes ne porte l\'extension « jmq »', true],
+  ['nom absent', changer((c, t) => delete t('jcloze').nom), 'type « jcloze » : champ « nom » manquant ou invalide', false],
+  ['filtre vide', changer((c, t) => { t('jcloze').filtre = ''; }), 'type « jcloze » : champ « filtre » manquant ou invalide', false],
+  ['outil sans section', changer((c, t) => delete t('jcloze').section), 'type « jcloze » : champ « section » manquant ou invalide', false],
+  ['modèles hors du magasin', changer((c, t) => { t('jcloze').templates = 'templates-hp7'; }),
+    'type « jcloze » : champ « templates » manquant ou invalide', false],
+  ['habillage en texte', changer((c, t) => { t('jspeak').habillage = 'non'; }), 'type « jspeak » : champ « habillage » manquant ou invalide', false],
+  ['repli inconnu', changer((c, t) => { t('jmm').repli = 'jmatsch'; }), 'type « jmm » : champ « repli » manquant ou invalide', false],
+  ['repli sur l’unité', changer((c, t) => { t('jmm').repli = 'kozt'; }), 'type « jmm » : champ « repli » manquant ou invalide', false],
+];
+
+test('un catalogue mal formé arrête les deux constructions avec le même message', () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-catalogue-'));
+  try {
+    const generer = (texte) => {
+      const fichier = join(dossier, 'types-exercice.json');
+      writeFileSync(fichier, texte);
+      return spawnSync('cmake', [`-DCATALOGUE=${fichier}`, `-DSORTIE=${join(dossier, 'tables.hpp')}`,
+        '-P', join(racine, 'natif', 'exercices', 'types_exercice.cmake')], { encoding: 'utf8' });
+    };
+    const ok = generer(TEXTE);
+    assert.equal(ok.status, 0, ok.stderr);
+    assert.match(readFileSync(join(dossier, 'tables.hpp'), 'utf8'), /\{"kozt", "editeur-kozt\.html", "qbu", false, false, 1200, 760\}/);
+    for (const [nom, texte, message, natif] of MAL_FORMES) {
+      const attendu = `web/types-exercice.json : ${message}`;
+      assert.throws(() => lireCatalogue(texte), (e) => e.message.startsWith(attendu), nom);
+      if (!natif) continue;
+      const r = generer(texte);
+      assert.notEqual(r.status, 0, nom);
+      // CMake wraps long messages: compare with the blanks squeezed.
+      assert.ok(r.stderr.replace(/\s+/g, ' ').includes(attendu), `${nom} :\n${r.stderr}`);
+    }
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+  assert.doesNotThrow(() => lireCatalogue(TEXTE));
 });
