@@ -74,6 +74,13 @@ std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& c
   return octets;
 }
 
+// The display variant a file declares, if any.
+std::optional<std::string> variante_affichage(const std::filesystem::path& chemin) {
+  const auto octets = lire_fichier_ordinaire(chemin);
+  if (!octets) return std::nullopt;
+  return premiere_variante(*octets);
+}
+
 const catalogue::Type* type_de_cle(std::string_view cle) {
   for (const auto& t : catalogue::TYPES) {
     if (t.cle == cle) return &t;
@@ -82,12 +89,6 @@ const catalogue::Type* type_de_cle(std::string_view cle) {
 }
 
 }  // namespace
-
-std::optional<std::string> variante_affichage(const std::filesystem::path& chemin) {
-  const auto octets = lire_fichier_ordinaire(chemin);
-  if (!octets) return std::nullopt;
-  return premiere_variante(*octets);
-}
 
 std::optional<std::string_view> type_exercice(const std::filesystem::path& chemin) {
   const std::string nom = chemin.filename().string();

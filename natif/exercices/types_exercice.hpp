@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 namespace qb {
@@ -16,15 +15,11 @@ namespace qb {
 // The type key of a file ("jquiz", "kozt", "jmm"...), or none: by the
 // lower-cased text after the last dot of the file name (a name made only of a
 // dot and a known extension, such as ".jqz", has that type). When several
-// types share the extension, the file's display variant chooses (the file is
-// read then; see `variante_affichage`).
+// types share the extension (QMatch and QMap), the value of the file's first
+// display-variant marker comment ("<!-- variante-affichage: jhs -->") chooses,
+// read as the tools' readers read it; a file that is not a regular file or
+// cannot be read declares none (a FIFO is never waited for).
 std::optional<std::string_view> type_exercice(const std::filesystem::path& chemin);
-
-// The value of the first display-variant marker comment of a regular file
-// ("<!-- variante-affichage: jhs -->" gives "jhs"), as the tools' readers take
-// it; none for a file without one, or that is not a regular file or cannot be
-// read (a FIFO is never opened for reading).
-std::optional<std::string> variante_affichage(const std::filesystem::path& chemin);
 
 // The editor page of a type key ("editeur-jquiz.html") with the size of its
 // window, or none (exact, case-sensitive key).
