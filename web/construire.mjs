@@ -170,7 +170,8 @@ export function verifierPages(dossier = travail) {
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
 }
 
-function fichiers(dossier) {
+/** Every file under `dossier`, as paths relative to it (none when it does not exist). */
+export function fichiers(dossier) {
   const liste = [];
   (function parcourir(d) {
     if (!existsSync(d)) return;

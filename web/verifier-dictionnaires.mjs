@@ -4,12 +4,12 @@
 // placeholders {0}, {1}... as the French text. `make test` runs it.
 //
 //   node web/verifier-dictionnaires.mjs     prints the missing or faulty entries
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join, relative, extname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parse } from 'acorn';
 import { simple } from 'acorn-walk';
-import { scriptsEnLigne } from './construire.mjs';
+import { fichiers, scriptsEnLigne } from './construire.mjs';
 import { lireDictionnaires } from './dictionnaires.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
@@ -129,19 +129,6 @@ export function textesDuBalisage(html) {
 
 // ------------------------------------------------------------ the check
 
-function fichiersSources(racine) {
-  const liste = [];
-  (function parcourir(d) {
-    for (const nom of readdirSync(d).sort()) {
-      if (nom === 'node_modules' || nom.startsWith('.')) continue;
-      const c = join(d, nom);
-      if (statSync(c).isDirectory()) parcourir(c);
-      else if (['.js', '.mjs', '.html'].includes(extname(nom))) liste.push(c);
-    }
-  })(racine);
-  return liste;
-}
-
 /** Every French text shown by the pages under `racine`: Map text → files that use it. */
 export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   const textes = new Map();
@@ -150,13 +137,9 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
     textes.get(t).add(fichier);
   };
   for (const d of dossiers) {
-    let fichiers = [];
-    try {
-      fichiers = fichiersSources(join(racine, d));
-    } catch {
-      continue; // a folder this tree does not have
-    }
-    for (const f of fichiers) {
+    for (const r of fichiers(join(racine, d)).sort()) {
+      if (!['.js', '.mjs', '.html'].includes(extname(r))) continue;
+      const f = join(racine, d, r);
       const nom = relative(racine, f);
       const source = readFileSync(f, 'utf8');
       if (f.endsWith('.html')) {

@@ -4,10 +4,11 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
-import { spawnSync } from 'node:child_process';
+import { spawn, spawnSync } from 'node:child_process';
+import { createInterface } from 'node:readline';
 import { join } from 'node:path';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
+  BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
 } from './outils-hote.mjs';
 
 let x;
@@ -134,6 +135,57 @@ test('« comme le système » suit la préférence sombre du bureau', async () =
     });
   } finally {
     dossiers.effacer();
+  }
+});
+
+// A private session bus and the settings portal's stand-in on it, answering
+// `preference` at first; `annoncer(n)` changes it.
+async function portailFactice(preference) {
+  const bus = spawn('dbus-daemon', ['--session', '--nofork', '--print-address=1'], { stdio: ['ignore', 'pipe', 'ignore'] });
+  const adresse = await new Promise((ok) => createInterface({ input: bus.stdout }).once('line', (l) => ok(l.trim())));
+  const portail = spawn('/usr/bin/python3', [join(RACINE, 'tests', 'hote', 'portail-factice.py'), String(preference)], {
+    stdio: ['pipe', 'pipe', 'inherit'], env: { ...process.env, DBUS_SESSION_BUS_ADDRESS: adresse },
+  });
+  const lignes = [];
+  const attentes = [];
+  createInterface({ input: portail.stdout }).on('line', (l) => {
+    lignes.push(l);
+    for (const a of attentes.splice(0)) a();
+  });
+  const attendre = async (l) => { while (!lignes.includes(l)) await new Promise((ok) => attentes.push(ok)); };
+  await attendre('pret');
+  return {
+    adresse,
+    async annoncer(n) {
+      portail.stdin.write(`${n}\n`);
+      await attendre(`annonce ${n}`);
+    },
+    arreter() {
+      portail.kill();
+      bus.kill();
+    },
+  };
+}
+
+test('« comme le système » suit la préférence que le bureau publie par son portail, et ses changements', async () => {
+  const portail = await portailFactice(1);
+  try {
+    await avecProgrammeSur(x.display, { env: { DBUS_SESSION_BUS_ADDRESS: portail.adresse } }, async (p) => {
+      await p.attendre(peinte('main'));
+      await pageDessinee(p);
+      await p.eval('main', 'qbMode.choisir("systeme"); return 1');
+      await modeApplique(p, 'sombre');
+      // the desktop turns light, then has no preference (GTK's own, light here), then dark again
+      for (const [preference, mode] of [[2, 'clair'], [0, 'clair'], [1, 'sombre']]) {
+        await portail.annoncer(preference);
+        await modeApplique(p, mode);
+      }
+      // a page whose choice is light stays light
+      await p.eval('main', 'qbMode.choisir("clair"); return 1');
+      await modeApplique(p, 'clair');
+    });
+  } finally {
+    portail.arreter();
   }
 });
 

@@ -35,14 +35,22 @@ async function ouvrirAccueil(options = {}) {
   return o;
 }
 
+async function avecAccueil(options, corps) {
+  const o = await ouvrirAccueil(options);
+  try {
+    await corps(o);
+  } finally {
+    await o.fermer();
+  }
+}
+
 // Calls of the stand-in, by command name.
 async function appelsDe(page, nom) {
   return (await etatNatif(page)).appels.filter((a) => a.nom === nom);
 }
 
 test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvrir et manuel', async () => {
-  const o = await ouvrirAccueil();
-  try {
+  await avecAccueil({}, async (o) => {
     const { page } = o;
     const tuiles = await page.$$eval('#outils .type', (ts) => ts.map((t) => ({
       id: t.id, nom: t.querySelector('b').textContent, description: t.querySelector('small').textContent,
@@ -78,14 +86,11 @@ test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvri
       [['Ouvrir un exercice ou une unité…', true], ['Manuel', true]]);
     assert.deepEqual(o.erreurs, []);
     assert.deepEqual(o.console, []);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('en français la page reste telle qu\'écrite ; la ligne de version nomme la version courte', async () => {
-  const o = await ouvrirAccueil();
-  try {
+  await avecAccueil({}, async (o) => {
     const { page } = o;
     await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
     const etat = await page.evaluate(() => ({
@@ -106,14 +111,11 @@ test('en français la page reste telle qu\'écrite ; la ligne de version nomme l
     });
     // langue.txt follows the page's language at every start
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'fr' }]);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('choisir Español : stocké, envoyé au natif, la page rechargée est en espagnol', async () => {
-  const o = await ouvrirAccueil();
-  try {
+  await avecAccueil({}, async (o) => {
     const { page } = o;
     // the calls made before the reload are kept in the session's storage
     await page.evaluate(() => {
@@ -150,16 +152,13 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'es' }]);
     assert.deepEqual(o.erreurs, []);
     assert.deepEqual(o.console, []);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('le bouton de mode fait le tour des trois choix ; une autre fenêtre suit, et le thème du système', async () => {
-  const o = await ouvrirAccueil();
-  const autre = await o.contexte.newPage();
-  try {
+  await avecAccueil({}, async (o) => {
     const { page } = o;
+    const autre = await o.contexte.newPage();
     await autre.goto(ACCUEIL());
     await autre.waitForSelector('#b-mode');
     const dessin = (p) => p.evaluate(() => {
@@ -193,10 +192,7 @@ test('le bouton de mode fait le tour des trois choix ; une autre fenêtre suit, 
     await page.click('#b-mode'); // clair: the system's dark no longer counts
     assert.equal(await page.evaluate(() => document.documentElement.dataset.mode), 'clair');
     assert.deepEqual(o.erreurs, []);
-  } finally {
-    await autre.close();
-    await o.fermer();
-  }
+  });
 });
 
 const RECENTS = [
@@ -211,8 +207,7 @@ const puces = (page) => page.$$eval('#liste-fichiers-recents .fichier-recent', (
 ]));
 
 test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un clic ouvre', async () => {
-  const o = await ouvrirAccueil({ natifA: { recents: RECENTS } });
-  try {
+  await avecAccueil({ natifA: { recents: RECENTS } }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     assert.deepEqual(await puces(page), RECENTS.map((r) => [r.chemin, {
@@ -235,14 +230,11 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'recents_ouvrir'));
     assert.deepEqual((await appelsDe(page, 'recents_ouvrir')).map((a) => a.args), [{ chemin: RECENTS[0].chemin }]);
     assert.deepEqual(o.erreurs, []);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une liste vide cache la section', async () => {
-  const o = await ouvrirAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') });
-  try {
+  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     // another window opened the third file: it moved to the front of the list
@@ -257,14 +249,11 @@ test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une
     await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 0);
     assert.equal(await page.isVisible('#fichiers-recents-section'), false);
     assert.equal(await page.isVisible('.pied'), true);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('une liste vide dès le départ : pas de section ; un natif qui échoue ne casse rien', async () => {
-  const o = await ouvrirAccueil({ natifA: { echecs: { recents_lire: 'illisible', choisir_langue: 'dossier de données introuvable', ouvrir_editeur: 'type inconnu : jquiz' } } });
-  try {
+  await avecAccueil({ natifA: { echecs: { recents_lire: 'illisible', choisir_langue: 'dossier de données introuvable', ouvrir_editeur: 'type inconnu : jquiz' } } }, async (o) => {
     const { page } = o;
     await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
     assert.equal(await page.isVisible('#fichiers-recents-section'), false);
@@ -272,14 +261,11 @@ test('une liste vide dès le départ : pas de section ; un natif qui échoue ne 
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_editeur'));
     assert.deepEqual((await etatNatif(page)).infos, []); // a failed open is not shown
     assert.deepEqual(o.erreurs, []);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('recherche de mise à jour : le lien répond toujours, la bannière remplace la ligne de version', async () => {
-  const o = await ouvrirAccueil();
-  try {
+  await avecAccueil({}, async (o) => {
     const { page } = o;
     // the site cannot be reached from the test: the link says so
     await page.evaluate(() => {
@@ -305,9 +291,7 @@ test('recherche de mise à jour : le lien répond toujours, la bannière remplac
     await page.click('#maj-b');
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_url'));
     assert.deepEqual((await appelsDe(page, 'ouvrir_url')).map((a) => a.args), [{ url: 'https://x.example/quillamberton/' }]);
-  } finally {
-    await o.fermer();
-  }
+  });
 });
 
 test('traduirePage : textes entre blancs, attributs, titre et lang ; jamais une zone de saisie', async () => {
