@@ -13,7 +13,6 @@ from gi.repository import Gio, GLib  # noqa: E402
 
 INTERFACE = """<node><interface name="org.freedesktop.portal.Settings">
 <method name="ReadOne"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
-<method name="Read"><arg type="s" direction="in"/><arg type="s" direction="in"/><arg type="v" direction="out"/></method>
 <signal name="SettingChanged"><arg type="s"/><arg type="s"/><arg type="v"/></signal>
 </interface></node>"""
 CHEMIN = "/org/freedesktop/portal/desktop"
@@ -22,15 +21,12 @@ preference = int(sys.argv[1]) if len(sys.argv) > 1 else 0
 connexion = Gio.bus_get_sync(Gio.BusType.SESSION, None)
 
 
-def appel(_c, _e, _chemin, _interface, methode, parametres, invocation):
+def appel(_c, _e, _chemin, _interface, _methode, parametres, invocation):
     espace, cle = parametres.unpack()
     if (espace, cle) != ("org.freedesktop.appearance", "color-scheme"):
         invocation.return_dbus_error("org.freedesktop.portal.Error.NotFound", "réglage inconnu")
         return
-    valeur = GLib.Variant("u", preference)
-    if methode == "Read":
-        valeur = GLib.Variant("v", valeur)
-    invocation.return_value(GLib.Variant("(v)", (valeur,)))
+    invocation.return_value(GLib.Variant("(v)", (GLib.Variant("u", preference),)))
 
 
 connexion.register_object(CHEMIN, Gio.DBusNodeInfo.new_for_xml(INTERFACE).interfaces[0], appel, None, None)
