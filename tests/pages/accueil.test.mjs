@@ -312,23 +312,24 @@ test('traduirePage : textes entre blancs, attributs, titre et lang ; jamais une 
     ajoute: document.getElementById('ajoute').textContent,
     T: T('{0} question(s)', 3),
   }));
-  const en = await ouvrir('en');
-  try {
-    assert.deepEqual(await lire(en.page), {
+  const cas = [
+    ['en', {
       lang: 'en', titre: 'Test page', bouton: '  Close  ', bulle: 'Close the window', alt: 'Picture',
       zone: 'Fermer', ajoute: 'Close', T: '3 question(s) in English',
-    });
-  } finally {
-    await en.fermer();
-  }
-  const fr = await ouvrir('fr');
-  try {
-    assert.deepEqual(await lire(fr.page), {
+    }],
+    // in French the page stays as written, its lang attribute too
+    ['fr', {
       lang: 'x-ecrite', titre: 'Page d’essai', bouton: '  Fermer  ', bulle: 'Fermer la fenêtre', alt: 'Image',
       zone: 'Fermer', ajoute: 'Fermer', T: '3 question(s)',
-    });
-  } finally {
-    await fr.fermer();
+    }],
+  ];
+  for (const [langue, attendu] of cas) {
+    const o = await ouvrir(langue);
+    try {
+      assert.deepEqual(await lire(o.page), attendu, langue);
+    } finally {
+      await o.fermer();
+    }
   }
 });
 
