@@ -5,7 +5,7 @@
 //
 //   node web/verifier-dictionnaires.mjs     prints the missing or faulty entries
 import { readFileSync } from 'node:fs';
-import { join, relative, extname } from 'node:path';
+import { join, extname, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parse } from 'acorn';
 import { simple } from 'acorn-walk';
@@ -14,8 +14,12 @@ import { lireDictionnaires } from './dictionnaires.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 
-// Where the pages' texts are written.
+// Where the pages' texts are written; below them, what holds none: the
+// template store of the student pages, the speech recogniser's runtime and model.
 export const DOSSIERS_SOURCES = Object.freeze(['pages', 'moteur', 'oral']);
+const HORS_INTERFACE = Object.freeze([
+  join('moteur', 'templates'), join('moteur', 'templates-hp7'), join('oral', 'lib'), join('oral', 'modeles'),
+]);
 
 // ------------------------------------------------------------ script texts
 
@@ -138,9 +142,9 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   };
   for (const d of dossiers) {
     for (const r of fichiers(join(racine, d)).sort()) {
-      if (!['.js', '.mjs', '.html'].includes(extname(r))) continue;
-      const f = join(racine, d, r);
-      const nom = relative(racine, f);
+      const nom = join(d, r);
+      if (!['.js', '.mjs', '.html'].includes(extname(r)) || HORS_INTERFACE.some((h) => nom.startsWith(h + sep))) continue;
+      const f = join(racine, nom);
       const source = readFileSync(f, 'utf8');
       if (f.endsWith('.html')) {
         for (const t of textesDuBalisage(source)) noter(t, nom);

@@ -41,6 +41,10 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
     // a new page text that no dictionary has yet
     writeFileSync(join(copie, 'pages', 'nouvelle.html'),
       '<!DOCTYPE html><body><p title="Infobulle neuve">Texte neuf</p><script>T(`Message {0}`, 1)</script></body>');
+    // an engine message counts; a student-page template is no interface page
+    mkdirSync(join(copie, 'moteur', 'templates'), { recursive: true });
+    writeFileSync(join(copie, 'moteur', 'outil.mjs'), "export const m = () => T('Message du moteur');");
+    writeFileSync(join(copie, 'moteur', 'templates', 'page.js'), "T('Texte pour les élèves'); [strCaption]");
     const fautes = verifierDictionnaires(textesDesPages(copie), lireDictionnaires(copie));
     const attendues = [
       /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html\)$/,
@@ -52,8 +56,9 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
       for (const t of ['Texte neuf', 'Infobulle neuve', 'Message {0}']) {
         assert.ok(fautes.includes(`${code} : traduction manquante de « ${t} » (pages/nouvelle.html)`), `${code} ${t}`);
       }
+      assert.ok(fautes.includes(`${code} : traduction manquante de « Message du moteur » (moteur/outil.mjs)`), code);
     }
-    assert.equal(fautes.length, 3 + 3 * CODES_DICTIONNAIRES.length, fautes.join('\n'));
+    assert.equal(fautes.length, 3 + 4 * CODES_DICTIONNAIRES.length, fautes.join('\n'));
   } finally {
     rmSync(copie, { recursive: true, force: true });
   }
