@@ -161,7 +161,10 @@ std::string ecrire_fiche_html(const PrintModel& m, const PrintOptions& o, bool c
     std::string h = "<!DOCTYPE html>\n<html lang=\"fr\"><head><meta charset=\"UTF-8\"><title>" + titre +
                     "</title>\n<style>\n" + feuille_de_style(o) + "</style></head><body>\n";
     if (cle_seule) {
-        h += "<h1>" + titre + std::string(SUFFIXE_CORRIGE) + "</h1>\n<div class=\"key\">\n";
+        // The heading inside the key's block: the page break that the block
+        // asks for in print then falls before the first page, not after the
+        // heading.
+        h += "<div class=\"key\">\n<h1>" + titre + std::string(SUFFIXE_CORRIGE) + "</h1>\n";
         corrige_html(h, m.items);
         h += "</div>\n</body></html>\n";
         return h;

@@ -238,7 +238,7 @@ TEST(Fiches, CorrigeSeulEtCorrigeEnDernierePage) {
         std::string format, cle_seule, derniere_page;
     };
     const std::vector<Cas> cas = {
-        {"pdf", "<h1>T — Corrigé</h1>\n<div class=\"key\">\n<p>4. Q → <b>a / b</b></p>\n</div>\n</body></html>\n",
+        {"pdf", "<body>\n<div class=\"key\">\n<h1>T — Corrigé</h1>\n<p>4. Q → <b>a / b</b></p>\n</div>\n</body></html>\n",
          "<div class=\"key\">\n<h2>Corrigé</h2>\n<p>4. Q → <b>a / b</b></p>\n</div>\n</body></html>\n"},
         {"markdown", "# T — Corrigé\n\n4. Q → **a / b**\n", "\n---\n\n## Corrigé\n\n4. Q → **a / b**\n"},
         {"txt", "T — CORRIGÉ\n\n4. Q → a / b\n", "\nCORRIGÉ\n\n4. Q → a / b\n"},
