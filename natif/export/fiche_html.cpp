@@ -17,32 +17,37 @@ std::string taille_police(const std::string& fontSize) {
     return "11.5";
 }
 
+// The style sheet after its first line (the body rule, which carries the
+// size): the larger spacing for readers with dyslexia stands after the
+// option rule, which it overrides.
+constexpr std::string_view STYLE_AVANT_DYS =
+    "@media screen { body { max-width: 19cm; margin: auto; border:1px solid #ccc; } }  /* apercu A4 */\n"
+    "@media print { body { padding: 0; } .key { page-break-before: always; } }\n"
+    ".entete { display:flex; justify-content:space-between; gap:8px; font-size:.9em; margin-bottom:14px; }\n"
+    "h1 { font-size:1.3em; margin:0 0 4px; }\n"
+    ".consigne { font-style:italic; margin:4px 0 10px; }\n"
+    ".audio { margin:8px 0 14px; padding:6px 10px; border:1px solid #999; font-weight:bold; }\n"
+    ".q { margin:10px 0 2px; font-weight:bold; }\n"
+    ".opt { margin:1px 0 1px 28px; }\n";
+constexpr std::string_view STYLE_DYS =
+    ".opt { font-size:1.15em; margin:5px 0 5px 28px; } .q { margin:16px 0 4px; } .key p { margin:8px 0; } "
+    ".match td { font-size:1.15em; padding:10px 24px 10px 0; } .match td.d { padding-left:24px; }\n";
+constexpr std::string_view STYLE_APRES_DYS =
+    ".rep { margin:2px 0 2px 28px; }\n"
+    ".hs-img img { max-width:100%; height:auto; border:1px solid #999; }\n"
+    ".hs-liste { margin:12px 0 0 22px; padding:0; }\n"
+    ".hs-liste li { margin:10px 0; }\n"
+    ".match { border-collapse:collapse; margin:12px 0; }\n"
+    ".match th { text-align:left; padding:4px 24px 4px 0; border-bottom:1px solid #999; }\n"
+    ".match td { padding:7px 24px 7px 0; vertical-align:top; }\n"
+    ".match td.g { white-space:nowrap; font-weight:bold; border-right:1px solid #ccc; padding-right:24px; }\n"
+    ".match td.d { padding-left:24px; }\n"
+    ".key h2 { page-break-before: always; }\n";
+
 std::string feuille_de_style(const PrintOptions& o) {
-    std::string s;
-    s += "body { font: " + taille_police(o.fontSize) +
-         "pt Georgia, serif; color:#000; background:#fff; margin:0; padding:1cm; }\n";
-    s += "@media screen { body { max-width: 19cm; margin: auto; border:1px solid #ccc; } }  /* apercu A4 */\n";
-    s += "@media print { body { padding: 0; } .key { page-break-before: always; } }\n";
-    s += ".entete { display:flex; justify-content:space-between; gap:8px; font-size:.9em; margin-bottom:14px; }\n";
-    s += "h1 { font-size:1.3em; margin:0 0 4px; }\n";
-    s += ".consigne { font-style:italic; margin:4px 0 10px; }\n";
-    s += ".audio { margin:8px 0 14px; padding:6px 10px; border:1px solid #999; font-weight:bold; }\n";
-    s += ".q { margin:10px 0 2px; font-weight:bold; }\n";
-    s += ".opt { margin:1px 0 1px 28px; }\n";
-    if (o.dys)
-        s += ".opt { font-size:1.15em; margin:5px 0 5px 28px; } .q { margin:16px 0 4px; } .key p { margin:8px 0; } "
-             ".match td { font-size:1.15em; padding:10px 24px 10px 0; } .match td.d { padding-left:24px; }\n";
-    s += ".rep { margin:2px 0 2px 28px; }\n";
-    s += ".hs-img img { max-width:100%; height:auto; border:1px solid #999; }\n";
-    s += ".hs-liste { margin:12px 0 0 22px; padding:0; }\n";
-    s += ".hs-liste li { margin:10px 0; }\n";
-    s += ".match { border-collapse:collapse; margin:12px 0; }\n";
-    s += ".match th { text-align:left; padding:4px 24px 4px 0; border-bottom:1px solid #999; }\n";
-    s += ".match td { padding:7px 24px 7px 0; vertical-align:top; }\n";
-    s += ".match td.g { white-space:nowrap; font-weight:bold; border-right:1px solid #ccc; padding-right:24px; }\n";
-    s += ".match td.d { padding-left:24px; }\n";
-    s += ".key h2 { page-break-before: always; }\n";
-    return s;
+    return "body { font: " + taille_police(o.fontSize) +
+           "pt Georgia, serif; color:#000; background:#fff; margin:0; padding:1cm; }\n" + std::string(STYLE_AVANT_DYS) +
+           std::string(o.dys ? STYLE_DYS : "") + std::string(STYLE_APRES_DYS);
 }
 
 const std::string POINTS_55(55, '.');

@@ -32,19 +32,11 @@ std::string styles_xml() {
     s += "<style:default-style style:family=\"graphic\"><style:graphic-properties draw:stroke=\"none\" "
          "draw:fill=\"none\"/></style:default-style>\n";
     s += "</office:styles>\n";
-    // Page layouts are automatic styles: that is where a reader looks for the
-    // slide size.
-    s += "<office:automatic-styles>\n";
-    s += "<style:page-layout style:name=\"PM1\"><style:page-layout-properties fo:margin-top=\"1cm\" "
-         "fo:margin-bottom=\"1cm\" fo:margin-left=\"1.27cm\" fo:margin-right=\"1.27cm\" fo:page-width=\"28cm\" "
-         "fo:page-height=\"21cm\" style:print-orientation=\"landscape\" fo:background-color=\"#ffffff\"/>"
-         "</style:page-layout>\n";
-    s += "</office:automatic-styles>\n";
-    s += "<office:master-styles>\n";
-    s += "<style:master-page style:name=\"Default\" style:page-layout-name=\"PM1\" draw:style-name=\"dp1\"/>\n";
-    s += "</office:master-styles>\n";
-    s += "</office:document-styles>\n";
-    return s;
+    return s + fin_styles_odf("Default", "PM1",
+                              "fo:margin-top=\"1cm\" fo:margin-bottom=\"1cm\" fo:margin-left=\"1.27cm\" "
+                              "fo:margin-right=\"1.27cm\" fo:page-width=\"28cm\" fo:page-height=\"21cm\" "
+                              "style:print-orientation=\"landscape\" fo:background-color=\"#ffffff\"",
+                              " draw:style-name=\"dp1\"");
 }
 
 std::string styles_automatiques(std::uint64_t corps) {

@@ -45,15 +45,8 @@ std::string styles_xml(const Tailles& t) {
          "fo:line-height=\"115%\"/><style:text-properties style:font-name=\"Georgia\" fo:font-size=\"" +
          dixiemes(t.corps) + "pt\"/></style:default-style>\n";
     s += "</office:styles>\n";
-    s += "<office:automatic-styles>\n";
-    s += "<style:page-layout style:name=\"pm1\"><style:page-layout-properties " + std::string(PAGE) +
-         "/></style:page-layout>\n";
-    s += "</office:automatic-styles>\n";
-    s += "<office:master-styles>\n";
-    s += "<style:master-page style:name=\"Standard\" style:page-layout-name=\"pm1\"/>\n";
-    s += "</office:master-styles>\n";
-    s += "</office:document-styles>\n";
-    return s;
+    // "Standard" is the page the first paragraph takes when it names none.
+    return s + fin_styles_odf("Standard", "pm1", PAGE, "");
 }
 
 std::string styles_automatiques(const Tailles& t) {

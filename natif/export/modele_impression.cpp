@@ -54,20 +54,6 @@ Champ signe32(std::string nom, std::int32_t& cible) {
             }};
 }
 
-// A JSON array read element by element; the first failing element fails it.
-template <class T>
-Resultat<std::vector<T>> lire_liste(const json& v, const std::function<Resultat<T>(const json&)>& lire_element) {
-    if (!v.is_array()) return Resultat<std::vector<T>>::echec(message_json::type_invalide(v, "a sequence"));
-    std::vector<T> liste;
-    liste.reserve(v.size());
-    for (const json& e : v) {
-        auto r = lire_element(e);
-        if (!r) return Resultat<std::vector<T>>::echec(r.erreur());
-        liste.push_back(std::move(r).valeur());
-    }
-    return liste;
-}
-
 template <class T>
 Champ liste(std::string nom, std::vector<T>& cible, std::function<Resultat<T>(const json&)> lire_element) {
     return {std::move(nom), true, [&cible, lire_element = std::move(lire_element)](const json& v) -> Erreur {

@@ -166,6 +166,18 @@ std::string espaces_de_noms(std::initializer_list<std::string_view> prefixes) {
     return s;
 }
 
+std::string fin_styles_odf(std::string_view page, std::string_view mise_en_page, std::string_view proprietes,
+                           std::string_view attributs_page) {
+    std::string s = "<office:automatic-styles>\n";
+    s += "<style:page-layout style:name=\"" + std::string(mise_en_page) + "\"><style:page-layout-properties " +
+         std::string(proprietes) + "/></style:page-layout>\n";
+    s += "</office:automatic-styles>\n<office:master-styles>\n";
+    s += "<style:master-page style:name=\"" + std::string(page) + "\" style:page-layout-name=\"" +
+         std::string(mise_en_page) + "\"" + std::string(attributs_page) + "/>\n";
+    s += "</office:master-styles>\n</office:document-styles>\n";
+    return s;
+}
+
 std::string manifeste_odf(std::string_view type_document, const std::vector<ImageEmbarquee>& images) {
     std::string s(DECLARATION_XML);
     s += "<manifest:manifest" + espaces_de_noms({"manifest"}) + " manifest:version=\"1.2\">\n";

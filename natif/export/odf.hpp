@@ -69,6 +69,13 @@ CadreImage cadre_image(const ImageDoc& image, std::uint64_t hauteur_max);
 // The declaration line every XML part begins with.
 inline constexpr std::string_view DECLARATION_XML = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 
+// The end of styles.xml: the page layout `mise_en_page` with its properties,
+// among the automatic styles (where readers look for the page size), the
+// master page `page` that uses it, with its other attributes, and the closing
+// tag of the document.
+std::string fin_styles_odf(std::string_view page, std::string_view mise_en_page, std::string_view proprietes,
+                           std::string_view attributs_page);
+
 // The namespace declarations of the prefixes used by the writers.
 std::string espaces_de_noms(std::initializer_list<std::string_view> prefixes);
 

@@ -161,17 +161,7 @@ Resultat<Media> lire_media(const json& valeur) {
     return m;
 }
 
-Resultat<std::vector<Media>> lire_medias(const json& valeur) {
-    if (!valeur.is_array()) return Resultat<std::vector<Media>>::echec(message_json::type_invalide(valeur, "a sequence"));
-    std::vector<Media> liste;
-    liste.reserve(valeur.size());
-    for (const json& e : valeur) {
-        auto m = lire_media(e);
-        if (!m) return Resultat<std::vector<Media>>::echec(m.erreur());
-        liste.push_back(std::move(m).valeur());
-    }
-    return liste;
-}
+Resultat<std::vector<Media>> lire_medias(const json& valeur) { return lire_liste<Media>(valeur, lire_media); }
 
 Resultat<ConfOpts> lire_conf_opts(const json& valeur) {
     ConfOpts o;

@@ -101,9 +101,23 @@ private:
     std::size_t minimum_tableau_;
 };
 
+// A JSON array read element by element by `lire` (a JSON value → a
+// `Resultat<T>`); the first failing element fails the whole list.
+template <class T, class Json, class Lire>
+Resultat<std::vector<T>> lire_liste(const Json& valeur, Lire lire) {
+    if (!valeur.is_array()) return Resultat<std::vector<T>>::echec(message_json::type_invalide(valeur, "a sequence"));
+    std::vector<T> liste;
+    liste.reserve(valeur.size());
+    for (const auto& e : valeur) {
+        auto r = lire(e);
+        if (!r) return Resultat<std::vector<T>>::echec(r.erreur());
+        liste.push_back(std::move(r).valeur());
+    }
+    return liste;
+}
+
 Resultat<Media> lire_media(const nlohmann::json& valeur);
-// A list of `Media`: a JSON array read element by element; the first failing
-// element fails the whole list.
+// A list of `Media` (`lire_liste`).
 Resultat<std::vector<Media>> lire_medias(const nlohmann::json& valeur);
 Resultat<ConfOpts> lire_conf_opts(const nlohmann::json& valeur);
 
