@@ -69,11 +69,13 @@ TEST(Fiches, FichesDeReferenceDesDeuxVersions) {
 
 TEST(Fiches, ChoixDuRedacteurParFormat) {
     const PrintModel m = modele_json(R"({"title": "T", "items": []})");
+    // An archive whose first entry is stored under the UTF-8 flag.
+    const std::string zip("PK\x03\x04\x14\x00\x00\x08\x00\x00", 10);
     const std::vector<std::pair<std::string, std::string>> cas = {
         {"pdf", "<!DOCTYPE html>"}, {"html", "<!DOCTYPE html>"}, {"", "<!DOCTYPE html>"},
         {"ODT", "<!DOCTYPE html>"}, {"md", "<!DOCTYPE html>"},   {"Markdown", "<!DOCTYPE html>"},
-        {"markdown", "# T\n\n"},    {"txt", "T\n\n"},            {"odt", "PK\x03\x04\x14\x00\x00\x08\x00\x00"},
-        {"odp", "PK\x03\x04\x14\x00\x00\x08\x00\x00"},
+        {"markdown", "# T\n\n"},    {"txt", "T\n\n"},            {"odt", zip},
+        {"odp", zip},
     };
     for (const auto& [format, debut] : cas)
         EXPECT_EQ(rendu(m, options_fiche(format)).substr(0, debut.size()), debut) << format;
