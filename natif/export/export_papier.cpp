@@ -40,12 +40,13 @@ std::string souche(const std::string& chemin, const std::string& extension) {
     return chemin;
 }
 
-// Renders one file and writes it; the error names the file.
+// Renders one file and writes it (atomically: a failed write leaves the
+// file as it was); the error names the file.
 Resultat<void> ecrire_fiche(const PrintModel& modele, const PrintOptions& options, bool cle_seule,
-                            const std::string& chemin, bool apercu) {
+                            const std::string& chemin) {
     auto octets = rendre_fiche(modele, options, cle_seule);
     if (!octets) return Resultat<void>::echec(octets.erreur());
-    auto r = apercu ? ecrire_atomique(chemin, *octets) : ecrire_fichier_contenu(chemin, *octets);
+    auto r = ecrire_fichier_contenu(chemin, *octets);
     if (!r) return Resultat<void>::echec(nom_affiche(chemin) + " : " + r.erreur());
     return {};
 }
@@ -64,7 +65,7 @@ Reponse export_papier(Application& app, const std::vector<PrintModel>& modeles, 
         auto dossier = dossier_temp_utilisateur();
         if (!dossier) return reponse_erreur(dossier.erreur());
         const std::string chemin = (*dossier / ("Quillamberton-fiche." + genre.extension)).string();
-        if (auto r = ecrire_fiche(modeles.front(), options, false, chemin, true); !r) return reponse_erreur(r.erreur());
+        if (auto r = ecrire_fiche(modeles.front(), options, false, chemin); !r) return reponse_erreur(r.erreur());
         (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
         return reponse_texte(chemin);
     }
@@ -79,10 +80,10 @@ Reponse export_papier(Application& app, const std::vector<PrintModel>& modeles, 
     std::string chemin;
     for (std::size_t k = 0; k < modeles.size(); ++k) {
         chemin = k == 0 ? *choisi : base + "-B." + genre.extension;
-        if (auto r = ecrire_fiche(modeles[k], options, false, chemin, false); !r) return reponse_erreur(r.erreur());
+        if (auto r = ecrire_fiche(modeles[k], options, false, chemin); !r) return reponse_erreur(r.erreur());
         if (options.answerKey == "separateFile") {
             const std::string cle = souche(chemin, genre.extension) + "-corrige." + genre.extension;
-            if (auto r = ecrire_fiche(modeles[k], options, true, cle, false); !r) return reponse_erreur(r.erreur());
+            if (auto r = ecrire_fiche(modeles[k], options, true, cle); !r) return reponse_erreur(r.erreur());
         }
         (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
     }
