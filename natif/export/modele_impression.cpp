@@ -43,9 +43,11 @@ Champ non_signe(std::string nom, T& cible, const char* type) {
 Champ signe32(std::string nom, std::int32_t& cible) {
     return {std::move(nom), false, [&cible](const json& v) -> Erreur {
                 if (v.is_number_integer()) {
+                    constexpr auto min = std::numeric_limits<std::int32_t>::min();
+                    constexpr auto max = std::numeric_limits<std::int32_t>::max();
                     const bool dedans = v.is_number_unsigned()
-                                            ? v.get<std::uint64_t>() <= std::numeric_limits<std::int32_t>::max()
-                                            : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min();
+                                            ? v.get<std::uint64_t>() <= static_cast<std::uint64_t>(max)
+                                            : v.get<std::int64_t>() >= min && v.get<std::int64_t>() <= max;
                     if (!dedans) return message_json::valeur_invalide(v, "i32");
                     cible = static_cast<std::int32_t>(v.get<std::int64_t>());
                     return std::nullopt;

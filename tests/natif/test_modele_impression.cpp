@@ -66,6 +66,8 @@ TEST(ModeleImpression, MessagesDesModelesRefuses) {
          "invalid type: floating point `12.5`, expected i32"},
         {avec_item(R"({"kind": "hotspot", "image": {"fichier": "c.png"}, "zones": [{"y2": 2147483648}]})"),
          "invalid value: integer `2147483648`, expected i32"},
+        {avec_item(R"({"kind": "hotspot", "image": {"fichier": "c.png"}, "zones": [{"x2": -2147483649}]})"),
+         "invalid value: integer `-2147483649`, expected i32"},
         {avec_item(R"({"kind": "hotspot", "image": {"fichier": "c.png"}, "zones": [{"label": null}]})"),
          "invalid type: null, expected a string"},
         {avec_item(R"(["hotspot", {"fichier": "c.png"}])"), "invalid length 1, expected struct variant Item::Hotspot with 2 elements"},
