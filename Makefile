@@ -13,7 +13,7 @@ APT_PAQUETS := cmake g++ make pkg-config git \
   xvfb xauth xdotool imagemagick webkit2gtk-driver \
   chromium libxml2-utils unzip zip curl
 
-.PHONY: all deps apt npm build natif web test test-natif test-js run bench clean
+.PHONY: all deps apt npm build natif web test test-natif test-js run bench format clean
 
 all: build
 
@@ -68,6 +68,10 @@ run: build
 # WebKitGTK window (a benchmark, not a test).
 bench: build
 	node tests/hote/banc.mjs
+
+# Formats the native sources with the project's .clang-format.
+format:
+	git ls-files 'natif/*.cpp' 'natif/*.hpp' 'tests/natif/*.cpp' 'tests/natif/*.hpp' 'tests/essai/*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) web/genere

@@ -3,27 +3,37 @@
 // clearing and the reserved test command; and the reply builders.
 #include <nlohmann/json.hpp>
 
-#include "socle/adresses.hpp"
-#include "pont/commandes.hpp"
 #include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "exercices/lecture.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/lecture.hpp"
+#include "pont/commandes.hpp"
+#include "socle/adresses.hpp"
+#include "socle/donnees.hpp"
 
 namespace qb {
 
 using json = nlohmann::json;
 
-Reponse reponse_nulle() { return {}; }
-Reponse reponse_erreur(std::string texte) { return {false, std::move(texte)}; }
-Reponse reponse_texte(std::string_view texte) { return {true, chaine_json(texte)}; }
+Reponse reponse_nulle() {
+  return {};
+}
+Reponse reponse_erreur(std::string texte) {
+  return {false, std::move(texte)};
+}
+Reponse reponse_texte(std::string_view texte) {
+  return {true, chaine_json(texte)};
+}
 Reponse reponse_texte_optionnel(const std::optional<std::string>& texte) {
   return texte ? reponse_texte(*texte) : reponse_nulle();
 }
-Reponse reponse_drapeau(bool valeur) { return {true, valeur ? "true" : "false"}; }
-Reponse reponse_nombre(std::uint64_t valeur) { return {true, std::to_string(valeur)}; }
+Reponse reponse_drapeau(bool valeur) {
+  return {true, valeur ? "true" : "false"};
+}
+Reponse reponse_nombre(std::uint64_t valeur) {
+  return {true, std::to_string(valeur)};
+}
 Reponse reponse_textes(const std::vector<std::string>& textes) {
   std::string r = "[";
   for (std::size_t i = 0; i < textes.size(); ++i) {
@@ -33,7 +43,9 @@ Reponse reponse_textes(const std::vector<std::string>& textes) {
   r += ']';
   return {true, std::move(r)};
 }
-Reponse reponse_json(std::string texte) { return {true, std::move(texte)}; }
+Reponse reponse_json(std::string texte) {
+  return {true, std::move(texte)};
+}
 Reponse reponse_non_disponible(std::string_view nom) {
   return reponse_erreur("commande non disponible : " + std::string(nom));
 }

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "coquille/configuration.hpp"
-#include "socle/donnees.hpp"
 #include "coquille/fenetres.hpp"
-#include "exercices/medias.hpp"
 #include "coquille/recents.hpp"
-#include "pont/routeur.hpp"
+#include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/routeur.hpp"
+#include "socle/donnees.hpp"
 
 namespace qb {
 
@@ -124,8 +124,7 @@ void migrer_configuration(Application& app) {
       (void)copier_fichier_media(source, cible);
       return;
     }
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void ouvrir_fichier_depart(Application& app, const std::string& fichier) {

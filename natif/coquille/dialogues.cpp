@@ -67,12 +67,9 @@ bool demander_oui_non(Plateforme& plateforme, BoiteMessage boite) {
   if (!r) return false;
   switch (r->genre) {
     case ReponseBouton::Genre::oui:
-    case ReponseBouton::Genre::ok:
-      return true;
-    case ReponseBouton::Genre::libelle:
-      return premier && r->libelle == *premier;
-    default:
-      return false;
+    case ReponseBouton::Genre::ok: return true;
+    case ReponseBouton::Genre::libelle: return premier && r->libelle == *premier;
+    default: return false;
   }
 }
 

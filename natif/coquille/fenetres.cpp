@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <string>
 
-#include "socle/base64.hpp"
-#include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "pont/enregistrements.hpp"
-#include "socle/fichiers.hpp"
 #include "coquille/traduction.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/commandes.hpp"
+#include "pont/enregistrements.hpp"
+#include "socle/base64.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
 
 namespace qb {
 
@@ -35,7 +35,8 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const
   if (fichier) r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;
   if (auto erreur = app.plateforme.creer_fenetre(r)) {
-    std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(), erreur->c_str());
+    std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(),
+                 erreur->c_str());
     std::fflush(stderr);
     return Resultat<std::string>::echec(*erreur);
   }
@@ -43,13 +44,18 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const
 }
 
 bool surveiller_fermeture(Application& app, const std::string& label) {
-  const bool modifiee =
-      app.etat.modifiees.acceder([&](auto& m) { auto it = m.find(label); return it != m.end() && it->second; })
-          .value_or(false);
-  const bool permise =
-      app.etat.fermetures_permises
-          .acceder([&](auto& m) { auto it = m.find(label); return it != m.end() && it->second; })
-          .value_or(false);
+  const bool modifiee = app.etat.modifiees
+                            .acceder([&](auto& m) {
+                              auto it = m.find(label);
+                              return it != m.end() && it->second;
+                            })
+                            .value_or(false);
+  const bool permise = app.etat.fermetures_permises
+                           .acceder([&](auto& m) {
+                             auto it = m.find(label);
+                             return it != m.end() && it->second;
+                           })
+                           .value_or(false);
   if (!modifiee || permise) return false;
   app.plateforme.lancer_tache([&app, label] { boite_fermeture(app, label); });
   return true;
@@ -75,8 +81,7 @@ void boite_fermeture(Application& app, const std::string& label) {
   } else if (abandonner) {
     try {
       app.etat.fermetures_permises.acceder([&](auto& m) { m[label] = true; });
-    } catch (...) {
-    }
+    } catch (...) {}
     app.plateforme.demander_fermeture(label);
   }
 }
@@ -111,16 +116,14 @@ Reponse titre(Application& app, const std::string& fenetre, const std::string& t
 Reponse etat_modifie(const std::string& fenetre, Etat& etat, bool modifie) {
   try {
     etat.modifiees.acceder([&](auto& m) { m[fenetre] = modifie; });
-  } catch (...) {
-  }
+  } catch (...) {}
   return reponse_nulle();
 }
 
 Reponse fermer_fenetre(Application& app, const std::string& fenetre, Etat& etat) {
   try {
     etat.fermetures_permises.acceder([&](auto& m) { m[fenetre] = true; });
-  } catch (...) {
-  }
+  } catch (...) {}
   app.plateforme.demander_fermeture(fenetre);
   return reponse_nulle();
 }

@@ -8,11 +8,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "coquille/fenetres.hpp"
+#include "exercices/types_exercice.hpp"
 #include "pont/commandes.hpp"
 #include "socle/donnees.hpp"
-#include "coquille/fenetres.hpp"
 #include "socle/fichiers.hpp"
-#include "exercices/types_exercice.hpp"
 
 namespace qb {
 
@@ -34,7 +34,8 @@ json recents_lire() {
   json lu = json::parse(texte, nullptr, false);
   if (lu.is_discarded() || !lu.is_array()) return liste;
   for (auto& e : lu) {
-    if (e.is_object() && e.contains("chemin") && e["chemin"].is_string()) liste.push_back(std::move(e));
+    if (e.is_object() && e.contains("chemin") && e["chemin"].is_string())
+      liste.push_back(std::move(e));
   }
   return liste;
 }
@@ -46,8 +47,9 @@ void recents_ecrire(const json& liste) {
   fs::create_directories(*dossier, ec);
   const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
   // Through a temporary file: a failed write keeps the previous list whole.
-  (void)ecrire_atomique((*dossier / kFichier).string(),
-                        std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
+  (void)ecrire_atomique(
+      (*dossier / kFichier).string(),
+      std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
 }
 
 namespace {
@@ -124,8 +126,8 @@ Reponse recents_ouvrir(Application& app, Etat& etat, const std::string& chemin) 
   if (!page) return reponse_erreur("type inconnu : " + std::string(*type));
   autoriser_chemin(etat, *stocke);
   recents_ajouter(*stocke);
-  auto label = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton", LARGEUR_EDITEUR,
-                                      HAUTEUR_EDITEUR, true, *stocke);
+  auto label = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton",
+                                      LARGEUR_EDITEUR, HAUTEUR_EDITEUR, true, *stocke);
   if (!label) return reponse_erreur(label.erreur());
   return reponse_drapeau(true);
 }

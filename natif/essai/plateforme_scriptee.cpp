@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string texte_json(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string texte_json(const json& j) {
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 const char* nom_genre(GenreDialogueFichier g) {
   switch (g) {
@@ -85,8 +87,9 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   while (std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     json l = json::parse(ligne, nullptr, false);
-    const bool mise_en_scene = l.is_object() && (l.contains("echec_fenetre") ||
-                                                 l.contains("dialogue") || l.contains("presse_papiers"));
+    const bool mise_en_scene =
+        l.is_object() &&
+        (l.contains("echec_fenetre") || l.contains("dialogue") || l.contains("presse_papiers"));
     if (!mise_en_scene) {
       en_reserve = ligne;
       break;
@@ -124,7 +127,8 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   attendre_calme();
   std::lock_guard<std::mutex> l(mutex_);
   if (appels_en_cours_ != 0) {
-    ecrire_ligne(texte_json({{"erreur_essai", "appels sans réponse : " + std::to_string(appels_en_cours_)}}));
+    ecrire_ligne(texte_json(
+        {{"erreur_essai", "appels sans réponse : " + std::to_string(appels_en_cours_)}}));
   }
   return 0;
 }
@@ -146,7 +150,8 @@ void PlateformeScriptee::traiter_ligne(const std::string& texte) {
   } else if (ligne.contains("dialogue")) {
     repondre_dialogue(ligne["dialogue"]);
   } else if (ligne.contains("fermeture")) {
-    const std::string label = ligne["fermeture"].is_string() ? ligne["fermeture"].get<std::string>() : "";
+    const std::string label =
+        ligne["fermeture"].is_string() ? ligne["fermeture"].get<std::string>() : "";
     if (auto erreur = demander_fermeture(label)) {
       ecrire_ligne(texte_json({{"erreur_essai", *erreur}}));
     }
@@ -181,7 +186,8 @@ void PlateformeScriptee::appeler(const json& ligne) {
     return;
   }
   if (ligne.contains("args")) appel.arguments = texte_json(ligne["args"]);
-  if (ligne.contains("brut") && ligne["brut"].is_boolean()) appel.corps_brut = ligne["brut"].get<bool>();
+  if (ligne.contains("brut") && ligne["brut"].is_boolean())
+    appel.corps_brut = ligne["brut"].get<bool>();
   const std::string nom = appel.nom;
   auto deja = std::make_shared<std::atomic<bool>>(false);
   appel.repondre = [this, nom, deja](bool succes, std::string valeur) {
@@ -249,7 +255,8 @@ bool PlateformeScriptee::fenetre_existe(const std::string& label) {
   return fenetres_.count(label) != 0;
 }
 
-ErreurPlateforme PlateformeScriptee::definir_titre(const std::string& label, const std::string& titre) {
+ErreurPlateforme PlateformeScriptee::definir_titre(const std::string& label,
+                                                   const std::string& titre) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     auto it = fenetres_.find(label);
@@ -301,14 +308,16 @@ void PlateformeScriptee::dialogue_fichier(DialogueFichier dialogue,
   o["genre"] = nom_genre(dialogue.genre);
   if (dialogue.titre) o["titre"] = *dialogue.titre;
   json filtres = json::array();
-  for (const auto& f : dialogue.filtres) filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
+  for (const auto& f : dialogue.filtres)
+    filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
   o["filtres"] = filtres;
   if (dialogue.nom_propose) o["nom_propose"] = *dialogue.nom_propose;
   if (dialogue.dossier_depart) o["dossier"] = *dialogue.dossier_depart;
   ouvrir_dialogue(std::move(d));
 }
 
-void PlateformeScriptee::boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) {
+void PlateformeScriptee::boite_message(BoiteMessage boite,
+                                       std::function<void(ReponseBouton)> rappel) {
   auto d = std::make_unique<DialogueEnAttente>();
   d->rappel_boite = std::move(rappel);
   d->libelles = boite.libelles;
@@ -454,8 +463,7 @@ void PlateformeScriptee::demarrer_tache(std::function<void()> travail) {
   std::thread([this, travail = std::move(travail)] {
     try {
       travail();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::lock_guard<std::mutex> l(mutex_);
     --taches_actives_;
     calme_.notify_all();

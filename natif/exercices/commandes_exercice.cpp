@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "socle/base64.hpp"
-#include "socle/chemins.hpp"
-#include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "socle/fichiers.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "pont/commandes.hpp"
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 
@@ -25,11 +25,12 @@ namespace {
 // The kinds of files the program writes itself: only these may be created
 // beside an allowed file without a dialog.
 constexpr std::array<std::string_view, 8> EXTENSIONS_PROPRES = {"jmt", "jqz", "jcl", "jmx",
-                                                                 "jcw", "jtl", "jsk", "qbu"};
+                                                                "jcw", "jtl", "jsk", "qbu"};
 
 bool extension_propre(std::string_view ext) {
   const std::string e = minuscules(ext);
-  return std::find(EXTENSIONS_PROPRES.begin(), EXTENSIONS_PROPRES.end(), e) != EXTENSIONS_PROPRES.end();
+  return std::find(EXTENSIONS_PROPRES.begin(), EXTENSIONS_PROPRES.end(), e) !=
+         EXTENSIONS_PROPRES.end();
 }
 
 // The extension an editor's open dialog offers, by its type key (exact text).
@@ -79,16 +80,19 @@ Reponse cfg_ecrire(Application&, const std::string& contenuB64) {
 
 Reponse choisir_fichier_cfg(Application& app, Etat& etat) {
   auto chemin = demander_fichier(
-      app.plateforme, dialogue_un_filtre(traduire_natif("Fichiers de configuration (*.cfg)"), {"cfg"}));
+      app.plateforme,
+      dialogue_un_filtre(traduire_natif("Fichiers de configuration (*.cfg)"), {"cfg"}));
   if (!chemin) return reponse_nulle();
   autoriser_chemin(etat, *chemin);
   return reponse_texte(*chemin);
 }
 
-Reponse enregistrer_texte(Application& app, const std::string& contenuB64, const std::string& defautNom) {
+Reponse enregistrer_texte(Application& app, const std::string& contenuB64,
+                          const std::string& defautNom) {
   auto octets = base64_decoder_strict(contenuB64);
   if (!octets) return reponse_erreur(octets.erreur());
-  DialogueFichier d = dialogue_un_filtre(traduire_natif("Fichier de configuration (*.cfg)"), {"cfg"});
+  DialogueFichier d =
+      dialogue_un_filtre(traduire_natif("Fichier de configuration (*.cfg)"), {"cfg"});
   d.nom_propose = defautNom;
   auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
@@ -106,7 +110,8 @@ Reponse choisir_fichier_exercice(Application& app, Etat& etat) {
 
 Reponse ouvrir_dialogue(Application& app, Etat& etat, const std::string& typeExo) {
   return ouvrir_exercice(
-      app, etat, dialogue_un_filtre(traduire_natif("Exercices Quillamberton"), {extension_du_type(typeExo)}));
+      app, etat,
+      dialogue_un_filtre(traduire_natif("Exercices Quillamberton"), {extension_du_type(typeExo)}));
 }
 
 Reponse ecrire_fichier(Application& app, Etat& etat, const std::optional<std::string>& chemin,

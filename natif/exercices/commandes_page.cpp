@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "socle/chemins.hpp"
-#include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/fichiers.hpp"
-#include "exercices/medias.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/medias.hpp"
+#include "pont/commandes.hpp"
+#include "socle/chemins.hpp"
+#include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +34,8 @@ bool extension_media(std::string_view chemin) {
 // Copies every record into `dossier`. A record the user did not choose in
 // this session (its path came from an exercise file) is taken from the root
 // folder's tree only, and only when it names a sound, picture or video.
-std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias, const fs::path& dossier,
+std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias,
+                                     const fs::path& dossier,
                                      const std::optional<fs::path>& racine) {
   std::vector<std::string> echecs;
   for (const Media& m : medias) {
@@ -78,16 +79,19 @@ Reponse ecrire_page(Application& app, Etat& etat, const std::string& html,
   auto page = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!page) return reponse_nulle();
 
-  auto r = ecrire_fichier_contenu(*page, std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
+  auto r = ecrire_fichier_contenu(
+      *page, std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
   if (!r) return reponse_erreur(r.erreur());
 
   const fs::path dossier_page = fs::path(*page).parent_path();
   const auto echecs = copier_tous(etat, medias, dossier_page, dossier_exercice);
-  if (exercice && relatifs && dossier_exercice) copier_relatifs(*relatifs, *dossier_exercice, dossier_page);
+  if (exercice && relatifs && dossier_exercice)
+    copier_relatifs(*relatifs, *dossier_exercice, dossier_page);
   if (imageJmm) ecrire_image_jmm(*imageJmm, dossier_page);
   if (!echecs.empty()) {
-    montrer_echecs(app, "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
-                   GenreBoite::avertissement, echecs);
+    montrer_echecs(
+        app, "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
+        GenreBoite::avertissement, echecs);
   }
   if (!est_adresse_contenu(*page)) (void)app.plateforme.ouvrir_adresse(url_fichier(*page));
   return reponse_texte(*page);
@@ -95,14 +99,17 @@ Reponse ecrire_page(Application& app, Etat& etat, const std::string& html,
 
 Reponse copier_medias(Application& app, Etat& etat, const std::string& cheminFichier,
                       const std::vector<Media>& medias, const std::optional<Media>& imageJmm) {
-  if (!chemin_autorise(etat, cheminFichier)) return reponse_erreur(std::string(TEXTE_FICHIER_NON_CHOISI));
+  if (!chemin_autorise(etat, cheminFichier))
+    return reponse_erreur(std::string(TEXTE_FICHIER_NON_CHOISI));
   if (est_adresse_contenu(cheminFichier)) return reponse_nulle();
   const fs::path dossier = fs::path(cheminFichier).parent_path();
   const auto echecs = copier_tous(etat, medias, dossier, dossier);
   if (imageJmm) ecrire_image_jmm(*imageJmm, dossier);
   if (echecs.empty()) return reponse_nulle();
-  montrer_echecs(app, "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :",
-                 GenreBoite::information, echecs);
+  montrer_echecs(
+      app,
+      "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :",
+      GenreBoite::information, echecs);
   std::string texte;
   for (std::size_t i = 0; i < echecs.size(); ++i) {
     if (i) texte += "; ";

@@ -45,12 +45,15 @@ std::string jeton_aleatoire() {
   return s;
 }
 
-std::string chaine_js(const std::string& s) { return json(s).dump(); }
+std::string chaine_js(const std::string& s) {
+  return json(s).dump();
+}
 
 // Connects a handler whose user data is its own copy of the window's label.
 void connecter(gpointer objet, const char* signal, GCallback rappel, const std::string& label) {
-  g_signal_connect_data(objet, signal, rappel, g_strdup(label.c_str()), [](gpointer p, GClosure*) { g_free(p); },
-                        GConnectFlags(0));
+  g_signal_connect_data(
+      objet, signal, rappel, g_strdup(label.c_str()), [](gpointer p, GClosure*) { g_free(p); },
+      GConnectFlags(0));
 }
 
 // The page global: `invoke(commande, args)` answers a promise of the
@@ -67,14 +70,20 @@ void connecter(gpointer objet, const char* signal, GCallback rappel, const std::
 std::string script_pont(const Fenetre& f) {
   std::string nom = chaine_js(g_options.nom_global_pont);
   return "(() => {\n"
-         "  const jeton = " + chaine_js(f.jeton) + ";\n"
+         "  const jeton = " +
+         chaine_js(f.jeton) +
+         ";\n"
          "  const canal = window.webkit.messageHandlers.qb;\n"
-         "  const texte = (e) => (e && typeof e === 'object' && 'message' in e) ? String(e.message) : e;\n"
+         "  const texte = (e) => (e && typeof e === 'object' && 'message' in e) ? "
+         "String(e.message) : e;\n"
          "  const invoke = (commande, args) =>\n"
-         "    canal.postMessage({ jeton, commande: String(commande), args: args === undefined ? null : args })\n"
+         "    canal.postMessage({ jeton, commande: String(commande), args: args === undefined ? "
+         "null : args })\n"
          "      .catch((e) => { throw texte(e); });\n"
          "  const pont = Object.freeze({ invoke, core: Object.freeze({ invoke }) });\n"
-         "  Object.defineProperty(window, " + nom + ", { value: pont, writable: false, configurable: false, enumerable: false });\n"
+         "  Object.defineProperty(window, " +
+         nom +
+         ", { value: pont, writable: false, configurable: false, enumerable: false });\n"
          "})();\n";
 }
 
@@ -84,8 +93,9 @@ Fenetre* trouver(const std::string& label) {
 }
 
 void ajouter_script(WebKitUserContentManager* ucm, const std::string& source) {
-  WebKitUserScript* s = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* s =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(ucm, s);
   webkit_user_script_unref(s);
 }
@@ -110,8 +120,8 @@ void repondre_page(Reponse r, bool ok, const std::string& contenu) {
   g_object_unref(r.ctx);
 }
 
-gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur, WebKitScriptMessageReply* reponse,
-                          gpointer donnees) {
+gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur,
+                          WebKitScriptMessageReply* reponse, gpointer donnees) {
   const std::string label = static_cast<const char*>(donnees);
   Fenetre* f = trouver(label);
   gchar* brut = jsc_value_to_json(valeur, 0);
@@ -122,7 +132,8 @@ gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur, WebKitScr
     webkit_script_message_reply_return_error_message(reponse, "appel refusé");
     return TRUE;
   }
-  Reponse r{webkit_script_message_reply_ref(reponse), JSC_CONTEXT(g_object_ref(jsc_value_get_context(valeur)))};
+  Reponse r{webkit_script_message_reply_ref(reponse),
+            JSC_CONTEXT(g_object_ref(jsc_value_get_context(valeur)))};
   std::string commande = message["commande"];
   std::string args = message.contains("args") ? message["args"].dump() : "null";
   if (!g_rappels.commande) {
@@ -137,7 +148,8 @@ gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur, WebKitScr
   return TRUE;
 }
 
-void sur_message_essai(WebKitUserContentManager*, WebKitJavascriptResult* resultat, gpointer donnees) {
+void sur_message_essai(WebKitUserContentManager*, WebKitJavascriptResult* resultat,
+                       gpointer donnees) {
   if (!g_obs) return;
   gchar* brut = jsc_value_to_json(webkit_javascript_result_get_js_value(resultat), 0);
   g_obs->message_essai(static_cast<const char*>(donnees), brut ? brut : "null");
@@ -149,7 +161,8 @@ void sur_message_essai(WebKitUserContentManager*, WebKitJavascriptResult* result
 void finir_requete(WebKitURISchemeRequest* requete, const ReponseServie& rep) {
   GBytes* octets = g_bytes_new(rep.corps.data(), rep.corps.size());
   GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
-  WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(flux, static_cast<gint64>(rep.corps.size()));
+  WebKitURISchemeResponse* r =
+      webkit_uri_scheme_response_new(flux, static_cast<gint64>(rep.corps.size()));
   webkit_uri_scheme_response_set_status(r, static_cast<guint>(rep.statut), nullptr);
   // The content type must be among the headers as well: set alone, it is lost
   // once custom headers are given.
@@ -194,7 +207,8 @@ void sur_requete_qb(WebKitURISchemeRequest* requete, gpointer) {
 
 bool adresse_du_programme(const std::string& uri) {
   const std::string origine = std::string(ORIGINE) + "/";
-  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || uri == "about:blank" || uri == "about:srcdoc";
+  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || uri == "about:blank" ||
+         uri == "about:srcdoc";
 }
 
 gboolean sur_decision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -205,8 +219,8 @@ gboolean sur_decision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPoli
     return TRUE;
   }
   if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
     if (!uri || !adresse_du_programme(uri)) {
       if (g_obs) g_obs->navigation_refusee(label, uri ? uri : "");
@@ -220,8 +234,10 @@ gboolean sur_decision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPoli
 gboolean sur_permission(WebKitWebView*, WebKitPermissionRequest* demande, gpointer) {
   // The speech practice records the microphone; nothing else is granted.
   if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(demande) &&
-      webkit_user_media_permission_is_for_audio_device(WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
-      !webkit_user_media_permission_is_for_video_device(WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande))) {
+      webkit_user_media_permission_is_for_audio_device(
+          WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
+      !webkit_user_media_permission_is_for_video_device(
+          WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande))) {
     webkit_permission_request_allow(demande);
   } else {
     webkit_permission_request_deny(demande);
@@ -236,7 +252,8 @@ void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donn
 
 // A web process that crashed leaves its window blank: the page is loaded
 // again, a few times at most.
-void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison, gpointer donnees) {
+void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison,
+                       gpointer donnees) {
   const char* label = static_cast<const char*>(donnees);
   if (raison == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
   int n = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(vue), "qb-relances"));
@@ -282,7 +299,8 @@ void sur_realisation(GtkWidget* widget, gpointer) {
 }
 
 gboolean sur_etat_fenetre(GtkWidget* widget, GdkEventWindowState* e, gpointer) {
-  if ((e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) && (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
+  if ((e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) &&
+      (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
     gtk_window_unmaximize(GTK_WINDOW(widget));
   return FALSE;
 }
@@ -304,13 +322,16 @@ std::optional<std::string> creer_fenetre_ici(const DemandeFenetre& d) {
   }
 
   WebKitSettings* reglages = webkit_settings_new();
-  g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE, "media-playback-requires-user-gesture",
-               FALSE, "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras", FALSE,
-               "allow-file-access-from-file-urls", FALSE, "allow-universal-access-from-file-urls", FALSE,
-               "enable-write-console-messages-to-stdout", g_obs != nullptr, nullptr);
-  WebKitWebsitePolicies* politiques = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", g_contexte, "user-content-manager", ucm,
-                                           "settings", reglages, "website-policies", politiques, nullptr));
+  g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE,
+               "media-playback-requires-user-gesture", FALSE,
+               "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras", FALSE,
+               "allow-file-access-from-file-urls", FALSE, "allow-universal-access-from-file-urls",
+               FALSE, "enable-write-console-messages-to-stdout", g_obs != nullptr, nullptr);
+  WebKitWebsitePolicies* politiques =
+      webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", g_contexte,
+                                           "user-content-manager", ucm, "settings", reglages,
+                                           "website-policies", politiques, nullptr));
   g_object_unref(ucm);
   g_object_unref(reglages);
   g_object_unref(politiques);
@@ -327,10 +348,12 @@ std::optional<std::string> creer_fenetre_ici(const DemandeFenetre& d) {
   GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   f->fenetre = w;
   gtk_window_set_title(GTK_WINDOW(w), d.titre.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(w), static_cast<int>(d.largeur + 0.5), static_cast<int>(d.hauteur + 0.5));
+  gtk_window_set_default_size(GTK_WINDOW(w), static_cast<int>(d.largeur + 0.5),
+                              static_cast<int>(d.hauteur + 0.5));
   gtk_window_set_resizable(GTK_WINDOW(w), d.redimensionnable);
   if (d.centree) gtk_window_set_position(GTK_WINDOW(w), GTK_WIN_POS_CENTER);
-  if (!g_options.nom_icone.empty()) gtk_window_set_icon_name(GTK_WINDOW(w), g_options.nom_icone.c_str());
+  if (!g_options.nom_icone.empty())
+    gtk_window_set_icon_name(GTK_WINDOW(w), g_options.nom_icone.c_str());
   if (d.fond) {
     // The window's own colour, shown before the view has painted.
     GtkCssProvider* css = gtk_css_provider_new();
@@ -447,7 +470,8 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
     }
     g_slist_free(liste);
   }
-  if (reponse == GTK_RESPONSE_ACCEPT && e->demande.genre == GenreDialogueFichier::enregistrer && !choix.empty()) {
+  if (reponse == GTK_RESPONSE_ACCEPT && e->demande.genre == GenreDialogueFichier::enregistrer &&
+      !choix.empty()) {
     std::string chemin = avec_extension(fc, e, choix.front());
     if (g_file_test(chemin.c_str(), G_FILE_TEST_IS_DIR)) return;
     if (g_file_test(chemin.c_str(), G_FILE_TEST_EXISTS)) {
@@ -455,12 +479,15 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
       std::string question = qb::traduire_natif("Le fichier « {} » existe déjà.");
       if (auto p = question.find("{}"); p != std::string::npos) question.replace(p, 2, base);
       g_free(base);
-      GtkWidget* boite = gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
-                                                GTK_BUTTONS_NONE, "%s", question.c_str());
-      gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(boite), "%s",
-                                               qb::traduire_natif("Voulez-vous le remplacer ?").c_str());
+      GtkWidget* boite =
+          gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                 GTK_BUTTONS_NONE, "%s", question.c_str());
+      gtk_message_dialog_format_secondary_text(
+          GTK_MESSAGE_DIALOG(boite), "%s",
+          qb::traduire_natif("Voulez-vous le remplacer ?").c_str());
       gtk_window_set_title(GTK_WINDOW(boite), "Quillamberton");
-      const std::string annuler = qb::traduire_natif("Annuler"), remplacer = qb::traduire_natif("Remplacer");
+      const std::string annuler = qb::traduire_natif("Annuler"),
+                        remplacer = qb::traduire_natif("Remplacer");
       for (auto [libelle, reponse] : {std::pair{annuler.c_str(), GTK_RESPONSE_CANCEL},
                                       std::pair{remplacer.c_str(), GTK_RESPONSE_ACCEPT}}) {
         GtkWidget* b = gtk_button_new_with_label(libelle);
@@ -473,8 +500,10 @@ void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
       e->confirmation = boite;
       gtk_widget_show_all(boite);
       if (g_obs)
-        g_obs->dialogue_ouvert(boite, json{{"genre", "confirmation"}, {"chemin", chemin},
-                                           {"boutons", {annuler, remplacer}}}.dump());
+        g_obs->dialogue_ouvert(
+            boite,
+            json{{"genre", "confirmation"}, {"chemin", chemin}, {"boutons", {annuler, remplacer}}}
+                .dump());
       return;
     }
     choix = {chemin};
@@ -498,11 +527,13 @@ void dialogue_fichier_ici(DemandeFichier d, std::function<void(std::vector<std::
       break;
   }
   // Button labels in the interface language, with their access key.
-  std::string lib_accepter = d.libelle_accepter.empty() ? "_" + qb::traduire_natif(accepter) : d.libelle_accepter;
-  std::string lib_annuler = d.libelle_annuler.empty() ? "_" + qb::traduire_natif("Annuler") : d.libelle_annuler;
-  GtkWidget* dlg = gtk_file_chooser_dialog_new(d.titre.c_str(), fenetre_active(), action, lib_annuler.c_str(),
-                                               GTK_RESPONSE_CANCEL, lib_accepter.c_str(), GTK_RESPONSE_ACCEPT,
-                                               nullptr);
+  std::string lib_accepter =
+      d.libelle_accepter.empty() ? "_" + qb::traduire_natif(accepter) : d.libelle_accepter;
+  std::string lib_annuler =
+      d.libelle_annuler.empty() ? "_" + qb::traduire_natif("Annuler") : d.libelle_annuler;
+  GtkWidget* dlg = gtk_file_chooser_dialog_new(d.titre.c_str(), fenetre_active(), action,
+                                               lib_annuler.c_str(), GTK_RESPONSE_CANCEL,
+                                               lib_accepter.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
   gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
   GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
   gtk_file_chooser_set_local_only(fc, TRUE);
@@ -514,7 +545,8 @@ void dialogue_fichier_ici(DemandeFichier d, std::function<void(std::vector<std::
   for (const auto& f : d.filtres) {
     GtkFileFilter* filtre = gtk_file_filter_new();
     gtk_file_filter_set_name(filtre, f.nom.c_str());
-    for (const auto& ext : f.extensions) gtk_file_filter_add_pattern(filtre, motif_insensible(ext).c_str());
+    for (const auto& ext : f.extensions)
+      gtk_file_filter_add_pattern(filtre, motif_insensible(ext).c_str());
     if (f.extensions.empty()) gtk_file_filter_add_pattern(filtre, "*");
     gtk_file_chooser_add_filter(fc, filtre);
     e->filtres.push_back(filtre);
@@ -542,13 +574,15 @@ void dialogue_fichier_ici(DemandeFichier d, std::function<void(std::vector<std::
       g_free(plein);
     }
   }
-  g_object_set_data_full(G_OBJECT(dlg), "qb-etat", e, [](gpointer p) { delete static_cast<EtatDialogueFichier*>(p); });
+  g_object_set_data_full(G_OBJECT(dlg), "qb-etat", e,
+                         [](gpointer p) { delete static_cast<EtatDialogueFichier*>(p); });
   g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_fichier), nullptr);
   gtk_widget_show_all(dlg);
   if (g_obs) {
     static const char* genres[] = {"ouvrir", "enregistrer", "plusieurs", "dossier"};
     json filtres = json::array();
-    for (const auto& f : d.filtres) filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
+    for (const auto& f : d.filtres)
+      filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
     g_obs->dialogue_ouvert(dlg, json{{"genre", genres[static_cast<int>(d.genre)]},
                                      {"titre", d.titre},
                                      {"filtres", filtres},
@@ -585,10 +619,13 @@ void boite_message_ici(DemandeBoite d, std::function<void(ReponseBoite)> rappel)
   if (d.parent)
     if (Fenetre* f = trouver(*d.parent)) parent = GTK_WINDOW(f->fenetre);
   GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
-                                          d.boutons.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE, "%s", d.texte.c_str());
+                                          d.boutons.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE,
+                                          "%s", d.texte.c_str());
   gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
-  gtk_window_set_position(GTK_WINDOW(dlg), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-  if (!g_options.nom_icone.empty()) gtk_window_set_icon_name(GTK_WINDOW(dlg), g_options.nom_icone.c_str());
+  gtk_window_set_position(GTK_WINDOW(dlg),
+                          parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+  if (!g_options.nom_icone.empty())
+    gtk_window_set_icon_name(GTK_WINDOW(dlg), g_options.nom_icone.c_str());
   // Labels as given (no mnemonic), left to right; the first is the default.
   GtkWidget* premier = nullptr;
   for (std::size_t i = 0; i < d.boutons.size(); ++i) {
@@ -598,7 +635,8 @@ void boite_message_ici(DemandeBoite d, std::function<void(ReponseBoite)> rappel)
     if (i == 0) premier = b;
   }
   gtk_dialog_set_default_response(GTK_DIALOG(dlg), d.boutons.empty() ? GTK_RESPONSE_OK : 0);
-  g_object_set_data_full(G_OBJECT(dlg), "qb-etat", new EtatBoite{std::move(rappel), d.boutons.size()},
+  g_object_set_data_full(G_OBJECT(dlg), "qb-etat",
+                         new EtatBoite{std::move(rappel), d.boutons.size()},
                          [](gpointer p) { delete static_cast<EtatBoite*>(p); });
   g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_boite), nullptr);
   gtk_widget_show_all(dlg);
@@ -656,7 +694,9 @@ bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   webkit_web_context_register_uri_scheme(g_contexte, SCHEMA, sur_requete_qb, nullptr, nullptr);
   // Files reach the disk only through the program's own commands.
   g_signal_connect(g_contexte, "download-started",
-                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) { webkit_download_cancel(t); }),
+                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) {
+                     webkit_download_cancel(t);
+                   }),
                    nullptr);
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(g_contexte);
   webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
@@ -664,7 +704,9 @@ bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   return true;
 }
 
-void observer(Observateur* obs) { g_obs = obs; }
+void observer(Observateur* obs) {
+  g_obs = obs;
+}
 
 void executer() {
   if (g_fenetres.empty()) return;
@@ -673,7 +715,9 @@ void executer() {
   g_boucle_lancee = false;
 }
 
-bool sur_boucle_principale() { return std::this_thread::get_id() == g_fil_principal; }
+bool sur_boucle_principale() {
+  return std::this_thread::get_id() == g_fil_principal;
+}
 
 void plus_tard(std::function<void()> f) {
   g_idle_add_full(G_PRIORITY_DEFAULT, executer_fonction, new std::function<void()>(std::move(f)),
@@ -690,8 +734,7 @@ void sur_boucle(std::function<void()> f) {
   plus_tard([&] {
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
     fait.set_value();
   });
   futur.wait();
@@ -755,8 +798,8 @@ bool evaluer(const std::string& label, const std::string& script) {
   sur_boucle([&] {
     Fenetre* f = trouver(label);
     if (!f) return;
-    webkit_web_view_evaluate_javascript(f->vue, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_evaluate_javascript(f->vue, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
     r = true;
   });
   return r;
@@ -772,11 +815,13 @@ void evaluer_resultat(const std::string& label, const std::string& corps,
     }
     auto* r = new std::function<void(bool, std::string)>(std::move(rappel));
     webkit_web_view_call_async_javascript_function(
-        f->vue, corps.c_str(), static_cast<gssize>(corps.size()), nullptr, nullptr, nullptr, nullptr,
+        f->vue, corps.c_str(), static_cast<gssize>(corps.size()), nullptr, nullptr, nullptr,
+        nullptr,
         [](GObject* objet, GAsyncResult* res, gpointer d) {
           auto* rp = static_cast<std::function<void(bool, std::string)>*>(d);
           GError* erreur = nullptr;
-          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(objet), res, &erreur);
+          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(
+              WEBKIT_WEB_VIEW(objet), res, &erreur);
           if (!v) {
             (*rp)(false, erreur ? erreur->message : "erreur");
             if (erreur) g_error_free(erreur);
@@ -805,12 +850,14 @@ std::optional<Geometrie> geometrie(const std::string& label) {
     gint format = 0, longueur = 0;
     guchar* donnees = nullptr;
     if (GdkWindow* gw = gtk_widget_get_window(f->fenetre);
-        gw && gdk_property_get(gw, gdk_atom_intern("_MOTIF_WM_HINTS", FALSE), GDK_NONE, 0, 5, FALSE, &type, &format,
-                               &longueur, &donnees) &&
+        gw &&
+        gdk_property_get(gw, gdk_atom_intern("_MOTIF_WM_HINTS", FALSE), GDK_NONE, 0, 5, FALSE,
+                         &type, &format, &longueur, &donnees) &&
         format == 32 && longueur >= static_cast<gint>(2 * sizeof(long))) {
       const long* v = reinterpret_cast<const long*>(donnees);
       constexpr long FONCTIONS = 1, TOUTES = 1, AGRANDIR = 16;
-      if (v[0] & FONCTIONS) g.agrandissable = (v[1] & TOUTES) ? !(v[1] & AGRANDIR) : (v[1] & AGRANDIR) != 0;
+      if (v[0] & FONCTIONS)
+        g.agrandissable = (v[1] & TOUTES) ? !(v[1] & AGRANDIR) : (v[1] & AGRANDIR) != 0;
     }
     g_free(donnees);
     const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));

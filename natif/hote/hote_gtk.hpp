@@ -83,8 +83,8 @@ struct Rappels {
   // A page called a command. `repondre(true, json)` resolves the page's
   // promise with the JSON value; `repondre(false, texte)` rejects it with the
   // text. May be called from any thread, exactly once.
-  std::function<void(const std::string& label, const std::string& commande, const std::string& args_json,
-                     std::function<void(bool, std::string)> repondre)>
+  std::function<void(const std::string& label, const std::string& commande,
+                     const std::string& args_json, std::function<void(bool, std::string)> repondre)>
       commande;
   // A close request reached a window; answer true to let it close.
   std::function<bool(const std::string& label)> fermeture;
@@ -108,7 +108,7 @@ struct Observateur {
 };
 
 struct Options {
-  std::string identifiant;         // names the folder of the browser data
+  std::string identifiant;          // names the folder of the browser data
   std::string dossier_donnees_web;  // empty: XDG data home + identifiant
   std::string dossier_cache_web;    // empty: XDG cache home + identifiant
   std::string nom_global_pont;      // the page global that carries `invoke`

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
   // through the same lookup and policy as the embedded table.
   static std::unique_ptr<qb::TableRessources> table_essai;
   if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES")) {
-    table_essai = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
+    table_essai =
+        std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
     g_table = &table_essai->vue();
   }
   qb::hote::PlateformeGtk plateforme(servir);

@@ -20,8 +20,7 @@ void a_part(F f) {
   std::thread([f = std::move(f)]() mutable {
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
   }).detach();
 }
 
@@ -47,8 +46,8 @@ DemandeFenetre demande_fenetre(const ReglagesFenetre& r) {
   d.maximisable = r.agrandissable;
   if (r.couleur_fond) {
     std::uint32_t c = *r.couleur_fond;
-    d.fond = Couleur{((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
-                     (c & 0xff) / 255.0};
+    d.fond = Couleur{((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0,
+                     ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
   }
   d.scripts_init = r.scripts_init;
   return d;
@@ -74,7 +73,8 @@ ReponseBouton reponse_bouton(const std::vector<std::string>& libelles, ReponseBo
   return b;
 }
 
-PlateformeGtk::PlateformeGtk(std::function<ReponseServie(const std::string&)> servir, Observateur* observateur)
+PlateformeGtk::PlateformeGtk(std::function<ReponseServie(const std::string&)> servir,
+                             Observateur* observateur)
     : servir_(std::move(servir)), observateur_(observateur) {}
 
 int PlateformeGtk::executer(const ConfigurationApplication& config, Crochets crochets) {
@@ -82,11 +82,13 @@ int PlateformeGtk::executer(const ConfigurationApplication& config, Crochets cro
   options.identifiant = config.identifiant;
   options.nom_global_pont = NOM_GLOBAL_NATIF;
   options.nom_icone = "quillamberton";
-  if (auto d = dossier_donnees_locales()) options.dossier_donnees_web = (*d / config.identifiant).string();
+  if (auto d = dossier_donnees_locales())
+    options.dossier_donnees_web = (*d / config.identifiant).string();
 
   Rappels rappels;
   auto commande = crochets.commande;
-  rappels.commande = [commande](const std::string& label, const std::string& nom, const std::string& args,
+  rappels.commande = [commande](const std::string& label, const std::string& nom,
+                                const std::string& args,
                                 std::function<void(bool, std::string)> repondre) {
     Appel appel;
     appel.nom = nom;
@@ -103,7 +105,9 @@ int PlateformeGtk::executer(const ConfigurationApplication& config, Crochets cro
     if (!reconnue) repondre(false, texte_commande_introuvable(nom));
   };
   auto fermeture = crochets.demande_fermeture;
-  rappels.fermeture = [fermeture](const std::string& label) { return !(fermeture && fermeture(label)); };
+  rappels.fermeture = [fermeture](const std::string& label) {
+    return !(fermeture && fermeture(label));
+  };
   rappels.servir = servir_;
 
   if (!initialiser(nullptr, nullptr, std::move(options), std::move(rappels)))
@@ -119,7 +123,9 @@ ErreurPlateforme PlateformeGtk::creer_fenetre(const ReglagesFenetre& reglages) {
   return hote::creer_fenetre(demande_fenetre(reglages));
 }
 
-bool PlateformeGtk::fenetre_existe(const std::string& label) { return hote::fenetre_existe(label); }
+bool PlateformeGtk::fenetre_existe(const std::string& label) {
+  return hote::fenetre_existe(label);
+}
 
 ErreurPlateforme PlateformeGtk::definir_titre(const std::string& label, const std::string& titre) {
   return hote::changer_titre(label, titre);
@@ -131,32 +137,40 @@ ErreurPlateforme PlateformeGtk::demander_fermeture(const std::string& label) {
   return std::nullopt;
 }
 
-ErreurPlateforme PlateformeGtk::montrer_fenetre(const std::string& label) { return hote::montrer(label); }
+ErreurPlateforme PlateformeGtk::montrer_fenetre(const std::string& label) {
+  return hote::montrer(label);
+}
 
 bool PlateformeGtk::evaluer_script(const std::string& label, const std::string& script) {
   return hote::evaluer(label, script);
 }
 
-void PlateformeGtk::dialogue_fichier(DialogueFichier dialogue, std::function<void(ReponseDialogueFichier)> rappel) {
+void PlateformeGtk::dialogue_fichier(DialogueFichier dialogue,
+                                     std::function<void(ReponseDialogueFichier)> rappel) {
   DemandeFichier d;
   switch (dialogue.genre) {
     case qb::GenreDialogueFichier::ouvrir: d.genre = hote::GenreDialogueFichier::ouvrir; break;
-    case qb::GenreDialogueFichier::ouvrir_plusieurs: d.genre = hote::GenreDialogueFichier::plusieurs; break;
-    case qb::GenreDialogueFichier::enregistrer: d.genre = hote::GenreDialogueFichier::enregistrer; break;
+    case qb::GenreDialogueFichier::ouvrir_plusieurs:
+      d.genre = hote::GenreDialogueFichier::plusieurs;
+      break;
+    case qb::GenreDialogueFichier::enregistrer:
+      d.genre = hote::GenreDialogueFichier::enregistrer;
+      break;
     case qb::GenreDialogueFichier::dossier: d.genre = hote::GenreDialogueFichier::dossier; break;
   }
   d.titre = dialogue.titre.value_or("");
   for (const auto& f : dialogue.filtres) d.filtres.push_back({f.nom, f.extensions});
   d.nom_defaut = dialogue.nom_propose.value_or("");
   d.dossier_defaut = dialogue.dossier_depart.value_or("");
-  hote::dialogue_fichier(std::move(d), [rappel = std::move(rappel)](std::vector<std::string> choix) {
-    ReponseDialogueFichier r;
-    if (!choix.empty()) {
-      r.emplace();
-      for (const auto& c : choix) r->push_back(texte_chemin(c));
-    }
-    a_part([rappel, r = std::move(r)] { rappel(r); });
-  });
+  hote::dialogue_fichier(std::move(d),
+                         [rappel = std::move(rappel)](std::vector<std::string> choix) {
+                           ReponseDialogueFichier r;
+                           if (!choix.empty()) {
+                             r.emplace();
+                             for (const auto& c : choix) r->push_back(texte_chemin(c));
+                           }
+                           a_part([rappel, r = std::move(r)] { rappel(r); });
+                         });
 }
 
 void PlateformeGtk::boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) {
@@ -168,10 +182,11 @@ void PlateformeGtk::boite_message(BoiteMessage boite, std::function<void(Reponse
                                                            : hote::GenreBoite::information;
   d.boutons = boite.libelles;
   d.parent = boite.fenetre_parente;
-  hote::boite_message(std::move(d), [libelles = boite.libelles, rappel = std::move(rappel)](ReponseBoite r) {
-    ReponseBouton b = reponse_bouton(libelles, r);
-    a_part([rappel, b] { rappel(b); });
-  });
+  hote::boite_message(std::move(d),
+                      [libelles = boite.libelles, rappel = std::move(rappel)](ReponseBoite r) {
+                        ReponseBouton b = reponse_bouton(libelles, r);
+                        a_part([rappel, b] { rappel(b); });
+                      });
 }
 
 TexteOuErreur PlateformeGtk::lire_presse_papiers() {
@@ -179,7 +194,9 @@ TexteOuErreur PlateformeGtk::lire_presse_papiers() {
   return {ok, texte};
 }
 
-ErreurPlateforme PlateformeGtk::ouvrir_adresse(const std::string& adresse) { return hote::ouvrir_adresse(adresse); }
+ErreurPlateforme PlateformeGtk::ouvrir_adresse(const std::string& adresse) {
+  return hote::ouvrir_adresse(adresse);
+}
 
 std::optional<std::filesystem::path> PlateformeGtk::dossier_configuration() {
   const char* d = g_get_user_config_dir();
@@ -205,6 +222,8 @@ std::optional<std::string> PlateformeGtk::variable_environnement(const std::stri
   return std::string(v);
 }
 
-void PlateformeGtk::lancer_tache(std::function<void()> travail) { a_part(std::move(travail)); }
+void PlateformeGtk::lancer_tache(std::function<void()> travail) {
+  a_part(std::move(travail));
+}
 
 }  // namespace qb::hote

@@ -80,9 +80,9 @@ enum class GenreDialogueFichier {
 
 struct DialogueFichier {
   GenreDialogueFichier genre = GenreDialogueFichier::ouvrir;
-  std::optional<std::string> titre;         // none: the toolkit's default
+  std::optional<std::string> titre;  // none: the toolkit's default
   std::vector<FiltreFichiers> filtres;
-  std::optional<std::string> nom_propose;   // save and folder dialogs
+  std::optional<std::string> nom_propose;  // save and folder dialogs
   std::optional<std::string> dossier_depart;
 };
 
@@ -123,9 +123,9 @@ struct ReponseBouton {
 
 // One command call from a page, as the platform delivers it.
 struct Appel {
-  std::string nom;        // command name, byte for byte
-  std::string fenetre;    // label of the calling window
-  std::string arguments;  // the JSON text of the argument object
+  std::string nom;          // command name, byte for byte
+  std::string fenetre;      // label of the calling window
+  std::string arguments;    // the JSON text of the argument object
   bool corps_brut = false;  // the call carried raw bytes, not JSON
   // Answers the call. succes: `valeur` is the JSON text of the result.
   // Failure: `valeur` is the plain error text, which the page receives as the
@@ -178,8 +178,7 @@ class Plateforme {
   // Dialogs: return at once; the callback receives the answer once.
   virtual void dialogue_fichier(DialogueFichier dialogue,
                                 std::function<void(ReponseDialogueFichier)> rappel) = 0;
-  virtual void boite_message(BoiteMessage boite,
-                             std::function<void(ReponseBouton)> rappel) = 0;
+  virtual void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) = 0;
 
   // Clipboard text (Unicode), or the clipboard's error text.
   virtual TexteOuErreur lire_presse_papiers() = 0;
@@ -203,23 +202,23 @@ class Plateforme {
 
 // Declares, inside a class that implements the whole platform, an override of
 // every operation above.
-#define QB_OPERATIONS_PLATEFORME                                                                  \
-  int executer(const ConfigurationApplication& config, Crochets crochets) override;               \
-  ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;                       \
-  bool fenetre_existe(const std::string& label) override;                                         \
-  ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) override;    \
-  ErreurPlateforme demander_fermeture(const std::string& label) override;                         \
-  ErreurPlateforme montrer_fenetre(const std::string& label) override;                            \
-  bool evaluer_script(const std::string& label, const std::string& script) override;              \
-  void dialogue_fichier(DialogueFichier dialogue,                                                 \
-                        std::function<void(ReponseDialogueFichier)> rappel) override;             \
-  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;     \
-  TexteOuErreur lire_presse_papiers() override;                                                   \
-  ErreurPlateforme ouvrir_adresse(const std::string& adresse) override;                           \
-  std::optional<std::filesystem::path> dossier_configuration() override;                          \
-  std::optional<std::filesystem::path> dossier_donnees_locales() override;                        \
-  std::optional<std::filesystem::path> dossier_temporaire() override;                             \
-  std::optional<std::string> variable_environnement(const std::string& nom) override;             \
+#define QB_OPERATIONS_PLATEFORME                                                               \
+  int executer(const ConfigurationApplication& config, Crochets crochets) override;            \
+  ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;                    \
+  bool fenetre_existe(const std::string& label) override;                                      \
+  ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) override; \
+  ErreurPlateforme demander_fermeture(const std::string& label) override;                      \
+  ErreurPlateforme montrer_fenetre(const std::string& label) override;                         \
+  bool evaluer_script(const std::string& label, const std::string& script) override;           \
+  void dialogue_fichier(DialogueFichier dialogue,                                              \
+                        std::function<void(ReponseDialogueFichier)> rappel) override;          \
+  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;  \
+  TexteOuErreur lire_presse_papiers() override;                                                \
+  ErreurPlateforme ouvrir_adresse(const std::string& adresse) override;                        \
+  std::optional<std::filesystem::path> dossier_configuration() override;                       \
+  std::optional<std::filesystem::path> dossier_donnees_locales() override;                     \
+  std::optional<std::filesystem::path> dossier_temporaire() override;                          \
+  std::optional<std::string> variable_environnement(const std::string& nom) override;          \
   void lancer_tache(std::function<void()> travail) override;
 
 }  // namespace qb

@@ -53,7 +53,11 @@ Reponse export_papier(Application&, const std::string&, const std::string&) {
   return reponse_non_disponible("export_papier");
 }
 
-Reponse exporter_scorm(Application&, Etat&, const std::string&, const std::string&, const std::optional<std::string>&, const std::string&, const std::vector<Media>&, const std::optional<Media>&, const std::optional<std::vector<std::string>>&, const std::optional<std::string>&) {
+Reponse exporter_scorm(Application&, Etat&, const std::string&, const std::string&,
+                       const std::optional<std::string>&, const std::string&,
+                       const std::vector<Media>&, const std::optional<Media>&,
+                       const std::optional<std::vector<std::string>>&,
+                       const std::optional<std::string>&) {
   return reponse_non_disponible("exporter_scorm");
 }
 
@@ -73,7 +77,8 @@ Reponse ia_ollama_modeles() {
   return reponse_non_disponible("ia_ollama_modeles");
 }
 
-Reponse kozt_autoriser(Etat&, const std::string&, const std::optional<std::string>&, const std::vector<std::string>&) {
+Reponse kozt_autoriser(Etat&, const std::string&, const std::optional<std::string>&,
+                       const std::vector<std::string>&) {
   return reponse_non_disponible("kozt_autoriser");
 }
 
@@ -101,7 +106,9 @@ Reponse kozt_choisir_exercices(Application&, Etat&) {
   return reponse_non_disponible("kozt_choisir_exercices");
 }
 
-Reponse kozt_choisir_sortie(Application&, Etat&, const std::string&, const std::optional<std::string>&, const std::string&, const std::string&) {
+Reponse kozt_choisir_sortie(Application&, Etat&, const std::string&,
+                            const std::optional<std::string>&, const std::string&,
+                            const std::string&) {
   return reponse_non_disponible("kozt_choisir_sortie");
 }
 
@@ -112,6 +119,5 @@ Reponse kozt_choisir_dossier(Application&, Etat&, const std::string&) {
 Reponse copier_moteur_oral(Application&, const std::string&) {
   return reponse_non_disponible("copier_moteur_oral");
 }
-
 
 }  // namespace qb::commandes

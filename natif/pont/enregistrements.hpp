@@ -18,32 +18,32 @@ namespace qb {
 
 // One media file to copy beside an exercise or a page.
 struct Media {
-    std::string source;                  // absolute path (or base64 bytes for the QMap picture)
-    std::string nom;                     // file name to write
-    std::optional<std::string> dossier;  // "sounds", "images", "videos", "" or absent
-    bool operator==(const Media&) const = default;
+  std::string source;                  // absolute path (or base64 bytes for the QMap picture)
+  std::string nom;                     // file name to write
+  std::optional<std::string> dossier;  // "sounds", "images", "videos", "" or absent
+  bool operator==(const Media&) const = default;
 };
 
 // Options of the confirmation box.
 struct ConfOpts {
-    std::optional<std::string> titre;
-    std::optional<bool> sansIcone;
-    std::optional<bool> defautOui;
-    bool operator==(const ConfOpts&) const = default;
+  std::optional<std::string> titre;
+  std::optional<bool> sansIcone;
+  std::optional<bool> defautOui;
+  bool operator==(const ConfOpts&) const = default;
 };
 
 // Answer of the media pickers: with `dataUrl` (pictures; written even when
 // empty) or without it (sounds, videos).
 struct MediaChoisi {
-    std::string nom;
-    std::string source;
-    std::optional<std::string> dataUrl;
+  std::string nom;
+  std::string source;
+  std::optional<std::string> dataUrl;
 };
 
 // A backup newer than its exercise.
 struct InfoSecours {
-    std::string chemin;
-    std::uint64_t ms = 0;
+  std::string chemin;
+  std::uint64_t ms = 0;
 };
 
 // The JSON reader's messages, shared by every record reader.
@@ -63,36 +63,36 @@ std::string decrire(const nlohmann::json& valeur);
 // holding every field in declaration order. Each field has its own reader,
 // which checks the value and stores it; it answers an error text or nothing.
 class LecteurEnregistrement {
-public:
-    struct Champ {
-        std::string nom;
-        bool obligatoire = false;
-        // Called with the member's value (object form) or the element (array
-        // form); answers the reader's message on a wrong type.
-        std::function<std::optional<std::string>(const nlohmann::json&)> lire;
-    };
+ public:
+  struct Champ {
+    std::string nom;
+    bool obligatoire = false;
+    // Called with the member's value (object form) or the element (array
+    // form); answers the reader's message on a wrong type.
+    std::function<std::optional<std::string>(const nlohmann::json&)> lire;
+  };
 
-    // nom_struct: the record's name as messages spell it ("Media").
-    LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs);
+  // nom_struct: the record's name as messages spell it ("Media").
+  LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs);
 
-    // Nothing on success, else the reader's message.
-    std::optional<std::string> lire(const nlohmann::json& valeur) const;
+  // Nothing on success, else the reader's message.
+  std::optional<std::string> lire(const nlohmann::json& valeur) const;
 
-    // Field readers for the common kinds. A nullable field takes null as absent.
-    static Champ texte(std::string nom, std::string& cible);
-    static Champ texte_optionnel(std::string nom, std::optional<std::string>& cible);
-    static Champ drapeau_optionnel(std::string nom, std::optional<bool>& cible);
-    static Champ drapeau(std::string nom, bool& cible);
-    static Champ entier(std::string nom, std::int64_t& cible);
-    static Champ nombre(std::string nom, double& cible);
+  // Field readers for the common kinds. A nullable field takes null as absent.
+  static Champ texte(std::string nom, std::string& cible);
+  static Champ texte_optionnel(std::string nom, std::optional<std::string>& cible);
+  static Champ drapeau_optionnel(std::string nom, std::optional<bool>& cible);
+  static Champ drapeau(std::string nom, bool& cible);
+  static Champ entier(std::string nom, std::int64_t& cible);
+  static Champ nombre(std::string nom, double& cible);
 
-    // Wrong-type checks in the reader's wording (answer nothing when fine).
-    static std::optional<std::string> verifier_texte(const nlohmann::json& v);
-    static std::optional<std::string> verifier_drapeau(const nlohmann::json& v);
+  // Wrong-type checks in the reader's wording (answer nothing when fine).
+  static std::optional<std::string> verifier_texte(const nlohmann::json& v);
+  static std::optional<std::string> verifier_drapeau(const nlohmann::json& v);
 
-private:
-    std::string nom_struct_;
-    std::vector<Champ> champs_;
+ private:
+  std::string nom_struct_;
+  std::vector<Champ> champs_;
 };
 
 Resultat<Media> lire_media(const nlohmann::json& valeur);

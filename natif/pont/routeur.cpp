@@ -129,7 +129,8 @@ class Arguments {
     if (!v.is_array()) echec(cle, message_json::type_invalide(v, "a sequence"));
     for (const auto& e : v) {
       if (!e.is_object() && !e.is_array()) {
-        echec(cle, message_json::type_invalide(e, std::string("struct ") + std::string(nom_struct)));
+        echec(cle,
+              message_json::type_invalide(e, std::string("struct ") + std::string(nom_struct)));
       }
     }
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
@@ -311,8 +312,8 @@ const Commande kCommandes[] = {
        auto titre = a.texte("titre");
        auto p = lire_page(a);
        auto version = a.texte_optionnel("version");
-       return commandes::exporter_scorm(app, app.etat, titre, p.html, p.exercice, p.defaut, p.medias,
-                                        p.image, p.relatifs, version);
+       return commandes::exporter_scorm(app, app.etat, titre, p.html, p.exercice, p.defaut,
+                                        p.medias, p.image, p.relatifs, version);
      }},
     {"fermer_fenetre", SYNC,
      [](Application& app, const Appel& appel, Arguments&) {
@@ -381,7 +382,9 @@ const Commande kCommandes[] = {
      }},
     {"lire_base64", SYNC, avec_etat_et_texte<commandes::lire_base64, kChemin>},
     {"lire_presse_papiers", SYNC,
-     [](Application& app, const Appel&, Arguments&) { return commandes::lire_presse_papiers(app); }},
+     [](Application& app, const Appel&, Arguments&) {
+       return commandes::lire_presse_papiers(app);
+     }},
     {"log_erreur", SYNC,
      [](Application&, const Appel&, Arguments& a) {
        auto module = a.texte("module");

@@ -34,6 +34,7 @@ Resultat<Octets> lire_fichier(std::string_view chemin);
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets);
 
 // `ecrire_atomique` for ordinary paths; refuses content addresses.
-Resultat<void> ecrire_fichier_contenu(std::string_view chemin, std::span<const unsigned char> octets);
+Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
+                                      std::span<const unsigned char> octets);
 
 }  // namespace qb

@@ -70,8 +70,8 @@ TEST(PlateformeScriptee, ReponsesDesDialoguesDeFichiers) {
       {"[]", "[]"},
   };
   for (const auto& c : cas) {
-    const std::string sortie = jouer(
-        "{\"dialogue\": " + c.reponse + "}\n{\"appel\": \"dialogue\"}\n", {});
+    const std::string sortie =
+        jouer("{\"dialogue\": " + c.reponse + "}\n{\"appel\": \"dialogue\"}\n", {});
     EXPECT_NE(sortie.find("{\"reponse\":" + c.attendu + ",\"appel\":\"dialogue\"}"),
               std::string::npos)
         << sortie;

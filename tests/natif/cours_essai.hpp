@@ -5,19 +5,19 @@
 #include <filesystem>
 #include <string>
 
-#include "dossier_essai.hpp"
 #include "coquille/etat.hpp"
+#include "dossier_essai.hpp"
 
 namespace qb::essai {
 
 class EssaiCours : public ::testing::Test {
-protected:
-    DossierEssai d;
-    Etat etat;
-    std::filesystem::path cours;  // the real path, links resolved
+ protected:
+  DossierEssai d;
+  Etat etat;
+  std::filesystem::path cours;  // the real path, links resolved
 
-    void SetUp() override { cours = std::filesystem::canonical(d.racine()) / "Cours"; }
-    std::string s(const std::filesystem::path& p) { return p.string(); }
+  void SetUp() override { cours = std::filesystem::canonical(d.racine()) / "Cours"; }
+  std::string s(const std::filesystem::path& p) { return p.string(); }
 };
 
 }  // namespace qb::essai

@@ -2,6 +2,9 @@
 // write and read small files.
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -9,81 +12,82 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace qb::essai {
 
 class DossierEssai {
-public:
-    DossierEssai() {
-        std::string modele = (std::filesystem::temp_directory_path() / "qb-essai-XXXXXX").string();
-        char* r = mkdtemp(modele.data());
-        EXPECT_NE(r, nullptr);
-        racine_ = std::filesystem::path(modele);
-    }
-    ~DossierEssai() {
-        std::error_code ec;
-        std::filesystem::permissions(racine_, std::filesystem::perms::owner_all, ec);
-        std::filesystem::remove_all(racine_, ec);
-    }
-    const std::filesystem::path& racine() const { return racine_; }
-    std::filesystem::path operator/(const std::string& nom) const { return racine_ / nom; }
+ public:
+  DossierEssai() {
+    std::string modele = (std::filesystem::temp_directory_path() / "qb-essai-XXXXXX").string();
+    char* r = mkdtemp(modele.data());
+    EXPECT_NE(r, nullptr);
+    racine_ = std::filesystem::path(modele);
+  }
+  ~DossierEssai() {
+    std::error_code ec;
+    std::filesystem::permissions(racine_, std::filesystem::perms::owner_all, ec);
+    std::filesystem::remove_all(racine_, ec);
+  }
+  const std::filesystem::path& racine() const { return racine_; }
+  std::filesystem::path operator/(const std::string& nom) const { return racine_ / nom; }
 
-private:
-    std::filesystem::path racine_;
+ private:
+  std::filesystem::path racine_;
 };
 
 inline void ecrire(const std::filesystem::path& p, const std::string& contenu) {
-    std::filesystem::create_directories(p.parent_path());
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f << contenu;
+  std::filesystem::create_directories(p.parent_path());
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f << contenu;
 }
 
 inline std::string lire(const std::filesystem::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(f), {});
+  std::ifstream f(p, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 // Sets an environment variable for the life of the object.
 class VariableEnv {
-public:
-    VariableEnv(const char* nom, const std::string& valeur) : nom_(nom) {
-        if (const char* v = std::getenv(nom)) ancienne_ = v, avait_ = true;
-        setenv(nom, valeur.c_str(), 1);
-    }
-    ~VariableEnv() {
-        if (avait_) setenv(nom_, ancienne_.c_str(), 1);
-        else unsetenv(nom_);
-    }
+ public:
+  VariableEnv(const char* nom, const std::string& valeur) : nom_(nom) {
+    if (const char* v = std::getenv(nom)) ancienne_ = v, avait_ = true;
+    setenv(nom, valeur.c_str(), 1);
+  }
+  ~VariableEnv() {
+    if (avait_)
+      setenv(nom_, ancienne_.c_str(), 1);
+    else
+      unsetenv(nom_);
+  }
 
-private:
-    const char* nom_;
-    std::string ancienne_;
-    bool avait_ = false;
+ private:
+  const char* nom_;
+  std::string ancienne_;
+  bool avait_ = false;
 };
 
 // Runs `travail` in a child process whose files cannot grow past 100 bytes,
 // so that a write fails half-way while the limit stays in the child. True
 // when the child ended normally with the status `travail` answered as 0.
 inline bool dans_un_fils_a_fichiers_limites(const std::function<int()>& travail) {
-    pid_t pid = fork();
-    if (pid < 0) {
-        ADD_FAILURE() << "fork impossible";
-        return false;
-    }
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        struct rlimit lim{100, 100};
-        setrlimit(RLIMIT_FSIZE, &lim);
-        _exit(travail());
-    }
-    int statut = 0;
-    waitpid(pid, &statut, 0);
-    return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+  pid_t pid = fork();
+  if (pid < 0) {
+    ADD_FAILURE() << "fork impossible";
+    return false;
+  }
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    struct rlimit lim {
+      100, 100
+    };
+    setrlimit(RLIMIT_FSIZE, &lim);
+    _exit(travail());
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
 }  // namespace qb::essai

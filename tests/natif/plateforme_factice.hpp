@@ -35,12 +35,15 @@ class PlateformeFactice : public Plateforme {
     return std::nullopt;
   }
   bool fenetre_existe(const std::string&) override { return true; }
-  ErreurPlateforme definir_titre(const std::string&, const std::string&) override { return std::nullopt; }
+  ErreurPlateforme definir_titre(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
   ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
   ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
   bool evaluer_script(const std::string&, const std::string&) override { return true; }
 
-  void dialogue_fichier(DialogueFichier d, std::function<void(ReponseDialogueFichier)> rappel) override {
+  void dialogue_fichier(DialogueFichier d,
+                        std::function<void(ReponseDialogueFichier)> rappel) override {
     std::optional<std::string> r;
     {
       std::lock_guard<std::mutex> l(m_);
@@ -50,8 +53,10 @@ class PlateformeFactice : public Plateforme {
         reponses_fichiers.pop_front();
       }
     }
-    if (r) rappel(std::vector<std::string>{*r});
-    else rappel(std::nullopt);
+    if (r)
+      rappel(std::vector<std::string>{*r});
+    else
+      rappel(std::nullopt);
   }
   void boite_message(BoiteMessage b, std::function<void(ReponseBouton)> rappel) override {
     {
@@ -69,7 +74,9 @@ class PlateformeFactice : public Plateforme {
   std::optional<std::filesystem::path> dossier_configuration() override { return std::nullopt; }
   std::optional<std::filesystem::path> dossier_donnees_locales() override { return std::nullopt; }
   std::optional<std::filesystem::path> dossier_temporaire() override { return std::nullopt; }
-  std::optional<std::string> variable_environnement(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> variable_environnement(const std::string&) override {
+    return std::nullopt;
+  }
   void lancer_tache(std::function<void()> travail) override { travail(); }
 
  private:

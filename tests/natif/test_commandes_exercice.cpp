@@ -1,19 +1,19 @@
 // Exercise-file and settings-file commands against a platform whose dialogs
 // answer from a queue: the open dialogs' filters, saving in place or through
 // the save dialog, the base64 refusals, failed writes, the settings file.
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
-#include "socle/base64.hpp"
-#include "pont/commandes.hpp"
+#include "coquille/recents.hpp"
+#include "coquille/traduction.hpp"
 #include "dossier_essai.hpp"
 #include "exercices/lecture.hpp"
 #include "plateforme_factice.hpp"
-#include "coquille/recents.hpp"
-#include "coquille/traduction.hpp"
+#include "pont/commandes.hpp"
+#include "socle/base64.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -27,7 +27,9 @@ std::string b64(std::string_view s) {
   return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
 }
 
-std::string texte_json(const std::string& s) { return json(s).dump(); }
+std::string texte_json(const std::string& s) {
+  return json(s).dump();
+}
 
 class CommandesExercice : public essai::EssaiApplication {
  protected:
@@ -43,17 +45,18 @@ class CommandesExercice : public essai::EssaiApplication {
     for (const auto& e : qb::recents_lire()) r.push_back(e["chemin"].get<std::string>());
     return r;
   }
-  Reponse enregistrer(std::optional<std::string> chemin, const std::string& contenu, bool sous = false,
-                      const std::string& ext = "jqz") {
-    return commandes::ecrire_fichier(a.app, a.etat, chemin, b64(contenu), "defaut." + ext, "Quiz", ext, sous);
+  Reponse enregistrer(std::optional<std::string> chemin, const std::string& contenu,
+                      bool sous = false, const std::string& ext = "jqz") {
+    return commandes::ecrire_fichier(a.app, a.etat, chemin, b64(contenu), "defaut." + ext, "Quiz",
+                                     ext, sous);
   }
 };
 
 TEST_F(CommandesExercice, OuvrirDialogueFiltreSelonLeType) {
   const std::vector<std::pair<std::string, std::string>> cas = {
-      {"jmm", "jmt"},   {"jmatch", "jmt"}, {"JQUIZ", "jmt"}, {"", "jmt"},    {"inconnu", "jmt"},
-      {"jquiz", "jqz"}, {"jtl", "jtl"},    {"jmix", "jmx"},  {"jcloze", "jcl"}, {"jcross", "jcw"},
-      {"jspeak", "jsk"}};
+      {"jmm", "jmt"},     {"jmatch", "jmt"}, {"JQUIZ", "jmt"}, {"", "jmt"},
+      {"inconnu", "jmt"}, {"jquiz", "jqz"},  {"jtl", "jtl"},   {"jmix", "jmx"},
+      {"jcloze", "jcl"},  {"jcross", "jcw"}, {"jspeak", "jsk"}};
   for (const auto& [type, ext] : cas) {
     a.plateforme.dialogues.clear();
     Reponse r = commandes::ouvrir_dialogue(a.app, a.etat, type);
@@ -77,8 +80,9 @@ TEST_F(CommandesExercice, ChoisirUnExerciceLAutoriseEtLeRetient) {
   EXPECT_EQ(r.valeur, "null");
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Exercices Hot Potatoes");
-  EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].extensions,
-            (std::vector<std::string>{"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
+  EXPECT_EQ(
+      a.plateforme.dialogues[0].filtres[0].extensions,
+      (std::vector<std::string>{"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
   EXPECT_FALSE(fs::exists(donnees() / "fichiers-recents.json"));
 
   a.plateforme.reponses_fichiers.push_back(b);
@@ -91,7 +95,8 @@ TEST_F(CommandesExercice, ChoisirUnExerciceLAutoriseEtLeRetient) {
   // the filter label follows the interface language
   ecrire(donnees() / "langue.txt", "de\n");
   commandes::ouvrir_dialogue(a.app, a.etat, "jquiz");
-  EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom, traduire_natif_en("de", "Exercices Quillamberton"));
+  EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom,
+            traduire_natif_en("de", "Exercices Quillamberton"));
 }
 
 TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
@@ -173,8 +178,8 @@ TEST_F(CommandesExercice, NouveauFichierSansDialogueSeulementPourLesTypesDuProgr
 TEST_F(CommandesExercice, PaquetDUniteEnPlaceSansFichierRecent) {
   ecrire(exo / "unite.zip", "ancien");
   autoriser_chemin(a.etat, (exo / "unite.zip").string());
-  Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "unite.zip").string(), b64("PK"), "unite.zip",
-                                        "zip", "zip", false);
+  Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "unite.zip").string(), b64("PK"),
+                                        "unite.zip", "zip", "zip", false);
   EXPECT_EQ(r.valeur, texte_json((exo / "unite.zip").string()));
   EXPECT_EQ(lire(exo / "unite.zip"), "PK");
   EXPECT_TRUE(chemins_recents().empty());
@@ -196,8 +201,8 @@ TEST_F(CommandesExercice, Base64RefuseAvantToutDialogue) {
   };
   for (const auto& [texte, message] : cas) {
     for (bool sous : {false, true}) {
-      Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "a.jqz").string(), texte, "a.jqz", "Quiz",
-                                            "jqz", sous);
+      Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "a.jqz").string(), texte, "a.jqz",
+                                            "Quiz", "jqz", sous);
       EXPECT_FALSE(r.succes) << texte;
       EXPECT_EQ(r.valeur, message) << texte;
     }
@@ -262,7 +267,8 @@ TEST_F(CommandesExercice, FichierDeReglages) {
   a.plateforme.dialogues.clear();
   const std::string copie = (d.racine() / "copie.cfg").string();
   a.plateforme.reponses_fichiers.push_back(copie);
-  EXPECT_EQ(commandes::enregistrer_texte(a.app, b64("<y/>"), "virudiv8.cfg").valeur, texte_json(copie));
+  EXPECT_EQ(commandes::enregistrer_texte(a.app, b64("<y/>"), "virudiv8.cfg").valeur,
+            texte_json(copie));
   EXPECT_EQ(lire(copie), "<y/>");
   EXPECT_FALSE(chemin_autorise(a.etat, copie));
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);

@@ -1,18 +1,18 @@
 // The student-page writer and the media copy after a save: the save dialog,
 // the media layout, the copy rule's cases, one box for all failures, the
 // cited files and the QMap picture, and where media may come from.
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 #include <set>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
-#include "socle/base64.hpp"
-#include "socle/chemins.hpp"
-#include "pont/commandes.hpp"
 #include "dossier_essai.hpp"
 #include "plateforme_factice.hpp"
+#include "pont/commandes.hpp"
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -22,9 +22,12 @@ using json = nlohmann::json;
 
 namespace {
 
-std::string texte_json(const std::string& s) { return json(s).dump(); }
+std::string texte_json(const std::string& s) {
+  return json(s).dump();
+}
 
-const std::string ENTETE_PAGE = "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";
+const std::string ENTETE_PAGE =
+    "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";
 const std::string ENTETE_EXERCICE =
     "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :";
 
@@ -44,13 +47,16 @@ class CommandesPage : public essai::EssaiApplication {
     autoriser_chemin(a.etat, exercice);
   }
   Reponse page(const std::vector<Media>& medias, std::optional<std::string> chemin_page,
-               std::optional<std::string> ex = std::nullopt, std::optional<Media> image = std::nullopt,
+               std::optional<std::string> ex = std::nullopt,
+               std::optional<Media> image = std::nullopt,
                std::optional<std::vector<std::string>> relatifs = std::nullopt) {
     a.plateforme.reponses_fichiers.push_back(chemin_page);
-    return commandes::ecrire_page(a.app, a.etat, "<html>é</html>", ex ? ex : std::optional(exercice), "a.htm",
-                                  medias, image, relatifs);
+    return commandes::ecrire_page(a.app, a.etat, "<html>é</html>",
+                                  ex ? ex : std::optional(exercice), "a.htm", medias, image,
+                                  relatifs);
   }
-  Reponse apres_enregistrement(const std::vector<Media>& medias, std::optional<Media> image = std::nullopt) {
+  Reponse apres_enregistrement(const std::vector<Media>& medias,
+                               std::optional<Media> image = std::nullopt) {
     return commandes::copier_medias(a.app, a.etat, exercice, medias, image);
   }
 };
@@ -95,7 +101,8 @@ TEST_F(CommandesPage, PageNonEcriteRienNEstCopie) {
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
   ecrire(sortie / "a.htm", "ancienne");
   fs::permissions(sortie / "a.htm", fs::perms::owner_read);
-  Reponse r = page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
+  Reponse r =
+      page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
   EXPECT_FALSE(r.succes);
   EXPECT_EQ(r.valeur, std::strerror(EACCES));
   EXPECT_EQ(lire(sortie / "a.htm"), "ancienne");
@@ -132,14 +139,37 @@ TEST_F(CommandesPage, RegleDeCopie) {
     std::optional<std::string> cible_apres;  // the target's content afterwards
   };
   const std::vector<Cas> cas = {
-      {"nom refusé", {(choix / "x.mp3").string(), "..\\x.mp3", std::nullopt}, {}, "..\\x.mp3 : nom de fichier refusé", {}},
-      {"introuvable", {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt}, {},
-       "parti.mp3 : fichier introuvable (" + (choix / "parti.mp3").string() + ")", {}},
-      {"introuvable, cible gardée", {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt}, "garde", "", "garde"},
-      {"même fichier", {(exo / "sounds" / "m.mp3").string(), "m.mp3", std::nullopt}, "lui-même", "", "lui-même"},
-      {"copie identique", {(choix / "x.mp3").string(), "x.mp3", std::nullopt}, "son choisi", "", "son choisi"},
+      {"nom refusé",
+       {(choix / "x.mp3").string(), "..\\x.mp3", std::nullopt},
+       {},
+       "..\\x.mp3 : nom de fichier refusé",
+       {}},
+      {"introuvable",
+       {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt},
+       {},
+       "parti.mp3 : fichier introuvable (" + (choix / "parti.mp3").string() + ")",
+       {}},
+      {"introuvable, cible gardée",
+       {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt},
+       "garde",
+       "",
+       "garde"},
+      {"même fichier",
+       {(exo / "sounds" / "m.mp3").string(), "m.mp3", std::nullopt},
+       "lui-même",
+       "",
+       "lui-même"},
+      {"copie identique",
+       {(choix / "x.mp3").string(), "x.mp3", std::nullopt},
+       "son choisi",
+       "",
+       "son choisi"},
       {"copie", {(choix / "x.mp3").string(), "x.mp3", std::nullopt}, "autre", "", "son choisi"},
-      {"non choisi", {hors, "y.mp3", std::nullopt}, {}, "y.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)", {}},
+      {"non choisi",
+       {hors, "y.mp3", std::nullopt},
+       {},
+       "y.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)",
+       {}},
       {"non choisi, cible gardée", {hors, "y.mp3", std::nullopt}, "garde", "", "garde"},
   };
   for (const Cas& c : cas) {
@@ -157,8 +187,10 @@ TEST_F(CommandesPage, RegleDeCopie) {
       ASSERT_EQ(a.plateforme.boites.size(), 1u) << c.nom_cas;
       EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE_EXERCICE + "\n\n" + c.ligne) << c.nom_cas;
     }
-    if (c.cible_apres) EXPECT_EQ(lire(cible), *c.cible_apres) << c.nom_cas;
-    else if (c.nom_cas != std::string("nom refusé")) EXPECT_FALSE(fs::exists(cible)) << c.nom_cas;
+    if (c.cible_apres)
+      EXPECT_EQ(lire(cible), *c.cible_apres) << c.nom_cas;
+    else if (c.nom_cas != std::string("nom refusé"))
+      EXPECT_FALSE(fs::exists(cible)) << c.nom_cas;
   }
 }
 
@@ -196,8 +228,10 @@ TEST_F(CommandesPage, DeuxEchecsUneBoiteEtUnTexte) {
   const std::vector<Media> medias = {{"/nulle/part/a.mp3", "a.mp3", std::nullopt},
                                      {"/nulle/part/b.png", "b.png", "images"}};
   Reponse r = apres_enregistrement(medias);
-  const std::string a_l = "a.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
-  const std::string b_l = "b.png : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+  const std::string a_l =
+      "a.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+  const std::string b_l =
+      "b.png : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
   EXPECT_FALSE(r.succes);
   EXPECT_EQ(r.valeur, a_l + "; " + b_l);
   ASSERT_EQ(a.plateforme.boites.size(), 1u);
@@ -205,7 +239,8 @@ TEST_F(CommandesPage, DeuxEchecsUneBoiteEtUnTexte) {
   EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE_EXERCICE + "\n\n" + a_l + "\n" + b_l);
 
   // copier_medias refuses a file never chosen, and a content address does nothing
-  Reponse n = commandes::copier_medias(a.app, a.etat, (sortie / "x.jqz").string(), medias, std::nullopt);
+  Reponse n =
+      commandes::copier_medias(a.app, a.etat, (sortie / "x.jqz").string(), medias, std::nullopt);
   EXPECT_EQ(n.valeur, "fichier non choisi dans Quillamberton");
   EXPECT_EQ(a.plateforme.boites.size(), 1u);
 }
@@ -217,10 +252,11 @@ TEST_F(CommandesPage, MediasDuDossierDeLExerciceSeulement) {
   ecrire(exo / "notes.txt", "privé");
   ecrire(d / "secret" / "cle.mp3", "secret");
   fs::create_symlink(fs::canonical(d.racine()) / "secret" / "cle.mp3", exo / "lien.mp3");
-  Reponse r = apres_enregistrement({{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
-                                    {(exo / "notes.txt").string(), "notes.txt", std::nullopt},
-                                    {(exo / "lien.mp3").string(), "lien.mp3", std::nullopt},
-                                    {(exo / "medias" / ".." / ".." / "secret" / "cle.mp3").string(), "cle.mp3", std::nullopt}});
+  Reponse r = apres_enregistrement(
+      {{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
+       {(exo / "notes.txt").string(), "notes.txt", std::nullopt},
+       {(exo / "lien.mp3").string(), "lien.mp3", std::nullopt},
+       {(exo / "medias" / ".." / ".." / "secret" / "cle.mp3").string(), "cle.mp3", std::nullopt}});
   EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
   EXPECT_FALSE(fs::exists(exo / "sounds" / "notes.txt"));
   EXPECT_FALSE(fs::exists(exo / "sounds" / "lien.mp3"));
@@ -237,8 +273,8 @@ TEST_F(CommandesPage, MediasDuDossierDeLExerciceSeulement) {
   EXPECT_EQ(lire(sortie / "sounds" / "s.mp3"), "son");
   EXPECT_FALSE(fs::exists(sortie / "notes.txt"));
   // without an allowed exercise, nothing of its folder is taken
-  r = page({{(exo / "medias" / "s.mp3").string(), "t.mp3", std::nullopt}}, (sortie / "q.htm").string(),
-           (d.racine() / "inconnu.jqz").string());
+  r = page({{(exo / "medias" / "s.mp3").string(), "t.mp3", std::nullopt}},
+           (sortie / "q.htm").string(), (d.racine() / "inconnu.jqz").string());
   EXPECT_FALSE(fs::exists(sortie / "sounds" / "t.mp3"));
 }
 
@@ -246,12 +282,14 @@ TEST_F(CommandesPage, FichiersCitesEtImageJmm) {
   ecrire(exo / "sons" / "c.mp3", "cité");
   ecrire(d / "dehors.mp3", "dehors");
   const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
-  Reponse r = page({}, (sortie / "p.htm").string(), std::nullopt, Media{png, "carte.PNG", std::nullopt},
-                   std::vector<std::string>{"sons/c.mp3", "../dehors.mp3", "/etc/passwd", "sons/absent.mp3"});
+  Reponse r = page(
+      {}, (sortie / "p.htm").string(), std::nullopt, Media{png, "carte.PNG", std::nullopt},
+      std::vector<std::string>{"sons/c.mp3", "../dehors.mp3", "/etc/passwd", "sons/absent.mp3"});
   EXPECT_TRUE(r.succes);
   EXPECT_EQ(lire(sortie / "sons" / "c.mp3"), "cité");
   std::set<std::string> noms;
-  for (const auto& e : fs::recursive_directory_iterator(sortie)) noms.insert(fs::relative(e.path(), sortie).string());
+  for (const auto& e : fs::recursive_directory_iterator(sortie))
+    noms.insert(fs::relative(e.path(), sortie).string());
   EXPECT_EQ(noms, (std::set<std::string>{"p.htm", "sons", "sons/c.mp3", "carte.PNG"}));
   EXPECT_EQ(fs::file_size(sortie / "carte.PNG"), 4u);
   EXPECT_TRUE(a.plateforme.boites.empty());

@@ -5,8 +5,8 @@
 
 #include "coquille/application.hpp"
 #include "coquille/demarrage.hpp"
-#include "dossier_essai.hpp"
 #include "coquille/etat.hpp"
+#include "dossier_essai.hpp"
 
 namespace fs = std::filesystem;
 using qb::essai::DossierEssai;
@@ -23,11 +23,14 @@ class PlateformeMigration : public qb::Plateforme {
   int executer(const qb::ConfigurationApplication&, qb::Crochets) override { return 0; }
   qb::ErreurPlateforme creer_fenetre(const qb::ReglagesFenetre&) override { return std::nullopt; }
   bool fenetre_existe(const std::string&) override { return false; }
-  qb::ErreurPlateforme definir_titre(const std::string&, const std::string&) override { return std::nullopt; }
+  qb::ErreurPlateforme definir_titre(const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
   qb::ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
   qb::ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
   bool evaluer_script(const std::string&, const std::string&) override { return false; }
-  void dialogue_fichier(qb::DialogueFichier, std::function<void(qb::ReponseDialogueFichier)> r) override {
+  void dialogue_fichier(qb::DialogueFichier,
+                        std::function<void(qb::ReponseDialogueFichier)> r) override {
     r({});
   }
   void boite_message(qb::BoiteMessage, std::function<void(qb::ReponseBouton)> r) override { r({}); }
@@ -36,7 +39,9 @@ class PlateformeMigration : public qb::Plateforme {
   std::optional<fs::path> dossier_configuration() override { return itinerant_; }
   std::optional<fs::path> dossier_donnees_locales() override { return std::nullopt; }
   std::optional<fs::path> dossier_temporaire() override { return std::nullopt; }
-  std::optional<std::string> variable_environnement(const std::string&) override { return std::nullopt; }
+  std::optional<std::string> variable_environnement(const std::string&) override {
+    return std::nullopt;
+  }
   void lancer_tache(std::function<void()> travail) override { travail(); }
 
  private:

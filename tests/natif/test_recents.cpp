@@ -5,10 +5,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "pont/commandes.hpp"
+#include "coquille/recents.hpp"
 #include "dossier_essai.hpp"
 #include "plateforme_factice.hpp"
-#include "coquille/recents.hpp"
+#include "pont/commandes.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -22,7 +22,10 @@ class Recents : public essai::EssaiApplication {
  protected:
   fs::path exo;
 
-  void SetUp() override { exo = fs::canonical(d.racine()) / "exo"; fs::create_directories(exo); }
+  void SetUp() override {
+    exo = fs::canonical(d.racine()) / "exo";
+    fs::create_directories(exo);
+  }
   fs::path fichier() const { return donnees() / "fichiers-recents.json"; }
   std::string creer(const std::string& nom, const std::string& contenu = "<x/>") {
     ecrire(exo / nom, contenu);
@@ -89,7 +92,8 @@ TEST_F(Recents, CasseDifferenteAutreFichier) {
 }
 
 TEST_F(Recents, ListeIllisibleLueVide) {
-  for (const std::string contenu : {"", "{}", "[", "[{\"chemin\": \"/a.jqz\"}] x", "pas du json", "[]"}) {
+  for (const std::string contenu :
+       {"", "{}", "[", "[{\"chemin\": \"/a.jqz\"}] x", "pas du json", "[]"}) {
     ecrire(fichier(), contenu);
     EXPECT_TRUE(qb::recents_lire().empty()) << contenu;
     EXPECT_EQ(commandes::recents_lire(a.app).valeur, "[]") << contenu;
@@ -103,11 +107,12 @@ TEST_F(Recents, ListeIllisibleLueVide) {
 
 TEST_F(Recents, ClesInconnuesGardeesEntreesSansCheminOtees) {
   const std::string c = creer("b.jmx");
-  ecrire(fichier(), json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
-                                 {{"nom", "sans-chemin"}},
-                                 {{"chemin", 7}},
-                                 "texte"})
-                        .dump());
+  ecrire(fichier(),
+         json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
+                      {{"nom", "sans-chemin"}},
+                      {{"chemin", 7}},
+                      "texte"})
+             .dump());
   recents_ajouter(c);
   const json l = qb::recents_lire();
   ASSERT_EQ(l.size(), 2u);
@@ -122,7 +127,8 @@ TEST_F(Recents, SeulsLesFichiersConnusExistantsSontAjoutes) {
   ecrire(fichier(), "[ ]");
   creer("notes.txt");
   fs::create_directories(exo / "dossier.jqz");
-  for (const fs::path p : {exo / "notes.txt", exo / "dossier.jqz", exo / "absent.jqz", fs::path("")}) {
+  for (const fs::path p :
+       {exo / "notes.txt", exo / "dossier.jqz", exo / "absent.jqz", fs::path("")}) {
     recents_ajouter(p.string());
     EXPECT_EQ(lire(fichier()), "[ ]") << p;  // not even rewritten
   }
@@ -140,7 +146,8 @@ TEST_F(Recents, Supprimer) {
 }
 
 TEST_F(Recents, Ouvrir) {
-  const std::string q = creer("q.jqz"), u = creer("u.qbu"), parti = creer("parti.jcl"), autre = creer("z.jcw");
+  const std::string q = creer("q.jqz"), u = creer("u.qbu"), parti = creer("parti.jcl"),
+                    autre = creer("z.jcw");
   for (const auto& c : {parti, u, q, autre}) recents_ajouter(c);
 
   // not listed: refused, nothing allowed
@@ -160,7 +167,8 @@ TEST_F(Recents, Ouvrir) {
   EXPECT_EQ(a.plateforme.fenetres[0].titre, "Quillamberton");
   EXPECT_EQ(a.plateforme.fenetres[0].largeur, 1200);
   EXPECT_EQ(a.plateforme.fenetres[0].hauteur, 760);
-  EXPECT_EQ(a.plateforme.fenetres[0].scripts_init.back(), "window.__QB_FICHIER = " + json(q).dump() + ";");
+  EXPECT_EQ(a.plateforme.fenetres[0].scripts_init.back(),
+            "window.__QB_FICHIER = " + json(q).dump() + ";");
 
   // a unit opens the unit window
   EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, u).valeur, "true");

@@ -17,8 +17,8 @@
 
 #include "coquille/dialogues.hpp"
 #include "coquille/fenetres.hpp"
-#include "pont/routeur.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/routeur.hpp"
 
 namespace fs = std::filesystem;
 
@@ -96,8 +96,8 @@ struct Replies {
 };
 
 fs::path dossier_temporaire_test(const char* nom) {
-  fs::path d = fs::temp_directory_path() / (std::string("qb-routeur-") + nom + "-" +
-                                            std::to_string(::getpid()));
+  fs::path d = fs::temp_directory_path() /
+               (std::string("qb-routeur-") + nom + "-" + std::to_string(::getpid()));
   fs::remove_all(d);
   fs::create_directories(d);
   return d;
@@ -116,11 +116,21 @@ TEST(TypesExercice, ExtensionsDuNomDeFichier) {
     std::string chemin;
     std::optional<std::string> type;
   } cas[] = {
-      {"C:\\x\\EXO.JQZ", "jquiz"}, {"/x/unit.QBU", "kozt"},   {"/x/old.jms", "kozt"},
-      {"/x/a.jcl", "jcloze"},      {"/x/a.JmX", "jmix"},      {"/x/a.jcw", "jcross"},
-      {"/x/a.jtl", "jtl"},         {"/x/a.jsk", "jspeak"},    {"/x/exo.jmt.bak", std::nullopt},
-      {"/x/exo", std::nullopt},    {"/x/exo.", std::nullopt}, {"/x/.jmt", std::nullopt},
-      {"/x/..", std::nullopt},     {"", std::nullopt},        {"/x/a.jqzz", std::nullopt},
+      {"C:\\x\\EXO.JQZ", "jquiz"},
+      {"/x/unit.QBU", "kozt"},
+      {"/x/old.jms", "kozt"},
+      {"/x/a.jcl", "jcloze"},
+      {"/x/a.JmX", "jmix"},
+      {"/x/a.jcw", "jcross"},
+      {"/x/a.jtl", "jtl"},
+      {"/x/a.jsk", "jspeak"},
+      {"/x/exo.jmt.bak", std::nullopt},
+      {"/x/exo", std::nullopt},
+      {"/x/exo.", std::nullopt},
+      {"/x/.jmt", std::nullopt},
+      {"/x/..", std::nullopt},
+      {"", std::nullopt},
+      {"/x/a.jqzz", std::nullopt},
       {"/x/a.js\xE2\x84\xAA", "jspeak"},  // Kelvin sign: lower-cases to "k"
       {(d / "absent.jmt").string(), "jmatch"},
   };
@@ -262,14 +272,15 @@ TEST(Routeur, UnAppelAsynchroneNeRetientPasLeFilQuiLeLivre) {
   qb::Application app{p, etat, {}};
   Replies r;
   EXPECT_TRUE(qb::routeur_commandes(
-      app, {"confirmer", "main", R"({"texte":"?","opts":{"defautOui":true}})", false, r.repondre()}));
+      app,
+      {"confirmer", "main", R"({"texte":"?","opts":{"defautOui":true}})", false, r.repondre()}));
   {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [&] { return static_cast<bool>(en_attente); });
   }
   // The box is open: a synchronous call is answered meanwhile.
-  EXPECT_TRUE(qb::routeur_commandes(app, {"etat_modifie", "main", R"({"modifie":true})", false,
-                                          r.repondre()}));
+  EXPECT_TRUE(qb::routeur_commandes(
+      app, {"etat_modifie", "main", R"({"modifie":true})", false, r.repondre()}));
   {
     std::lock_guard<std::mutex> l(r.m);
     ASSERT_EQ(r.liste.size(), 1u);
@@ -298,8 +309,8 @@ TEST(Fenetres, LabelsDistinctsEnParallele) {
   qb::Application app{p, etat, {}};
   Replies r;
   for (int i = 0; i < 40; ++i) {
-    qb::routeur_commandes(app, {"ouvrir_editeur", "main", R"({"typeExo":"jquiz"})", false,
-                                r.repondre()});
+    qb::routeur_commandes(
+        app, {"ouvrir_editeur", "main", R"({"typeExo":"jquiz"})", false, r.repondre()});
   }
   p.attendre_taches();
   EXPECT_EQ(r.liste.size(), 40u);
