@@ -1,8 +1,6 @@
 #include "coquille/etat.hpp"
 
 #include <sys/stat.h>
-#include <cstdlib>
-#include <memory>
 
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
@@ -10,45 +8,6 @@
 namespace fs = std::filesystem;
 
 namespace qb {
-
-std::optional<fs::path> chemin_canonique(const fs::path& chemin) {
-  if (chemin.empty()) return std::nullopt;
-  // realpath: absolute, every link resolved; only for a path that exists.
-  std::unique_ptr<char, decltype(&std::free)> r(realpath(chemin.c_str(), nullptr), &std::free);
-  if (!r) return std::nullopt;
-  return fs::path(r.get());
-}
-
-namespace {
-
-// The path with its empty components and its "." components after the first
-// dropped, so that two spellings of one path compare and hash equal.
-fs::path composants_propres(const fs::path& p) {
-  fs::path r;
-  bool premier = true;
-  for (const auto& c : p) {
-    const std::string& s = c.native();
-    if (s.empty() || (s == "." && !premier)) continue;
-    r /= c;
-    premier = false;
-  }
-  return r;
-}
-
-}  // namespace
-
-fs::path normaliser_chemin(std::string_view chemin) {
-  fs::path p = composants_propres(fs::path{std::string(chemin)});
-  if (auto c = chemin_canonique(p)) return *c;
-  // A missing file: its canonical folder joined with the name as given.
-  fs::path nom = p.filename();
-  if (!nom.empty() && nom != "." && nom != "..") {
-    // A bare name has an empty parent, which has no canonical form.
-    fs::path parent = p.parent_path();
-    if (auto c = chemin_canonique(parent)) return *c / nom;
-  }
-  return p;
-}
 
 bool chemin_autorise(Etat& etat, std::string_view chemin) {
   return etat.chemins_autorises

@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "socle/chemins.hpp"
+
 namespace qb {
 
 // A mutual-exclusion lock over a value, with a poisoned flag: when an
@@ -85,12 +87,6 @@ struct Etat {
 // The refusal text of every command that finds a path off the allow-list.
 inline constexpr std::string_view TEXTE_FICHIER_NON_CHOISI =
     "fichier non choisi dans Quillamberton";
-
-// Canonical form (realpath); else canonical folder joined with the name as
-// given; else the path unchanged.
-std::filesystem::path normaliser_chemin(std::string_view chemin);
-// The canonical form alone, when the path exists.
-std::optional<std::filesystem::path> chemin_canonique(const std::filesystem::path& chemin);
 
 bool chemin_autorise(Etat& etat, std::string_view chemin);
 void autoriser_chemin(Etat& etat, std::string_view chemin);

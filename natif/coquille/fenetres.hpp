@@ -24,10 +24,14 @@ inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
 // back) on a page of the front end, with the settings script (when
 // virudiv8.cfg reads) and the file script (when a file is given). Answers the
 // label, or the platform's error text after a line on standard error.
-Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const std::string& page,
+Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,
                                              const std::string& titre, double largeur,
                                              double hauteur, bool redimensionnable,
                                              const std::optional<std::string>& fichier);
+
+// An editor window (the product name as title, 1200 x 760, resizable).
+Resultat<std::string> ouvrir_editeur_sur(Application& app, const std::string& page,
+                                         const std::optional<std::string>& fichier);
 
 // The close handler: answers true (cancel) when the window's page said its
 // document is modified and the window was not allowed to close, and then
@@ -36,5 +40,10 @@ bool surveiller_fermeture(Application& app, const std::string& label);
 
 // The question box of a cancelled close, run as a task.
 void boite_fermeture(Application& app, const std::string& label);
+
+// A window has closed: its modified and close-allowed flags go with it, so
+// that a later window under the same label (the home window "main") starts
+// clean.
+void oublier_fenetre(Application& app, const std::string& label);
 
 }  // namespace qb

@@ -40,8 +40,8 @@ const std::vector<Entree>& table() {
 
 }  // namespace
 
-std::string langue_courante() {
-  auto dossier = dossier_donnees();
+std::string langue_courante(Systeme& systeme) {
+  auto dossier = dossier_donnees(systeme);
   if (!dossier) return "fr";
   auto octets = lire_fichier((*dossier / "langue.txt").string());
   if (!octets) return "fr";
@@ -68,8 +68,8 @@ std::string traduire_natif_en(std::string_view langue, std::string_view cle) {
   return std::string(cle);
 }
 
-std::string traduire_natif(std::string_view cle) {
-  return traduire_natif_en(langue_courante(), cle);
+std::string traduire_natif(Systeme& systeme, std::string_view cle) {
+  return traduire_natif_en(langue_courante(systeme), cle);
 }
 
 }  // namespace qb

@@ -1,10 +1,7 @@
 #include "exercices/medias.hpp"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <cerrno>
-#include <cstring>
 
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
@@ -61,29 +58,18 @@ Resultat<bool> copier_fichier_media(const fs::path& source, const fs::path& cibl
   if (::stat(source.c_str(), &ss) != 0) return false;
   auto cs = chemin_canonique(source), cc = chemin_canonique(cible);
   if (cs && cc && *cs == *cc) return true;
+  // From the look at the target to the rename, no other writer of the file.
+  VerrouEcriture verrou(cible.native());
   if (::stat(cible.c_str(), &sc) == 0 && ss.st_size == sc.st_size) {
     auto a = lire_fichier(source.native()), b = lire_fichier(cible.native());
     if (a && b && *a == *b) return true;
   }
   std::error_code ec;
   fs::create_directories(cible.parent_path(), ec);
-
   // Copy beside the target, then rename over it: a failed copy leaves any
   // earlier copy whole.
-  const std::string temporaire = cible.native() + ".qb-tmp";
-  if (::unlink(temporaire.c_str()) != 0 && errno != ENOENT)
-    return Resultat<bool>::echec(std::strerror(errno));
-  ec.clear();
-  fs::copy_file(source, temporaire, fs::copy_options::none, ec);
-  if (ec) {
-    ::unlink(temporaire.c_str());
-    return Resultat<bool>::echec(ec.message());
-  }
-  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
-    int e = errno;
-    ::unlink(temporaire.c_str());
-    return Resultat<bool>::echec(std::strerror(e));
-  }
+  auto r = copier_atomique(verrou, source, cible.native());
+  if (!r) return Echec{r.erreur()};
   return true;
 }
 
@@ -111,10 +97,11 @@ void ecrire_image_jmm(const Media& media, const fs::path& dossier) {
   if (!est_image(cible.native())) return;
   auto octets = base64_decoder(media.source);
   if (!octets) return;
+  VerrouEcriture verrou(cible.native());
   if (auto actuel = lire_fichier(cible.native()); actuel && *actuel == *octets) return;
   // Through a temporary file and a rename: a write that fails half-way
   // (full disk, size limit) leaves the earlier picture whole.
-  (void)ecrire_atomique(cible.native(), *octets);
+  (void)ecrire_atomique(verrou, cible.native(), *octets);
 }
 
 }  // namespace qb

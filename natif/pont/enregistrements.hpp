@@ -1,20 +1,78 @@
-// Bridge records: the argument records read from the pages (`Media`,
-// `ConfOpts`), the reply records written for them (`MediaChoisi`,
-// `InfoSecours`), and the record reader shared by every native record.
+// Bridge records and the one reader of typed records.
+//
+// A record is a struct that lists its fields, each a key and a member:
+//
+//   struct Media {
+//     std::string source;
+//     std::string nom;
+//     std::optional<std::string> dossier;
+//     static constexpr auto champs() {
+//       return std::tuple{champ("source", &Media::source), champ("nom", &Media::nom),
+//                         champ("dossier", &Media::dossier)};
+//     }
+//   };
+//
+// The same description serves both readings:
+//  - `lire_enregistrement`: a record sent inside the arguments, accepted as a
+//    JSON object (members visited in the alphabetical order of their names,
+//    unknown ones ignored) or as an array holding every field in order;
+//  - `lire_arguments`: the argument object of a command, its keys read in
+//    the order of the fields; a failure names the command and the key.
+// Field types: text, flag, u64, i64, f64, `std::optional` of any of them
+// (missing or null: absent), `std::vector` (a JSON array), another record,
+// and `Brut<"Nom">`: a record that its own subsystem reads in full, kept as
+// the parsed JSON value (an object or an array).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
+#include <nlohmann/json.hpp>
 
 #include "socle/resultat.hpp"
 
 namespace qb {
+
+// ---------------------------------------------------------------- fields
+
+template <class R, class T>
+struct Champ {
+  std::string_view cle;
+  T R::*membre;
+};
+
+template <class R, class T>
+constexpr Champ<R, T> champ(std::string_view cle, T R::*membre) {
+  return {cle, membre};
+}
+
+// A name given as a template argument: Brut<"PrintModel">.
+template <std::size_t N>
+struct NomFixe {
+  char texte[N];
+  constexpr NomFixe(const char (&t)[N]) { std::copy_n(t, N, texte); }
+  constexpr std::string_view vue() const { return {texte, N - 1}; }
+};
+
+// A record read in full by its own subsystem: the JSON value as received.
+template <NomFixe Nom>
+struct Brut {
+  nlohmann::json valeur;
+  static constexpr std::string_view nom() { return Nom.vue(); }
+};
+
+// A command that takes no JSON argument.
+struct SansArguments {
+  static constexpr auto champs() { return std::tuple{}; }
+};
+
+// ---------------------------------------------------------------- records
 
 // One media file to copy beside an exercise or a page.
 struct Media {
@@ -22,6 +80,11 @@ struct Media {
   std::string nom;                     // file name to write
   std::optional<std::string> dossier;  // "sounds", "images", "videos", "" or absent
   bool operator==(const Media&) const = default;
+  static constexpr std::string_view nom_struct() { return "Media"; }
+  static constexpr auto champs() {
+    return std::tuple{champ("source", &Media::source), champ("nom", &Media::nom),
+                      champ("dossier", &Media::dossier)};
+  }
 };
 
 // Options of the confirmation box.
@@ -30,6 +93,11 @@ struct ConfOpts {
   std::optional<bool> sansIcone;
   std::optional<bool> defautOui;
   bool operator==(const ConfOpts&) const = default;
+  static constexpr std::string_view nom_struct() { return "ConfOpts"; }
+  static constexpr auto champs() {
+    return std::tuple{champ("titre", &ConfOpts::titre), champ("sansIcone", &ConfOpts::sansIcone),
+                      champ("defautOui", &ConfOpts::defautOui)};
+  }
 };
 
 // Answer of the media pickers: with `dataUrl` (pictures; written even when
@@ -46,7 +114,9 @@ struct InfoSecours {
   std::uint64_t ms = 0;
 };
 
-// The JSON reader's messages, shared by every record reader.
+// ---------------------------------------------------------------- messages
+
+// The JSON reader's messages, shared by every record.
 namespace message_json {
 // "invalid type: integer `7`, expected struct Media"
 std::string type_invalide(const nlohmann::json& trouve, std::string_view attendu);
@@ -58,48 +128,240 @@ std::string longueur_invalide(std::size_t longueur, std::string_view attendu);
 std::string decrire(const nlohmann::json& valeur);
 }  // namespace message_json
 
-// Reads a record accepted as a JSON object (members visited in the
-// alphabetical order of their names, unknown ones ignored) or as an array
-// holding every field in declaration order. Each field has its own reader,
-// which checks the value and stores it; it answers an error text or nothing.
-class LecteurEnregistrement {
- public:
-  struct Champ {
-    std::string nom;
-    bool obligatoire = false;
-    // Called with the member's value (object form) or the element (array
-    // form); answers the reader's message on a wrong type.
-    std::function<std::optional<std::string>(const nlohmann::json&)> lire;
-  };
+// "arguments invalides pour la commande {cmd}, clé {clé} : {message}"
+std::string texte_arguments_invalides(std::string_view commande, std::string_view cle,
+                                      std::string_view message);
 
-  // nom_struct: the record's name as messages spell it ("Media").
-  LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs);
+// ---------------------------------------------------------------- reader
 
-  // Nothing on success, else the reader's message.
-  std::optional<std::string> lire(const nlohmann::json& valeur) const;
+namespace lecture_json {
 
-  // Field readers for the common kinds. A nullable field takes null as absent.
-  static Champ texte(std::string nom, std::string& cible);
-  static Champ texte_optionnel(std::string nom, std::optional<std::string>& cible);
-  static Champ drapeau_optionnel(std::string nom, std::optional<bool>& cible);
-  static Champ drapeau(std::string nom, bool& cible);
-  static Champ entier(std::string nom, std::int64_t& cible);
-  static Champ nombre(std::string nom, double& cible);
+template <class T>
+struct EstOptionnel : std::false_type {};
+template <class T>
+struct EstOptionnel<std::optional<T>> : std::true_type {};
+template <class T>
+struct EstListe : std::false_type {};
+template <class T>
+struct EstListe<std::vector<T>> : std::true_type {};
+template <class T>
+struct EstBrut : std::false_type {};
+template <NomFixe N>
+struct EstBrut<Brut<N>> : std::true_type {};
+template <class T>
+concept Enregistrement = requires { T::champs(); };
 
-  // Wrong-type checks in the reader's wording (answer nothing when fine).
-  static std::optional<std::string> verifier_texte(const nlohmann::json& v);
-  static std::optional<std::string> verifier_drapeau(const nlohmann::json& v);
+template <class R>
+std::string nom_struct() {
+  if constexpr (requires { R::nom_struct(); })
+    return std::string(R::nom_struct());
+  else
+    return "record";
+}
 
- private:
-  std::string nom_struct_;
-  std::vector<Champ> champs_;
+template <class R>
+std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible);
+
+// One value of a field's type; answers the reader's message on failure.
+template <class T>
+std::optional<std::string> lire_valeur(const nlohmann::json& v, T& cible) {
+  using nlohmann::json;
+  if constexpr (EstOptionnel<T>::value) {
+    if (v.is_null()) {
+      cible.reset();
+      return std::nullopt;
+    }
+    typename T::value_type x{};
+    if (auto e = lire_valeur(v, x)) return e;
+    cible = std::move(x);
+    return std::nullopt;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (!v.is_string()) return message_json::type_invalide(v, "a string");
+    cible = v.get<std::string>();
+    return std::nullopt;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!v.is_boolean()) return message_json::type_invalide(v, "a boolean");
+    cible = v.get<bool>();
+    return std::nullopt;
+  } else if constexpr (std::is_same_v<T, std::uint64_t>) {
+    // A whole number from 0 to 2^64 - 1; a negative number, or one written
+    // with a fraction or an exponent, is refused.
+    if (v.is_number_unsigned()) {
+      cible = v.get<std::uint64_t>();
+      return std::nullopt;
+    }
+    if (v.is_number_integer() && v.get<std::int64_t>() >= 0) {
+      cible = static_cast<std::uint64_t>(v.get<std::int64_t>());
+      return std::nullopt;
+    }
+    return message_json::type_invalide(v, "u64");
+  } else if constexpr (std::is_same_v<T, std::int64_t>) {
+    if (v.is_number_integer() &&
+        !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX)) {
+      cible = v.get<std::int64_t>();
+      return std::nullopt;
+    }
+    return message_json::type_invalide(v, "i64");
+  } else if constexpr (std::is_same_v<T, double>) {
+    if (!v.is_number()) return message_json::type_invalide(v, "f64");
+    cible = v.get<double>();
+    return std::nullopt;
+  } else if constexpr (EstListe<T>::value) {
+    if (!v.is_array()) return message_json::type_invalide(v, "a sequence");
+    T liste;
+    liste.reserve(v.size());
+    for (const json& e : v) {
+      typename T::value_type x{};
+      if (auto err = lire_valeur(e, x)) return err;
+      liste.push_back(std::move(x));
+    }
+    cible = std::move(liste);
+    return std::nullopt;
+  } else if constexpr (EstBrut<T>::value) {
+    if (!v.is_object() && !v.is_array())
+      return message_json::type_invalide(v, "struct " + std::string(T::nom()));
+    cible.valeur = v;
+    return std::nullopt;
+  } else {
+    static_assert(Enregistrement<T>, "type de champ inconnu du lecteur");
+    return lire_enregistrement(v, cible);
+  }
+}
+
+template <class R>
+std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible) {
+  constexpr auto champs = R::champs();
+  constexpr std::size_t n = std::tuple_size_v<decltype(champs)>;
+  std::optional<std::string> erreur;
+  if (v.is_object()) {
+    // The object's members come in the alphabetical order of their names.
+    bool vus[n + 1] = {};
+    for (auto it = v.begin(); it != v.end() && !erreur; ++it) {
+      std::size_t i = 0;
+      std::apply(
+          [&](const auto&... c) {
+            (
+                [&] {
+                  if (!erreur && c.cle == it.key()) {
+                    erreur = lire_valeur(it.value(), cible.*(c.membre));
+                    vus[i] = true;
+                  }
+                  ++i;
+                }(),
+                ...);
+          },
+          champs);
+    }
+    if (erreur) return erreur;
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... c) {
+          (
+              [&] {
+                using T = std::remove_reference_t<decltype(cible.*(c.membre))>;
+                if (!erreur && !vus[i] && !EstOptionnel<T>::value)
+                  erreur = message_json::champ_manquant(c.cle);
+                ++i;
+              }(),
+              ...);
+        },
+        champs);
+    return erreur;
+  }
+  if (v.is_array()) {
+    std::size_t i = 0;
+    std::apply(
+        [&](const auto&... c) {
+          (
+              [&] {
+                if (erreur) return;
+                if (i >= v.size()) {
+                  erreur = message_json::longueur_invalide(
+                      v.size(), "struct " + nom_struct<R>() + " with " + std::to_string(n) +
+                                    " elements");
+                  return;
+                }
+                erreur = lire_valeur(v[i], cible.*(c.membre));
+                ++i;
+              }(),
+              ...);
+        },
+        champs);
+    if (erreur) return erreur;
+    if (v.size() > n) return message_json::longueur_invalide(v.size(), "fewer elements in array");
+    return std::nullopt;
+  }
+  return message_json::type_invalide(v, "struct " + nom_struct<R>());
+}
+
+// The argument object of a call, or the reason it cannot be read.
+struct CorpsArguments {
+  nlohmann::json objet;
+  std::optional<std::string> probleme;
 };
+CorpsArguments lire_corps(std::string_view texte, bool brut);
 
-Resultat<Media> lire_media(const nlohmann::json& valeur);
-// A list of `Media`: a JSON array read element by element; the first failing
+}  // namespace lecture_json
+
+// Reads a record from a JSON value: the record, or the reader's message.
+template <class R>
+Resultat<R> lire_enregistrement(const nlohmann::json& valeur) {
+  R r{};
+  if (auto e = lecture_json::lire_enregistrement(valeur, r)) return Echec{*e};
+  return r;
+}
+
+// A JSON array of records, read element by element; the first failing
 // element fails the whole list.
-Resultat<std::vector<Media>> lire_medias(const nlohmann::json& valeur);
-Resultat<ConfOpts> lire_conf_opts(const nlohmann::json& valeur);
+template <class R>
+Resultat<std::vector<R>> lire_liste(const nlohmann::json& valeur) {
+  std::vector<R> liste;
+  if (auto e = lecture_json::lire_valeur(valeur, liste)) return Echec{*e};
+  return liste;
+}
+
+// Reads the arguments of command `commande` from the call's body (its JSON
+// text, or raw bytes when `brut`): keys in the order of the fields; the
+// first one that cannot be taken fails the call with
+// `texte_arguments_invalides`. A command without fields never looks at the
+// body.
+template <class A>
+Resultat<A> lire_arguments(std::string_view commande, std::string_view texte, bool brut) {
+  A a{};
+  constexpr auto champs = A::champs();
+  if constexpr (std::tuple_size_v<decltype(champs)> == 0) {
+    return a;
+  } else {
+    const lecture_json::CorpsArguments corps = lecture_json::lire_corps(texte, brut);
+    std::optional<std::string> erreur;
+    std::apply(
+        [&](const auto&... c) {
+          (
+              [&] {
+                if (erreur) return;
+                using T = std::remove_reference_t<decltype(a.*(c.membre))>;
+                std::optional<std::string> m;
+                if (corps.probleme) {
+                  m = corps.probleme;
+                } else {
+                  auto it = corps.objet.find(std::string(c.cle));
+                  if (it == corps.objet.end() || (it->is_null() && lecture_json::EstOptionnel<T>::value)) {
+                    if (!lecture_json::EstOptionnel<T>::value) m = message_json::champ_manquant(c.cle);
+                  } else {
+                    m = lecture_json::lire_valeur(*it, a.*(c.membre));
+                  }
+                }
+                if (m) erreur = texte_arguments_invalides(commande, c.cle, *m);
+              }(),
+              ...);
+        },
+        champs);
+    if (erreur) return Echec{*erreur};
+    return a;
+  }
+}
+
+// ---------------------------------------------------------------- writers
 
 // Reply records as compact JSON text, keys in their fixed order. Invalid
 // UTF-8 in a text is written as U+FFFD; writing never throws.

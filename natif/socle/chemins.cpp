@@ -1,12 +1,16 @@
 #include "socle/chemins.hpp"
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <vector>
 
-#include "coquille/etat.hpp"
 #include "socle/base64.hpp"
 #include "socle/fichiers.hpp"
 #include "socle/texte_utf8.hpp"
+
+namespace fs = std::filesystem;
 
 namespace qb {
 
@@ -237,6 +241,45 @@ Resultat<std::string> url_donnees_image(std::string_view chemin) {
   else if (e == "svg")
     type = "image/svg+xml";
   return "data:" + type + ";base64," + base64_encoder(*octets);
+}
+
+std::optional<fs::path> chemin_canonique(const fs::path& chemin) {
+  if (chemin.empty()) return std::nullopt;
+  // realpath: absolute, every link resolved; only for a path that exists.
+  std::unique_ptr<char, decltype(&std::free)> r(realpath(chemin.c_str(), nullptr), &std::free);
+  if (!r) return std::nullopt;
+  return fs::path(r.get());
+}
+
+namespace {
+
+// The path with its empty components and its "." components after the first
+// dropped, so that two spellings of one path compare and hash equal.
+fs::path composants_propres(const fs::path& p) {
+  fs::path r;
+  bool premier = true;
+  for (const auto& c : p) {
+    const std::string& s = c.native();
+    if (s.empty() || (s == "." && !premier)) continue;
+    r /= c;
+    premier = false;
+  }
+  return r;
+}
+
+}  // namespace
+
+fs::path normaliser_chemin(std::string_view chemin) {
+  fs::path p = composants_propres(fs::path{std::string(chemin)});
+  if (auto c = chemin_canonique(p)) return *c;
+  // A missing file: its canonical folder joined with the name as given.
+  fs::path nom = p.filename();
+  if (!nom.empty() && nom != "." && nom != "..") {
+    // A bare name has an empty parent, which has no canonical form.
+    fs::path parent = p.parent_path();
+    if (auto c = chemin_canonique(parent)) return *c / nom;
+  }
+  return p;
 }
 
 }  // namespace qb

@@ -1,15 +1,13 @@
 #include "socle/donnees.hpp"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <vector>
 
+#include "qb_application.hpp"
 #include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -17,22 +15,6 @@ namespace fs = std::filesystem;
 namespace qb {
 
 namespace {
-
-std::optional<std::string> variable_absolue(const char* nom) {
-  const char* v = std::getenv(nom);
-  if (v == nullptr || v[0] != '/') return std::nullopt;  // unset, empty or relative: ignored
-  return std::string(v);
-}
-
-std::optional<fs::path> dossier_personnel() {
-  if (auto h = variable_absolue("HOME")) return fs::path(*h);
-  std::vector<char> tampon(16384);
-  struct passwd pw, *res = nullptr;
-  if (getpwuid_r(getuid(), &pw, tampon.data(), tampon.size(), &res) == 0 && res != nullptr &&
-      res->pw_dir != nullptr && res->pw_dir[0] == '/')
-    return fs::path(res->pw_dir);
-  return std::nullopt;
-}
 
 constexpr std::uintmax_t TAILLE_MAX_JOURNAL = 1000000;
 
@@ -49,25 +31,27 @@ struct Descripteur {
 
 }  // namespace
 
-std::optional<fs::path> dossier_donnees() {
-  if (auto x = variable_absolue("XDG_CONFIG_HOME")) return fs::path(*x) / "Quillamberton";
-  if (auto h = dossier_personnel()) return *h / ".config" / "Quillamberton";
-  return std::nullopt;
+std::optional<fs::path> dossier_donnees(Systeme& systeme) {
+  auto configuration = systeme.dossier_configuration();
+  if (!configuration) return std::nullopt;
+  return *configuration / QB_APP_PRODUIT;
 }
 
-Resultat<fs::path> dossier_temp_utilisateur() {
-  fs::path base = variable_absolue("TMPDIR").value_or("/tmp");
+Resultat<fs::path> dossier_temp_utilisateur(Systeme& systeme) {
+  auto temporaire = systeme.dossier_temporaire();
+  if (!temporaire) return Echec{"dossier temporaire inconnu"};
+  const fs::path base = *temporaire;
   std::error_code ec;
   fs::create_directories(base, ec);
   fs::path dossier = base / ("quillamberton-" + std::to_string(getuid()));
   if (::mkdir(dossier.c_str(), 0700) != 0 && errno != EEXIST)
-    return Resultat<fs::path>::echec(dossier.native() + " : " + std::strerror(errno));
+    return Echec{dossier.native() + " : " + std::strerror(errno)};
   // The folder must be a real folder of ours that nobody else can enter.
   struct stat st;
   if (::lstat(dossier.c_str(), &st) != 0)
-    return Resultat<fs::path>::echec(dossier.native() + " : " + std::strerror(errno));
+    return Echec{dossier.native() + " : " + std::strerror(errno)};
   if (!S_ISDIR(st.st_mode) || st.st_uid != getuid() || (st.st_mode & 077) != 0)
-    return Resultat<fs::path>::echec(dossier.native() + " : dossier temporaire refusé");
+    return Echec{dossier.native() + " : dossier temporaire refusé"};
   return dossier;
 }
 
@@ -79,8 +63,9 @@ std::string nettoyer_champ_journal(std::string_view texte) {
   return utf8::encoder(points);
 }
 
-void log_erreur(std::string_view module, std::string_view message, std::string_view erreur) {
-  auto temp = dossier_temp_utilisateur();
+void log_erreur(Systeme& systeme, std::string_view module, std::string_view message,
+                std::string_view erreur) {
+  auto temp = dossier_temp_utilisateur(systeme);
   if (!temp) return;
   Descripteur racine(::open(temp->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
   if (racine.fd < 0) return;

@@ -1,12 +1,12 @@
 // Path, name and address helpers: tables of cases.
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
+using qb::test::DossierTest;
+using qb::test::ecrire;
 
 namespace {
 
@@ -96,7 +96,7 @@ TEST(Chemins, EstImageEtExtension) {
 }
 
 TEST(Chemins, UrlFichier) {
-  DossierEssai d;
+  DossierTest d;
   ecrire(d / "Mon exercice.htm", "x");
   fs::create_directory_symlink(d.racine(), d / "lien");
   const std::string canon = fs::canonical(d.racine()).string();
@@ -108,7 +108,7 @@ TEST(Chemins, UrlFichier) {
 }
 
 TEST(Chemins, UrlDonneesImage) {
-  DossierEssai d;
+  DossierTest d;
   struct Cas {
     const char* nom;
     const char* type;

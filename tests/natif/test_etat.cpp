@@ -6,18 +6,18 @@
 #include <vector>
 
 #include "coquille/etat.hpp"
-#include "cours_essai.hpp"
+#include "cours_test.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
+using qb::test::ecrire;
 
 namespace {
 
-class ListeAutorisee : public essai::EssaiCours {
+class ListeAutorisee : public test::TestCours {
  protected:
   void SetUp() override {
-    EssaiCours::SetUp();
+    TestCours::SetUp();
     fs::create_directories(cours / "images");
     ecrire(cours / "a.jqz", "a");
   }

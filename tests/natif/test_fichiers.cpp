@@ -6,14 +6,14 @@
 #include <cstring>
 #include <thread>
 
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 #include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::lire;
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST(Fichiers, NomAffiche) {
 }
 
 TEST(Fichiers, LireFichier) {
-  DossierEssai d;
+  DossierTest d;
   ecrire(d / "a.jqz", std::string("x\0y", 3));
   auto r = lire_fichier((d / "a.jqz").string());
   ASSERT_TRUE(r.ok());
@@ -69,7 +69,7 @@ TEST(Fichiers, LireFichier) {
 }
 
 TEST(Fichiers, EcritureAtomiqueReussie) {
-  DossierEssai d;
+  DossierTest d;
   const fs::path cible = d / "x.jqz";
   ASSERT_TRUE(ecrire_atomique(cible.string(), octets("nouveau")).ok());
   EXPECT_EQ(lire(cible), "nouveau");
@@ -92,7 +92,7 @@ TEST(Fichiers, EcritureAtomiqueReussie) {
 TEST(Fichiers, FichierEnLectureSeuleJamaisRemplace) {
   // A file marked read-only stays whole whoever writes (the write bits
   // are checked even where the system would let the rename through).
-  DossierEssai d;
+  DossierTest d;
   const fs::path cible = d / "x.jqz";
   for (fs::perms droits : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read |
                                                       fs::perms::others_read}) {
@@ -108,7 +108,7 @@ TEST(Fichiers, FichierEnLectureSeuleJamaisRemplace) {
 }
 
 TEST(Fichiers, EcritureDansUnDossierAbsent) {
-  DossierEssai d;
+  DossierTest d;
   auto r = ecrire_atomique((d / "absent" / "x.jqz").string(), octets("a"));
   EXPECT_EQ(r.erreur(), "No such file or directory");
   EXPECT_FALSE(fs::exists(d / "absent"));
@@ -117,7 +117,7 @@ TEST(Fichiers, EcritureDansUnDossierAbsent) {
 TEST(Fichiers, RenommageEchoue) {
   // The target is a folder that cannot be replaced: the old contents stay,
   // the temporary file goes, the rename's text is answered.
-  DossierEssai d;
+  DossierTest d;
   ecrire(d / "x.jqz" / "dedans", "ancien");
   auto r = ecrire_atomique((d / "x.jqz").string(), octets("nouveau"));
   EXPECT_FALSE(r.ok());
@@ -129,10 +129,10 @@ TEST(Fichiers, RenommageEchoue) {
 TEST(Fichiers, EcritureEchoueEnCours) {
   // A write that fails half-way (file size limit): the old file is intact
   // and no temporary file is left. Run in a child so the limit stays there.
-  DossierEssai d;
+  DossierTest d;
   const fs::path cible = d / "x.jqz";
   ecrire(cible, "ancien contenu");
-  EXPECT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
+  EXPECT_TRUE(qb::test::dans_un_fils_a_fichiers_limites([&] {
     auto r = ecrire_atomique(cible.string(), Octets(5000, 'z'));
     return !r.ok() && r.erreur() == "File too large" ? 0 : 1;
   }));
@@ -141,7 +141,7 @@ TEST(Fichiers, EcritureEchoueEnCours) {
 }
 
 TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
-  DossierEssai d;
+  DossierTest d;
   const fs::path cible = d / "x.jqz";
   const std::string a(300000, 'a'), b(200000, 'b');
   std::vector<std::thread> fils;
@@ -159,7 +159,7 @@ TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
 }
 
 TEST(Fichiers, AdresseDeContenuNeCreeRien) {
-  DossierEssai d;
+  DossierTest d;
   fs::current_path(d.racine());
   auto r = ecrire_fichier_contenu("content://fournisseur/doc.jqz", octets("a"));
   EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);

@@ -4,21 +4,21 @@
 #include <algorithm>
 
 #include "coquille/etat.hpp"
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 #include "exercices/medias.hpp"
 #include "socle/base64.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::lire;
 
 namespace {
 
 class Medias : public ::testing::Test {
  protected:
-  DossierEssai d;
+  DossierTest d;
   Etat etat;
   fs::path exo, choix;
   std::vector<std::string> echecs;
@@ -168,7 +168,7 @@ TEST_F(Medias, EcrireImageJmmEchoueSansAbimerLAncienne) {
   // nothing else is left in the folder.
   ecrire(exo / "carte.png", "ancienne image");
   const std::string b64 = base64_encoder(std::vector<unsigned char>(5000, 'z'));
-  ASSERT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
+  ASSERT_TRUE(qb::test::dans_un_fils_a_fichiers_limites([&] {
     ecrire_image_jmm({b64, "carte.png", std::nullopt}, exo);
     return 0;
   }));

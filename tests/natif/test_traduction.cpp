@@ -3,26 +3,28 @@
 #include <nlohmann/json.hpp>
 
 #include "coquille/traduction.hpp"
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::VariableEnv;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::PlateformeFactice;
 
 namespace {
 
 class Traduction : public ::testing::Test {
  protected:
-  DossierEssai d;
-  VariableEnv xdg{"XDG_CONFIG_HOME", (d / "config").string()};
+  DossierTest d;
+  PlateformeFactice p;
+  void SetUp() override { p.configuration = d / "config"; }
   void langue(const std::string& contenu) {
     ecrire(d / "config" / "Quillamberton" / "langue.txt", contenu);
   }
 };
 
 TEST_F(Traduction, LangueCourante) {
-  EXPECT_EQ(langue_courante(), "fr");  // no file
+  EXPECT_EQ(langue_courante(p), "fr");  // no file
   struct Cas {
     std::string contenu;
     const char* attendu;
@@ -47,21 +49,21 @@ TEST_F(Traduction, LangueCourante) {
   };
   for (const auto& c : cas) {
     langue(c.contenu);
-    EXPECT_EQ(langue_courante(), c.attendu) << c.contenu;
+    EXPECT_EQ(langue_courante(p), c.attendu) << c.contenu;
   }
 }
 
 TEST_F(Traduction, SuitLeFichierAChaqueAppel) {
   langue("de");
-  EXPECT_EQ(traduire_natif("Oui"), "Ja");
-  EXPECT_EQ(traduire_natif("Sons (mp3, ogg, wav)"), "Töne (mp3, ogg, wav)");
-  EXPECT_EQ(traduire_natif("Tous les fichiers"), "Tous les fichiers");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
+  EXPECT_EQ(traduire_natif(p, "Sons (mp3, ogg, wav)"), "Töne (mp3, ogg, wav)");
+  EXPECT_EQ(traduire_natif(p, "Tous les fichiers"), "Tous les fichiers");
   langue("nl");
-  EXPECT_EQ(traduire_natif("Oui"), "Ja");
-  EXPECT_EQ(traduire_natif("Non"), "Nee");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
+  EXPECT_EQ(traduire_natif(p, "Non"), "Nee");
   langue("fr");
-  EXPECT_EQ(traduire_natif("Oui"), "Oui");
-  EXPECT_EQ(traduire_natif("Clé inconnue"), "Clé inconnue");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Oui");
+  EXPECT_EQ(traduire_natif(p, "Clé inconnue"), "Clé inconnue");
 }
 
 TEST(TableTraduction, CleExacteOctetParOctet) {

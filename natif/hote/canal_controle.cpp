@@ -1,13 +1,14 @@
-// Test-only control channel (see canal_essai.hpp).
-#include "canal_essai.hpp"
-
-#include "plateforme_gtk.hpp"
+// Test-only control channel (see canal_controle.hpp).
+#include "canal_controle.hpp"
 
 #include <gtk/gtk.h>
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <cstdio>
 #include <mutex>
 #include <vector>
@@ -31,7 +32,7 @@ void ecrire(const json& j) {
 // document was parsed) and forwards what a test page posts.
 const char* SCRIPT_PEINTURE =
     "(() => {\n"
-    "  const dire = (m) => window.webkit.messageHandlers.qbEssai.postMessage(m);\n"
+    "  const dire = (m) => window.webkit.messageHandlers.qbControle.postMessage(m);\n"
     "  const peinte = () => requestAnimationFrame(() => requestAnimationFrame(() => dire({ peinte: "
     "location.href })));\n"
     "  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', "
@@ -42,7 +43,7 @@ class Canal : public Observateur {
  public:
   std::vector<GtkWidget*> dialogues;  // open, oldest first
 
-  void fenetre_creee(const DemandeFenetre& d) override {
+  void fenetre_creee(const ReglagesFenetre& d) override {
     ecrire({{"fenetre_creee",
              {{"label", d.label},
               {"page", d.page},
@@ -66,11 +67,11 @@ class Canal : public Observateur {
   void navigation_refusee(const std::string& label, const std::string& adresse) override {
     ecrire({{"navigation_refusee", {{"fenetre", label}, {"adresse", adresse}}}});
   }
-  std::vector<std::string> scripts_essai() override {
+  std::vector<std::string> scripts_controle() override {
     demarrer_lecture();
     return {SCRIPT_PEINTURE};
   }
-  void message_essai(const std::string& label, const std::string& brut) override {
+  void message_controle(const std::string& label, const std::string& brut) override {
     json m = json::parse(brut, nullptr, false);
     if (m.is_object() && m.contains("peinte"))
       ecrire({{"peinte", {{"fenetre", label}, {"adresse", m["peinte"]}}}});
@@ -84,7 +85,7 @@ class Canal : public Observateur {
 };
 
 Canal g_canal;
-qb::Plateforme* g_plateforme = nullptr;
+HoteGtk* g_hote = nullptr;
 
 GtkWidget* dernier_dialogue() {
   return g_canal.dialogues.empty() ? nullptr : g_canal.dialogues.back();
@@ -105,31 +106,97 @@ void collecter_boutons(GtkWidget* w, std::vector<GtkWidget*>& r) {
       w, [](GtkWidget* x) -> bool { return GTK_IS_BUTTON(x); }, r);
 }
 
-// As the user does: the dialog's accept button, a moment later (once what was
-// typed or selected has settled).
-void accepter_plus_tard(gpointer dialogue) {
+// Waits on the chooser's real state: `pret` is asked on the main loop every
+// few milliseconds until it holds, then `ensuite` runs; a dialog that closes
+// meanwhile ends the wait, and a state never reached is reported.
+struct Attente {
+  GtkWidget* dialogue;
+  std::function<bool(GtkWidget*)> pret;
+  std::function<void(GtkWidget*)> ensuite;
+  std::string quoi;
+  gint64 limite;
+};
+
+void attendre_etat(GtkWidget* d, std::string quoi, std::function<bool(GtkWidget*)> pret,
+                   std::function<void(GtkWidget*)> ensuite) {
+  auto* a = new Attente{d, std::move(pret), std::move(ensuite), std::move(quoi),
+                        g_get_monotonic_time() + 20 * G_TIME_SPAN_SECOND};
+  g_object_add_weak_pointer(G_OBJECT(d), reinterpret_cast<gpointer*>(&a->dialogue));
   g_timeout_add(
-      300,
+      20,
       [](gpointer p) -> gboolean {
-        if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(p), GTK_RESPONSE_ACCEPT))
-          gtk_button_clicked(GTK_BUTTON(b));
+        auto* a = static_cast<Attente*>(p);
+        bool fini = true;
+        if (!a->dialogue) {
+          // Closed meanwhile: nothing left to do.
+        } else if (a->pret(a->dialogue)) {
+          a->ensuite(a->dialogue);
+        } else if (g_get_monotonic_time() > a->limite) {
+          ecrire({{"erreur_essai", "état du sélecteur jamais atteint : " + a->quoi}});
+        } else {
+          fini = false;
+        }
+        if (!fini) return G_SOURCE_CONTINUE;
+        if (a->dialogue)
+          g_object_remove_weak_pointer(G_OBJECT(a->dialogue),
+                                       reinterpret_cast<gpointer*>(&a->dialogue));
+        delete a;
         return G_SOURCE_REMOVE;
       },
-      dialogue);
+      a);
+}
+
+// As the user does: the dialog's accept button.
+void accepter(GtkWidget* dialogue) {
+  if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialogue), GTK_RESPONSE_ACCEPT))
+    gtk_button_clicked(GTK_BUTTON(b));
+}
+
+std::string texte_glib(gchar* t) {
+  std::string r = t ? t : "";
+  g_free(t);
+  return r;
+}
+
+std::vector<std::string> noms_choisis(GtkWidget* d) {
+  std::vector<std::string> r;
+  GSList* liste = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(d));
+  for (GSList* l = liste; l; l = l->next) {
+    r.emplace_back(static_cast<char*>(l->data));
+    g_free(l->data);
+  }
+  g_slist_free(liste);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The rows of the chooser's file list (a mapped multi-selection list), or -1.
+int lignes_de_la_liste(GtkWidget* d) {
+  std::vector<GtkWidget*> vues;
+  collecter(
+      d, [](GtkWidget* w) -> bool { return GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w); },
+      vues);
+  for (GtkWidget* v : vues) {
+    GtkTreeModel* modele = gtk_tree_view_get_model(GTK_TREE_VIEW(v));
+    if (modele && gtk_tree_selection_get_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(v))) ==
+                      GTK_SELECTION_MULTIPLE)
+      return gtk_tree_model_iter_n_children(modele, nullptr);
+  }
+  return -1;
 }
 
 void executer_ordre(const json& o) {
   if (o.contains("eval")) {
     json id = o.value("id", json());
-    evaluer_resultat(o.value("fenetre", "main"), o["eval"].get<std::string>(),
-                     [id](bool ok, std::string valeur) {
-                       json v = ok ? json::parse(valeur, nullptr, false) : json(valeur);
-                       ecrire({{"resultat", {{"id", id}, {"ok", ok}, {"valeur", v}}}});
-                     });
+    g_hote->evaluer_resultat(o.value("fenetre", "main"), o["eval"].get<std::string>(),
+                             [id](Resultat<std::string> r) {
+                               json v = r ? json::parse(*r, nullptr, false) : json(r.erreur());
+                               ecrire({{"resultat", {{"id", id}, {"ok", r.ok()}, {"valeur", v}}}});
+                             });
   } else if (o.contains("fermeture")) {
-    demander_fermeture(o["fermeture"].get<std::string>());
+    (void)g_hote->demander_fermeture(o["fermeture"].get<std::string>());
   } else if (o.contains("geometrie")) {
-    auto g = geometrie(o["geometrie"].get<std::string>());
+    auto g = g_hote->geometrie(o["geometrie"].get<std::string>());
     json r = nullptr;
     if (g)
       r = {{"x", g->x},
@@ -168,78 +235,93 @@ void executer_ordre(const json& o) {
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
       return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
-    // As the user does: the folder first, then the files once it has loaded,
-    // then the accept button.
-    auto* chemins = new std::vector<std::string>(o["fichiers"].get<std::vector<std::string>>());
-    if (chemins->empty()) return;
-    gchar* dossier = g_path_get_dirname(chemins->front().c_str());
-    if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(d)) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
-      gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(d), chemins->front().c_str());
-    } else {
-      gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(d), dossier);
+    // As the user does: the files selected, then the accept button once the
+    // chooser shows them selected.
+    auto chemins = o["fichiers"].get<std::vector<std::string>>();
+    if (chemins.empty()) return;
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
+    if (gtk_file_chooser_get_action(fc) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
+      const std::string dossier = chemins.front();
+      gtk_file_chooser_set_filename(fc, dossier.c_str());
+      attendre_etat(
+          d, "dossier " + dossier,
+          [dossier](GtkWidget* w) {
+            return texte_glib(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) == dossier;
+          },
+          accepter);
+      return;
     }
-    g_free(dossier);
-    g_object_set_data_full(G_OBJECT(d), "qb-essai-chemins", chemins,
-                           [](gpointer p) { delete static_cast<std::vector<std::string>*>(p); });
-    g_timeout_add(
-        1500,
-        [](gpointer p) -> gboolean {
-          auto* c = static_cast<std::vector<std::string>*>(
-              g_object_get_data(G_OBJECT(p), "qb-essai-chemins"));
-          if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(p)) !=
-              GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
-            gtk_file_chooser_unselect_all(GTK_FILE_CHOOSER(p));
-            for (const auto& chemin : *c)
-              gtk_file_chooser_select_filename(GTK_FILE_CHOOSER(p), chemin.c_str());
-          }
-          accepter_plus_tard(p);
-          return G_SOURCE_REMOVE;
-        },
-        d);
+    gtk_file_chooser_unselect_all(fc);
+    for (const auto& chemin : chemins) gtk_file_chooser_select_filename(fc, chemin.c_str());
+    std::sort(chemins.begin(), chemins.end());
+    attendre_etat(
+        d, "fichiers choisis", [chemins](GtkWidget* w) { return noms_choisis(w) == chemins; },
+        accepter);
   } else if (o.contains("tout_choisir")) {
-    // Ctrl+A in the file list of the newest chooser, then the accept button.
+    // Ctrl+A in the file list of the newest chooser, once its folder has
+    // loaded (its rows stay the same over a few looks), then the accept
+    // button once the selection shows.
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
       return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
-    g_timeout_add(
-        800,
-        [](gpointer p) -> gboolean {
+    auto stable = std::make_shared<std::pair<int, int>>(-1, 0);  // rows, looks alike
+    attendre_etat(
+        d, "liste chargée",
+        [stable](GtkWidget* w) {
+          const int n = lignes_de_la_liste(w);
+          if (n <= 0 || n != stable->first) {
+            *stable = {n, 0};
+            return false;
+          }
+          return ++stable->second >= 3;
+        },
+        [](GtkWidget* w) {
           std::vector<GtkWidget*> vues;
           collecter(
-              GTK_WIDGET(p),
-              [](GtkWidget* w) -> bool { return GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w); },
+              w,
+              [](GtkWidget* x) -> bool { return GTK_IS_TREE_VIEW(x) && gtk_widget_get_mapped(x); },
               vues);
           for (GtkWidget* v : vues) {
-            if (gtk_tree_view_get_model(GTK_TREE_VIEW(v)) &&
-                gtk_tree_selection_get_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(v))) ==
-                    GTK_SELECTION_MULTIPLE) {
-              gtk_widget_grab_focus(v);
-              gboolean traite = FALSE;
-              g_signal_emit_by_name(v, "select-all", &traite);
-            }
+            gtk_widget_grab_focus(v);
+            gboolean traite = FALSE;
+            g_signal_emit_by_name(v, "select-all", &traite);
           }
-          accepter_plus_tard(p);
-          return G_SOURCE_REMOVE;
-        },
-        d);
+          attendre_etat(
+              w, "tout choisi", [](GtkWidget* x) { return !noms_choisis(x).empty(); }, accepter);
+        });
   } else if (o.contains("enregistrer")) {
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
       return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
     const json& e = o["enregistrer"];
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
-    if (e.contains("dossier"))
-      gtk_file_chooser_set_current_folder(fc, e["dossier"].get<std::string>().c_str());
+    std::optional<std::string> dossier;
+    if (e.contains("dossier")) {
+      dossier = e["dossier"].get<std::string>();
+      gtk_file_chooser_set_current_folder(fc, dossier->c_str());
+    }
     if (e.contains("filtre")) {
       GSList* filtres = gtk_file_chooser_list_filters(fc);
       if (auto* f = g_slist_nth_data(filtres, e["filtre"].get<unsigned>()))
         gtk_file_chooser_set_filter(fc, GTK_FILE_FILTER(f));
       g_slist_free(filtres);
     }
-    if (e.contains("nom"))
-      gtk_file_chooser_set_current_name(fc, e["nom"].get<std::string>().c_str());
-    // As the user does: the accept button, once the typed name has settled.
-    accepter_plus_tard(d);
+    std::optional<std::string> nom;
+    if (e.contains("nom")) {
+      nom = e["nom"].get<std::string>();
+      gtk_file_chooser_set_current_name(fc, nom->c_str());
+    }
+    // As the user does: the accept button once the chooser shows the folder
+    // and the typed name.
+    attendre_etat(
+        d, "nom saisi",
+        [dossier, nom](GtkWidget* w) {
+          GtkFileChooser* c = GTK_FILE_CHOOSER(w);
+          if (dossier && texte_glib(gtk_file_chooser_get_current_folder(c)) != *dossier)
+            return false;
+          return !nom || texte_glib(gtk_file_chooser_get_current_name(c)) == *nom;
+        },
+        accepter);
   } else if (o.contains("annuler")) {
     GtkWidget* d = dernier_dialogue();
     if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
@@ -299,7 +381,7 @@ void executer_ordre(const json& o) {
           {f["nom"].get<std::string>(), f["extensions"].get<std::vector<std::string>>()});
     if (d.contains("nom")) df.nom_propose = d["nom"].get<std::string>();
     if (d.contains("dossier")) df.dossier_depart = d["dossier"].get<std::string>();
-    g_plateforme->dialogue_fichier(df, [](qb::ReponseDialogueFichier r) {
+    g_hote->dialogue_fichier(df, [](qb::ReponseDialogueFichier r) {
       ecrire({{"fichiers_choisis", r ? json(*r) : json(nullptr)}});
     });
   } else if (o.contains("boite")) {
@@ -308,7 +390,7 @@ void executer_ordre(const json& o) {
     b.titre = d.value("titre", "Quillamberton");
     b.texte = d.value("texte", "");
     b.libelles = d.value("libelles", std::vector<std::string>{});
-    g_plateforme->boite_message(b, [](qb::ReponseBouton r) {
+    g_hote->boite_message(b, [](qb::ReponseBouton r) {
       static const char* genres[] = {"oui", "non", "ok", "annuler", "libelle"};
       ecrire({{"bouton_choisi",
                {{"genre", genres[static_cast<int>(r.genre)]}, {"libelle", r.libelle}}}});
@@ -363,8 +445,8 @@ void Canal::demarrer_lecture() {
 
 }  // namespace
 
-Observateur* canal_essai(qb::Plateforme* plateforme) {
-  g_plateforme = plateforme;
+Observateur* canal_controle(HoteGtk& hote) {
+  g_hote = &hote;
   return &g_canal;
 }
 

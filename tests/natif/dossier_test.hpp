@@ -15,17 +15,17 @@
 
 #include <gtest/gtest.h>
 
-namespace qb::essai {
+namespace qb::test {
 
-class DossierEssai {
+class DossierTest {
  public:
-  DossierEssai() {
-    std::string modele = (std::filesystem::temp_directory_path() / "qb-essai-XXXXXX").string();
+  DossierTest() {
+    std::string modele = (std::filesystem::temp_directory_path() / "qb-test-XXXXXX").string();
     char* r = mkdtemp(modele.data());
     EXPECT_NE(r, nullptr);
     racine_ = std::filesystem::path(modele);
   }
-  ~DossierEssai() {
+  ~DossierTest() {
     std::error_code ec;
     std::filesystem::permissions(racine_, std::filesystem::perms::owner_all, ec);
     std::filesystem::remove_all(racine_, ec);
@@ -47,26 +47,6 @@ inline std::string lire(const std::filesystem::path& p) {
   std::ifstream f(p, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
-
-// Sets an environment variable for the life of the object.
-class VariableEnv {
- public:
-  VariableEnv(const char* nom, const std::string& valeur) : nom_(nom) {
-    if (const char* v = std::getenv(nom)) ancienne_ = v, avait_ = true;
-    setenv(nom, valeur.c_str(), 1);
-  }
-  ~VariableEnv() {
-    if (avait_)
-      setenv(nom_, ancienne_.c_str(), 1);
-    else
-      unsetenv(nom_);
-  }
-
- private:
-  const char* nom_;
-  std::string ancienne_;
-  bool avait_ = false;
-};
 
 // Runs `travail` in a child process whose files cannot grow past 100 bytes,
 // so that a write fails half-way while the limit stays in the child. True
@@ -90,4 +70,4 @@ inline bool dans_un_fils_a_fichiers_limites(const std::function<int()>& travail)
   return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
-}  // namespace qb::essai
+}  // namespace qb::test

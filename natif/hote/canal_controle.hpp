@@ -1,4 +1,4 @@
-// Test-only control channel of the host: built into `quillamberton-essai`,
+// Test-only control channel of the host: built into `quillamberton-controle`,
 // never into the program that teachers start. It reads one JSON order per
 // line on standard input and writes one JSON line per event on standard
 // output:
@@ -23,13 +23,12 @@
 #pragma once
 
 #include "hote_gtk.hpp"
-#include "plateforme/plateforme.hpp"
 
 namespace qb::hote {
 
 // The observer that carries the events out; starts reading orders once the
-// main loop runs.
-// `plateforme` serves the orders that open dialogs as a command would.
-Observateur* canal_essai(qb::Plateforme* plateforme);
+// main loop runs. The host also serves the orders that open dialogs as a
+// command would.
+Observateur* canal_controle(HoteGtk& hote);
 
 }  // namespace qb::hote

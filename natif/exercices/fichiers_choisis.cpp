@@ -1,7 +1,8 @@
-#include "exercices/lecture.hpp"
+#include "exercices/fichiers_choisis.hpp"
 
 #include <sys/stat.h>
 
+#include "pont/commande.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
@@ -38,7 +39,7 @@ Resultat<std::string> lire_base64(Etat& etat, std::string_view chemin) {
   std::string a_lire(chemin);
   if (!chemin_autorise(etat, chemin)) {
     auto image = image_voisine_permise(etat, chemin);
-    if (!image) return Resultat<std::string>::echec(std::string(TEXTE_FICHIER_NON_CHOISI));
+    if (!image) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
     a_lire = image->native();
   }
   auto octets = lire_fichier(a_lire);
@@ -48,7 +49,7 @@ Resultat<std::string> lire_base64(Etat& etat, std::string_view chemin) {
     std::string prefixe = nom_affiche(a_lire) + " : ";
     if (texte.rfind(prefixe, 0) == 0)
       texte = nom_affiche(chemin) + " : " + texte.substr(prefixe.size());
-    return Resultat<std::string>::echec(texte);
+    return Echec{texte};
   }
   return base64_encoder(*octets);
 }
@@ -60,4 +61,25 @@ std::optional<bool> exo_existe(Etat& etat, std::string_view chemin) {
   return ::stat(std::string(chemin).c_str(), &st) == 0;
 }
 
+namespace commandes {
+
+// lire_base64 {chemin}: the bytes of a chosen file (or of a picture beside
+// one), in base64.
+Reponse lire_base64(Application& app, const ArgumentsChemin& a) {
+  auto r = qb::lire_base64(app.etat, a.chemin);
+  if (!r) return Echec{r.erreur()};
+  return reponse_texte(*r);
+}
+QB_COMMANDE(lire_base64, synchrone);
+
+// exo_existe {chemin}: whether something exists at a path beside a chosen
+// file; null elsewhere.
+Reponse exo_existe(Application& app, const ArgumentsChemin& a) {
+  auto r = qb::exo_existe(app.etat, a.chemin);
+  if (!r) return reponse_nulle();
+  return reponse_drapeau(*r);
+}
+QB_COMMANDE(exo_existe, synchrone);
+
+}  // namespace commandes
 }  // namespace qb

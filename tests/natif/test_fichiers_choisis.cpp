@@ -1,18 +1,18 @@
 // Reading chosen files: lire_base64 and exo_existe.
 #include "coquille/etat.hpp"
-#include "cours_essai.hpp"
-#include "exercices/lecture.hpp"
+#include "cours_test.hpp"
+#include "exercices/fichiers_choisis.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
+using qb::test::ecrire;
 
 namespace {
 
-class Lecture : public essai::EssaiCours {
+class Lecture : public test::TestCours {
  protected:
   void SetUp() override {
-    EssaiCours::SetUp();
+    TestCours::SetUp();
     ecrire(cours / "a.jmt", "abc");
     ecrire(cours / "carte.png", "png!");
     ecrire(cours / "images" / "carte.png", "png");

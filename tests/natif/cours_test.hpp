@@ -6,13 +6,13 @@
 #include <string>
 
 #include "coquille/etat.hpp"
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 
-namespace qb::essai {
+namespace qb::test {
 
-class EssaiCours : public ::testing::Test {
+class TestCours : public ::testing::Test {
  protected:
-  DossierEssai d;
+  DossierTest d;
   Etat etat;
   std::filesystem::path cours;  // the real path, links resolved
 
@@ -20,4 +20,4 @@ class EssaiCours : public ::testing::Test {
   std::string s(const std::filesystem::path& p) { return p.string(); }
 };
 
-}  // namespace qb::essai
+}  // namespace qb::test
