@@ -1,10 +1,12 @@
-// File access helpers: display names, whole reads, atomic writes.
+// File access helpers: display names, whole reads, atomic writes and their
+// flushes to the disk.
 #include <sys/stat.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <thread>
+#include <unistd.h>
 
 #include "dossier_test.hpp"
 #include "socle/fichiers.hpp"
@@ -156,6 +158,59 @@ TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
   std::string fin = lire(cible);
   EXPECT_TRUE(fin == a || fin == b);
   EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+}
+
+// Records each flush of an atomic write: which file or folder, and what the
+// target held at that moment.
+struct Flushes {
+  static inline fs::path cible;
+  static inline std::vector<std::pair<std::string, std::string>> vus;  // path, target's bytes
+  static inline int echec = 0;  // errno to fail every flush with
+  static int enregistrer(int fd) {
+    char lien[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
+    vus.emplace_back(n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : "?", lire(cible));
+    if (echec) {
+      errno = echec;
+      return -1;
+    }
+    return 0;
+  }
+};
+
+class Synchronisation : public ::testing::Test {
+ protected:
+  DossierTest d;
+  fs::path dossier;
+  void SetUp() override {
+    dossier = fs::canonical(d.racine());
+    Flushes::cible = dossier / "x.jqz";
+    Flushes::vus.clear();
+    Flushes::echec = 0;
+    synchroniser_descripteur = &Flushes::enregistrer;
+  }
+  void TearDown() override { synchroniser_descripteur = ::fsync; }
+};
+
+TEST_F(Synchronisation, FichierAvantLeRenommageDossierApres) {
+  ecrire(Flushes::cible, "ancien");
+  ASSERT_TRUE(ecrire_atomique(Flushes::cible.string(), octets("nouveau")).ok());
+  // The new bytes are flushed while the name still shows the old file; the
+  // folder (the rename) once the name shows the new one.
+  ASSERT_EQ(Flushes::vus.size(), 2u);
+  EXPECT_EQ(Flushes::vus[0],
+            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+  EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
+}
+
+TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
+  ecrire(Flushes::cible, "ancien");
+  Flushes::echec = EIO;
+  auto r = ecrire_atomique(Flushes::cible.string(), octets("nouveau"));
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.erreur(), std::strerror(EIO));
+  EXPECT_EQ(lire(Flushes::cible), "ancien");
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
 }
 
 TEST(Fichiers, AdresseDeContenuNeCreeRien) {

@@ -1,12 +1,16 @@
 // Media copying: records, identical targets, failures, links out of the
-// exercise's folder, and the QMap picture.
+// exercise's folder, the QMap picture, and every writer of one file under
+// one lock.
 #include <sys/stat.h>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "coquille/etat.hpp"
 #include "dossier_test.hpp"
 #include "exercices/medias.hpp"
 #include "socle/base64.hpp"
+#include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -176,6 +180,50 @@ TEST_F(Medias, EcrireImageJmmEchoueSansAbimerLAncienne) {
   std::vector<std::string> noms;
   for (const auto& e : fs::directory_iterator(exo)) noms.push_back(e.path().filename().string());
   EXPECT_EQ(noms, (std::vector<std::string>{"carte.png"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Medias, TousLesEcrivainsDUnFichierSousUnSeulVerrou) {
+  // The page writer, the media copy and the QMap picture write one file at
+  // the same time, each naming it its own way (a linked folder, "x/../x"):
+  // every write succeeds and the file ends as one whole write.
+  const fs::path vrai = fs::canonical(d.racine()) / "page";
+  fs::create_directories(vrai);
+  fs::create_directory_symlink(vrai, d.racine() / "lien");
+  const std::string a(150000, 'a'), b(100000, 'b'), c(120000, 'c');
+  ecrire(choix / "b.png", b);
+  const fs::path par_lien = d.racine() / "lien" / "carte.png";
+  const fs::path par_detour = vrai / ".." / "page" / "carte.png";
+  std::atomic<int> echecs{0};
+  std::vector<std::thread> fils;
+  for (int i = 0; i < 3; ++i) {
+    fils.emplace_back([&] {
+      for (int k = 0; k < 40; ++k)
+        if (!ecrire_atomique((vrai / "carte.png").string(),
+                             std::span(reinterpret_cast<const unsigned char*>(a.data()), a.size())))
+          ++echecs;
+    });
+    fils.emplace_back([&] {
+      for (int k = 0; k < 40; ++k)
+        if (!copier_fichier_media(choix / "b.png", par_lien)) ++echecs;
+    });
+    fils.emplace_back([&] {
+      const Media image{base64_encoder(std::span(reinterpret_cast<const unsigned char*>(c.data()),
+                                                 c.size())),
+                        "carte.png", std::nullopt};
+      for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour.parent_path());
+    });
+  }
+  for (auto& t : fils) t.join();
+  EXPECT_EQ(echecs, 0);
+  const std::string fin = lire(vrai / "carte.png");
+  EXPECT_TRUE(fin == a || fin == b || fin == c) << fin.size();
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(vrai)) noms.push_back(e.path().filename().string());
+  EXPECT_EQ(noms, std::vector<std::string>{"carte.png"});
 }
 
 }  // namespace
