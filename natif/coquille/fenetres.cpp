@@ -65,8 +65,7 @@ void poser(Verrou<std::unordered_map<std::string, bool>>& drapeaux, const std::s
            bool valeur) {
   try {
     drapeaux.acceder([&](auto& m) { m[label] = valeur; });
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 }  // namespace
@@ -107,22 +106,14 @@ void oublier_fenetre(Application& app, const std::string& label) {
   for (auto* drapeaux : {&app.etat.modifiees, &app.etat.fermetures_permises}) {
     try {
       drapeaux->acceder([&](auto& m) { m.erase(label); });
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 }
 
 namespace commandes {
 
 // ouvrir_editeur {typeExo}: a new editor window on an empty exercise.
-struct ArgumentsOuvrirEditeur {
-  std::string typeExo;
-  static constexpr auto champs() {
-    return std::tuple{champ("typeExo", &ArgumentsOuvrirEditeur::typeExo)};
-  }
-};
-
-Reponse ouvrir_editeur(Application& app, const ArgumentsOuvrirEditeur& a) {
+Reponse ouvrir_editeur(Application& app, const ArgumentsTypeExo& a) {
   auto page = page_editeur(a.typeExo);
   if (!page) return Echec{"type inconnu : " + a.typeExo};
   if (auto r = ouvrir_editeur_sur(app, std::string(*page), std::nullopt); !r)

@@ -250,7 +250,7 @@ bool PlateformeScriptee::fenetre_existe(const std::string& label) {
 }
 
 Resultat<void> PlateformeScriptee::definir_titre(const std::string& label,
-                                                const std::string& titre) {
+                                                 const std::string& titre) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     auto it = fenetres_.find(label);

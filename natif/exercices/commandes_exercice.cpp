@@ -133,14 +133,7 @@ Reponse choisir_fichier_exercice(Application& app) {
 QB_COMMANDE(choisir_fichier_exercice, asynchrone);
 
 // ouvrir_dialogue {typeExo}: an exercise of the editor's type.
-struct ArgumentsOuvrirDialogue {
-  std::string typeExo;
-  static constexpr auto champs() {
-    return std::tuple{champ("typeExo", &ArgumentsOuvrirDialogue::typeExo)};
-  }
-};
-
-Reponse ouvrir_dialogue(Application& app, const ArgumentsOuvrirDialogue& a) {
+Reponse ouvrir_dialogue(Application& app, const ArgumentsTypeExo& a) {
   return ouvrir_exercice(
       app, dialogue_un_filtre(traduire_natif(app.plateforme, "Exercices Quillamberton"),
                               {extension_du_type(a.typeExo)}));
@@ -158,9 +151,12 @@ struct ArgumentsEcrireFichier {
   bool sous = false;
   static constexpr auto champs() {
     using A = ArgumentsEcrireFichier;
-    return std::tuple{champ("chemin", &A::chemin),       champ("contenuB64", &A::contenuB64),
-                      champ("defautNom", &A::defautNom), champ("filtre", &A::filtre),
-                      champ("ext", &A::ext),             champ("sous", &A::sous)};
+    return std::tuple{champ("chemin", &A::chemin),
+                      champ("contenuB64", &A::contenuB64),
+                      champ("defautNom", &A::defautNom),
+                      champ("filtre", &A::filtre),
+                      champ("ext", &A::ext),
+                      champ("sous", &A::sous)};
   }
 };
 

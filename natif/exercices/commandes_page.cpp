@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
 #include "coquille/traduction.hpp"
 #include "exercices/medias.hpp"
 #include "pont/commande.hpp"
-#include "coquille/configuration.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
 
@@ -66,22 +66,7 @@ namespace commandes {
 // ecrire_page {html, cheminExercice?, defautNom, medias, imageJmm?, relatifs?}:
 // the student page, written where the user chooses, with its media and cited
 // files beside it, then opened.
-struct ArgumentsEcrirePage {
-  std::string html;
-  std::optional<std::string> cheminExercice;
-  std::string defautNom;
-  std::vector<Media> medias;
-  std::optional<Media> imageJmm;
-  std::optional<std::vector<std::string>> relatifs;
-  static constexpr auto champs() {
-    using A = ArgumentsEcrirePage;
-    return std::tuple{champ("html", &A::html),         champ("cheminExercice", &A::cheminExercice),
-                      champ("defautNom", &A::defautNom), champ("medias", &A::medias),
-                      champ("imageJmm", &A::imageJmm), champ("relatifs", &A::relatifs)};
-  }
-};
-
-Reponse ecrire_page(Application& app, const ArgumentsEcrirePage& a) {
+Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
   // An exercise path the user never chose counts as none.
   std::optional<std::string> exercice;
   if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) exercice = a.cheminExercice;

@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace qb::hote {
@@ -132,7 +132,7 @@ void attendre_etat(GtkWidget* d, std::string quoi, std::function<bool(GtkWidget*
         } else if (a->pret(a->dialogue)) {
           a->ensuite(a->dialogue);
         } else if (g_get_monotonic_time() > a->limite) {
-          ecrire({{"erreur_essai", "état du sélecteur jamais atteint : " + a->quoi}});
+          ecrire({{"erreur_controle", "état du sélecteur jamais atteint : " + a->quoi}});
         } else {
           fini = false;
         }
@@ -209,7 +209,7 @@ void executer_ordre(const json& o) {
     ecrire({{"geometrie", r}, {"id", o.value("id", json())}});
   } else if (o.contains("bouton")) {
     GtkWidget* d = dernier_dialogue();
-    if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
     std::vector<GtkWidget*> boutons;
     collecter_boutons(d, boutons);
     std::vector<std::string> vus;
@@ -221,20 +221,20 @@ void executer_ordre(const json& o) {
         return;
       }
     }
-    ecrire({{"erreur_essai", "bouton introuvable"}, {"boutons", vus}});
+    ecrire({{"erreur_controle", "bouton introuvable"}, {"boutons", vus}});
   } else if (o.contains("entree")) {
     // Enter: the default button.
     GtkWidget* d = dernier_dialogue();
-    if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
     gtk_window_activate_default(GTK_WINDOW(d));
   } else if (o.contains("echap")) {
     GtkWidget* d = dernier_dialogue();
-    if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
     g_signal_emit_by_name(d, "close");  // what the Escape key binding emits
   } else if (o.contains("fichiers")) {
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
-      return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
     // As the user does: the files selected, then the accept button once the
     // chooser shows them selected.
     auto chemins = o["fichiers"].get<std::vector<std::string>>();
@@ -263,7 +263,7 @@ void executer_ordre(const json& o) {
     // button once the selection shows.
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
-      return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
     auto stable = std::make_shared<std::pair<int, int>>(-1, 0);  // rows, looks alike
     attendre_etat(
         d, "liste chargée",
@@ -292,7 +292,7 @@ void executer_ordre(const json& o) {
   } else if (o.contains("enregistrer")) {
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
-      return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
     const json& e = o["enregistrer"];
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     std::optional<std::string> dossier;
@@ -316,15 +316,17 @@ void executer_ordre(const json& o) {
     attendre_etat(
         d, "nom saisi",
         [dossier, nom](GtkWidget* w) {
+          // The chooser has settled on a folder (the one asked for, if any):
+          // until then the typed name belongs to no folder.
           GtkFileChooser* c = GTK_FILE_CHOOSER(w);
-          if (dossier && texte_glib(gtk_file_chooser_get_current_folder(c)) != *dossier)
-            return false;
+          const std::string courant = texte_glib(gtk_file_chooser_get_current_folder(c));
+          if (courant.empty() || (dossier && courant != *dossier)) return false;
           return !nom || texte_glib(gtk_file_chooser_get_current_name(c)) == *nom;
         },
         accepter);
   } else if (o.contains("annuler")) {
     GtkWidget* d = dernier_dialogue();
-    if (!d) return ecrire({{"erreur_essai", "aucun dialogue"}});
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
   } else if (o.contains("etat_dialogue")) {
     // Describes the newest dialog as drawn: button labels left to right, the
@@ -404,7 +406,7 @@ void executer_ordre(const json& o) {
     // Does the newest chooser's current filter let this file name through?
     GtkWidget* d = dernier_dialogue();
     if (!d || !GTK_IS_FILE_CHOOSER(d))
-      return ecrire({{"erreur_essai", "aucun sélecteur de fichier"}});
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
     GtkFileFilter* f = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(d));
     std::string nom = o["filtre_accepte"].get<std::string>();
     GtkFileFilterInfo info{};

@@ -40,7 +40,9 @@ std::string jeton_aleatoire() {
   return s;
 }
 
-std::string chaine_js(const std::string& s) { return json(s).dump(); }
+std::string chaine_js(const std::string& s) {
+  return json(s).dump();
+}
 
 // Runs `f` on a thread of its own (a dialog's callback, a background task), so
 // that whatever it does never holds up the main loop.
@@ -49,8 +51,7 @@ void a_part(F f) {
   std::thread([f = std::move(f)]() mutable {
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
   }).detach();
 }
 
@@ -247,8 +248,7 @@ struct Gtk {
     appel.arguments = *args;
     appel.repondre = [r, deja](bool ok, std::string contenu) {
       if (deja->exchange(true)) return;  // one reply per call
-      HoteGtk::plus_tard(
-          [r, ok, contenu = std::move(contenu)] { repondre_page(r, ok, contenu); });
+      HoteGtk::plus_tard([r, ok, contenu = std::move(contenu)] { repondre_page(r, ok, contenu); });
     };
     auto repondre = appel.repondre;
     bool reconnue = false;
@@ -581,11 +581,12 @@ struct Gtk {
         std::string question = traduire_natif(h, "Le fichier « {} » existe déjà.");
         if (auto p = question.find("{}"); p != std::string::npos) question.replace(p, 2, base);
         g_free(base);
-        GtkWidget* boite = gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL,
-                                                  GTK_MESSAGE_QUESTION, GTK_BUTTONS_NONE, "%s",
-                                                  question.c_str());
+        GtkWidget* boite =
+            gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                   GTK_BUTTONS_NONE, "%s", question.c_str());
         gtk_message_dialog_format_secondary_text(
-            GTK_MESSAGE_DIALOG(boite), "%s", traduire_natif(h, "Voulez-vous le remplacer ?").c_str());
+            GTK_MESSAGE_DIALOG(boite), "%s",
+            traduire_natif(h, "Voulez-vous le remplacer ?").c_str());
         gtk_window_set_title(GTK_WINDOW(boite), std::string(configuration::PRODUIT).c_str());
         const std::string annuler = traduire_natif(h, "Annuler"),
                           remplacer = traduire_natif(h, "Remplacer");
@@ -602,10 +603,9 @@ struct Gtk {
         gtk_widget_show_all(boite);
         if (h.observateur_)
           h.observateur_->dialogue_ouvert(
-              boite, json{{"genre", "confirmation"},
-                          {"chemin", chemin},
-                          {"boutons", {annuler, remplacer}}}
-                         .dump());
+              boite,
+              json{{"genre", "confirmation"}, {"chemin", chemin}, {"boutons", {annuler, remplacer}}}
+                  .dump());
         return;
       }
       choix = {chemin};
@@ -639,8 +639,7 @@ struct Gtk {
     gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
     GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
     gtk_file_chooser_set_local_only(fc, TRUE);
-    gtk_file_chooser_set_select_multiple(fc,
-                                         d.genre == GenreDialogueFichier::ouvrir_plusieurs);
+    gtk_file_chooser_set_select_multiple(fc, d.genre == GenreDialogueFichier::ouvrir_plusieurs);
     // Overwriting is confirmed here, after the extension has been added.
     gtk_file_chooser_set_do_overwrite_confirmation(fc, FALSE);
 
@@ -718,10 +717,9 @@ struct Gtk {
     GtkWindow* parent = nullptr;
     if (d.fenetre_parente)
       if (HoteGtk::Fenetre* f = h.trouver(*d.fenetre_parente)) parent = GTK_WINDOW(f->fenetre);
-    GtkWidget* dlg =
-        gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
-                               d.libelles.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE, "%s",
-                               d.texte.c_str());
+    GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
+                                            d.libelles.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE,
+                                            "%s", d.texte.c_str());
     gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
     gtk_window_set_position(GTK_WINDOW(dlg),
                             parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
@@ -754,7 +752,8 @@ struct Gtk {
 
   static void initialiser(HoteGtk& h) {
     g_set_prgname(NOM_ICONE);
-    if (!gtk_init_check(nullptr, nullptr)) throw std::runtime_error("impossible d'ouvrir l'affichage");
+    if (!gtk_init_check(nullptr, nullptr))
+      throw std::runtime_error("impossible d'ouvrir l'affichage");
     // Installed icons come from the theme; run from the build folder, the
     // icons laid out beside the program serve.
     if (gchar* exe = g_file_read_link("/proc/self/exe", nullptr)) {
@@ -782,10 +781,11 @@ struct Gtk {
     webkit_web_context_set_cache_model(contexte, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
     webkit_web_context_register_uri_scheme(contexte, SCHEMA, sur_requete_qb, &h, nullptr);
     // Files reach the disk only through the program's own commands.
-    g_signal_connect(
-        contexte, "download-started",
-        G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) { webkit_download_cancel(t); }),
-        nullptr);
+    g_signal_connect(contexte, "download-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) {
+                       webkit_download_cancel(t);
+                     }),
+                     nullptr);
     WebKitSecurityManager* securite = webkit_web_context_get_security_manager(contexte);
     webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
     webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);
@@ -831,8 +831,7 @@ void HoteGtk::sur_boucle(std::function<void()> f) {
   plus_tard([&] {
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
     fait.set_value();
   });
   futur.wait();
@@ -954,7 +953,9 @@ std::optional<std::string> HoteGtk::variable_environnement(const std::string& no
   return std::string(v);
 }
 
-void HoteGtk::lancer_tache(std::function<void()> travail) { a_part(std::move(travail)); }
+void HoteGtk::lancer_tache(std::function<void()> travail) {
+  a_part(std::move(travail));
+}
 
 void HoteGtk::evaluer_resultat(const std::string& label, const std::string& corps,
                                std::function<void(Resultat<std::string>)> rappel) {

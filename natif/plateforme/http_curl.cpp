@@ -94,11 +94,13 @@ Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
   const CURLcode code = curl_easy_perform(c);
   curl_slist_free_all(entetes);
-  if (collecte.trop_long) return Echec{"réponse HTTP trop longue (plus de " +
-                                       std::to_string(requete.taille_max) + " octets)"};
+  if (collecte.trop_long)
+    return Echec{"réponse HTTP trop longue (plus de " + std::to_string(requete.taille_max) +
+                 " octets)"};
   if (code == CURLE_OPERATION_TIMEDOUT)
     return Echec{"délai de réponse dépassé (" + std::to_string(requete.delai.count()) + " ms)"};
-  if (code != CURLE_OK) return Echec{std::string("requête HTTP impossible : ") + curl_easy_strerror(code)};
+  if (code != CURLE_OK)
+    return Echec{std::string("requête HTTP impossible : ") + curl_easy_strerror(code)};
   curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &collecte.reponse.statut);
   return std::move(collecte.reponse);
 }

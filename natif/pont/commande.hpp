@@ -58,6 +58,14 @@ struct ArgumentsChemin {
   static constexpr auto champs() { return std::tuple{champ("chemin", &ArgumentsChemin::chemin)}; }
 };
 
+// The arguments of the commands that take one exercise type key.
+struct ArgumentsTypeExo {
+  std::string typeExo;
+  static constexpr auto champs() {
+    return std::tuple{champ("typeExo", &ArgumentsTypeExo::typeExo)};
+  }
+};
+
 // The window whose page made the call.
 struct FenetreAppelante {
   std::string label;
@@ -118,9 +126,8 @@ Reponse executer_commande(Application& app, const Appel& appel) {
 
 // Declares the command `nom` whose body is the function `nom` of the current
 // namespace (qb::commandes); `execution` is synchrone or asynchrone.
-#define QB_COMMANDE(nom, execution)                      \
-  extern const ::qb::Commande commande_##nom;            \
-  const ::qb::Commande commande_##nom {                  \
-    #nom, ::qb::Execution::execution,                    \
-        &::qb::detail::executer_commande<&nom>           \
+#define QB_COMMANDE(nom, execution)                                            \
+  extern const ::qb::Commande commande_##nom;                                  \
+  const ::qb::Commande commande_##nom {                                        \
+#nom, ::qb::Execution::execution, &::qb::detail::executer_commande < &nom> \
   }

@@ -44,10 +44,14 @@ Reponse choisir_image(Application&, const ArgumentsChoisirImage&) {
 }
 QB_COMMANDE(choisir_image, asynchrone);
 
-Reponse choisir_son(Application&) { return reponse_non_disponible("choisir_son"); }
+Reponse choisir_son(Application&) {
+  return reponse_non_disponible("choisir_son");
+}
 QB_COMMANDE(choisir_son, asynchrone);
 
-Reponse choisir_video(Application&) { return reponse_non_disponible("choisir_video"); }
+Reponse choisir_video(Application&) {
+  return reponse_non_disponible("choisir_video");
+}
 QB_COMMANDE(choisir_video, asynchrone);
 
 struct ArgumentsParcourirPage {
@@ -76,10 +80,14 @@ Reponse choisir_langue(Application&, const ArgumentsChoisirLangue&) {
 }
 QB_COMMANDE(choisir_langue, synchrone);
 
-Reponse ouvrir_manuel(Application&) { return reponse_non_disponible("ouvrir_manuel"); }
+Reponse ouvrir_manuel(Application&) {
+  return reponse_non_disponible("ouvrir_manuel");
+}
 QB_COMMANDE(ouvrir_manuel, asynchrone);
 
-Reponse montrer_accueil(Application&) { return reponse_non_disponible("montrer_accueil"); }
+Reponse montrer_accueil(Application&) {
+  return reponse_non_disponible("montrer_accueil");
+}
 QB_COMMANDE(montrer_accueil, asynchrone);
 
 struct ArgumentsInstallerMaj {
@@ -112,22 +120,14 @@ Reponse export_papier(Application&, const ArgumentsExportPapier&) {
 }
 QB_COMMANDE(export_papier, asynchrone);
 
-struct ArgumentsExporterScorm {
+// The page's arguments between the title and the version.
+struct ArgumentsExporterScorm : ArgumentsPage {
   std::string titre;
-  std::string html;
-  std::optional<std::string> cheminExercice;
-  std::string defautNom;
-  std::vector<Media> medias;
-  std::optional<Media> imageJmm;
-  std::optional<std::vector<std::string>> relatifs;
   std::optional<std::string> version;
   static constexpr auto champs() {
     using A = ArgumentsExporterScorm;
-    return std::tuple{champ("titre", &A::titre),         champ("html", &A::html),
-                      champ("cheminExercice", &A::cheminExercice),
-                      champ("defautNom", &A::defautNom), champ("medias", &A::medias),
-                      champ("imageJmm", &A::imageJmm),   champ("relatifs", &A::relatifs),
-                      champ("version", &A::version)};
+    return std::tuple_cat(std::tuple{champ("titre", &A::titre)}, ArgumentsPage::champs(),
+                          std::tuple{champ("version", &A::version)});
   }
 };
 
@@ -138,7 +138,9 @@ QB_COMMANDE(exporter_scorm, asynchrone);
 
 // ---------------------------------------------------------------- AI-assisted filling
 
-Reponse ia_lire(Application&) { return reponse_non_disponible("ia_lire"); }
+Reponse ia_lire(Application&) {
+  return reponse_non_disponible("ia_lire");
+}
 QB_COMMANDE(ia_lire, asynchrone);
 
 struct ArgumentsIaEcrire {
@@ -161,7 +163,9 @@ Reponse ia_appeler(Application&, const ArgumentsIaAppeler&) {
 }
 QB_COMMANDE(ia_appeler, asynchrone);
 
-Reponse ia_ollama_modeles(Application&) { return reponse_non_disponible("ia_ollama_modeles"); }
+Reponse ia_ollama_modeles(Application&) {
+  return reponse_non_disponible("ia_ollama_modeles");
+}
 QB_COMMANDE(ia_ollama_modeles, asynchrone);
 
 // ---------------------------------------------------------------- unit builder
@@ -220,7 +224,9 @@ Reponse kozt_ouvrir_page(Application&, const ArgumentsChemin&) {
 }
 QB_COMMANDE(kozt_ouvrir_page, synchrone);
 
-Reponse kozt_choisir_unite(Application&) { return reponse_non_disponible("kozt_choisir_unite"); }
+Reponse kozt_choisir_unite(Application&) {
+  return reponse_non_disponible("kozt_choisir_unite");
+}
 QB_COMMANDE(kozt_choisir_unite, asynchrone);
 
 Reponse kozt_choisir_exercices(Application&) {

@@ -55,7 +55,7 @@ std::string texte_arguments_invalides(std::string_view commande, std::string_vie
   return t;
 }
 
-namespace lecture_json {
+namespace lecteur_json {
 
 namespace {
 
@@ -105,7 +105,7 @@ CorpsArguments lire_corps(std::string_view texte, bool brut) {
   return c;
 }
 
-}  // namespace lecture_json
+}  // namespace lecteur_json
 
 std::string chaine_json(std::string_view texte) {
   std::string s;

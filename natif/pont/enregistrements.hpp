@@ -100,6 +100,24 @@ struct ConfOpts {
   }
 };
 
+// A student page to write with what goes beside it, as `ecrire_page` and
+// `exporter_scorm` take it.
+struct ArgumentsPage {
+  std::string html;
+  std::optional<std::string> cheminExercice;
+  std::string defautNom;
+  std::vector<Media> medias;
+  std::optional<Media> imageJmm;
+  std::optional<std::vector<std::string>> relatifs;
+  static constexpr auto champs() {
+    using A = ArgumentsPage;
+    return std::tuple{
+        champ("html", &A::html),           champ("cheminExercice", &A::cheminExercice),
+        champ("defautNom", &A::defautNom), champ("medias", &A::medias),
+        champ("imageJmm", &A::imageJmm),   champ("relatifs", &A::relatifs)};
+  }
+};
+
 // Answer of the media pickers: with `dataUrl` (pictures; written even when
 // empty) or without it (sounds, videos).
 struct MediaChoisi {
@@ -134,7 +152,7 @@ std::string texte_arguments_invalides(std::string_view commande, std::string_vie
 
 // ---------------------------------------------------------------- reader
 
-namespace lecture_json {
+namespace lecteur_json {
 
 template <class T>
 struct EstOptionnel : std::false_type {};
@@ -149,7 +167,9 @@ struct EstBrut : std::false_type {};
 template <NomFixe N>
 struct EstBrut<Brut<N>> : std::true_type {};
 template <class T>
-concept Enregistrement = requires { T::champs(); };
+concept Enregistrement = requires {
+  T::champs();
+};
 
 template <class R>
 std::string nom_struct() {
@@ -196,8 +216,7 @@ std::optional<std::string> lire_valeur(const nlohmann::json& v, T& cible) {
     }
     return message_json::type_invalide(v, "u64");
   } else if constexpr (std::is_same_v<T, std::int64_t>) {
-    if (v.is_number_integer() &&
-        !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX)) {
+    if (v.is_number_integer() && !(v.is_number_unsigned() && v.get<std::uint64_t>() > INT64_MAX)) {
       cible = v.get<std::int64_t>();
       return std::nullopt;
     }
@@ -277,8 +296,8 @@ std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible
                 if (erreur) return;
                 if (i >= v.size()) {
                   erreur = message_json::longueur_invalide(
-                      v.size(), "struct " + nom_struct<R>() + " with " + std::to_string(n) +
-                                    " elements");
+                      v.size(),
+                      "struct " + nom_struct<R>() + " with " + std::to_string(n) + " elements");
                   return;
                 }
                 erreur = lire_valeur(v[i], cible.*(c.membre));
@@ -301,13 +320,13 @@ struct CorpsArguments {
 };
 CorpsArguments lire_corps(std::string_view texte, bool brut);
 
-}  // namespace lecture_json
+}  // namespace lecteur_json
 
 // Reads a record from a JSON value: the record, or the reader's message.
 template <class R>
 Resultat<R> lire_enregistrement(const nlohmann::json& valeur) {
   R r{};
-  if (auto e = lecture_json::lire_enregistrement(valeur, r)) return Echec{*e};
+  if (auto e = lecteur_json::lire_enregistrement(valeur, r)) return Echec{*e};
   return r;
 }
 
@@ -316,7 +335,7 @@ Resultat<R> lire_enregistrement(const nlohmann::json& valeur) {
 template <class R>
 Resultat<std::vector<R>> lire_liste(const nlohmann::json& valeur) {
   std::vector<R> liste;
-  if (auto e = lecture_json::lire_valeur(valeur, liste)) return Echec{*e};
+  if (auto e = lecteur_json::lire_valeur(valeur, liste)) return Echec{*e};
   return liste;
 }
 
@@ -332,7 +351,7 @@ Resultat<A> lire_arguments(std::string_view commande, std::string_view texte, bo
   if constexpr (std::tuple_size_v<decltype(champs)> == 0) {
     return a;
   } else {
-    const lecture_json::CorpsArguments corps = lecture_json::lire_corps(texte, brut);
+    const lecteur_json::CorpsArguments corps = lecteur_json::lire_corps(texte, brut);
     std::optional<std::string> erreur;
     std::apply(
         [&](const auto&... c) {
@@ -345,10 +364,12 @@ Resultat<A> lire_arguments(std::string_view commande, std::string_view texte, bo
                   m = corps.probleme;
                 } else {
                   auto it = corps.objet.find(std::string(c.cle));
-                  if (it == corps.objet.end() || (it->is_null() && lecture_json::EstOptionnel<T>::value)) {
-                    if (!lecture_json::EstOptionnel<T>::value) m = message_json::champ_manquant(c.cle);
+                  if (it == corps.objet.end() ||
+                      (it->is_null() && lecteur_json::EstOptionnel<T>::value)) {
+                    if (!lecteur_json::EstOptionnel<T>::value)
+                      m = message_json::champ_manquant(c.cle);
                   } else {
-                    m = lecture_json::lire_valeur(*it, a.*(c.membre));
+                    m = lecteur_json::lire_valeur(*it, a.*(c.membre));
                   }
                 }
                 if (m) erreur = texte_arguments_invalides(commande, c.cle, *m);

@@ -51,7 +51,9 @@ void executer(const Commande& commande, Application& app, const Appel& appel) {
 
 }  // namespace
 
-std::span<const Commande* const> table_commandes() { return TABLE; }
+std::span<const Commande* const> table_commandes() {
+  return TABLE;
+}
 
 bool routeur_commandes(Application& app, Appel appel) {
   const Commande* commande = trouver(appel.nom);

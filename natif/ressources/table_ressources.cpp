@@ -53,7 +53,7 @@ bool placer(const std::vector<HachageCle>& h, const std::vector<std::vector<std:
                    [&](std::size_t a, std::size_t b) { return seaux[a].size() > seaux[b].size(); });
   r.paires.assign(nb, PaireDeplacement{0, 0});
   r.ordre.assign(n, SIZE_MAX);
-  std::vector<std::uint64_t> essai(n, 0);  // generation mark of a slot tried for the current pair
+  std::vector<std::uint64_t> tente(n, 0);  // generation mark of a slot tried for the current pair
   std::uint64_t generation = 0;
   std::vector<std::uint32_t> places;
   const auto N = static_cast<std::uint32_t>(n);
@@ -68,11 +68,11 @@ bool placer(const std::vector<HachageCle>& h, const std::vector<std::vector<std:
         bool libre = true;
         for (std::size_t k : seau) {
           std::uint32_t e = (d2 + h[k].f1 * d1 + h[k].f2) % N;
-          if (r.ordre[e] != SIZE_MAX || essai[e] == generation) {
+          if (r.ordre[e] != SIZE_MAX || tente[e] == generation) {
             libre = false;
             break;
           }
-          essai[e] = generation;
+          tente[e] = generation;
           places.push_back(e);
         }
         if (!libre) continue;

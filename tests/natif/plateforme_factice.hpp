@@ -178,8 +178,7 @@ class PlateformeFactice : public Plateforme {
   static void executer_tache(const std::function<void()>& travail) {
     try {
       travail();
-    } catch (...) {
-    }
+    } catch (...) {}
   }
 
   std::mutex m_;
@@ -233,8 +232,7 @@ inline Sortie appeler(Application& app, const std::string& nom,
   appel.repondre = [promesse](bool succes, std::string valeur) {
     promesse->set_value({succes, std::move(valeur)});
   };
-  if (!routeur_commandes(app, std::move(appel)))
-    return {false, texte_commande_introuvable(nom)};
+  if (!routeur_commandes(app, std::move(appel))) return {false, texte_commande_introuvable(nom)};
   return futur.get();
 }
 
@@ -260,8 +258,14 @@ class TestApplication : public ::testing::Test {
 };
 
 // A successful answer with this JSON text, and a failure with this text.
-inline Sortie succes(std::string json) { return {true, std::move(json)}; }
-inline Sortie echec(std::string texte) { return {false, std::move(texte)}; }
-inline Sortie succes_texte(const std::string& s) { return {true, nlohmann::json(s).dump()}; }
+inline Sortie succes(std::string json) {
+  return {true, std::move(json)};
+}
+inline Sortie echec(std::string texte) {
+  return {false, std::move(texte)};
+}
+inline Sortie succes_texte(const std::string& s) {
+  return {true, nlohmann::json(s).dump()};
+}
 
 }  // namespace qb::test

@@ -41,7 +41,8 @@ class CommandesExercice : public test::TestApplication {
   }
   std::vector<std::string> chemins_recents() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire(a.plateforme)) r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme))
+      r.push_back(e["chemin"].get<std::string>());
     return r;
   }
   test::Sortie enregistrer(std::optional<std::string> chemin, const std::string& contenu,
@@ -49,10 +50,13 @@ class CommandesExercice : public test::TestApplication {
     return appel_ecrire(chemin, b64(contenu), "defaut." + ext, "Quiz", ext, sous);
   }
   test::Sortie appel_ecrire(std::optional<std::string> chemin, const std::string& contenuB64,
-                           const std::string& defaut, const std::string& filtre, const std::string& ext,
-                      bool sous) {
-    json args = {{"contenuB64", contenuB64}, {"defautNom", defaut}, {"filtre", filtre},
-                 {"ext", ext},               {"sous", sous}};
+                            const std::string& defaut, const std::string& filtre,
+                            const std::string& ext, bool sous) {
+    json args = {{"contenuB64", contenuB64},
+                 {"defautNom", defaut},
+                 {"filtre", filtre},
+                 {"ext", ext},
+                 {"sous", sous}};
     if (chemin) args["chemin"] = *chemin;
     return appeler("ecrire_fichier", args);
   }
@@ -271,15 +275,20 @@ TEST_F(CommandesExercice, FichierDeReglages) {
   a.plateforme.dialogues.clear();
   const std::string copie = (d.racine() / "copie.cfg").string();
   a.plateforme.reponses_fichiers.push_back(copie);
-  EXPECT_EQ(appeler("enregistrer_texte", {{"contenuB64", b64("<y/>")}, {"defautNom", "virudiv8.cfg"}}).texte,
-            texte_json(copie));
+  EXPECT_EQ(
+      appeler("enregistrer_texte", {{"contenuB64", b64("<y/>")}, {"defautNom", "virudiv8.cfg"}})
+          .texte,
+      texte_json(copie));
   EXPECT_EQ(lire(copie), "<y/>");
   EXPECT_FALSE(chemin_autorise(a.etat, copie));
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].genre, GenreDialogueFichier::enregistrer);
   EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, std::optional<std::string>("virudiv8.cfg"));
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Fichier de configuration (*.cfg)");
-  EXPECT_EQ(appeler("enregistrer_texte", {{"contenuB64", b64("<z/>")}, {"defautNom", "virudiv8.cfg"}}).texte, "null");
+  EXPECT_EQ(
+      appeler("enregistrer_texte", {{"contenuB64", b64("<z/>")}, {"defautNom", "virudiv8.cfg"}})
+          .texte,
+      "null");
   EXPECT_EQ(lire(copie), "<y/>");
 
   // in English, both labels are translated

@@ -118,8 +118,7 @@ TEST_F(CommandesPage, PageNonEcriteRienNEstCopie) {
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
   ecrire(sortie / "a.htm", "ancienne");
   fs::permissions(sortie / "a.htm", fs::perms::owner_read);
-  auto r =
-      page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
+  auto r = page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
   EXPECT_FALSE(r.succes);
   EXPECT_EQ(r.texte, std::strerror(EACCES));
   EXPECT_EQ(lire(sortie / "a.htm"), "ancienne");
@@ -132,8 +131,8 @@ TEST_F(CommandesPage, PageBesideMediaAlreadyInSoundsCopiesNothing) {
   ecrire(exo / "images" / "i.png", "img");
   const auto avant = fs::last_write_time(exo / "sounds" / "s.mp3");
   auto r = page({{(exo / "sounds" / "s.mp3").string(), "s.mp3", std::nullopt},
-                    {(exo / "images" / "i.png").string(), "i.png", "images"}},
-                   (exo / "a.htm").string());
+                 {(exo / "images" / "i.png").string(), "i.png", "images"}},
+                (exo / "a.htm").string());
   EXPECT_EQ(r.texte, texte_json((exo / "a.htm").string()));
   EXPECT_TRUE(a.plateforme.boites.empty());
   EXPECT_EQ(fs::last_write_time(exo / "sounds" / "s.mp3"), avant);
@@ -216,13 +215,13 @@ TEST_F(CommandesPage, DispositionDesMedias) {
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
   const std::string x = (choix / "x.mp3").string();
   auto r = page({{x, "absent.mp3", std::nullopt},
-                    {x, "vide.mp3", ""},
-                    {x, "s.mp3", "sounds"},
-                    {x, "i.mp3", "images"},
-                    {x, "v.mp3", "videos"},
-                    {x, "a.mp3", "audio"},
-                    {x, "b/c.mp3", ""}},
-                   (sortie / "p.htm").string());
+                 {x, "vide.mp3", ""},
+                 {x, "s.mp3", "sounds"},
+                 {x, "i.mp3", "images"},
+                 {x, "v.mp3", "videos"},
+                 {x, "a.mp3", "audio"},
+                 {x, "b/c.mp3", ""}},
+                (sortie / "p.htm").string());
   EXPECT_TRUE(r.succes);
   EXPECT_EQ(lire(sortie / "sounds" / "absent.mp3"), "son");
   EXPECT_EQ(lire(sortie / "vide.mp3"), "son");

@@ -6,8 +6,8 @@
 #include "coquille/application.hpp"
 #include "coquille/demarrage.hpp"
 #include "coquille/etat.hpp"
-#include "plateforme_factice.hpp"
 #include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 
 namespace fs = std::filesystem;
 using qb::test::DossierTest;

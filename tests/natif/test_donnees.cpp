@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <algorithm>
 #include <map>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
-#include "dossier_test.hpp"
 #include "coquille/application.hpp"
+#include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/donnees.hpp"
 

@@ -170,11 +170,10 @@ struct ArgumentsEssai {
   std::vector<Media> medias;
   Brut<"PrintOptions"> options;
   static constexpr auto champs() {
-    return std::tuple{champ("chemin", &ArgumentsEssai::chemin),
-                      champ("titre", &ArgumentsEssai::titre),
-                      champ("taille", &ArgumentsEssai::taille),
-                      champ("medias", &ArgumentsEssai::medias),
-                      champ("options", &ArgumentsEssai::options)};
+    return std::tuple{
+        champ("chemin", &ArgumentsEssai::chemin), champ("titre", &ArgumentsEssai::titre),
+        champ("taille", &ArgumentsEssai::taille), champ("medias", &ArgumentsEssai::medias),
+        champ("options", &ArgumentsEssai::options)};
   }
 };
 
@@ -190,11 +189,14 @@ TEST(Enregistrements, ArgumentsDUneCommande) {
       {R"({"chemin":"/a","taille":0,"medias":[],"options":{}})", false, ""},
       {R"({"chemin":"/a","titre":null,"taille":18446744073709551615,"medias":[],"options":[],"x":1})",
        false, ""},
-      {R"({"taille":-1,"chemin":5})", false, "chemin : invalid type: integer `5`, expected a string"},
-      {R"({"chemin":"/a","taille":-1})", false, "taille : invalid type: integer `-1`, expected u64"},
+      {R"({"taille":-1,"chemin":5})", false,
+       "chemin : invalid type: integer `5`, expected a string"},
+      {R"({"chemin":"/a","taille":-1})", false,
+       "taille : invalid type: integer `-1`, expected u64"},
       {R"({"chemin":"/a","taille":1e2})", false,
        "taille : invalid type: floating point `100.0`, expected u64"},
-      {R"({"chemin":"/a","titre":3})", false, "titre : invalid type: integer `3`, expected a string"},
+      {R"({"chemin":"/a","titre":3})", false,
+       "titre : invalid type: integer `3`, expected a string"},
       {R"({"chemin":"/a","taille":1})", false, "medias : missing field `medias`"},
       {R"({"chemin":"/a","taille":1,"medias":[7]})", false,
        "medias : invalid type: integer `7`, expected struct Media"},

@@ -1,12 +1,12 @@
 // File access helpers: display names, whole reads, atomic writes and their
 // flushes to the disk.
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <thread>
-#include <unistd.h>
 
 #include "dossier_test.hpp"
 #include "socle/fichiers.hpp"
@@ -168,7 +168,8 @@ struct Flushes {
   static inline int echec = 0;  // errno to fail every flush with
   static int enregistrer(int fd) {
     char lien[4096];
-    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
+    const ssize_t n =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
     vus.emplace_back(n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : "?", lire(cible));
     if (echec) {
       errno = echec;

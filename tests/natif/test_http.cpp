@@ -74,8 +74,7 @@ class ServeurLocal {
       const std::string reponse = repondre ? repondre(requete) : "";
       if (reponse.empty()) {
         // Held: waits until the client closes its end.
-        while (::read(c, tampon, sizeof tampon) > 0) {
-        }
+        while (::read(c, tampon, sizeof tampon) > 0) {}
       } else {
         std::size_t fait = 0;
         while (fait < reponse.size()) {
@@ -95,8 +94,9 @@ class ServeurLocal {
 };
 
 std::string reponse_brute(int statut, const std::string& corps, const std::string& entetes = "") {
-  return "HTTP/1.1 " + std::to_string(statut) + " X\r\nContent-Length: " +
-         std::to_string(corps.size()) + "\r\nConnection: close\r\n" + entetes + "\r\n" + corps;
+  return "HTTP/1.1 " + std::to_string(statut) +
+         " X\r\nContent-Length: " + std::to_string(corps.size()) + "\r\nConnection: close\r\n" +
+         entetes + "\r\n" + corps;
 }
 
 TEST(ClientHttp, RequetesEtReponses) {
@@ -155,7 +155,8 @@ TEST(ClientHttp, EchecsEnFrancais) {
   RequeteHttp redirigee;
   redirigee.adresse = s.adresse("/ailleurs");
   const std::vector<Cas> cas = {
-      {[](const std::string&) { return std::string(); }, lente, "délai de réponse dépassé (300 ms)"},
+      {[](const std::string&) { return std::string(); }, lente,
+       "délai de réponse dépassé (300 ms)"},
       {[](const std::string&) { return reponse_brute(200, std::string(5000, 'x')); }, longue,
        "réponse HTTP trop longue (plus de 1000 octets)"},
       {nullptr, fichier, "adresse refusée : file:///etc/passwd"},

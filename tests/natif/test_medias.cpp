@@ -211,9 +211,9 @@ TEST_F(Medias, TousLesEcrivainsDUnFichierSousUnSeulVerrou) {
         if (!copier_fichier_media(choix / "b.png", par_lien)) ++echecs;
     });
     fils.emplace_back([&] {
-      const Media image{base64_encoder(std::span(reinterpret_cast<const unsigned char*>(c.data()),
-                                                 c.size())),
-                        "carte.png", std::nullopt};
+      const Media image{
+          base64_encoder(std::span(reinterpret_cast<const unsigned char*>(c.data()), c.size())),
+          "carte.png", std::nullopt};
       for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour.parent_path());
     });
   }

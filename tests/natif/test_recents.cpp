@@ -33,7 +33,8 @@ class Recents : public test::TestApplication {
   }
   std::vector<std::string> chemins() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire(a.plateforme)) r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme))
+      r.push_back(e["chemin"].get<std::string>());
     return r;
   }
 };

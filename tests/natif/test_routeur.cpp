@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "coquille/dialogues.hpp"
-#include "coquille/fenetres.hpp"
 #include "coquille/etat.hpp"
+#include "coquille/fenetres.hpp"
 #include "exercices/types_exercice.hpp"
 #include "plateforme_factice.hpp"
 #include "pont/routeur.hpp"
@@ -186,8 +186,8 @@ TEST(Routeur, ChaqueNomDeLaTableRepondUneFois) {
   }
   // Names match byte for byte.
   for (const char* nom : {"Titre", "titre ", " titre", "titre\n", ""}) {
-    EXPECT_EQ(qb::test::appeler(a.app, nom), qb::test::echec("commande introuvable : " +
-                                                              std::string(nom)));
+    EXPECT_EQ(qb::test::appeler(a.app, nom),
+              qb::test::echec("commande introuvable : " + std::string(nom)));
   }
 }
 
@@ -287,7 +287,9 @@ TEST(Fermeture, LesDrapeauxDUneFenetrePartentAvecElle) {
   // that closed must not hand its flags to the next one.
   ApplicationFactice a;
   PlateformeFactice& p = a.plateforme;
-  p.sur_demande_fermeture = [&](const std::string& l) { return qb::surveiller_fermeture(a.app, l); };
+  p.sur_demande_fermeture = [&](const std::string& l) {
+    return qb::surveiller_fermeture(a.app, l);
+  };
   p.sur_fenetre_fermee = [&](const std::string& l) { qb::oublier_fenetre(a.app, l); };
   // A box answers "Annuler" to every question.
   p.sur_boite = [](qb::BoiteMessage b, std::function<void(qb::ReponseBouton)> r) {

@@ -72,29 +72,38 @@ TEST(TableTraduction, CleExacteOctetParOctet) {
     std::string cle;
     std::string attendu;
   };
-  const std::vector<Cas> cas = {
-      {"en",
-       "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?",
-       "The exercise has been changed.\nDo you want to save your changes before closing?"},
-      {"it", "Ouvrir une unité", "Apri un\u2019unit\u00e0"},
-      {"es", "Annuler", "Cancelar"},
-      {"pt", "Ne pas enregistrer", "Não guardar"},
-      {"de", "Package SCORM (*.zip)", "SCORM-Paket (*.zip)"},
-      {"en", "Vidéos (mp4, webm)", "Vidéos (mp4, webm)"},  // not a key
-      {"en", "Markdown (*.md)", "Markdown (*.md)"},
-      {"en", "oui", "oui"},  // letter case
-      {"en",
-       "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer "
-       "?",
-       "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer "
-       "?"},
-      {"en", "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:",
-       "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:"},  // missing
-                                                                                           // space
-      {"en", "", ""},
-      {"fr", "Oui", "Oui"},
-      {"xx", "Oui", "Oui"},
-  };
+  const std::
+      vector<Cas>
+          cas =
+              {
+                  {"en",
+                   "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de "
+                   "fermer ?",
+                   "The exercise has been changed.\nDo you want to save your changes before "
+                   "closing?"},
+                  {"it", "Ouvrir une unité", "Apri un\u2019unit\u00e0"},
+                  {"es", "Annuler", "Cancelar"},
+                  {"pt", "Ne pas enregistrer", "Não guardar"},
+                  {"de", "Package SCORM (*.zip)", "SCORM-Paket (*.zip)"},
+                  {"en", "Vidéos (mp4, webm)", "Vidéos (mp4, webm)"},  // not a key
+                  {"en", "Markdown (*.md)", "Markdown (*.md)"},
+                  {"en", "oui", "oui"},  // letter case
+                  {"en",
+                   "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications "
+                   "avant de fermer "
+                   "?",
+                   "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications "
+                   "avant de fermer "
+                   "?"},
+                  {"en",
+                   "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:",
+                   "L'archive est créée, mais certains sons ou images n'ont pas pu y être "
+                   "ajoutés:"},  // missing
+                                 // space
+                  {"en", "", ""},
+                  {"fr", "Oui", "Oui"},
+                  {"xx", "Oui", "Oui"},
+              };
   for (const auto& c : cas)
     EXPECT_EQ(traduire_natif_en(c.langue, c.cle), c.attendu) << c.langue << " " << c.cle;
 }
