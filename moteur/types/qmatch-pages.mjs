@@ -6,6 +6,8 @@ import {
   valeursGlobales, envoi, jsString, jsonCompact, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
+import { htmlUnescape } from '../encodages.mjs';
+import { attr } from '../attributs.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
 
 const FORMATS_DRAG = ['glisser', 'jmh', 'jms', 'jmsv'];
@@ -243,7 +245,8 @@ function genererImage(modele, format, dossier) {
   const sousTitre = format === 'jhs' ? sousTitreFormat('jmatch', 'hotspot', cle(jm, 'exercise-subtitle'))
     : format === 'jct' ? sousTitreFormat('jmatch', 'jct', cle(jm, 'exercise-subtitle'))
       : cle(jm, 'exercise-subtitle');
-  const image = String(data.image).replace(/"/g, '&quot;');
+  // the picture's file name, which may hold quotes, "<" or "&", as an attribute value
+  const image = attr(data.image);
   return pageFormat(modele, dossiers, cfg, sousTitre, {
     valeurs: {
       JSExercise: script,
@@ -279,5 +282,5 @@ export function zonesImage(modele) {
     if (!m) continue;
     zones.push({ x1: Number(m[1]), y1: Number(m[2]), x2: Number(m[3]), y2: Number(m[4]), label: p.d ?? '' });
   }
-  return { image: img ? (img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
+  return { image: img ? htmlUnescape(img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
 }

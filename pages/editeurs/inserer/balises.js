@@ -1,12 +1,9 @@
 // The markup that the Insert commands put into an exercise text, and the
 // replacement of a text field's selection. Every attribute is written with
 // its value in double quotes. Pure: runs under node.
+import { attr } from '../../../moteur/attributs.mjs';
 
-/** An attribute value: ampersand, double quote and angle brackets as entities. */
-export function attr(texte) {
-  return String(texte ?? '')
-    .replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-}
+export { attr };
 
 /** A width typed by the teacher: its whole number when above 0, else `defaut`. */
 export function largeur(texte, defaut = 0) {
