@@ -164,8 +164,8 @@ TEST_F(ChoixMedias, ParcourirUnePageRendUneAdresseRelativeAuDossierDeLExercice) 
       {exo, "/ailleurs/p.htm",
        [&] {
          std::string r;
-         for (auto it = fs::path(a_b).begin(); it != fs::path(a_b).end(); ++it)
-           if (*it != "/") r += "../";
+         for (const auto& composant : fs::path(a_b))
+           if (composant != "/") r += "../";
          return r + "ailleurs/p.htm";
        }(),
        a_b},
