@@ -132,11 +132,15 @@ test('une modification faite pendant que l’enregistrement attend son dialogue 
       const invoke = natif.invoke;
       window.__lacher = null;
       const retenue = new Promise((ok) => { window.__lacher = ok; });
-      natif.invoke = (nom, args) => (nom === 'ecrire_fichier' ? retenue.then(() => invoke(nom, args)) : invoke(nom, args));
+      natif.invoke = (nom, args) => {
+        if (nom !== 'ecrire_fichier') return invoke(nom, args);
+        window.__enAttente = true;
+        return retenue.then(() => invoke(nom, args));
+      };
       window.__qbEssai.dialogues.push('/exos/a.jmt');
     });
     const enregistre = page.evaluate(() => window.enregistrer(false));
-    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ecrire_fichier'));
+    await page.waitForFunction(() => window.__enAttente === true);
     await saisir(page, '#lignes [data-c="d"]', 'pendant');
     await page.evaluate(() => window.__lacher());
     assert.equal(await enregistre, true);
@@ -243,7 +247,10 @@ test('créer la page : format demandé par le menu, avertissement refusé, forma
     await coherent(page, false);
 
     // a failed write: its box, nothing else
-    await page.evaluate(() => { window.__qbEssai.echecs.ecrire_page = 'animaux.htm : Disk full'; });
+    await page.evaluate(() => {
+      window.__qbEssai.echecs.ecrire_page = 'animaux.htm : Disk full';
+      window.__qbEssai.dialogues.push(true);
+    });
     await page.click('[data-creer]');
     await page.waitForFunction(() => window.__qbEssai.infos.length > 0);
     assert.deepEqual((await etatNatif(page)).infos, ["La page n'a pas pu être créée : animaux.htm : Disk full"]);

@@ -109,6 +109,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
 
     // a sound: the link cites its safe name under sounds/
     essai.dialogue(son);
+    await page.click('#t-plus');
     await page.click('#t-son');
     await page.waitForFunction(() => document.querySelector('#lignes [data-c="g"]').value.includes('play('));
     assert.deepEqual(dialogues(essai).at(-1), { genre: 'ouvrir', filtres: [{ nom: 'Sons (mp3, ogg, wav)', extensions: ['mp3', 'ogg', 'wav'] }] });

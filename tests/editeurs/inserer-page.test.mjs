@@ -18,6 +18,11 @@ const curseur = (page, s = GAUCHE) => page.$eval(s, (e) => [e.selectionStart, e.
 const inserer = (page, ...args) => page.evaluate((a) => window.inserer(...a), args);
 const medias = (page) => page.evaluate(() => M.medias ?? null);
 const dialogue = (page) => page.waitForSelector('#dlg2');
+// "Insérer un son…" lies in the floating bar's "⋯" menu.
+async function boutonSon(page) {
+  await page.click('#t-plus');
+  await page.click('#t-son');
+}
 // Fills the dialog's fields (check boxes take true/false), then presses
 // `touche` in the last field (in the first one when none is given).
 async function remplir(page, champs, touche = 'Enter') {
@@ -35,7 +40,7 @@ async function remplir(page, champs, touche = 'Enter') {
 test('sans champ visé : le message qui demande de cliquer dans le texte, rien d’inséré', async () => {
   await env.avecEditeur({}, async (page) => {
     for (const genre of ['gras', 'lien', 'image', 'video', 'br']) await inserer(page, genre);
-    await page.click('#t-son');
+    await boutonSon(page);
     await page.waitForFunction(() => window.__qbEssai.infos.length === 6);
     const { infos, appels } = await etatNatif(page);
     assert.deepEqual(new Set(infos.slice(0, 5)), new Set(["Cliquez d'abord dans le texte où l'élément doit apparaître (question, réponse, étiquette, définition, consignes…), puis recommencez."]));
@@ -184,13 +189,13 @@ test('son : le lien du lecteur, rangé dans sounds ou à côté selon « media-a
       await page.evaluate((v) => { M.g['media-a-cote'] = v; }, aCote);
       await saisir(page, DROITE, 'écoute ');
       // cancelled: nothing
-      await page.click('#t-son');
+      await boutonSon(page);
       await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'choisir_son'));
       assert.equal(await valeur(page, DROITE), 'écoute ');
       assert.equal(await medias(page), null);
       // chosen; the button left the caret in the field
       await page.evaluate(() => { window.__qbEssai.dialogues.push({ nom: 'Eleve_ete.mp3', source: '/sons/Élève été.mp3' }); });
-      await page.click('#t-son');
+      await boutonSon(page);
       await page.waitForFunction(() => document.querySelector('#lignes [data-c="d"]').value.includes('play('));
       assert.equal(await valeur(page, DROITE), `écoute <a href="javascript:void(0);" onclick="play('${adresse}');">&#9658;</a>`);
       assert.deepEqual(await medias(page), [{ dossier, nom: 'Eleve_ete.mp3', source: '/sons/Élève été.mp3' }]);

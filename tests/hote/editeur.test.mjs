@@ -122,7 +122,8 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
       const pageEleve = join(d, 'animaux.htm');
       const ouvertes = await attendreQue(() => (existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []),
         (l) => l.length > 0, 'page ouverte par le bureau');
-      assert.equal(fileURLToPath(ouvertes[0]), pageEleve);
+      // (the desktop hands a local file over as its path or as its file address)
+      assert.equal(ouvertes[0].startsWith('file:') ? fileURLToPath(ouvertes[0]) : ouvertes[0], pageEleve);
       assert.match(await p.eval(ed, 'return document.getElementById("etat").textContent'), /^Page créée : .*animaux\.htm$/);
 
       const nav = await lancerNavigateur();

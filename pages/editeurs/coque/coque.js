@@ -8,11 +8,10 @@
 //
 // Bundled on its own into coque.js (installerCoque(window) at load).
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
+import { EVENEMENT_ENTETE } from './evenements.js';
 
 export const CLE_NAV_REDUITE = 'qb-nav-reduite';
 export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
-// Sent on the document once the header is complete, for the floating bar.
-export const EVENEMENT_ENTETE = 'qb-entete-prete';
 
 // Toolbar buttons that get an icon in place of their leading symbol.
 const ICONES_BARRE = [
@@ -170,7 +169,7 @@ export function installerCoque(fenetre) {
     };
     compter();
     new fenetre.MutationObserver(compter).observe(props, { childList: true, subtree: true, attributes: true, attributeFilter: ['class'] });
-    boutonProps.addEventListener('click', () => basculerTiroir('props-ouvert', boutonProps, props, 'select, input, textarea, button'));
+    boutonProps.addEventListener('click', () => basculerTiroir('props-ouvert', boutonProps, props, ['select, input, textarea, button']));
   }
 
   // 7. The status bar.
@@ -223,7 +222,7 @@ export function installerCoque(fenetre) {
     bouton.setAttribute('aria-expanded', 'false');
     if (rendreFocus) bouton.focus({ preventScroll: true });
   }
-  function basculerTiroir(classe, bouton, cible, selecteurFocus) {
+  function basculerTiroir(classe, bouton, cible, selecteurs) {
     if (ouvert?.classe === classe) {
       fermerTiroir();
       return;
@@ -232,10 +231,11 @@ export function installerCoque(fenetre) {
     ouvert = { classe, bouton, cible };
     corps.classList.add(classe);
     bouton.setAttribute('aria-expanded', 'true');
-    const premier = cible.querySelector(selecteurFocus);
+    // the first of the selectors that finds something
+    const premier = selecteurs.map((x) => cible.querySelector(x)).find(Boolean);
     premier?.focus({ preventScroll: true });
   }
-  boutonMenu.addEventListener('click', () => basculerTiroir('nav-ouverte', boutonMenu, nav, '[aria-current="page"], button'));
+  boutonMenu.addEventListener('click', () => basculerTiroir('nav-ouverte', boutonMenu, nav, ['[aria-current="page"]', 'button']));
   doc.addEventListener('keydown', (e) => {
     if (e.key === 'Escape' && ouvert) {
       e.preventDefault();

@@ -7,7 +7,7 @@
 // else when the preview button appears, else after about 4 s.
 //
 // Bundled on its own into flottant.js (installerFlottant(window) at load).
-import { EVENEMENT_ENTETE } from './coque.js';
+import { EVENEMENT_ENTETE } from './evenements.js';
 
 export const PERIODE_MS = 50;
 export const ESSAIS = 80;
