@@ -18,7 +18,7 @@ const avecPage = outils.avecPage ?? (async (nav, options, corps) => {
 import { TYPES } from '../../moteur/index.mjs';
 
 export async function preparer() {
-  const serveur = await servirPages({ '/': 'web/genere' });
+  const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/editeurs/pages' });
   const navigateur = await lancerNavigateur();
   return {
     serveur,
@@ -26,12 +26,13 @@ export async function preparer() {
     /**
      * `corps(page, o)` on the QMatch editor in a new context, its exercise
      * loaded; options of avecPage, plus `f` (the file the window is opened
-     * for) and `largeur` (the window's width, 760 px high).
+     * for), `largeur` (the window's width, 760 px high) and `page` (another
+     * page of the editor contract, under the server's root).
      */
     async avecEditeur(options, corps) {
       const requete = options.f ? `?f=${encodeURIComponent(options.f)}` : '';
       const contexte = { viewport: { width: options.largeur ?? 1200, height: 760 }, ...(options.contexte ?? {}) };
-      return avecPage(navigateur, { natif: 'A', ...options, contexte, url: `${serveur.url}editeur-jmatch.html${requete}` }, async (o) => {
+      return avecPage(navigateur, { natif: 'A', ...options, contexte, url: `${serveur.url}${options.page ?? 'editeur-jmatch.html'}${requete}` }, async (o) => {
         await o.page.waitForFunction(() => window.qbEditeur?.pret);
         await o.page.evaluate(() => window.qbEditeur.pret);
         return corps(o.page, o);

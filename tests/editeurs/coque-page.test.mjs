@@ -165,3 +165,46 @@ test('mode sombre : le bouton de la barre latérale passe au mode suivant et les
     assert.deepEqual((await etatNatif(page)).appels.filter((a) => a.nom === 'log_erreur'), []);
   });
 });
+
+test('panneau des propriétés : colonne de liste, badge des problèmes, panneau glissant à 1000 px', async () => {
+  for (const largeur of [1200, 1000]) {
+    await env.avecEditeur({ page: 'essai/essai-proprietes.html', largeur }, async (page) => {
+      // the list and its tool row in one column; the status line in the status bar
+      assert.deepEqual(await page.$eval('.col-liste', (c) => [...c.children].map((e) => e.className || e.id)), ['liste', 'outils']);
+      assert.equal(await page.$eval('#statut', (e) => e.contains(document.getElementById('etat'))), true);
+      const bouton = () => page.$eval('#b-props', (b) => [b.querySelector('.badge').hidden, b.querySelector('.badge').textContent, b.getAttribute('aria-label')]);
+      assert.deepEqual(await bouton(), [true, '', 'Propriétés']);
+      // three problems: counted even with the panel closed
+      await page.evaluate(() => { document.getElementById('props').dataset.pb = '3'; window.majStatut(); });
+      await page.waitForFunction(() => !document.querySelector('#b-props .badge').hidden);
+      assert.deepEqual(await bouton(), [false, '⚠ 3', 'Propriétés — 3 problème(s)']);
+      const props = await boite(page, '#props');
+      if (largeur === 1200) {
+        assert.deepEqual([props.l, props.visible], [220, true]);
+        return;
+      }
+      // narrow: the panel slides in over the work, the focus on its first field
+      assert.equal(props.visible, false);
+      await page.click('#b-props');
+      await page.waitForFunction(() => getComputedStyle(document.getElementById('props')).transform === 'none');
+      const ouvert = await boite(page, '#props');
+      assert.deepEqual([ouvert.x + ouvert.l, ouvert.l, ouvert.visible], [1000, 300, true]);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'p-points');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.evaluate(() => [document.body.classList.contains('props-ouvert'), document.activeElement.id].join()), 'false,b-props');
+    });
+  }
+});
+
+test('en anglais : la page, la coque et les textes du noyau traduits', async () => {
+  await env.avecEditeur({ scripts: ["localStorage.setItem('qb-langue', 'en');"] }, async (page) => {
+    assert.equal(await page.$eval('#o-ajout', (b) => b.textContent.trim()), 'Add a pair');
+    assert.equal(await page.$eval('label[for="format"]', (l) => l.textContent), 'Page format:');
+    assert.equal(await page.$eval('#format option', (o) => o.textContent), 'Drop-down lists');
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 pair(s)');
+    assert.equal(await page.$eval('#coque-fichier', (e) => e.textContent), 'untitled');
+    assert.equal(await page.$eval('#nav [aria-current="page"]', (b) => b.title), 'QMatch — Current editor');
+    assert.equal(await page.$eval('#lignes [data-c="g"]', (t) => t.getAttribute('aria-label')), 'Left item 1');
+    assert.equal((await etatNatif(page)).appels.find((a) => a.nom === 'titre').args.titre, 'QMatch — untitled — Quillamberton');
+  });
+});
