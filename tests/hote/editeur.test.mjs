@@ -5,11 +5,11 @@
 // and dark, kept in build/captures/).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync, readFileSync, existsSync, chmodSync } from 'node:fs';
+import { mkdirSync, writeFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
+  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice,
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
@@ -54,22 +54,10 @@ const saisir = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = docu
   c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);
 const titreFenetre = async (p, label) => (await p.geometrie(label))?.titre;
 
-// A desktop whose default handler for web pages writes down what it opens.
-function fauxNavigateur(dossiers) {
-  const journal = join(dossiers.base, 'pages-ouvertes.txt');
-  const script = join(dossiers.base, 'faux-navigateur');
-  writeFileSync(script, `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> '${journal}'; done\n`);
-  chmodSync(script, 0o755);
-  mkdirSync(join(dossiers.XDG_DATA_HOME, 'applications'), { recursive: true });
-  writeFileSync(join(dossiers.XDG_DATA_HOME, 'applications', 'qb-faux-navigateur.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=text/html;\n`);
-  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'mimeapps.list'), '[Default Applications]\ntext/html=qb-faux-navigateur.desktop\n');
-  return journal;
-}
-
 test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer la page, fermer sans rien perdre', async () => {
   const dossiers = dossiersUtilisateur();
-  const journal = fauxNavigateur(dossiers);
+  // the desktop's default handler for web pages writes down what it opens
+  const ouvertures = gestionnaireFactice(dossiers, ['text/html']);
   const d = join(dossiers.base, 'exercices');
   mkdirSync(d);
   try {
@@ -120,8 +108,7 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
       assert.equal(dialogue.nom, 'animaux.htm');
       p.envoyer({ enregistrer: { dossier: d, nom: 'animaux.htm' } });
       const pageEleve = join(d, 'animaux.htm');
-      const ouvertes = await attendreQue(() => (existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []),
-        (l) => l.length > 0, 'page ouverte par le bureau');
+      const ouvertes = await attendreQue(ouvertures, (l) => l.length > 0, 'page ouverte par le bureau');
       // (the desktop hands a local file over as its path or as its file address)
       assert.equal(ouvertes[0].startsWith('file:') ? fileURLToPath(ouvertes[0]) : ouvertes[0], pageEleve);
       assert.match(await p.eval(ed, 'return document.getElementById("etat").textContent'), /^Page créée : .*animaux\.htm$/);

@@ -9,6 +9,7 @@
 // Bundled on its own into coque.js (installerCoque(window) at load).
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
 import { EVENEMENT_ENTETE } from './evenements.js';
+import { traduction, contrat, fabrique } from '../noyau/fenetre.js';
 
 export const CLE_NAV_REDUITE = 'qb-nav-reduite';
 export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
@@ -27,24 +28,13 @@ const SYMBOLE_EN_TETE = /^[^\p{L}\p{N}«"'(]+/u;
 export function installerCoque(fenetre) {
   const doc = fenetre.document;
   const corps = doc.body;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : texte);
+  const T = traduction(fenetre);
   const hp = () => fenetre.hp;
   const journal = (message, e) => hp()?.log?.('coque', message, e);
   const icone = (nom, taille) => (typeof fenetre.icone === 'function' ? fenetre.icone(nom, taille) : doc.createTextNode(''));
-  // TYPE and NOM are the page's constants (global bindings of its inline script).
-  // eslint-disable-next-line no-undef
-  const type = typeof TYPE !== 'undefined' ? TYPE : fenetre.TYPE;
-  // eslint-disable-next-line no-undef
-  const nomOutil = typeof NOM !== 'undefined' ? NOM : fenetre.NOM;
+  const { type, nom: nomOutil } = contrat(fenetre);
   const $ = (s, r = doc) => r.querySelector(s);
-  const el = (balise, attributs = {}, enfants = []) => {
-    const e = doc.createElement(balise);
-    for (const [a, v] of Object.entries(attributs)) {
-      if (v !== undefined && v !== null && v !== false) e.setAttribute(a, v === true ? '' : v);
-    }
-    e.append(...enfants);
-    return e;
-  };
+  const el = fabrique(doc);
 
   // 0. The baseline styles of buttons and fields.
   if (!$('link[href="styles-globaux.css"]')) doc.head.append(el('link', { rel: 'stylesheet', href: 'styles-globaux.css' }));

@@ -8,6 +8,7 @@
 //
 // Bundled on its own into flottant.js (installerFlottant(window) at load).
 import { EVENEMENT_ENTETE } from './evenements.js';
+import { traduction } from '../noyau/fenetre.js';
 
 export const PERIODE_MS = 50;
 export const ESSAIS = 80;
@@ -16,7 +17,7 @@ const ORDRE_MENU = ['t-nouveau', 't-enreg-sous', 't-papier', 't-son', 'b-image',
 
 export function installerFlottant(fenetre) {
   const doc = fenetre.document;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : texte);
+  const T = traduction(fenetre);
   const $ = (s) => doc.querySelector(s);
 
   function ranger() {

@@ -11,22 +11,16 @@ import {
   idYoutube, estVideoWeb, estImageWeb,
 } from './balises.js';
 import { dossierMedia, adresseMedia, ajouterMedia } from './medias.js';
+import { traduction, fabrique } from '../noyau/fenetre.js';
 
 export const DELAI_APERCU_MS = 400;
 
 export function installerInserer(fenetre) {
   const doc = fenetre.document;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : texte);
+  const T = traduction(fenetre);
   const hp = () => fenetre.hp;
   const info = (texte) => hp()?.info?.(texte).catch(() => {});
-  const el = (balise, attributs = {}, enfants = []) => {
-    const e = doc.createElement(balise);
-    for (const [a, v] of Object.entries(attributs)) {
-      if (v !== undefined && v !== null && v !== false) e.setAttribute(a, v === true ? '' : v);
-    }
-    e.append(...enfants);
-    return e;
-  };
+  const el = fabrique(doc);
 
   // ---------------------------------------------------------------- target field
 

@@ -15,6 +15,7 @@
 // Bundled on its own into editeur-base.js (installerEditeur(window) at load).
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
+import { traduction, contrat } from './fenetre.js';
 
 const rien = () => {};
 const CROCHETS = Object.freeze({
@@ -36,17 +37,13 @@ const CROCHETS = Object.freeze({
 
 export function installerEditeur(fenetre) {
   const doc = fenetre.document;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : texte);
+  const T = traduction(fenetre);
   const hp = () => fenetre.hp;
   const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
   const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(rien);
   const $ = (s) => doc.querySelector(s);
-  // The page contract: TYPE and NOM are constants of the page's inline
-  // script (global bindings), its functions are properties of the window.
-  // eslint-disable-next-line no-undef
-  const TYPE_PAGE = typeof TYPE !== 'undefined' ? TYPE : fenetre.TYPE;
-  // eslint-disable-next-line no-undef
-  const NOM_PAGE = typeof NOM !== 'undefined' ? NOM : fenetre.NOM;
+  // The page contract: TYPE and NOM, and its functions (properties of the window).
+  const { type: TYPE_PAGE, nom: NOM_PAGE } = contrat(fenetre);
   const page = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
   const appelerPage = (nom, ...args) => page(nom)?.(...args);
   const crochets = { ...CROCHETS, ...(fenetre.qbCrochetsEditeur ?? {}) };
