@@ -3,13 +3,14 @@
 // A form is one row of FORMES_MISE_EN_PAGE: how its page is generated
 // (page(look) gives the HTML), whether it has set itself up once its
 // start-up timers have run (pret), what a student does on it
-// (jouer) and which of its elements are placed cards. A later tool adds its
-// rows here and a test file that runs them through `matrice`.
+// (jouer) and which of its elements are placed cards (whose boxes must not
+// cover a button). A later tool adds its rows here and a test file.
 //
-//   const m = await preparerMatrice(['liste', 'glisser']);   // one browser, pages generated once
-//   await m.verifier(test, 'liste');                          // one subtest per look
-//   await m.fermer();
+// A test file of the matrix holds one call: declarerMatrice(['liste', 'glisser'])
+// (one browser for the file, its pages generated once, one test per form
+// and one subtest per look); a few such files let the runner work in parallel.
 import assert from 'node:assert/strict';
+import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
 import { pageDe, imagePng } from './pages-qmatch.mjs';
@@ -230,13 +231,13 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
 }
 
 // The faults of a page in its current state.
-export function fautes(page, forme) {
+function fautes(page, forme) {
   return page.evaluate(fautesDeMiseEnPage, { cartes: FORMES_MISE_EN_PAGE[forme].cartes, contrasteMin: CONTRASTE_MIN });
 }
 
 // One browser and one server for a test file; the pages of its forms in
 // every look, generated once.
-export async function preparerMatrice(formes) {
+async function preparerMatrice(formes) {
   const nav = await lancerNavigateur();
   const srv = await demarrerServeur();
   srv.publier('/carte.png', imagePng(120, 90));
@@ -294,4 +295,14 @@ export async function preparerMatrice(formes) {
       await nav.close();
     },
   };
+}
+
+// The tests of a matrix file: every form of the list, in every look.
+export function declarerMatrice(formes) {
+  let matrice;
+  before(async () => { matrice = await preparerMatrice(formes); });
+  after(() => matrice?.fermer());
+  for (const forme of formes) {
+    test(`${forme}: every look, ${LARGEURS.join(' and ')} px, light and dark`, (t) => matrice.verifier(t, forme));
+  }
 }

@@ -4,7 +4,7 @@ import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message } from '../outils/eleve-qmatch.mjs';
+import { demarrer, ouvrir, message, glisser } from '../outils/eleve-qmatch.mjs';
 import { textesEleves } from '../../moteur/langues.mjs';
 
 let nav;
@@ -15,6 +15,7 @@ const PAGES = {
   '/liste-fr.htm': ['liste-difficile', { g: textesEleves('fr', 'jmatch').g }],
   '/liste-classique.htm': ['liste-difficile', { g: { 'page-look': 'classique' } }],
   '/glisser.htm': ['glisser-difficile'],
+  '/glisser-classique.htm': ['glisser-difficile', { g: { 'page-look': 'classique' } }],
   '/jmh.htm': ['jmh-difficile'],
   '/jms.htm': ['jms-difficile'],
   '/jmsv.htm': ['jmsv-difficile'],
@@ -162,6 +163,24 @@ describe('flash cards', () => {
     await page.locator('#CarteRecto a').click();
     await page.locator('#CarteRecto a').click();
     await echec();
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+});
+
+describe('drag cards', () => {
+  test('a wrong card reads on its colour and is marked by more than its colour', async () => {
+    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/glisser-classique.htm'), { viewport: { width: 1000, height: 1400 } });
+    await pret(page);
+    await glisser(page, '#R_1', '#L_1');
+    await glisser(page, '#R_0', '#L_2');
+    await page.waitForFunction(() => Moving === 0);
+    await page.click('#CheckButton1');
+    await message(page);
+    const aspect = (id) => page.locator(id).evaluate((e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color, getComputedStyle(e).outlineStyle]);
+    // The settings' visited-link colour, dark blue, takes white text; the right card keeps no mark.
+    assert.deepEqual(await aspect('#R_0'), ['rgb(0, 0, 204)', 'rgb(255, 255, 255)', 'dashed']);
+    assert.deepEqual(await aspect('#R_1'), ['rgb(0, 0, 255)', 'rgb(255, 255, 255)', 'none']);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
