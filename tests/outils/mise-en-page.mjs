@@ -1,14 +1,18 @@
 // The layout matrix of the student pages: every page form, in every look,
 // at a phone's and a desktop's width, light and dark, with awkward content.
-// A form is one row of FORMES_MISE_EN_PAGE: how its page is generated
-// (page(look) gives the HTML), whether it has set itself up once its
-// start-up timers have run (pret), what a student does on it
-// (jouer) and which of its elements are placed cards (whose boxes must not
-// cover a button). A later tool adds its rows here and a test file.
+// A form is one row: how its page is generated (page(look) gives the HTML,
+// or a promise of it), whether it has set itself up once its start-up
+// timers have run (pret), what a student does on it (jouer), which of its
+// elements are placed cards whose boxes must not cover a button (cartes, a
+// selector or null) and, if it needs them, files served beside the page
+// (ressources: { '/address': content }). The page's clock is Playwright's
+// fake one: a row moves time with page.clock.runFor, never by waiting.
 //
-// A test file of the matrix holds one call: declarerMatrice(['liste', 'glisser'])
-// (one browser for the file, its pages generated once, one test per form
-// and one subtest per look); a few such files let the runner work in parallel.
+// A test file of the matrix holds one call (one browser for the file, its
+// pages generated once, one test per form, one subtest per look); a few such
+// files let the runner work in parallel:
+//   declarerMatrice(['liste', 'glisser']);          // rows of FORMES_MISE_EN_PAGE
+//   declarerMatrice({ qquiz: { page, pret, jouer, cartes: null } });   // a tool's own rows
 import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';
@@ -29,7 +33,7 @@ const imagePret = (page) => page.evaluate(() => Zones.length > 0 && document.get
 const memoirePret = (page) => page.evaluate(() => document.getElementById('Card_0') !== null);
 
 // Closes the feedback box when it is open.
-async function fermerMessage(page) {
+export async function fermerMessage(page) {
   if (await page.locator('#FeedbackDialog[open]').count()) await page.click('#FeedbackOKButton');
 }
 
@@ -39,7 +43,7 @@ async function centre(page, selecteur) {
 }
 
 // A pointer drag by small moves, then the page's clock runs until no card slides.
-async function glisserVers(page, de, vers) {
+export async function glisserVers(page, de, vers) {
   const a = await centre(page, de);
   const b = await centre(page, vers);
   await page.mouse.move(a.x, a.y);
@@ -62,6 +66,7 @@ const jouerGlisser = (juste, faux) => async (page) => {
 
 const difficile = (forme) => (look) => pageDe(`${forme}-difficile`, { g: { 'page-look': look } });
 
+// The QMatch and QMap page forms.
 export const FORMES_MISE_EN_PAGE = {
   liste: {
     page: difficile('liste'),
@@ -155,7 +160,8 @@ export const FORMES_MISE_EN_PAGE = {
 
 // What a page must hold at any width and in any look, measured in the
 // page: the document no wider than the window, no text in (nearly) its
-// background's colour, no placed card over a button. Answers the faults.
+// background's colour, no placed card over a button or narrower than its
+// longest word. Answers the faults.
 function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   const fautes = [];
   const largeur = document.documentElement.scrollWidth;
@@ -215,6 +221,15 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   }
 
   if (cartes) {
+    // A card narrower than its longest word breaks that word.
+    for (const carte of document.querySelectorAll(cartes)) {
+      if (!visible(carte)) continue;
+      const largeur = carte.style.width;
+      carte.style.width = 'min-content';
+      const mini = carte.offsetWidth;
+      carte.style.width = largeur;
+      if (mini > carte.offsetWidth + 1) fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" breaks a word (${carte.offsetWidth} px for ${mini})`);
+    }
     const boutons = [...document.querySelectorAll('button')].filter((b) => visible(b) && !b.closest(cartes));
     for (const carte of document.querySelectorAll(cartes)) {
       if (!visible(carte)) continue;
@@ -231,20 +246,21 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
 }
 
 // The faults of a page in its current state.
-function fautes(page, forme) {
-  return page.evaluate(fautesDeMiseEnPage, { cartes: FORMES_MISE_EN_PAGE[forme].cartes, contrasteMin: CONTRASTE_MIN });
+function fautes(page, ligne) {
+  return page.evaluate(fautesDeMiseEnPage, { cartes: ligne.cartes, contrasteMin: CONTRASTE_MIN });
 }
 
 // One browser and one server for a test file; the pages of its forms in
 // every look, generated once.
-async function preparerMatrice(formes) {
+async function preparerMatrice(lignes) {
   const nav = await lancerNavigateur();
   const srv = await demarrerServeur();
   srv.publier('/carte.png', imagePng(120, 90));
   srv.publier('/plan#2.png', imagePng());
   srv.publier('/sounds/a.wav', wavSinus(1));
-  for (const forme of formes) {
-    for (const look of LOOKS_MATRICE) srv.publier(`/${forme}-${look}.htm`, FORMES_MISE_EN_PAGE[forme].page(look));
+  for (const [forme, ligne] of Object.entries(lignes)) {
+    for (const [adresse, contenu] of Object.entries(ligne.ressources ?? {})) srv.publier(adresse, contenu);
+    for (const look of LOOKS_MATRICE) srv.publier(`/${forme}-${look}.htm`, await ligne.page(look));
   }
   return {
     nav,
@@ -252,21 +268,23 @@ async function preparerMatrice(formes) {
     // One subtest per look: the page loaded at the phone's width, checked,
     // played, then checked at each width, light and dark.
     async verifier(t, forme) {
-      const ligne = FORMES_MISE_EN_PAGE[forme];
+      const ligne = lignes[forme];
       const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
       try {
         for (const look of LOOKS_MATRICE) {
           await t.test(look, async () => {
             const page = await contexte.newPage();
             const erreurs = erreursDe(page);
+            // Page time moves only when the test runs the clock, however slow the machine.
             await page.clock.install({ time: 1_800_000_000_000 });
+            await page.clock.pauseAt(1_800_000_001_000);
             await page.emulateMedia({ colorScheme: 'light' });
             await page.setViewportSize({ width: LARGEURS[0], height: 800 });
             await page.goto(srv.url(`/${forme}-${look}.htm`));
             await page.clock.runFor(400);
             assert.equal(await ligne.pret(page), true, 'the page has set itself up');
             const vues = [];
-            vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, forme)]);
+            vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
             // The student plays with the whole page in view (no scrolling during a drag).
             const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
             await page.setViewportSize({ width: LARGEURS[0], height: Math.min(hauteur, 6000) });
@@ -277,7 +295,7 @@ async function preparerMatrice(formes) {
               await page.clock.runFor(400);
               for (const mode of MODES) {
                 await page.emulateMedia({ colorScheme: mode });
-                vues.push([`${largeur} ${mode}`, await fautes(page, forme)]);
+                vues.push([`${largeur} ${mode}`, await fautes(page, ligne)]);
               }
             }
             assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
@@ -298,11 +316,13 @@ async function preparerMatrice(formes) {
 }
 
 // The tests of a matrix file: every form of the list, in every look.
+// formes: names of FORMES_MISE_EN_PAGE, or an object of rows.
 export function declarerMatrice(formes) {
+  const lignes = Array.isArray(formes) ? Object.fromEntries(formes.map((f) => [f, FORMES_MISE_EN_PAGE[f]])) : formes;
   let matrice;
-  before(async () => { matrice = await preparerMatrice(formes); });
+  before(async () => { matrice = await preparerMatrice(lignes); });
   after(() => matrice?.fermer());
-  for (const forme of formes) {
+  for (const forme of Object.keys(lignes)) {
     test(`${forme}: every look, ${LARGEURS.join(' and ')} px, light and dark`, (t) => matrice.verifier(t, forme));
   }
 }

@@ -172,9 +172,11 @@ describe('drag cards', () => {
   test('a wrong card reads on its colour and is marked by more than its colour', async () => {
     const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/glisser-classique.htm'), { viewport: { width: 1000, height: 1400 } });
     await pret(page);
-    await glisser(page, '#R_1', '#L_1');
-    await glisser(page, '#R_0', '#L_2');
-    await page.waitForFunction(() => Moving === 0);
+    // A card sliding to its place holds the next drag back: one drag at a time.
+    for (const [carte, cible] of [['#R_1', '#L_1'], ['#R_0', '#L_2']]) {
+      await glisser(page, carte, cible);
+      await page.waitForFunction(() => Moving === 0);
+    }
     await page.click('#CheckButton1');
     await message(page);
     const aspect = (id) => page.locator(id).evaluate((e) => [getComputedStyle(e).backgroundColor, getComputedStyle(e).color, getComputedStyle(e).outlineStyle]);
