@@ -250,6 +250,13 @@ function fautes(page, ligne) {
   return page.evaluate(fautesDeMiseEnPage, { cartes: ligne.cartes, contrasteMin: CONTRASTE_MIN });
 }
 
+// A new window size, once the page has had its resize event: its own resize
+// handlers have then run and set their timers, which the test's clock runs.
+async function redimensionner(page, width, height) {
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction((taille) => window.__tailleVue === taille, `${width}x${height}`);
+}
+
 // One browser and one server for a test file; the pages of its forms in
 // every look, generated once.
 async function preparerMatrice(lignes) {
@@ -270,6 +277,12 @@ async function preparerMatrice(lignes) {
     async verifier(t, forme) {
       const ligne = lignes[forme];
       const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
+      // Registered before the page's own listeners, so called before them.
+      await contexte.addInitScript(() => {
+        const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
+        noter();
+        addEventListener('resize', noter);
+      });
       try {
         for (const look of LOOKS_MATRICE) {
           await t.test(look, async () => {
@@ -279,7 +292,6 @@ async function preparerMatrice(lignes) {
             await page.clock.install({ time: 1_800_000_000_000 });
             await page.clock.pauseAt(1_800_000_001_000);
             await page.emulateMedia({ colorScheme: 'light' });
-            await page.setViewportSize({ width: LARGEURS[0], height: 800 });
             await page.goto(srv.url(`/${forme}-${look}.htm`));
             await page.clock.runFor(400);
             assert.equal(await ligne.pret(page), true, 'the page has set itself up');
@@ -287,10 +299,11 @@ async function preparerMatrice(lignes) {
             vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
             // The student plays with the whole page in view (no scrolling during a drag).
             const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
-            await page.setViewportSize({ width: LARGEURS[0], height: Math.min(hauteur, 6000) });
+            await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
+            await page.clock.runFor(400);
             await ligne.jouer(page);
             for (const largeur of LARGEURS) {
-              await page.setViewportSize({ width: largeur, height: 800 });
+              await redimensionner(page, largeur, 800);
               // The pages lay themselves out again a moment after a resize.
               await page.clock.runFor(400);
               for (const mode of MODES) {
