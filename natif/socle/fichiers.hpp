@@ -18,13 +18,18 @@ using Octets = std::vector<unsigned char>;
 inline constexpr std::string_view TEXTE_ADRESSE_CONTENU =
     "les adresses content:// ne sont pas prises en charge sur ce système";
 
+// The failure text of a path that is neither a file nor a folder (a named
+// pipe, a socket, a device).
+inline constexpr std::string_view TEXTE_PAS_UN_FICHIER = "ce n'est pas un fichier ordinaire";
+
 // True when the text begins with the ten bytes "content://".
 bool est_adresse_contenu(std::string_view chemin);
 
 // The last name of the path ("fichier" when there is none).
 std::string nom_affiche(std::string_view chemin);
 
-// The whole file, or "{nom} : {system text}".
+// The whole file, or "{nom} : {system text}" ("{nom} : ce n'est pas un
+// fichier ordinaire" for a named pipe, a socket or a device, never waited on).
 Resultat<Octets> lire_fichier(std::string_view chemin);
 
 // Writes through "<path>.qb-tmp" and a rename; keeps the old file's
