@@ -53,10 +53,6 @@ Reponse export_papier(Application&, const std::string&, const std::string&) {
   return reponse_non_disponible("export_papier");
 }
 
-Reponse exporter_scorm(Application&, Etat&, const std::string&, const std::string&, const std::optional<std::string>&, const std::string&, const std::vector<Media>&, const std::optional<Media>&, const std::optional<std::vector<std::string>>&, const std::optional<std::string>&) {
-  return reponse_non_disponible("exporter_scorm");
-}
-
 Reponse ia_lire(Application&) {
   return reponse_non_disponible("ia_lire");
 }
