@@ -3,6 +3,7 @@
 // defaults (virudiv8.cfg) and the settings of new exercises.
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
 import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encodages.mjs';
+import { sectionDuType } from './catalogue.mjs';
 
 export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
 export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
@@ -55,10 +56,8 @@ export const AJOUTS_DEFAUT = Object.freeze({
   },
 });
 
-// The settings section of a type key: QMap (jmm) uses the QMatch section.
-export function sectionDuType(type) {
-  return type === 'jmm' ? 'jmatch' : type;
-}
+// The settings section of a type key (QMap uses the QMatch section).
+export { sectionDuType };
 
 export function creerDefauts(fs = fsParDefaut) {
   let cheminUtilisateur = null;

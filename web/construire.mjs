@@ -9,6 +9,7 @@ import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { pluginMagasin } from '../moteur/construire.mjs';
+import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -175,6 +176,7 @@ function synchroniser() {
 
 // The steps, in order; the page check comes last.
 const ETAPES = [
+  ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],

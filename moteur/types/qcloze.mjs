@@ -5,8 +5,9 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import { motMarqueur, motSur, enteteModele, genererIndisponible } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
 export const FORMATS = {
   standard: 'Texte à trous (zones de saisie)',

@@ -3,8 +3,9 @@ import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.
 import {
   estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus, genererIndisponible,
 } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates/timeline';
+export const DOSSIER_TEMPLATES = dossierModeles('jtl');
 export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 

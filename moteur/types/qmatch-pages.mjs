@@ -6,11 +6,13 @@ import {
   valeursGlobales, envoi, jsString, jsonCompact, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
+import { typeCatalogue } from '../catalogue.mjs';
 
 const FORMATS_DRAG = ['glisser', 'jmh', 'jms', 'jmsv'];
 // The drag formats whose cards take the format classes of their own sheet.
 const FORMATS_VARIANTES = ['jmh', 'jms', 'jmsv'];
-const FORMATS_IMAGE = ['jmm', 'jhs', 'jct'];
+// The picture pages: the display variants of QMap.
+const FORMATS_IMAGE = typeCatalogue('jmm').variantes;
 
 const vide = (t) => String(t ?? '').trim() === '';
 const cle = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');

@@ -3,8 +3,9 @@ import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.
 import {
   estObjet, poser, poserSelonGenre, texteDe, enteteModele, sectionJson, mediasLus, genererIndisponible,
 } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates/speak';
+export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
 export const REFUS = "Ce fichier n'est pas un exercice QSpeak (.jsk).";
 

@@ -136,8 +136,8 @@ void ouvrir_fichier_depart(Application& app, const std::string& fichier) {
   if (!page) return;
   autoriser_chemin(app.etat, fichier);
   recents_ajouter(fichier);
-  auto r = ouvrir_fenetre_editeur(app, app.etat, std::string(*page), "Quillamberton",
-                                  LARGEUR_EDITEUR, HAUTEUR_EDITEUR, true, fichier);
+  auto r = ouvrir_fenetre_editeur(app, app.etat, std::string(page->nom), "Quillamberton",
+                                  page->largeur, page->hauteur, true, fichier);
   if (!r) {
     std::fprintf(stderr, "[qb] ouverture de %s impossible : %s\n", fichier.c_str(),
                  r.erreur().c_str());

@@ -86,8 +86,8 @@ namespace commandes {
 Reponse ouvrir_editeur(Application& app, Etat& etat, const std::string& typeExo) {
   auto page = page_editeur(typeExo);
   if (!page) return reponse_erreur("type inconnu : " + typeExo);
-  auto r = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton", LARGEUR_EDITEUR,
-                                  HAUTEUR_EDITEUR, true, std::nullopt);
+  auto r = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
+                                  page->hauteur, true, std::nullopt);
   if (!r) return reponse_erreur(r.erreur());
   return reponse_nulle();
 }
@@ -97,8 +97,8 @@ Reponse ouvrir_editeur_fichier(Application& app, Etat& etat, const std::string& 
   auto page = page_editeur(typeExo);
   if (!page) return reponse_erreur("type inconnu : " + typeExo);
   if (!chemin_autorise(etat, chemin)) return reponse_erreur(std::string(TEXTE_FICHIER_NON_CHOISI));
-  auto r = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton", LARGEUR_EDITEUR,
-                                  HAUTEUR_EDITEUR, true, chemin);
+  auto r = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
+                                  page->hauteur, true, chemin);
   if (!r) return reponse_erreur(r.erreur());
   return reponse_nulle();
 }

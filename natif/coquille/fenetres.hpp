@@ -11,11 +11,6 @@
 
 namespace qb {
 
-// Editor windows 1200 x 760; the manual window 980 x 760; a re-created home
-// window 560 x 690.
-inline constexpr double LARGEUR_EDITEUR = 1200;
-inline constexpr double HAUTEUR_EDITEUR = 760;
-
 // The page script that asks a page to save and then close its window.
 inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
     "window.__qbMenu && window.__qbMenu('enregistrer-puis-fermer')";

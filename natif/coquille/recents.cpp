@@ -124,8 +124,8 @@ Reponse recents_ouvrir(Application& app, Etat& etat, const std::string& chemin) 
   if (!page) return reponse_erreur("type inconnu : " + std::string(*type));
   autoriser_chemin(etat, *stocke);
   recents_ajouter(*stocke);
-  auto label = ouvrir_fenetre_editeur(app, etat, std::string(*page), "Quillamberton", LARGEUR_EDITEUR,
-                                      HAUTEUR_EDITEUR, true, *stocke);
+  auto label = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
+                                      page->hauteur, true, *stocke);
   if (!label) return reponse_erreur(label.erreur());
   return reponse_drapeau(true);
 }

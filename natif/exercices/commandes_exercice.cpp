@@ -2,46 +2,23 @@
 // and the disk: the open dialogs (any exercise from the home window, one type
 // from an editor), the save of an exercise (in place or through a dialog),
 // the user's default settings file and a copy of it anywhere.
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <string>
 
 #include "socle/base64.hpp"
-#include "socle/chemins.hpp"
 #include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/types_exercice.hpp"
 
 namespace fs = std::filesystem;
 
 namespace qb {
 
 namespace {
-
-// The kinds of files the program writes itself: only these may be created
-// beside an allowed file without a dialog.
-constexpr std::array<std::string_view, 8> EXTENSIONS_PROPRES = {"jmt", "jqz", "jcl", "jmx",
-                                                                 "jcw", "jtl", "jsk", "qbu"};
-
-bool extension_propre(std::string_view ext) {
-  const std::string e = minuscules(ext);
-  return std::find(EXTENSIONS_PROPRES.begin(), EXTENSIONS_PROPRES.end(), e) != EXTENSIONS_PROPRES.end();
-}
-
-// The extension an editor's open dialog offers, by its type key (exact text).
-std::string extension_du_type(const std::string& type) {
-  if (type == "jtl") return "jtl";
-  if (type == "jmix") return "jmx";
-  if (type == "jquiz") return "jqz";
-  if (type == "jcloze") return "jcl";
-  if (type == "jcross") return "jcw";
-  if (type == "jspeak") return "jsk";
-  return "jmt";
-}
 
 DialogueFichier dialogue_un_filtre(std::string libelle, std::vector<std::string> extensions) {
   DialogueFichier d;
@@ -101,12 +78,13 @@ Reponse choisir_fichier_exercice(Application& app, Etat& etat) {
   return ouvrir_exercice(
       app, etat,
       dialogue_un_filtre(traduire_natif("Exercices Hot Potatoes"),
-                         {"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
+                         {extensions_connues().begin(), extensions_connues().end()}));
 }
 
 Reponse ouvrir_dialogue(Application& app, Etat& etat, const std::string& typeExo) {
   return ouvrir_exercice(
-      app, etat, dialogue_un_filtre(traduire_natif("Exercices Quillamberton"), {extension_du_type(typeExo)}));
+      app, etat,
+      dialogue_un_filtre(traduire_natif("Exercices Quillamberton"), {std::string(extension_du_type(typeExo))}));
 }
 
 Reponse ecrire_fichier(Application& app, Etat& etat, const std::optional<std::string>& chemin,
@@ -118,7 +96,9 @@ Reponse ecrire_fichier(Application& app, Etat& etat, const std::optional<std::st
   std::optional<std::string> cible;
   if (!sous && chemin) {
     if (chemin_autorise(etat, *chemin) ||
-        (extension_propre(ext) && nouveau_fichier_permis(etat, *chemin, ext))) {
+        // Only the kinds of files the program writes itself may be created
+        // beside an allowed file without a dialog.
+        (extension_ecrite(ext) && nouveau_fichier_permis(etat, *chemin, ext))) {
       cible = *chemin;
     }
   }

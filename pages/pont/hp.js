@@ -7,7 +7,7 @@
 //              imageJmmPourNatif, Kozt, Maj }   (see moteur-pages.js)
 import {
   VERSION_PROGRAMME, nomBase, dossierDe, sansExtension, sectionCfg, versBase64, depuisBase64,
-  typeMimeImage, texteEchec, exiger,
+  typeMimeImage, texteEchec, exiger, aUnEditeur, TEXTE_NON_RECONNU,
 } from './aides.js';
 import { creerKozt } from './kozt.js';
 
@@ -39,7 +39,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
   const hp = {
     // Home, windows and language
     async ouvrirEditeur(type) {
-      if (type !== 'kozt' && !Object.prototype.hasOwnProperty.call(types(), type)) return;
+      if (!aUnEditeur(type)) return;
       await invoquer('ouvrir_editeur', { typeExo: type });
     },
     async manuel() { await invoquer('ouvrir_manuel'); },
@@ -51,7 +51,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
       const type = typeDuFichier(chemin, octets);
       if (!type) {
-        await hp.info(T("Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."));
+        await hp.info(T(TEXTE_NON_RECONNU));
         return;
       }
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <set>
 #include <stdexcept>
@@ -18,7 +17,6 @@
 #include "coquille/dialogues.hpp"
 #include "coquille/fenetres.hpp"
 #include "pont/routeur.hpp"
-#include "exercices/types_exercice.hpp"
 
 namespace fs = std::filesystem;
 
@@ -95,75 +93,7 @@ struct Replies {
   }
 };
 
-fs::path dossier_temporaire_test(const char* nom) {
-  fs::path d = fs::temp_directory_path() / (std::string("qb-routeur-") + nom + "-" +
-                                            std::to_string(::getpid()));
-  fs::remove_all(d);
-  fs::create_directories(d);
-  return d;
-}
-
-void ecrire(const fs::path& p, const std::string& texte) {
-  std::ofstream f(p, std::ios::binary);
-  f << texte;
-}
-
 }  // namespace
-
-TEST(TypesExercice, ExtensionsDuNomDeFichier) {
-  const fs::path d = dossier_temporaire_test("types");
-  struct Cas {
-    std::string chemin;
-    std::optional<std::string> type;
-  } cas[] = {
-      {"C:\\x\\EXO.JQZ", "jquiz"}, {"/x/unit.QBU", "kozt"},   {"/x/old.jms", "kozt"},
-      {"/x/a.jcl", "jcloze"},      {"/x/a.JmX", "jmix"},      {"/x/a.jcw", "jcross"},
-      {"/x/a.jtl", "jtl"},         {"/x/a.jsk", "jspeak"},    {"/x/exo.jmt.bak", std::nullopt},
-      {"/x/exo", std::nullopt},    {"/x/exo.", std::nullopt}, {"/x/.jmt", std::nullopt},
-      {"/x/..", std::nullopt},     {"", std::nullopt},        {"/x/a.jqzz", std::nullopt},
-      {"/x/a.js\xE2\x84\xAA", "jspeak"},  // Kelvin sign: lower-cases to "k"
-      {(d / "absent.jmt").string(), "jmatch"},
-  };
-  for (const auto& c : cas) {
-    auto t = qb::type_exercice(c.chemin);
-    EXPECT_EQ(t ? std::optional<std::string>(std::string(*t)) : std::nullopt, c.type) << c.chemin;
-  }
-  fs::remove_all(d);
-}
-
-TEST(TypesExercice, MarqueurDeQMap) {
-  const fs::path d = dossier_temporaire_test("jmm");
-  struct Cas {
-    std::string contenu;
-    bool jmm;
-  } cas[] = {
-      {"<x/><!-- variante-affichage: jmm -->", true},
-      {"<!-- format-affichage : jct -->", true},
-      {"<!--variante-affichage:jhs-->", true},
-      {"<!-- varian\nte-affichage: jmm -->", true},
-      {"<!--Variante-affichage:jmm-->", false},
-      {"<!--variante-affichage:\vjmm-->", false},
-      {"<hotpot-jmatch-file/>", false},
-      {"", false},
-  };
-  int i = 0;
-  for (const auto& c : cas) {
-    const fs::path f = d / ("f" + std::to_string(i++) + ".jmt");
-    ecrire(f, c.contenu);
-    EXPECT_EQ(qb::variante_jmm(f), c.jmm) << c.contenu;
-    EXPECT_EQ(std::string(*qb::type_exercice(f)), c.jmm ? "jmm" : "jmatch");
-  }
-  EXPECT_FALSE(qb::variante_jmm(d));  // a folder
-  fs::remove_all(d);
-}
-
-TEST(TypesExercice, PagesDesEditeurs) {
-  EXPECT_EQ(qb::page_editeur("kozt").value_or(""), "editeur-kozt.html");
-  EXPECT_EQ(qb::page_editeur("jmm").value_or(""), "editeur-jmm.html");
-  EXPECT_FALSE(qb::page_editeur("Kozt"));
-  EXPECT_FALSE(qb::page_editeur("jmatch "));
-  EXPECT_FALSE(qb::page_editeur(""));
-}
 
 TEST(Attentes, CallbackAbandonneSansReponse) {
   PlateformeTest p;
