@@ -97,4 +97,24 @@ class EssaiApplication : public ::testing::Test {
   std::filesystem::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
 };
 
+// A command test over an exercise the user chose: exo/a.jqz on the
+// allow-list, a folder for other chosen files (choix/) and an existing
+// output folder (sortie/), all as real paths.
+class EssaiExercice : public EssaiApplication {
+ protected:
+  std::filesystem::path exo, choix, sortie;
+  std::string exercice;
+
+  void SetUp() override {
+    const std::filesystem::path r = std::filesystem::canonical(d.racine());
+    exo = r / "exo";
+    choix = r / "choix";
+    sortie = r / "sortie";
+    std::filesystem::create_directories(sortie);
+    exercice = (exo / "a.jqz").string();
+    ecrire(exercice, "<x/>");
+    autoriser_chemin(a.etat, exercice);
+  }
+};
+
 }  // namespace qb::essai

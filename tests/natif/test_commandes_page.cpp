@@ -28,21 +28,8 @@ const std::string ENTETE_PAGE = "La page est créée, mais certains sons ou imag
 const std::string ENTETE_EXERCICE =
     "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :";
 
-class CommandesPage : public essai::EssaiApplication {
+class CommandesPage : public essai::EssaiExercice {
  protected:
-  fs::path exo, choix, sortie;
-  std::string exercice;
-
-  void SetUp() override {
-    const fs::path r = fs::canonical(d.racine());
-    exo = r / "exo";
-    choix = r / "choix";
-    sortie = r / "sortie";
-    fs::create_directories(sortie);
-    exercice = (exo / "a.jqz").string();
-    ecrire(exercice, "<x/>");
-    autoriser_chemin(a.etat, exercice);
-  }
   Reponse page(const std::vector<Media>& medias, std::optional<std::string> chemin_page,
                std::optional<std::string> ex = std::nullopt, std::optional<Media> image = std::nullopt,
                std::optional<std::vector<std::string>> relatifs = std::nullopt) {

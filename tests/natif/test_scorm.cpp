@@ -127,21 +127,8 @@ const std::string ENTETE =
 const std::string NON_CHOISI = " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
 const std::string PAGE = "<html><body>exercice</body></html>";
 
-class ExporterScorm : public essai::EssaiApplication {
+class ExporterScorm : public essai::EssaiExercice {
  protected:
-  fs::path exo, choix, sortie;
-  std::string exercice;
-
-  void SetUp() override {
-    const fs::path r = fs::canonical(d.racine());
-    exo = r / "cours";
-    choix = r / "choix";
-    sortie = r / "sortie";
-    fs::create_directories(sortie);
-    exercice = (exo / "verbes.jqz").string();
-    ecrire(exercice, "<x/>");
-    autoriser_chemin(a.etat, exercice);
-  }
   // One export answered with `cible` in the save dialog (none: cancelled).
   Reponse exporter(std::optional<std::string> cible, const std::vector<Media>& medias = {},
                    std::optional<std::string> ex = std::nullopt, std::optional<Media> image = std::nullopt,
