@@ -33,16 +33,8 @@ Reponse parcourir_page(Application&, const std::optional<std::string>&) {
   return reponse_non_disponible("parcourir_page");
 }
 
-Reponse choisir_langue(Application&, const std::string&) {
-  return reponse_non_disponible("choisir_langue");
-}
-
 Reponse ouvrir_manuel(Application&, Etat&) {
   return reponse_non_disponible("ouvrir_manuel");
-}
-
-Reponse montrer_accueil(Application&, Etat&) {
-  return reponse_non_disponible("montrer_accueil");
 }
 
 Reponse installer_maj(Application&, Etat&, const std::string&, std::uint64_t) {
