@@ -41,10 +41,6 @@ Reponse installer_maj(Application&, Etat&, const std::string&, std::uint64_t) {
   return reponse_non_disponible("installer_maj");
 }
 
-Reponse export_papier(Application&, const std::string&, const std::string&) {
-  return reponse_non_disponible("export_papier");
-}
-
 Reponse ia_lire(Application&) {
   return reponse_non_disponible("ia_lire");
 }
