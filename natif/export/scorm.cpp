@@ -4,6 +4,7 @@
 #include <span>
 
 #include "export/zip.hpp"
+#include "socle/balisage.hpp"
 
 namespace qb {
 
@@ -82,21 +83,7 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
 
 }  // namespace
 
-std::string echapper_xml(std::string_view texte) {
-  std::string r;
-  r.reserve(texte.size());
-  for (char c : texte) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&apos;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
+std::string echapper_xml(std::string_view texte) { return echapper_entites(texte, "&quot;", "&apos;"); }
 
 std::string identifiant_manifeste(std::string_view titre, std::string_view page) {
   std::string cle;

@@ -108,6 +108,22 @@ class EssaiApplication : public ::testing::Test {
   std::filesystem::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
 };
 
+// The only file dialog shown so far is an untitled save dialog with one
+// filter, the proposed file name and the start folder given.
+inline void verifier_dialogue_enregistrement(const PlateformeFactice& p, const std::string& filtre,
+                                             const std::string& ext, const std::string& nom,
+                                             const std::optional<std::string>& dossier) {
+  ASSERT_EQ(p.dialogues.size(), 1u);
+  const DialogueFichier& d = p.dialogues[0];
+  EXPECT_EQ(d.genre, GenreDialogueFichier::enregistrer);
+  ASSERT_EQ(d.filtres.size(), 1u);
+  EXPECT_EQ(d.filtres[0].nom, filtre);
+  EXPECT_EQ(d.filtres[0].extensions, std::vector<std::string>{ext});
+  EXPECT_EQ(d.nom_propose, std::optional<std::string>(nom));
+  EXPECT_EQ(d.dossier_depart, dossier);
+  EXPECT_FALSE(d.titre);
+}
+
 // A command test over an exercise the user chose: exo/a.jqz on the
 // allow-list, a folder for other chosen files (choix/) and an existing
 // output folder (sortie/), all as real paths.

@@ -48,14 +48,7 @@ TEST_F(CommandesPage, PageEcriteOuverteEtDialogue) {
   EXPECT_EQ(r.valeur, "null");
   EXPECT_TRUE(fs::is_empty(sortie));
   EXPECT_TRUE(a.plateforme.adresses.empty());
-  ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
-  const DialogueFichier& dlg = a.plateforme.dialogues[0];
-  EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
-  EXPECT_EQ(dlg.filtres[0].nom, "Page Web (*.htm)");
-  EXPECT_EQ(dlg.filtres[0].extensions, std::vector<std::string>{"htm"});
-  EXPECT_EQ(dlg.nom_propose, std::optional<std::string>("a.htm"));
-  EXPECT_EQ(dlg.dossier_depart, std::optional<std::string>(exo.string()));
-  EXPECT_FALSE(dlg.titre);
+  essai::verifier_dialogue_enregistrement(a.plateforme, "Page Web (*.htm)", "htm", "a.htm", exo.string());
 
   // written as UTF-8, opened by its file address, neither allowed nor listed
   const std::string p = (sortie / "a.htm").string();

@@ -155,15 +155,7 @@ TEST_F(ExporterScorm, AnnulationDialogueEtEcriture) {
   EXPECT_EQ(r.valeur, "null");
   EXPECT_TRUE(fs::is_empty(sortie));
   EXPECT_TRUE(a.plateforme.boites.empty());
-  ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
-  const DialogueFichier& dlg = a.plateforme.dialogues[0];
-  EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
-  ASSERT_EQ(dlg.filtres.size(), 1u);
-  EXPECT_EQ(dlg.filtres[0].nom, "Package SCORM (*.zip)");
-  EXPECT_EQ(dlg.filtres[0].extensions, std::vector<std::string>{"zip"});
-  EXPECT_EQ(dlg.nom_propose, std::optional<std::string>("verbes.zip"));
-  EXPECT_EQ(dlg.dossier_depart, std::optional<std::string>(exo.string()));
-  EXPECT_FALSE(dlg.titre);
+  essai::verifier_dialogue_enregistrement(a.plateforme, "Package SCORM (*.zip)", "zip", "verbes.zip", exo.string());
 
   // written: the path answered, neither allowed nor opened, no box
   const std::string p = (sortie / "p.zip").string();
