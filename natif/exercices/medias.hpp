@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "pont/enregistrements.hpp"
 #include "coquille/etat.hpp"
 #include "plateforme/plateforme.hpp"
+#include "pont/enregistrements.hpp"
 #include "socle/resultat.hpp"
 
 namespace qb {
@@ -24,7 +24,8 @@ std::optional<std::string> place_media(const Media& media);
 // Whether a record may be taken from its source: the source is on the
 // allow-list, or it names a sound, picture or video that lies, links
 // resolved, inside the root folder's tree.
-bool media_permis(Etat& etat, const Media& media, const std::optional<std::filesystem::path>& racine);
+bool media_permis(Etat& etat, const Media& media,
+                  const std::optional<std::filesystem::path>& racine);
 
 // The real file behind a path cited by a page, inside the exercise's folder
 // (`racine`, canonical): the path is safe (`chemin_relatif_sur`), read with

@@ -12,7 +12,7 @@
 #include "exercices/medias.hpp"
 #include "export/scorm.hpp"
 #include "export/zip.hpp"
-#include "pont/commandes.hpp"
+#include "pont/commande.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
@@ -65,7 +65,8 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       continue;
     }
     if (!media_permis(etat, m, dossier_exercice)) {
-      c.echecs.push_back(m.nom + " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
+      c.echecs.push_back(m.nom +
+                         " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
       continue;
     }
     auto lu = lire_fichier(m.source);
@@ -99,50 +100,61 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
 
 namespace commandes {
 
-Reponse exporter_scorm(Application& app, Etat& etat, const std::string& titre,
-                       const std::string& html, const std::optional<std::string>& cheminExercice,
-                       const std::string& defautNom, const std::vector<Media>& medias,
-                       const std::optional<Media>& imageJmm,
-                       const std::optional<std::vector<std::string>>& relatifs,
-                       const std::optional<std::string>& version) {
+// exporter_scorm {titre, html, cheminExercice?, defautNom, medias, imageJmm?,
+// relatifs?, version?}: the package of one exercise ("2004" for the 2004
+// run-time, 1.2 otherwise), saved where the user chooses; its path, or null
+// when the dialog is cancelled.
+struct ArgumentsExporterScorm : ArgumentsPage {
+  std::string titre;
+  std::optional<std::string> version;
+  static constexpr auto champs() {
+    using A = ArgumentsExporterScorm;
+    return std::tuple_cat(std::tuple{champ("titre", &A::titre)}, ArgumentsPage::champs(),
+                          std::tuple{champ("version", &A::version)});
+  }
+};
+
+Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
   // An exercise path the user never chose counts as none.
   std::optional<fs::path> dossier_exercice;
-  if (cheminExercice && chemin_autorise(etat, *cheminExercice)) {
-    dossier_exercice = fs::path(*cheminExercice).parent_path();
+  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) {
+    dossier_exercice = fs::path(*a.cheminExercice).parent_path();
   }
-  const std::string page = nom_page(defautNom);
-  Collecte c = collecter(etat, dossier_exercice, medias, imageJmm, relatifs);
+  const std::string page = nom_page(a.defautNom);
+  Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs);
 
   std::vector<std::string> noms;
   for (const Fichier& f : c.fichiers) noms.push_back(f.nom);
-  const bool v2004 = version && *version == "2004";
-  const std::string texte_page = v2004 ? injecter_pont_2004(html) : html;
+  const bool v2004 = a.version && *a.version == "2004";
+  const std::string texte_page = v2004 ? injecter_pont_2004(a.html) : a.html;
   const std::string manifeste =
-      v2004 ? manifeste_scorm2004(titre, page, noms) : manifeste_scorm12(titre, page, noms);
+      v2004 ? manifeste_scorm2004(a.titre, page, noms) : manifeste_scorm12(a.titre, page, noms);
 
   std::vector<EntreeZip> entrees{{"imsmanifest.xml", octets_de(manifeste)},
                                  {page, octets_de(texte_page)}};
   for (const Fichier& f : c.fichiers) entrees.push_back({f.nom, f.octets});
   auto archive = fabriquer_zip(entrees);
-  if (!archive) return reponse_erreur(archive.erreur());
+  if (!archive) return Echec{archive.erreur()};
   // The collected bytes are in the archive now.
   c.fichiers.clear();
   c.fichiers.shrink_to_fit();
 
   DialogueFichier d;
-  d.filtres.push_back(FiltreFichiers{traduire_natif("Package SCORM (*.zip)"), {"zip"}});
-  d.nom_propose = defautNom;
+  d.filtres.push_back(
+      FiltreFichiers{traduire_natif(app.plateforme, "Package SCORM (*.zip)"), {"zip"}});
+  d.nom_propose = a.defautNom;
   if (dossier_exercice && !dossier_exercice->empty()) d.dossier_depart = dossier_exercice->string();
   const auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
 
   auto ecrit = ecrire_fichier_contenu(*chemin, *archive);
-  if (!ecrit) return reponse_erreur(ecrit.erreur());
+  if (!ecrit) return Echec{ecrit.erreur()};
   if (!c.echecs.empty()) {
     montrer_echecs_medias(app.plateforme, ENTETE_ECHECS, GenreBoite::information, c.echecs);
   }
   return reponse_texte(*chemin);
 }
+QB_COMMANDE(exporter_scorm, asynchrone);
 
 }  // namespace commandes
 }  // namespace qb

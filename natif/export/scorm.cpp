@@ -40,7 +40,9 @@ constexpr Version V2004{"http://www.imsglobal.org/xsd/imscp_v1p1",
                         "adlcp:scormType",
                         false};
 
-char minuscule_ascii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscule_ascii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 std::string manifeste(const Version& v, std::string_view titre, std::string_view page,
                       const std::vector<std::string>& medias) {
@@ -57,7 +59,8 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"  xmlns=\"", v.xmlns, "\""});
   ligne({"  xmlns:adlcp=\"", v.adlcp, "\""});
   ligne({"  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""});
-  ligne({"  xsi:schemaLocation=\"", v.xmlns, " ", v.schema_cp, " ", v.adlcp, " ", v.schema_adlcp, "\">"});
+  ligne({"  xsi:schemaLocation=\"", v.xmlns, " ", v.schema_cp, " ", v.adlcp, " ", v.schema_adlcp,
+         "\">"});
   ligne({"  <metadata>"});
   ligne({"    <schema>ADL SCORM</schema>"});
   ligne({"    <schemaversion>", v.schemaversion, "</schemaversion>"});
@@ -72,7 +75,8 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"    </organization>"});
   ligne({"  </organizations>"});
   ligne({"  <resources>"});
-  ligne({"    <resource identifier=\"RES-1\" type=\"webcontent\" ", v.attribut, "=\"sco\" href=\"", h, "\">"});
+  ligne({"    <resource identifier=\"RES-1\" type=\"webcontent\" ", v.attribut, "=\"sco\" href=\"",
+         h, "\">"});
   ligne({"      <file href=\"", h, "\"/>"});
   for (const std::string& m : medias) ligne({"      <file href=\"", echapper_xml(m), "\"/>"});
   ligne({"    </resource>"});
@@ -83,7 +87,9 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
 
 }  // namespace
 
-std::string echapper_xml(std::string_view texte) { return echapper_entites(texte, "&quot;", "&apos;"); }
+std::string echapper_xml(std::string_view texte) {
+  return echapper_entites(texte, "&quot;", "&apos;");
+}
 
 std::string identifiant_manifeste(std::string_view titre, std::string_view page) {
   std::string cle;

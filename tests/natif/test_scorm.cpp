@@ -1,22 +1,22 @@
 // SCORM packages of one exercise: the manifest identifier, escaping and
 // texts, the bridge's place in the page, and the export command (page name,
 // version, media, cited files, picture, entry order, dialog, write, box).
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 #include "export/scorm.hpp"
 #include "plateforme_factice.hpp"
-#include "pont/commandes.hpp"
 #include "socle/base64.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::ecrire;
+using qb::test::lire;
+using json = nlohmann::json;
 
 namespace {
 
@@ -50,9 +50,11 @@ TEST(Scorm, IdentifiantEtEchappement) {
       {"Les verbes : présent?", "Les verbes _ présent_.htm", "QUILLAMBERTON-FBFAF2FC"},
       {"Titre 40", "p.htm", "QUILLAMBERTON-00E8C7FB"},  // leading zeros kept
   };
-  for (const auto& [titre, page, attendu] : ids) EXPECT_EQ(identifiant_manifeste(titre, page), attendu) << titre;
+  for (const auto& [titre, page, attendu] : ids)
+    EXPECT_EQ(identifiant_manifeste(titre, page), attendu) << titre;
 
-  EXPECT_EQ(echapper_xml("Tom & \"Jerry\" <'x'>"), "Tom &amp; &quot;Jerry&quot; &lt;&apos;x&apos;&gt;");
+  EXPECT_EQ(echapper_xml("Tom & \"Jerry\" <'x'>"),
+            "Tom &amp; &quot;Jerry&quot; &lt;&apos;x&apos;&gt;");
   EXPECT_EQ(echapper_xml("&amp;"), "&amp;amp;");
   EXPECT_EQ(echapper_xml("é"), "é");
 }
@@ -74,48 +76,52 @@ TEST(Scorm, PontAvantLaDerniereFinDeCorps) {
 }
 
 TEST(Scorm, Manifestes) {
-  const std::string m12 = manifeste_scorm12("Tom & \"Jerry\"", "t&j.htm", {"sounds/a.mp3", "sounds/a.mp3", "x'y.png"});
+  const std::string m12 =
+      manifeste_scorm12("Tom & \"Jerry\"", "t&j.htm", {"sounds/a.mp3", "sounds/a.mp3", "x'y.png"});
   EXPECT_EQ(m12,
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<manifest identifier=\"" + identifiant_manifeste("Tom & \"Jerry\"", "t&j.htm") + "\" version=\"1.0\"\n"
-            "  xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
-            "  xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\"\n"
-            "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-            "  xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 imscp_rootv1p1p2.xsd "
-            "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
-            "  <metadata>\n"
-            "    <schema>ADL SCORM</schema>\n"
-            "    <schemaversion>1.2</schemaversion>\n"
-            "  </metadata>\n"
-            "  <organizations default=\"ORG-1\">\n"
-            "    <organization identifier=\"ORG-1\">\n"
-            "      <title>Tom &amp; &quot;Jerry&quot;</title>\n"
-            "      <item identifier=\"ITEM-1\" identifierref=\"RES-1\" isvisible=\"true\">\n"
-            "        <title>Tom &amp; &quot;Jerry&quot;</title>\n"
-            "        <adlcp:masteryscore>80</adlcp:masteryscore>\n"
-            "      </item>\n"
-            "    </organization>\n"
-            "  </organizations>\n"
-            "  <resources>\n"
-            "    <resource identifier=\"RES-1\" type=\"webcontent\" adlcp:scormtype=\"sco\" href=\"t&amp;j.htm\">\n"
-            "      <file href=\"t&amp;j.htm\"/>\n"
-            "      <file href=\"sounds/a.mp3\"/>\n"
-            "      <file href=\"sounds/a.mp3\"/>\n"
-            "      <file href=\"x&apos;y.png\"/>\n"
-            "    </resource>\n"
-            "  </resources>\n"
-            "</manifest>\n");
+            "<manifest identifier=\"" +
+                identifiant_manifeste("Tom & \"Jerry\"", "t&j.htm") +
+                "\" version=\"1.0\"\n"
+                "  xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
+                "  xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\"\n"
+                "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                "  xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 "
+                "imscp_rootv1p1p2.xsd "
+                "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
+                "  <metadata>\n"
+                "    <schema>ADL SCORM</schema>\n"
+                "    <schemaversion>1.2</schemaversion>\n"
+                "  </metadata>\n"
+                "  <organizations default=\"ORG-1\">\n"
+                "    <organization identifier=\"ORG-1\">\n"
+                "      <title>Tom &amp; &quot;Jerry&quot;</title>\n"
+                "      <item identifier=\"ITEM-1\" identifierref=\"RES-1\" isvisible=\"true\">\n"
+                "        <title>Tom &amp; &quot;Jerry&quot;</title>\n"
+                "        <adlcp:masteryscore>80</adlcp:masteryscore>\n"
+                "      </item>\n"
+                "    </organization>\n"
+                "  </organizations>\n"
+                "  <resources>\n"
+                "    <resource identifier=\"RES-1\" type=\"webcontent\" adlcp:scormtype=\"sco\" "
+                "href=\"t&amp;j.htm\">\n"
+                "      <file href=\"t&amp;j.htm\"/>\n"
+                "      <file href=\"sounds/a.mp3\"/>\n"
+                "      <file href=\"sounds/a.mp3\"/>\n"
+                "      <file href=\"x&apos;y.png\"/>\n"
+                "    </resource>\n"
+                "  </resources>\n"
+                "</manifest>\n");
 
   // 2004: its own namespaces, schema version and attribute spelling, no mastery score.
   const std::string m04 = manifeste_scorm2004("", "p.htm", {});
   const std::string id04 = identifiant_manifeste("", "p.htm");
-  for (const std::string& attendu : std::vector<std::string>{"xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"",
-                              "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"",
-                              "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd\">",
-                              "<schemaversion>2004 4th Edition</schemaversion>",
-                              "adlcp:scormType=\"sco\" href=\"p.htm\">",
-                              "<title>Exercice</title>",
-                              id04}) {
+  for (const std::string& attendu : std::vector<std::string>{
+           "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"",
+           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"",
+           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd\">",
+           "<schemaversion>2004 4th Edition</schemaversion>",
+           "adlcp:scormType=\"sco\" href=\"p.htm\">", "<title>Exercice</title>", id04}) {
     EXPECT_NE(m04.find(attendu), std::string::npos) << attendu;
   }
   EXPECT_EQ(m04.find("masteryscore"), std::string::npos);
@@ -124,19 +130,24 @@ TEST(Scorm, Manifestes) {
 
 const std::string ENTETE =
     "L'archive SCORM est créée, mais certains sons ou images n'ont pas pu y être ajoutés :";
-const std::string NON_CHOISI = " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+const std::string NON_CHOISI =
+    " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
 const std::string PAGE = "<html><body>exercice</body></html>";
 
-class ExporterScorm : public essai::EssaiExercice {
+class ExporterScorm : public test::TestExercice {
  protected:
   // One export answered with `cible` in the save dialog (none: cancelled).
-  Reponse exporter(std::optional<std::string> cible, const std::vector<Media>& medias = {},
-                   std::optional<std::string> ex = std::nullopt, std::optional<Media> image = std::nullopt,
-                   std::optional<std::vector<std::string>> relatifs = std::nullopt,
-                   std::optional<std::string> version = std::nullopt, std::string defaut = "verbes.zip") {
+  test::Sortie exporter(std::optional<std::string> cible, const std::vector<Media>& medias = {},
+                        std::optional<std::string> ex = std::nullopt,
+                        std::optional<Media> image = std::nullopt,
+                        std::optional<std::vector<std::string>> relatifs = std::nullopt,
+                        std::optional<std::string> version = std::nullopt,
+                        std::string defaut = "verbes.zip") {
     a.plateforme.reponses_fichiers.push_back(cible);
-    return commandes::exporter_scorm(a.app, a.etat, "Verbes", PAGE, ex ? ex : std::optional(exercice), defaut,
-                                     medias, image, relatifs, version);
+    json args = arguments_page(PAGE, defaut, medias, ex, image, relatifs);
+    args["titre"] = "Verbes";
+    if (version) args["version"] = *version;
+    return appeler("exporter_scorm", args);
   }
   std::vector<std::pair<std::string, std::string>> paquet(const std::string& nom = "p.zip") {
     return entrees_zip(lire(sortie / nom));
@@ -150,17 +161,18 @@ class ExporterScorm : public essai::EssaiExercice {
 
 TEST_F(ExporterScorm, AnnulationDialogueEtEcriture) {
   // cancelled with failures collected: null, nothing written, no box
-  Reponse r = exporter(std::nullopt, {{"/nulle/part/x.mp3", "x.mp3", std::nullopt}});
+  test::Sortie r = exporter(std::nullopt, {{"/nulle/part/x.mp3", "x.mp3", std::nullopt}});
   EXPECT_TRUE(r.succes);
-  EXPECT_EQ(r.valeur, "null");
+  EXPECT_EQ(r.texte, "null");
   EXPECT_TRUE(fs::is_empty(sortie));
   EXPECT_TRUE(a.plateforme.boites.empty());
-  essai::verifier_dialogue_enregistrement(a.plateforme, "Package SCORM (*.zip)", "zip", "verbes.zip", exo.string());
+  test::verifier_dialogue_enregistrement(a.plateforme, "Package SCORM (*.zip)", "zip", "verbes.zip",
+                                         exo.string());
 
   // written: the path answered, neither allowed nor opened, no box
   const std::string p = (sortie / "p.zip").string();
   r = exporter(p);
-  EXPECT_EQ(r.valeur, nlohmann::json(p).dump());
+  EXPECT_EQ(r.texte, json(p).dump());
   EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"}));
   EXPECT_EQ(paquet()[1].second, PAGE);
   EXPECT_FALSE(chemin_autorise(a.etat, p));
@@ -177,27 +189,23 @@ TEST_F(ExporterScorm, AnnulationDialogueEtEcriture) {
   fs::permissions(sortie / "ro.zip", fs::perms::owner_read);
   r = exporter((sortie / "ro.zip").string(), {{"/nulle/part/x.mp3", "x.mp3", std::nullopt}});
   EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, std::strerror(EACCES));
+  EXPECT_EQ(r.texte, std::strerror(EACCES));
   EXPECT_EQ(lire(sortie / "ro.zip"), "ancien");
   EXPECT_TRUE(a.plateforme.boites.empty());
 }
 
 TEST_F(ExporterScorm, NomDeLaPage) {
   const std::vector<std::pair<std::string, std::string>> cas = {
-      {"verbes.zip", "verbes.htm"},
-      {"Les verbes _ présent_.zip", "Les verbes _ présent_.htm"},
-      {"exercice.zip", "exercice.htm"},
-      {"verbes.ZIP", "index.htm"},
-      {"verbes", "index.htm"},
-      {".zip", "index.htm"},
-      {"...zip", "index.htm"},
-      {"../../hors.zip", "index.htm"},
-      {"/tmp/hors.zip", "index.htm"},
-      {"sous\\hors.zip", "index.htm"},
+      {"verbes.zip", "verbes.htm"},     {"Les verbes _ présent_.zip", "Les verbes _ présent_.htm"},
+      {"exercice.zip", "exercice.htm"}, {"verbes.ZIP", "index.htm"},
+      {"verbes", "index.htm"},          {".zip", "index.htm"},
+      {"...zip", "index.htm"},          {"../../hors.zip", "index.htm"},
+      {"/tmp/hors.zip", "index.htm"},   {"sous\\hors.zip", "index.htm"},
       {"C:hors.zip", "index.htm"},
   };
   for (const auto& [defaut, page] : cas) {
-    exporter((sortie / "p.zip").string(), {}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, defaut);
+    exporter((sortie / "p.zip").string(), {}, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, defaut);
     const auto e = paquet();
     ASSERT_EQ(e.size(), 2u) << defaut;
     EXPECT_EQ(e[1].first, page) << defaut;
@@ -244,17 +252,24 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
       {{carte, "carte.png", "images"}, "images/carte.png", ""},
       {{carte, "carte.png", ""}, "carte.png", ""},
       {{son, "v.mp3", "videos"}, "videos/v.mp3", ""},
-      {{(exo / "medias" / "dedans.ogg").string(), "dedans.ogg", std::nullopt}, "sounds/dedans.ogg", ""},
+      {{(exo / "medias" / "dedans.ogg").string(), "dedans.ogg", std::nullopt},
+       "sounds/dedans.ogg",
+       ""},
       {{carte, "carte.png", "docs"}, "", "carte.png : nom de fichier refusé"},
       {{carte, "a/carte.png", ""}, "", "a/carte.png : nom de fichier refusé"},
       {{carte, "..\\carte.png", ""}, "", "..\\carte.png : nom de fichier refusé"},
       {{carte, "c:carte.png", ""}, "", "c:carte.png : nom de fichier refusé"},
       {{carte, "..", ""}, "", ".. : nom de fichier refusé"},
-      {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt}, "", "ailleurs.mp3" + NON_CHOISI},
+      {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
+       "",
+       "ailleurs.mp3" + NON_CHOISI},
       {{(exo / "notes.txt").string(), "notes.txt", ""}, "", "notes.txt" + NON_CHOISI},
       {{(exo / "lien.mp3").string(), "lien.mp3", std::nullopt}, "", "lien.mp3" + NON_CHOISI},
-      {{efface, "efface.mp3", std::nullopt}, "", "efface.mp3 : efface.mp3 : No such file or directory"},
-      {{(choix / "tube.mp3").string(), "tube.mp3", std::nullopt}, "",
+      {{efface, "efface.mp3", std::nullopt},
+       "",
+       "efface.mp3 : efface.mp3 : No such file or directory"},
+      {{(choix / "tube.mp3").string(), "tube.mp3", std::nullopt},
+       "",
        "tube.mp3 : tube.mp3 : ce n'est pas un fichier ordinaire"},
   };
   std::vector<Media> medias;
@@ -264,7 +279,7 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
     if (!c.place.empty()) places.push_back(c.place);
     if (!c.ligne.empty()) lignes.push_back(c.ligne);
   }
-  Reponse r = exporter((sortie / "p.zip").string(), medias);
+  test::Sortie r = exporter((sortie / "p.zip").string(), medias);
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
   std::vector<std::string> attendus = {"imsmanifest.xml", "verbes.htm"};
@@ -302,27 +317,33 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
   ecrire(d / "secret" / "s.png", "secret");
   fs::create_directory_symlink(fs::canonical(d.racine()) / "secret", exo / "lien");
   const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
-  const std::vector<std::string> relatifs = {"sounds\\cloche.mp3", "images/fond.png", "../dehors.mp3",
-                                             "/etc/passwd",         "C:x.mp3",         "lien/s.png",
-                                             "sounds/absent.mp3",   "images/./fond.png"};
-  Reponse r = exporter((sortie / "p.zip").string(), {{son, "cloche.mp3", std::nullopt}}, std::nullopt,
-                       Media{png, "C:\\img\\carte.PNG", std::nullopt}, relatifs, "2004");
+  const std::vector<std::string> relatifs = {
+      "sounds\\cloche.mp3", "images/fond.png",   "../dehors.mp3",    "/etc/passwd", "C:x.mp3",
+      "lien/s.png",         "sounds/absent.mp3", "images/./fond.png"};
+  test::Sortie r =
+      exporter((sortie / "p.zip").string(), {{son, "cloche.mp3", std::nullopt}}, std::nullopt,
+               Media{png, "C:\\img\\carte.PNG", std::nullopt}, relatifs, "2004");
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
-  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/cloche.mp3",
-                                                  "sounds/cloche.mp3", "images/fond.png", "carte.PNG"}));
+  EXPECT_EQ(noms_de(e),
+            (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/cloche.mp3",
+                                      "sounds/cloche.mp3", "images/fond.png", "carte.PNG"}));
   EXPECT_EQ(e[2].second, "CHOISI");
   EXPECT_EQ(e[3].second, "COPIE");
   EXPECT_EQ(e[5].second, "\x89PNG");
   EXPECT_EQ(e[0].second, manifeste_scorm2004("Verbes", "verbes.htm",
-                                             {"sounds/cloche.mp3", "sounds/cloche.mp3", "images/fond.png", "carte.PNG"}));
+                                             {"sounds/cloche.mp3", "sounds/cloche.mp3",
+                                              "images/fond.png", "carte.PNG"}));
   EXPECT_TRUE(a.plateforme.boites.empty());
 
   // a picture that does not decode, or that names no picture, is left out without a word;
   // cited files need an allowed exercise
-  for (const Media& image : {Media{"pas du base64!", "carte.png", std::nullopt}, Media{png, "carte.tiff", std::nullopt}}) {
-    exporter((sortie / "p.zip").string(), {}, (d.racine() / "inconnu.jqz").string(), image, relatifs);
-    EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"})) << image.nom;
+  for (const Media& image : {Media{"pas du base64!", "carte.png", std::nullopt},
+                             Media{png, "carte.tiff", std::nullopt}}) {
+    exporter((sortie / "p.zip").string(), {}, (d.racine() / "inconnu.jqz").string(), image,
+             relatifs);
+    EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"}))
+        << image.nom;
   }
   EXPECT_TRUE(a.plateforme.boites.empty());
 }
