@@ -86,7 +86,7 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
                   Etat& etat, const std::optional<fs::path>& racine) {
   const auto place = place_media(media);
   if (!place) {
-    echecs.push_back(media.nom + " : nom de fichier refusé");
+    echecs.push_back(media.nom + std::string(TEXTE_NOM_REFUSE));
     return;
   }
   const fs::path cible = destination / *place;
@@ -98,8 +98,7 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
       echecs.push_back(media.nom + " : fichier introuvable (" + media.source + ")");
     }
   } else if (!existe(cible)) {
-    echecs.push_back(media.nom +
-                     " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
+    echecs.push_back(media.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
   }
 }
 

@@ -16,6 +16,12 @@
 
 namespace qb {
 
+// The failure lines of a medium, after its name: refused name, and a source
+// that may not be taken.
+inline constexpr std::string_view TEXTE_NOM_REFUSE = " : nom de fichier refusé";
+inline constexpr std::string_view TEXTE_MEDIA_NON_CHOISI =
+    " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+
 // The place of a record under a folder: "{dossier}/{nom}" ("sounds" when
 // absent), or `nom` alone for an empty `dossier`; none when `nom_simple_sur`
 // refuses the record.

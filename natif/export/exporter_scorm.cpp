@@ -61,12 +61,11 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
   for (const Media& m : medias) {
     const auto place = place_media(m);
     if (!place) {
-      c.echecs.push_back(m.nom + " : nom de fichier refusé");
+      c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
       continue;
     }
     if (!media_permis(etat, m, dossier_exercice)) {
-      c.echecs.push_back(m.nom +
-                         " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
+      c.echecs.push_back(m.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
       continue;
     }
     auto lu = lire_fichier(m.source);
