@@ -1,8 +1,6 @@
-// The attribute values of the markup that exercise texts and pages carry.
-// No dependency: the editor pages and the engine share it.
-
-/** A text as an attribute value between double quotes: "&", '"', "<" and ">" as entities. */
-export function attr(texte) {
-  return String(texte ?? '')
-    .replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+// Any text as the value of a double-quoted HTML attribute: "&", '"', "<"
+// and ">" as entities. No dependency: the engine's pages and the editors'
+// Insert commands share it.
+export function echapperAttribut(t) {
+  return String(t ?? '').replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }

@@ -4,7 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { TYPES, imageJmmPourNatif } from '../../moteur/index.mjs';
-import { attr } from '../../moteur/attributs.mjs';
+import { echapperAttribut as attr } from '../../moteur/attributs.mjs';
+import { htmlUnescape } from '../../moteur/encodages.mjs';
 import { zonesImage } from '../../moteur/types/qmap.mjs';
 
 const NOMS = [
@@ -47,7 +48,9 @@ test('la page QMap cite l’image par un attribut échappé, sans casser le bali
         const page = TYPES.jmm.genererHtm(m);
         const balise = /<img id="MapImage" src="([^"]*)" alt="([^"]*)"/.exec(page);
         assert.ok(balise, `${format} ${nom} ${g}`);
-        assert.equal(balise[1], attr(nom));
+        // the address of the file beside the page, and its name as the alternative text
+        assert.equal(decodeURIComponent(htmlUnescape(balise[1])), nom);
+        assert.doesNotMatch(balise[1], /[<>"]|&(?!amp;)/);
         assert.equal(balise[2], attr(nom));
       }
     }

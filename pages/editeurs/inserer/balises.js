@@ -1,7 +1,7 @@
 // The markup that the Insert commands put into an exercise text, and the
 // replacement of a text field's selection. Every attribute is written with
 // its value in double quotes. Pure: runs under node.
-import { attr } from '../../../moteur/attributs.mjs';
+import { echapperAttribut as attr } from '../../../moteur/attributs.mjs';
 
 export { attr };
 
