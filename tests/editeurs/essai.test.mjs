@@ -52,7 +52,8 @@ test('enregistrer : le vrai dialogue propose le titre ; « enregistrer sous » a
     assert.deepEqual(dlg, { genre: 'enregistrer', filtres: [{ nom: 'Fichiers QMatch (*.jmt)', extensions: ['jmt'] }], nom_propose: 'Verbes _ présent.jmt' });
     const lu = TYPES.jmatch.lire(readFileSync(join(d, 'verbes.jmt')));
     assert.deepEqual([lu.titre, lu.paires[0].g, lu.paires[0].d], ['Verbes : présent', 'je suis', 'I am']);
-    assert.equal(titres(essai, fenetre).at(-1), 'QMatch — verbes.jmt — Quillamberton');
+    // (the title reaches the native side without being awaited)
+    await essai.attendreEvenement('titre', (t) => t.fenetre === fenetre && t.titre === 'QMatch — verbes.jmt — Quillamberton');
 
     // save as, cancelled: nothing written, the same file
     essai.dialogue(null);
@@ -68,6 +69,7 @@ test('fermer un exercice jamais enregistré : « Annuler » garde la fenêtre mo
     const d = join(essai.dossier, 'exos');
     mkdirSync(d);
     await saisir(page, '#lignes [data-c="g"]', 'rouge');
+    await essai.attendreEvenement('titre', (t) => t.fenetre === fenetre && t.titre === 'QMatch — sans titre * — Quillamberton');
     const boite = async (n) => {
       essai.envoyer({ fermeture: fenetre });
       const b = await attendreDialogue(essai, n);
