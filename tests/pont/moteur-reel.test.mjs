@@ -1,10 +1,20 @@
 // The real bundle (engine + bridge) over the level-A stand-in: an exercise
 // goes through hp from an empty model to its file and is read back, with
-// the real tools.
+// the real tools; the engine's command line makes the pages the program makes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { fileURLToPath } from 'node:url';
 import { preparer } from './commun.mjs';
 import { ouvrirPage } from '../outils/navigateur.mjs';
+import { moteurPages } from '../../pages/pont/moteur-pages.js';
+import { cas } from '../formats/corpus.mjs';
+import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
+import { FORMES } from '../outils/pages-qmatch.mjs';
 
 let env;
 let page;
@@ -61,4 +71,52 @@ test('ouvrirFichier type le fichier par son extension et son repère QMap', asyn
     return e.appels.map((a) => [a.nom, a.args]);
   });
   assert.deepEqual(r.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
+});
+
+test('la page que donne la ligne de commande est celle du programme, à l’octet près, ou le même refus', async () => {
+  const OUTIL = fileURLToPath(new URL('../outils/moteur.mjs', import.meta.url));
+  // every QMatch and QMap page form, and one file of each tool
+  const fichiers = [
+    ...FORMES.map((f) => `${DOSSIER_PAGES}${f}.jmt`),
+    ...Object.keys(moteurPages.TYPES).map((t) => cas(t).find((c) => c.nom === (t === 'jmm' ? 'zones' : 'special')).fichier),
+  ];
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-page-'));
+  try {
+    const parLaLigne = Object.fromEntries(await Promise.all(fichiers.map(async (f, i) => {
+      const sortie = join(dossier, `${i}.htm`);
+      try {
+        await promisify(execFile)(process.execPath, [OUTIL, 'page', f, sortie]);
+        return [f, { page: readFileSync(sortie, 'utf8') }];
+      } catch (e) {
+        return [f, { erreur: e.stderr.trim() }];
+      }
+    })));
+    const octets = Object.fromEntries(fichiers.map((f) => [f, readFileSync(f)]));
+    const o = await ouvrirPage(env.navigateur, env.reelle, {
+      natif: 'A', natifA: { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) },
+    });
+    try {
+      const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
+      const parLeProgramme = await o.page.evaluate(async (l) => {
+        const r = {};
+        for (const [chemin, type] of l) {
+          const lu = await hp.lire(type, chemin);
+          try {
+            r[chemin] = lu.erreur ? { erreur: lu.erreur } : { page: await hp.apercuHtml(type, lu.modele) };
+          } catch (e) {
+            r[chemin] = { erreur: e.message };
+          }
+        }
+        return r;
+      }, liste);
+      assert.deepEqual(parLaLigne, parLeProgramme);
+      // the program's page carries its look and the audio player
+      assert.match(parLeProgramme[fichiers[0]].page, /<!-- Habillage /);
+      assert.doesNotMatch(parLeProgramme[fichiers[0]].page, /<script src="player4\.js">/);
+    } finally {
+      await o.fermer();
+    }
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });
