@@ -16,7 +16,7 @@ import { createInterface } from 'node:readline';
 import { tmpdir } from 'node:os';
 import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { installerNatifA } from './natif-a.js';
+import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
@@ -146,7 +146,7 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   for (const script of options.scripts || []) {
     await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
   }
-  if (options.natif === 'A') await page.addInitScript(installerNatifA, options.natifA || {});
+  if (options.natif === 'A') await page.addInitScript({ content: scriptNatifA(options.natifA, NOM_GLOBAL_NATIF) });
   if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
   await page.goto(url);
   return { contexte, page, erreurs, fermer: () => contexte.close() };
