@@ -1,5 +1,6 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
+import { avecPage } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
 
 // Settings that make the texts of the pages easy to check.
@@ -19,19 +20,24 @@ export async function demarrer() {
   return { nav, srv };
 }
 
-// A fresh context and page; horloge: install the fake clock before loading,
-// paused, so that page time moves only by the test's clock.runFor (a slow
-// machine then cannot run a timer out before the student has answered).
-export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}) {
-  const contexte = await nav.newContext({ viewport });
-  const page = await contexte.newPage();
-  const erreurs = erreursDe(page);
-  if (horloge) {
-    await page.clock.install({ time: 1_800_000_000_000 });
-    await page.clock.pauseAt(1_800_000_001_000);
-  }
-  await page.goto(adresse);
-  return { contexte, page, erreurs };
+// `corps({ page, contexte, erreurs })` on a fresh context and page at
+// `adresse`, the context closed afterwards whatever happens. horloge: the
+// fake clock installed before loading, paused, so that page time moves only
+// by the test's clock.runFor (a slow machine then cannot run a timer out
+// before the student has answered); avant(page): called before loading.
+export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 }, avant } = {}, corps) {
+  const temps = horloge ? { horloge: 1_800_000_000_000, pause: 1_800_000_001_000 } : {};
+  return avecPage(nav, { contexte: { viewport }, ...temps }, async (o) => {
+    const erreurs = erreursDe(o.page);
+    if (avant) await avant(o.page);
+    await o.page.goto(adresse);
+    return corps({ ...o, erreurs });
+  });
+}
+
+// Waits until the page's exercise object (JsonEx, DragEx...) says it is ready.
+export async function pret(page, objet = 'JsonEx') {
+  await page.waitForFunction((o) => window[o] && window[o].Ready === true, objet);
 }
 
 // The text of the feedback box once it is open, then the box closed with OK.

@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pluginMagasin } from '../../moteur/construire.mjs';
-import { lancerNavigateur, servir, servirPages, RACINE } from '../outils/navigateur.mjs';
+import { lancerNavigateur, servir, servirPages, avecPage, RACINE } from '../outils/navigateur.mjs';
 
 export async function preparer(routes = {}) {
   const gen = mkdtempSync(join(tmpdir(), 'qb-pont-'));
@@ -24,6 +24,8 @@ export async function preparer(routes = {}) {
     navigateur,
     factice: `${serveur.url}essai/page-factice.html`,
     reelle: `${serveur.url}essai/page-reelle.html`,
+    /** `corps(page, o)` on a page of a new context at `url` (options of avecPage), the context closed after. */
+    avecPage: (url, options, corps) => avecPage(navigateur, { ...options, url }, (o) => corps(o.page, o)),
     async fermer() {
       await navigateur.close();
       await serveur.fermer();

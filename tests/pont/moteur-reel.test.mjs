@@ -10,22 +10,17 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { fileURLToPath } from 'node:url';
 import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
 import { cas } from '../formats/corpus.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 import { FORMES } from '../outils/pages-qmatch.mjs';
 
 let env;
-let page;
-before(async () => {
-  env = await preparer();
-  ({ page } = await ouvrirPage(env.navigateur, env.reelle, { natif: 'A' }));
-});
+before(async () => { env = await preparer(); });
 after(() => env?.fermer());
 
 test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
-  const r = await page.evaluate(async () => {
+  const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
     const m = await hp.modeleVide('jquiz');
     m.titre = 'Verbes: passé?';
@@ -44,7 +39,7 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
       titreRelu: lu.modele?.titre, erreurLue: lu.erreur,
       rejet, ecriture: apres - avant, pageEcrite,
     };
-  });
+  }));
   assert.equal(r.erreurLue, undefined);
   assert.equal(r.chemin, 'C:\\cours\\Verbes_ passé_.jqz');
   assert.equal(r.defautNom, 'Verbes_ passé_.jqz');
@@ -59,9 +54,8 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
 });
 
 test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
-  const r = await page.evaluate(async () => {
+  const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
-    e.dialogues.length = 0;
     const jmm = await hp.modeleVide('jmm');
     const octets = qbMoteur.TYPES.jmm.ecrire(jmm);
     e.fichiers['/d/carte.JMT'] = qbMoteur.Buffer.from(octets).toString('base64');
@@ -69,7 +63,7 @@ test('ouvrirFichier type le fichier par son extension et son repère QMap', asyn
     e.appels.length = 0;
     await hp.ouvrirFichier();
     return e.appels.map((a) => [a.nom, a.args]);
-  });
+  }));
   assert.deepEqual(r.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
 });
 
@@ -92,30 +86,24 @@ test('la page que donne la ligne de commande est celle du programme, à l’octe
       }
     })));
     const octets = Object.fromEntries(fichiers.map((f) => [f, readFileSync(f)]));
-    const o = await ouvrirPage(env.navigateur, env.reelle, {
-      natif: 'A', natifA: { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) },
-    });
-    try {
-      const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
-      const parLeProgramme = await o.page.evaluate(async (l) => {
-        const r = {};
-        for (const [chemin, type] of l) {
-          const lu = await hp.lire(type, chemin);
-          try {
-            r[chemin] = lu.erreur ? { erreur: lu.erreur } : { page: await hp.apercuHtml(type, lu.modele) };
-          } catch (e) {
-            r[chemin] = { erreur: e.message };
-          }
+    const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
+    const natifA = { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) };
+    const parLeProgramme = await env.avecPage(env.reelle, { natif: 'A', natifA }, (page) => page.evaluate(async (l) => {
+      const r = {};
+      for (const [chemin, type] of l) {
+        const lu = await hp.lire(type, chemin);
+        try {
+          r[chemin] = lu.erreur ? { erreur: lu.erreur } : { page: await hp.apercuHtml(type, lu.modele) };
+        } catch (e) {
+          r[chemin] = { erreur: e.message };
         }
-        return r;
-      }, liste);
-      assert.deepEqual(parLaLigne, parLeProgramme);
-      // the program's page carries its look and the audio player
-      assert.match(parLeProgramme[fichiers[0]].page, /<!-- Habillage /);
-      assert.doesNotMatch(parLeProgramme[fichiers[0]].page, /<script src="player4\.js">/);
-    } finally {
-      await o.fermer();
-    }
+      }
+      return r;
+    }, liste));
+    assert.deepEqual(parLaLigne, parLeProgramme);
+    // the program's page carries its look and the audio player
+    assert.match(parLeProgramme[fichiers[0]].page, /<!-- Habillage /);
+    assert.doesNotMatch(parLeProgramme[fichiers[0]].page, /<script src="player4\.js">/);
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }

@@ -5,36 +5,22 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
 after(() => env?.fermer());
-
-async function avecPage(url, options, corps) {
-  const o = await ouvrirPage(env.navigateur, url, options);
-  try {
-    return await corps(o.page, o);
-  } finally {
-    await o.fermer();
-  }
-}
+const avecPage = (...a) => env.avecPage(...a);
 
 test('rechargement avec f : une seule fois, les autres paramètres gardés', async () => {
   const fichier = 'C:\\Mes cours\\exo 1&2.jqz';
-  const chargements = async (url, f) => {
-    const o = await ouvrirPage(env.navigateur, 'about:blank', { natif: 'A', fichier: f });
-    try {
-      let n = 0;
-      o.page.on('request', (r) => { if (r.isNavigationRequest() && r.url().includes('page-reelle.html')) n += 1; });
-      await o.page.goto(url);
-      await o.page.waitForFunction(() => window.__chargements !== undefined);
-      await o.page.waitForTimeout(200);
-      return { n, search: await o.page.evaluate(() => location.search), historique: await o.page.evaluate(() => history.length) };
-    } finally {
-      await o.fermer();
-    }
-  };
+  const chargements = (url, f) => avecPage('about:blank', { natif: 'A', fichier: f }, async (page) => {
+    let n = 0;
+    page.on('request', (r) => { if (r.isNavigationRequest() && r.url().includes('page-reelle.html')) n += 1; });
+    await page.goto(url);
+    await page.waitForFunction(() => window.__chargements !== undefined);
+    await page.waitForTimeout(200);
+    return { n, search: await page.evaluate(() => location.search), historique: await page.evaluate(() => history.length) };
+  });
   const r = await chargements(`${env.reelle}?mode=sombre&x=a%20b`, fichier);
   assert.equal(r.search, `?mode=sombre&x=a%20b&f=${encodeURIComponent(fichier)}`);
   assert.equal(new URLSearchParams(r.search).get('f'), fichier);

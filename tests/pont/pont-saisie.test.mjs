@@ -4,20 +4,12 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { preparer } from './commun.mjs';
-import { ouvrirPage, etatNatif } from '../outils/navigateur.mjs';
+import { etatNatif } from '../outils/navigateur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
 after(() => env?.fermer());
-
-async function avecPage(url, options, corps) {
-  const o = await ouvrirPage(env.navigateur, url, options);
-  try {
-    return await corps(o.page, o);
-  } finally {
-    await o.fermer();
-  }
-}
+const avecPage = (...a) => env.avecPage(...a);
 
 const declencher = (page, entree) => page.evaluate((e) => window.__pontEssai.declencher(e), entree);
 
