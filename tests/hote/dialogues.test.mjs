@@ -1,21 +1,15 @@
 // The real program under Xvfb: native message boxes and file dialogs, and
 // the teachers' build without the test channel.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, envProgramme,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme,
 } from './outils-hote.mjs';
 
-let x;
-before(async () => {
-  x = await demarrerXvfb();
-});
-after(() => x?.arreter());
-
-const avecProgramme = (options, corps) => avecProgrammeSur(x.display, options, corps);
+const { avecProgramme, ecran } = programmesSousXvfb();
 
 test('boîtes de message : libellés dans l\'ordre, le premier par défaut, Échap dans le rôle d\'annulation', async () => {
   await avecProgramme({}, async (p) => {
@@ -154,12 +148,12 @@ test('le programme des enseignants ne contient pas le canal d\'essai', async () 
   // It starts on its home window and ignores orders on its standard input.
   const dossiers = dossiersUtilisateur();
   const enfant = spawn(programme, [], {
-    env: envProgramme(x.display, dossiers),
+    env: envProgramme(ecran(), dossiers),
     stdio: ['pipe', 'pipe', 'pipe'],
   });
   const fin = new Promise((ok) => enfant.on('exit', (code) => ok(code)));
   try {
-    const chercher = () => spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { encoding: 'utf8', env: { ...process.env, DISPLAY: x.display } }).stdout.trim();
+    const chercher = () => spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { encoding: 'utf8', env: { ...process.env, DISPLAY: ecran() } }).stdout.trim();
     let fenetres = '';
     for (let i = 0; i < 300 && !fenetres; i++) {
       fenetres = chercher();

@@ -1,22 +1,16 @@
 // The real program under Xvfb: the home window, page serving under the
 // policy, the page bridge and its frames, navigation, browser storage.
 // (Native dialogs and the teachers' build: dialogues.test.mjs.)
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, existsSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel,
 } from './outils-hote.mjs';
 
-let x;
-before(async () => {
-  x = await demarrerXvfb();
-});
-after(() => x?.arreter());
-
-const avecProgramme = (options, corps) => avecProgrammeSur(x.display, options, corps);
+const { avecProgramme, ecran } = programmesSousXvfb();
 
 test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa page servie par la table', async () => {
   await avecProgramme({}, async (p) => {
@@ -44,7 +38,7 @@ test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa pag
 
     // What the teacher sees: the window on the page's background colour.
     mkdirSync(join(BUILD, 'captures'), { recursive: true });
-    const png = capture(x.display, join(BUILD, 'captures', 'accueil.png'));
+    const png = capture(ecran(), join(BUILD, 'captures', 'accueil.png'));
     assert.equal(pixel(png, g.x + 10, g.y + 10), '#e8e4d8');
     assert.notEqual(pixel(png, 5, 5), '#e8e4d8');
     // Not maximizable, and nothing else opened meanwhile.

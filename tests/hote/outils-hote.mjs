@@ -1,6 +1,7 @@
 // Drives the real program under Xvfb through its test-only control channel
 // (build/quillamberton-essai: the program teachers start plus JSON orders on
 // standard input and one JSON line per event on standard output).
+import { before, after } from 'node:test';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -34,6 +35,21 @@ export async function demarrerXvfb() {
     arreter() {
       xvfb.kill('SIGTERM');
     },
+  };
+}
+
+/**
+ * For a test file: one X server started before its tests and stopped after;
+ * answers `avecProgramme(options, corps)`, `avecProgrammeSur` on that server,
+ * and `ecran()`, its display.
+ */
+export function programmesSousXvfb() {
+  let x;
+  before(async () => { x = await demarrerXvfb(); });
+  after(() => x?.arreter());
+  return {
+    avecProgramme: (options, corps) => avecProgrammeSur(x.display, options, corps),
+    ecran: () => x.display,
   };
 }
 

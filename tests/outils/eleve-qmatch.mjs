@@ -1,6 +1,6 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
-import { avecPage } from './navigateur.mjs';
+import { avecPage, HORLOGE_FIGEE } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
 
 // Settings that make the texts of the pages easy to check.
@@ -24,12 +24,10 @@ export async function demarrer() {
 // `adresse`, the context closed afterwards whatever happens. horloge: the
 // fake clock installed before loading, paused, so that page time moves only
 // by the test's clock.runFor (a slow machine then cannot run a timer out
-// before the student has answered); avant(page): called before loading.
-export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 }, avant } = {}, corps) {
-  const temps = horloge ? { horloge: 1_800_000_000_000, pause: 1_800_000_001_000 } : {};
-  return avecPage(nav, { contexte: { viewport }, ...temps }, async (o) => {
+// before the student has answered).
+export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}, corps) {
+  return avecPage(nav, { contexte: { viewport }, ...(horloge ? HORLOGE_FIGEE : {}) }, async (o) => {
     const erreurs = erreursDe(o.page);
-    if (avant) await avant(o.page);
     await o.page.goto(adresse);
     return corps({ ...o, erreurs });
   });

@@ -1,6 +1,8 @@
 // Runs every JavaScript test of the project with node's test runner:
-// all files named *.test.mjs under tests/ (browser tests included).
+// all files named *.test.mjs under tests/ (browser tests included), several
+// side by side.
 import { readdirSync, statSync } from 'node:fs';
+import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
@@ -22,7 +24,18 @@ if (choisis.length === 0) {
   console.error('aucun fichier de test trouvé');
   process.exit(1);
 }
-const r = spawnSync(process.execPath, ['--test', '--test-concurrency=4', ...choisis], {
+// The program's and the pages' tests take longest: they start first, so
+// that none of them is left running alone at the end.
+const LONGS = ['tests/hote/', 'tests/pages/', 'tests/pont/'];
+const rang = (f) => {
+  const i = LONGS.findIndex((d) => f.startsWith(d));
+  return i < 0 ? LONGS.length : i;
+};
+choisis.sort((a, b) => rang(a) - rang(b) || (a < b ? -1 : 1));
+// As many files at once as there are cores, and at least four: the page and
+// program tests spend most of their time waiting for a browser or a window.
+const concurrence = Math.max(4, availableParallelism());
+const r = spawnSync(process.execPath, ['--test', `--test-concurrency=${concurrence}`, ...choisis], {
   cwd: racine,
   stdio: 'inherit',
 });

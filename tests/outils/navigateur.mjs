@@ -106,6 +106,11 @@ export async function servirPages(dossiers) {
   };
 }
 
+const PAUSE_APRES_MS = 60_000;
+
+/** Options of a page whose clock stands still until the test moves it (clock.runFor). */
+export const HORLOGE_FIGEE = Object.freeze({ horloge: 1_800_000_000_000, figee: true });
+
 /** Init script: Math.random drawn from a seeded generator (mulberry32). */
 function graineAleatoire(graine) {
   let a = graine >>> 0;
@@ -135,8 +140,8 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
  * globals); scripts (init scripts as the native side gives them for a window,
  * e.g. the `scripts` of a qb-essai `fenetre_creee` event); graine (seeded
  * Math.random); horloge (a Date or ms: Playwright's clock installed at that
- * time) and pause (the clock paused at that time, so that page time moves only
- * with the test's clock.runFor).
+ * time) and figee (that clock then paused, so that page time moves only with
+ * the test's clock.runFor: a slow machine cannot run a timer out meanwhile).
  * Prefer `avecPage`, which always closes the context.
  */
 export async function ouvrirPage(navigateur, url, options = {}) {
@@ -146,7 +151,9 @@ export async function ouvrirPage(navigateur, url, options = {}) {
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(e));
     if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
-    if (options.pause !== undefined) await page.clock.pauseAt(options.pause);
+    // paused well after the installed time: the installed clock runs meanwhile,
+    // and a pause in its past is refused
+    if (options.figee) await page.clock.pauseAt(new Date(options.horloge).getTime() + PAUSE_APRES_MS);
     if (options.graine !== undefined) await page.addInitScript(graineAleatoire, options.graine);
     await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
     for (const script of options.scripts || []) {

@@ -1,11 +1,12 @@
 // The set-up of the student-page runtime tests: one browser that plays sounds
 // without a gesture, and one loopback server with the test pages, SCORM host
 // pages and frames.
+import { before, after } from 'node:test';
 import { lancerNavigateur, demarrerServeur, pageHoteScorm, pageOuvreurScorm, pageCadre, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
 import { pageEssai } from '../outils/page-essai.mjs';
-import { avecPage } from '../outils/navigateur.mjs';
+import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 
-export async function demarrerRuntime() {
+async function demarrerRuntime() {
   const nav = await lancerNavigateur(['--autoplay-policy=no-user-gesture-required']);
   const srv = await demarrerServeur();
   srv.publier('/minuteur.htm', pageEssai({ secondes: 5 }));
@@ -27,11 +28,26 @@ export async function demarrerRuntime() {
     nav,
     srv,
     // `corps({ contexte, page, erreurs })` on a fresh context (options: the
-    // context's), closed afterwards whatever happens.
-    dansContexte: (options, corps) => avecPage(nav, { contexte: options }, (o) => corps({ ...o, erreurs: erreursDe(o.page) })),
+    // context's, and horloge: the page's clock installed and paused), closed
+    // afterwards whatever happens.
+    dansContexte: ({ horloge, ...options }, corps) => avecPage(nav, {
+      contexte: options, ...(horloge ? HORLOGE_FIGEE : {}),
+    }, (o) => corps({ ...o, erreurs: erreursDe(o.page) })),
     fermer: async () => {
       await nav.close();
       await srv.fermer();
     },
   };
+}
+
+/**
+ * For a test file: starts the browser and the server before its tests and
+ * stops them after; answers the object that holds them then ({ nav, srv,
+ * dansContexte }).
+ */
+export function environnementRuntime() {
+  const env = {};
+  before(async () => { Object.assign(env, await demarrerRuntime()); });
+  after(() => env.fermer?.());
+  return env;
 }

@@ -1,24 +1,15 @@
 // The shared runtime of the student pages, answered in headless Chromium:
 // the timer, Finish, the feedback dialog and the navigation bars.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { demarrerRuntime } from './runtime-commun.mjs';
+import { environnementRuntime } from './runtime-commun.mjs';
 
-let env;
-let srv;
-before(async () => {
-  env = await demarrerRuntime();
-  ({ srv } = env);
-});
-after(() => env?.fermer());
-const dansContexte = (...a) => env.dansContexte(...a);
+const env = environnementRuntime();
 
 describe('timer', () => {
   test('a 5-second timer shows 0:05 down to 0:00 and calls TimesUp once', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.clock.install({ time: 1_800_000_000_000 });
-      await page.clock.pauseAt(1_800_000_001_000);
-      await page.goto(srv.url('/minuteur.htm'));
+    await env.dansContexte({ horloge: true }, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/minuteur.htm'));
       const texte = () => page.locator('#TimerText').textContent();
       assert.equal(await page.locator('#TimerText').isVisible(), true);
       const vus = [];
@@ -38,10 +29,8 @@ describe('timer', () => {
   });
 
   test('without a Timer element the count stops silently', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.clock.install({ time: 1_800_000_000_000 });
-      await page.clock.pauseAt(1_800_000_001_000);
-      await page.goto(srv.url('/minuteur.htm'));
+    await env.dansContexte({ horloge: true }, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/minuteur.htm'));
       await page.evaluate(() => document.getElementById('Timer').remove());
       await page.clock.runFor(10000);
       assert.equal(await page.evaluate(() => [Seconds, qbTimesUp].join()), '5,0');
@@ -57,9 +46,9 @@ describe('Finish and feedback', () => {
       { restants: -1, premier: 'Il reste [n] question(s). Cliquez encore sur Terminer pour finir.', clics: 2 },
       { restants: 0, premier: null, clics: 1 },
     ];
-    await dansContexte({}, async ({ page, erreurs }) => {
+    await env.dansContexte({}, async ({ page, erreurs }) => {
       for (const c of cas) {
-        await page.goto(srv.url('/simple.htm'));
+        await page.goto(env.srv.url('/simple.htm'));
         await page.evaluate((n) => { qbRestants = n; }, c.restants);
         await page.click('#FinishButton');
         if (c.premier !== null) {
@@ -78,8 +67,8 @@ describe('Finish and feedback', () => {
   });
 
   test('the feedback dialog takes the focus, makes the page inert and closes on Escape', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/simple.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/simple.htm'));
       await page.focus('#CheckButton1');
       await page.keyboard.press('Enter');
       assert.equal(await page.evaluate(() => document.getElementById('FeedbackDialog').matches(':modal')), true);
@@ -101,8 +90,8 @@ describe('Finish and feedback', () => {
   });
 
   test('a page without feedback dialog shows the classic box', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/classique.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/classique.htm'));
       await page.evaluate(() => ShowMessage('Coucou'));
       assert.equal(await page.locator('#FeedbackDiv').isVisible(), true);
       assert.equal(await page.evaluate(() => document.getElementById('FeedbackDiv').style.zIndex), '1001');
@@ -114,14 +103,14 @@ describe('Finish and feedback', () => {
   });
 
   test('navigation bars: back, contents and next buttons', async () => {
-    await dansContexte({}, async ({ page }) => {
-      await page.goto(srv.url('/simple.htm'));
+    await env.dansContexte({}, async ({ page }) => {
+      await page.goto(env.srv.url('/simple.htm'));
       assert.deepEqual(await page.locator('#TopNavBar button').allTextContents(), ['<=', 'Index', '=>']);
       assert.equal(await page.locator('#BottomNavBar button').count(), 3);
       await page.locator('#BottomNavBar button', { hasText: 'Index' }).click();
-      await page.waitForURL(srv.url('/index.htm'));
+      await page.waitForURL(env.srv.url('/index.htm'));
       await page.goBack();
-      await page.waitForURL(srv.url('/simple.htm'));
+      await page.waitForURL(env.srv.url('/simple.htm'));
     });
   });
 });

@@ -1,22 +1,15 @@
 // The shared runtime of the student pages, answered in headless Chromium:
 // sounds, light and dark, and the text and array helpers.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { demarrerRuntime } from './runtime-commun.mjs';
+import { environnementRuntime } from './runtime-commun.mjs';
 
-let env;
-let srv;
-before(async () => {
-  env = await demarrerRuntime();
-  ({ srv } = env);
-});
-after(() => env?.fermer());
-const dansContexte = (...a) => env.dansContexte(...a);
+const env = environnementRuntime();
 
 describe('sounds', () => {
   test('two sounds pause each other; the same link pauses its own sound', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/simple.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/simple.htm'));
       const liens = page.locator('a[onclick^="play("]');
       await liens.nth(0).click();
       await page.waitForFunction(() => mediaPlayer && !mediaPlayer.paused && mediaPlayer.currentTime > 0);
@@ -51,8 +44,8 @@ describe('light and dark', () => {
   const etat = (p) => p.evaluate(() => [document.documentElement.className, document.getElementById('qbTheme').textContent, document.getElementById('qbTheme').title]);
 
   test('a stored "clair" beats a dark device, also when the device changes', async () => {
-    await dansContexte({ colorScheme: 'dark' }, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/simple.htm'));
+    await env.dansContexte({ colorScheme: 'dark' }, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/simple.htm'));
       await page.evaluate(() => localStorage.setItem('qb-theme', 'clair'));
       await page.reload();
       assert.deepEqual(await etat(page), ['qb-clair', '\u{1F319}', 'Dark mode']);
@@ -65,8 +58,8 @@ describe('light and dark', () => {
   });
 
   test('without a choice the page follows the device live; the button switches and remembers', async () => {
-    await dansContexte({ colorScheme: 'dark' }, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/simple.htm'));
+    await env.dansContexte({ colorScheme: 'dark' }, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/simple.htm'));
       assert.deepEqual(await etat(page), ['qb-sombre', '\u2600\uFE0F', 'Light mode']);
       assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(17, 24, 39)');
       assert.equal(await page.getAttribute('#qbTheme', 'aria-label'), 'Dark / light mode');
@@ -83,8 +76,8 @@ describe('light and dark', () => {
   });
 
   test('in a sandboxed frame without storage the button still switches', async () => {
-    await dansContexte({ colorScheme: 'light' }, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/bac-a-sable.htm'));
+    await env.dansContexte({ colorScheme: 'light' }, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/bac-a-sable.htm'));
       const cadre = page.frameLocator('#cadre');
       await cadre.locator('#qbTheme').click();
       assert.equal(await cadre.locator('html').getAttribute('class'), 'qb-sombre');
@@ -97,8 +90,8 @@ describe('light and dark', () => {
 
 describe('utilities', () => {
   test('text and array helpers', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/scorm.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/scorm.htm'));
       const r = await page.evaluate(() => {
         const melange = Shuffle([1, 2, 3, 4, 5, 6]);
         const reduit = [1, 2, 3, 4, 5, 6];
@@ -127,8 +120,8 @@ describe('utilities', () => {
         focus: 'CheckButton1',
       });
       // Backspace outside a text box does not take the browser back; inside one it deletes.
-      await page.goto(srv.url('/index.htm'));
-      await page.goto(srv.url('/simple.htm'));
+      await page.goto(env.srv.url('/index.htm'));
+      await page.goto(env.srv.url('/simple.htm'));
       await page.click('.Titles');
       assert.equal(await page.evaluate(() => {
         const e = new KeyboardEvent('keydown', { keyCode: 8, key: 'Backspace', cancelable: true, bubbles: true });
@@ -137,7 +130,7 @@ describe('utilities', () => {
       }), true);
       await page.keyboard.press('Backspace');
       await page.waitForTimeout(100);
-      assert.equal(page.url(), srv.url('/simple.htm'));
+      assert.equal(page.url(), env.srv.url('/simple.htm'));
       await page.fill('#Gap0', 'rosee');
       await page.press('#Gap0', 'Backspace');
       assert.equal(await page.inputValue('#Gap0'), 'rose');

@@ -1,29 +1,22 @@
 // The shared runtime of the student pages, answered in headless Chromium:
 // results sending and SCORM reporting.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { appelsScorm } from '../outils/page-eleve.mjs';
-import { demarrerRuntime } from './runtime-commun.mjs';
+import { environnementRuntime } from './runtime-commun.mjs';
 
-let env;
-let srv;
-before(async () => {
-  env = await demarrerRuntime();
-  ({ srv } = env);
-});
-after(() => env?.fermer());
-const dansContexte = (...a) => env.dansContexte(...a);
+const env = environnementRuntime();
 
 describe('results and SCORM', () => {
   test('results for 75 reach the form-mail receiver with the 12 fields', async () => {
-    await dansContexte({}, async ({ contexte, page, erreurs }) => {
-      await page.goto(srv.url('/envoi.htm'));
+    await env.dansContexte({}, async ({ contexte, page, erreurs }) => {
+      await page.goto(env.srv.url('/envoi.htm'));
       await page.evaluate(() => { qbRestants = 0; qbScore = 75; });
       const fenetre = contexte.waitForEvent('page');
-      const avant = srv.envois.length;
+      const avant = env.srv.envois.length;
       await page.click('#FinishButton');
       const popup = await fenetre;
-      const [envoi] = (await srv.attendreEnvois(avant + 1)).slice(avant);
+      const [envoi] = (await env.srv.attendreEnvois(avant + 1)).slice(avant);
       assert.equal(envoi.chemin, '/formmail');
       assert.match(envoi.type, /^application\/x-www-form-urlencoded/);
       assert.deepEqual(envoi.ordre, ['recipient', 'subject', 'Exercise', 'realname', 'Score', 'Start_Time', 'End_Time',
@@ -35,7 +28,7 @@ describe('results and SCORM', () => {
       assert.equal(c.subject, 'Essai "commun" de la page');
       assert.equal(c.Exercise, c.subject);
       assert.equal(c.title, 'Thanks!');
-      assert.equal(c.httpReferrer, srv.url('/envoi.htm'));
+      assert.equal(c.httpReferrer, env.srv.url('/envoi.htm'));
       assert.equal(c.bgcolor, '#FFFFFF');
       assert.equal(c.text_color, '#000066');
       assert.equal(c.sort, 'order:realname,Exercise,Score,Start_Time,End_Time,httpReferrer');
@@ -49,12 +42,12 @@ describe('results and SCORM', () => {
   });
 
   test('a blocked results window sends nothing and reports nothing', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/envoi.htm'));
-      const avant = srv.envois.length;
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/envoi.htm'));
+      const avant = env.srv.envois.length;
       await page.evaluate(() => { window.open = () => null; SendResults(50); });
       await page.waitForTimeout(200);
-      assert.equal(srv.envois.length, avant);
+      assert.equal(env.srv.envois.length, avant);
       assert.equal(await page.locator('#FeedbackDiv').isVisible(), false);
       assert.deepEqual(erreurs, []);
     });
@@ -73,8 +66,8 @@ describe('results and SCORM', () => {
   }
 
   test('SCORM calls through a parent frame', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/hote.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/hote.htm'));
       const cadre = page.frame({ name: 'exercice' });
       await cadre.waitForFunction(() => document.readyState === 'complete');
       assert.deepEqual(await appelsScorm(page), DEBUT);
@@ -110,9 +103,9 @@ describe('results and SCORM', () => {
         ['LMSFinish', ''],
       ]],
     ];
-    await dansContexte({}, async ({ page, erreurs }) => {
+    await env.dansContexte({}, async ({ page, erreurs }) => {
       for (const [fonction, attendu] of cas) {
-        await page.goto(srv.url('/hote.htm'));
+        await page.goto(env.srv.url('/hote.htm'));
         const cadre = page.frame({ name: 'exercice' });
         await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
         await cadre.evaluate((f) => { window[f](); window[f](); }, fonction);
@@ -125,8 +118,8 @@ describe('results and SCORM', () => {
   });
 
   test('SCORM calls through an opener, and the unload report', async () => {
-    await dansContexte({}, async ({ contexte, page, erreurs }) => {
-      await page.goto(srv.url('/ouvreur.htm'));
+    await env.dansContexte({}, async ({ contexte, page, erreurs }) => {
+      await page.goto(env.srv.url('/ouvreur.htm'));
       const fenetre = contexte.waitForEvent('page');
       await page.click('#ouvrir');
       const popup = await fenetre;
@@ -141,8 +134,8 @@ describe('results and SCORM', () => {
   });
 
   test('inside a frame of another origin nothing fails and the page works alone', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/hote-etranger.htm', true));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/hote-etranger.htm', true));
       const cadre = page.frame({ name: 'exercice' });
       await cadre.waitForFunction(() => document.readyState === 'complete');
       assert.equal(await cadre.evaluate(() => API), null);
@@ -155,8 +148,8 @@ describe('results and SCORM', () => {
   });
 
   test('the platform is found above a frame of another origin', async () => {
-    await dansContexte({}, async ({ page, erreurs }) => {
-      await page.goto(srv.url('/hote-chaine.htm'));
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/hote-chaine.htm'));
       await page.waitForFunction(() => window.appelsScorm.length >= 5);
       assert.deepEqual(await appelsScorm(page), DEBUT);
       assert.deepEqual(erreurs, []);
