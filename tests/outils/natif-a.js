@@ -62,7 +62,11 @@ export function creerNatifA(config) {
     const i = n.lastIndexOf('.');
     return i <= 0 ? '' : n.slice(i + 1).toLowerCase();
   };
-  const enB64 = (t) => btoa(String.fromCharCode(...new TextEncoder().encode(t)));
+  const enB64 = (t) => {
+    let binaire = '';
+    for (const octet of new TextEncoder().encode(t)) binaire += String.fromCharCode(octet);
+    return btoa(binaire);
+  };
   const texteDe = (b64) => atob(b64);
   const dialogue = () => (etat.dialogues.length ? etat.dialogues.shift() : null);
 

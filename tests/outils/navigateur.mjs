@@ -142,9 +142,9 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
  * Math.random); horloge (a Date or ms: Playwright's clock installed at that
  * time) and figee (that clock then paused, so that page time moves only with
  * the test's clock.runFor: a slow machine cannot run a timer out meanwhile).
- * Prefer `avecPage`, which always closes the context.
+ * A failed set-up closes the context.
  */
-export async function ouvrirPage(navigateur, url, options = {}) {
+async function ouvrirPage(navigateur, url, options = {}) {
   const contexte = await navigateur.newContext(options.contexte);
   try {
     const page = await contexte.newPage();
@@ -162,7 +162,7 @@ export async function ouvrirPage(navigateur, url, options = {}) {
     if (options.natif === 'A') await page.addInitScript({ content: scriptNatifA(options.natifA, NOM_GLOBAL_NATIF) });
     if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
     if (url !== null && url !== undefined) await page.goto(url);
-    return { contexte, page, erreurs, fermer: () => contexte.close() };
+    return { contexte, page, erreurs };
   } catch (e) {
     await contexte.close();
     throw e;
@@ -179,7 +179,7 @@ export async function avecPage(navigateur, options, corps) {
   try {
     return await corps(o);
   } finally {
-    await o.fermer();
+    await o.contexte.close();
   }
 }
 
