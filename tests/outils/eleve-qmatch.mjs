@@ -1,4 +1,5 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
+import { before, after } from 'node:test';
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
 import { avecPage, HORLOGE_FIGEE } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
@@ -13,11 +14,29 @@ export function reglages(jm = {}, g = {}, extra = {}) {
   return { jm: { ...TEXTES.jm, ...jm }, g: { ...TEXTES.g, ...g }, ...extra };
 }
 
-export async function demarrer() {
+async function demarrer() {
   const nav = await lancerNavigateur();
   const srv = await demarrerServeur();
   srv.publier('/carte.png', imagePng());
   return { nav, srv };
+}
+
+/**
+ * For a test file: the browser and the server started before its tests, with
+ * the pages that `publier(srv)` publishes, and stopped after; answers the
+ * object that holds them then ({ nav, srv }).
+ */
+export function environnementEleve(publier) {
+  const env = {};
+  before(async () => {
+    Object.assign(env, await demarrer());
+    publier(env.srv);
+  });
+  after(async () => {
+    await env.nav?.close();
+    await env.srv?.fermer();
+  });
+  return env;
 }
 
 // `corps({ page, contexte, erreurs })` on a fresh context and page at

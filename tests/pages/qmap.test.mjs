@@ -1,16 +1,12 @@
 // QMap picture pages (labels dragged onto zones, hotspots, typed labels),
 // answered in headless Chromium as a student would.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, avecEleve, message, glisser, centre, reglages } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser, centre, reglages } from '../outils/eleve-qmatch.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/jmm.htm', pageDe('jmm', reglages({}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-jmm.htm', pageHoteScorm(srv.url('/jmm.htm')));
   srv.publier('/jmm-pratique.htm', pageDe('jmm', reglages({}, { 'user-string-3': '1' })));
@@ -21,17 +17,12 @@ before(async () => {
   srv.publier('/jct-casse.htm', pageDe('jct', reglages({ 'case-sensitive': '1' })));
 });
 
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
-});
-
 const pret = (page) => page.waitForFunction(() => window.Zones && Zones.length > 0 && document.getElementById('Zone_0').style.width !== '');
 const calme = (page) => page.waitForTimeout(800);
 
 describe('labels dragged onto the picture (jmm)', () => {
   test('a check with a wrong card then all right: 37 then 87; a locked zone refuses a card; SCORM gets the score', async () => {
-    await avecEleve(nav, srv.url('/hote-jmm.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/hote-jmm.htm'), {}, async ({ page, erreurs }) => {
       const cadre = page.frame({ name: 'exercice' });
       await pret(cadre);
       assert.equal(await cadre.locator('#Tray .JMMCard').count(), 4);
@@ -63,7 +54,7 @@ describe('labels dragged onto the picture (jmm)', () => {
   });
 
   test('practice mode: each card judged when dropped; the last right card waits for the check', async () => {
-    await avecEleve(nav, srv.url('/jmm-pratique.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jmm-pratique.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await glisser(page, '#Card_0', '#Zone_1');
       await calme(page);
@@ -78,7 +69,7 @@ describe('labels dragged onto the picture (jmm)', () => {
   });
 
   test('keyboard: Enter picks a label, Enter on a zone places it', async () => {
-    await avecEleve(nav, srv.url('/jmm-pratique.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jmm-pratique.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await page.focus('#Card_2');
       await page.keyboard.press('Enter');
@@ -92,7 +83,7 @@ describe('labels dragged onto the picture (jmm)', () => {
 
 describe('hotspots (jhs)', () => {
   test('three zones and two wrong clicks: 66, the picture at its natural size, the results sent', async () => {
-    await avecEleve(nav, srv.url('/jhs.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jhs.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       assert.equal(await page.locator('#MapImage').evaluate((e) => e.style.width), '400px');
       const zones = { Nord: 0, Est: 1, Ouest: 2 };
@@ -104,7 +95,7 @@ describe('hotspots (jhs)', () => {
       await page.click(`#Zone_${autre}`);
       assert.equal(await page.locator(`#Zone_${autre}.Wrong`).count(), 1);
       assert.equal(await page.locator('#FB').getAttribute('class'), 'Ko');
-      const avant = srv.envois.length;
+      const avant = env.srv.envois.length;
       for (let i = 0; i < 3; i++) {
         const label = await page.locator('#Consigne').textContent();
         if (i === 1) {
@@ -118,14 +109,14 @@ describe('hotspots (jhs)', () => {
       }
       assert.equal(await message(page), 'Bravo !<br>Score : 66%.');
       assert.equal(await page.locator('#MapBox .JMMCard.Right').count(), 3);
-      const envois = await srv.attendreEnvois(avant + 1);
+      const envois = await env.srv.attendreEnvois(avant + 1);
       assert.equal(envois[envois.length - 1].champs.Score, '66%');
       assert.deepEqual(erreurs, []);
     });
   });
 
   test('the timer ends the page with the times-up text and the score', async () => {
-    await avecEleve(nav, srv.url('/jhs-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jhs-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
       await page.clock.runFor(500);
       await pret(page);
       await page.clock.runFor(3100);
@@ -138,7 +129,7 @@ describe('hotspots (jhs)', () => {
 
 describe('typed labels (jct)', () => {
   test('two right and two empty: 25 and 2 / 4; typing kept; Enter moves on and checks; SCORM fill-in', async () => {
-    await avecEleve(nav, srv.url('/hote-jct.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/hote-jct.htm'), {}, async ({ page, erreurs }) => {
       const cadre = page.frame({ name: 'exercice' });
       await pret(cadre);
       assert.equal(await cadre.locator('#Zone_2 .ZoneNum').textContent(), '3');
@@ -167,7 +158,7 @@ describe('typed labels (jct)', () => {
   });
 
   test('case-sensitive: a label typed in another case is wrong', async () => {
-    await avecEleve(nav, srv.url('/jct-casse.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jct-casse.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await page.fill('#Jct_0', 'nord');
       await page.fill('#Jct_1', 'Est');

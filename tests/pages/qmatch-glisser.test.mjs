@@ -1,29 +1,20 @@
 // QMatch drag pages (glisser, jmh), answered in headless Chromium as a student would.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/glisser.htm', pageDe('glisser', reglages()));
   srv.publier('/glisser-scorm.htm', pageDe('glisser', reglages({}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-glisser.htm', pageHoteScorm(srv.url('/glisser-scorm.htm')));
   srv.publier('/jmh.htm', pageDe('jmh', reglages()));
 });
 
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
-});
-
 describe('drag and drop (glisser)', () => {
   test('pointer drags onto the left cards, a wrong check, then all right; a card dropped on a taken place sends the other home', async () => {
-    await avecEleve(nav, srv.url('/glisser.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/glisser.htm'), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       const calme = () => page.waitForFunction(() => Moving === 0);
       await glisser(page, '#R_0', '#L_0');
@@ -57,7 +48,7 @@ describe('drag and drop (glisser)', () => {
   });
 
   test('keyboard: Enter picks a card, Enter on a left card docks it; a docked distractor keeps the answer unfinished', async () => {
-    await avecEleve(nav, srv.url('/hote-glisser.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/hote-glisser.htm'), {}, async ({ page, erreurs }) => {
       const cadre = page.frame({ name: 'exercice' });
       await cadre.waitForFunction(() => window.DragEx && DragEx.Ready === true);
       const docker = async (r, l) => {
@@ -86,7 +77,7 @@ describe('drag and drop (glisser)', () => {
 
 describe('horizontal drag and drop (jmh)', () => {
   test('the fixed pair starts docked under its card; Finish counts the cards left; all right ends the page', async () => {
-    await avecEleve(nav, srv.url('/jmh.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jmh.htm'), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       const l = await page.locator('#L_0').boundingBox();
       const r = await page.locator('#R_0').boundingBox();

@@ -1,15 +1,11 @@
 // QMatch drop-down list pages (liste), and the number of items shown by the list and drag pages, answered in headless Chromium as a student would.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, avecEleve, pret, message, reglages } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, pret, message, reglages } from '../outils/eleve-qmatch.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/liste.htm', pageDe('liste', reglages()));
   srv.publier('/liste-pratique.htm', pageDe('liste', reglages({}, { 'user-string-3': '1' })));
   srv.publier('/liste-scorm.htm', pageDe('liste', reglages({ 'send-email': '1' }, { 'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example' })));
@@ -21,18 +17,13 @@ before(async () => {
   srv.publier('/jmh-limite.htm', pageDe('jmh', reglages(limite)));
 });
 
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
-});
-
 async function choisir(page, ligne, valeur) {
   await page.selectOption(`#R_${ligne}`, String(valeur));
 }
 
 describe('drop-down lists (liste)', () => {
   test('one wrong check then all right: 50 then 75, the page locks and the rows show their marks', async () => {
-    await avecEleve(nav, srv.url('/liste.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/liste.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await choisir(page, 0, 0);
       await choisir(page, 1, 1);
@@ -61,7 +52,7 @@ describe('drop-down lists (liste)', () => {
   });
 
   test('practice mode marks at each choice, counts no penalty: 100 at the end', async () => {
-    await avecEleve(nav, srv.url('/liste-pratique.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/liste-pratique.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await choisir(page, 0, 0);
       await choisir(page, 2, 3);
@@ -81,14 +72,14 @@ describe('drop-down lists (liste)', () => {
   });
 
   test('in a learning platform: score, objective and completion reach SCORM; the results are posted', async () => {
-    await avecEleve(nav, srv.url('/hote-liste.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/hote-liste.htm'), {}, async ({ page, erreurs }) => {
       const cadre = page.frame({ name: 'exercice' });
       await cadre.waitForFunction(() => window.JsonEx && JsonEx.Ready === true);
       for (let k = 0; k < 4; k++) await cadre.selectOption(`#R_${k}`, String(k));
-      const avant = srv.envois.length;
+      const avant = env.srv.envois.length;
       await cadre.click('#CheckButton1');
       await message(cadre);
-      const envois = await srv.attendreEnvois(avant + 1);
+      const envois = await env.srv.attendreEnvois(avant + 1);
       const envoi = envois[envois.length - 1];
       assert.equal(envoi.champs.Score, '100%');
       assert.equal(envoi.champs.recipient, 'prof@ecole.example');
@@ -103,7 +94,7 @@ describe('drop-down lists (liste)', () => {
   });
 
   test('timer at 0: times-up text, the score without a verdict, the page locked; Finish asks once without a number', async () => {
-    await avecEleve(nav, srv.url('/liste-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/liste-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
       await page.clock.runFor(400);
       await pret(page);
       await choisir(page, 0, 0);
@@ -114,7 +105,7 @@ describe('drop-down lists (liste)', () => {
       assert.deepEqual(erreurs, []);
     });
 
-    await avecEleve(nav, srv.url('/liste.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/liste.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await page.click('#FinishButton');
       assert.equal(await message(page), 'Il en manque [n]. Cliquez encore pour terminer.');
@@ -128,7 +119,7 @@ describe('drop-down lists (liste)', () => {
 
 test('questions-to-show 2 reduces nothing in the list and glisser pages, and leaves two pairs in jmh', async () => {
   for (const [adresse, objet, attendu] of [['/liste-limite.htm', 'JsonEx', 4], ['/glisser-limite.htm', 'DragEx', 3], ['/jmh-limite.htm', 'DragEx', 2]]) {
-    await avecEleve(nav, srv.url(adresse), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url(adresse), {}, async ({ page, erreurs }) => {
       await pret(page, objet);
       assert.equal(await page.evaluate((o) => window[o].LeftItems.length, objet), attendu, adresse);
       assert.equal(await page.locator('[id^="L_"]').count(), attendu, adresse);

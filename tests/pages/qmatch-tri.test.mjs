@@ -1,23 +1,14 @@
 // QMatch sorting pages (jms, jmsv), answered in headless Chromium as a student would.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/jms.htm', pageDe('jms', reglages()));
   srv.publier('/jms-haut.htm', pageDe('jms', reglages({}, { 'user-string-1': '40' })));
   srv.publier('/jms-limite.htm', pageDe('jms', reglages({ 'show-limited-questions': '1', 'questions-to-show': '2' })));
   srv.publier('/jmsv.htm', pageDe('jmsv', reglages()));
-});
-
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
 });
 
 describe('sorting into categories (jms, jmsv)', () => {
@@ -26,7 +17,7 @@ describe('sorting into categories (jms, jmsv)', () => {
   const boites = (page) => page.evaluate(() => DragEx.LeftItems.map((l) => Math.round(l.Card.getBoundingClientRect().height)));
 
   test('two boxes of one height, a card of A dropped in B is wrong, a placed distractor takes one away', async () => {
-    await avecEleve(nav, srv.url('/jms.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jms.htm'), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       assert.equal(await page.locator('.TitleCardStyle_JMS').count(), 2);
       const [h1, h2] = await boites(page);
@@ -57,7 +48,7 @@ describe('sorting into categories (jms, jmsv)', () => {
   });
 
   test('user-string-1 adds its height once to every box; questions-to-show 2 leaves two left items', async () => {
-    const hauteurs = (adresse) => avecEleve(nav, srv.url(adresse), {}, async ({ page, erreurs }) => {
+    const hauteurs = (adresse) => avecEleve(env.nav, env.srv.url(adresse), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       const h = await boites(page);
       assert.deepEqual(erreurs, []);
@@ -65,7 +56,7 @@ describe('sorting into categories (jms, jmsv)', () => {
     });
     const [ha] = await hauteurs('/jms.htm');
     assert.deepEqual(await hauteurs('/jms-haut.htm'), [ha + 40, ha + 40]);
-    await avecEleve(nav, srv.url('/jms-limite.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jms-limite.htm'), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       assert.equal(await page.evaluate(() => DragEx.LeftCopy.length), 2);
       assert.ok([1, 2].includes(await page.locator('.TitleCardStyle_JMS').count()));
@@ -74,7 +65,7 @@ describe('sorting into categories (jms, jmsv)', () => {
   });
 
   test('rows (jmsv): every card sorted by pointer, all right at the first check', async () => {
-    await avecEleve(nav, srv.url('/jmsv.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jmsv.htm'), {}, async ({ page, erreurs }) => {
       await pret(page, 'DragEx');
       assert.equal(await page.locator('.TitleCardStyle_JMSV').count(), 2);
       const boite0 = await page.evaluate(() => { const r = DragEx.LeftItems[0].Card.getBoundingClientRect(); const t = DragEx.LeftItems[0].Title.getBoundingClientRect(); return { x: r.x, y: r.y, tx: t.x + t.width, ty: t.y }; });
