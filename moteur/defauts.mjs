@@ -2,7 +2,8 @@
 // defaults (english7.cfg plus the program's additions), the user's own
 // defaults (virudiv8.cfg) and the settings of new exercises.
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
-import { lireXml, enfant, dictXml, esc, xmlBrut, octetsLatin1, CLES_BRUTES } from './encodages.mjs';
+import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encodages.mjs';
+import { sectionDuType } from './catalogue.mjs';
 
 export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
 export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
@@ -55,10 +56,8 @@ export const AJOUTS_DEFAUT = Object.freeze({
   },
 });
 
-// The settings section of a type key: QMap (jmm) uses the QMatch section.
-export function sectionDuType(type) {
-  return type === 'jmm' ? 'jmatch' : type;
-}
+// The settings section of a type key (QMap uses the QMatch section).
+export { sectionDuType };
 
 export function creerDefauts(fs = fsParDefaut) {
   let cheminUtilisateur = null;
@@ -131,13 +130,7 @@ export function creerDefauts(fs = fsParDefaut) {
 
   function texteCfg(cfg) {
     let t = '<?xml version="1.0" encoding="ISO-8859-1"?>\n\n<hotpot-config-file>';
-    for (const s of SECTIONS) {
-      t += `<${s}>`;
-      for (const [cle, v] of Object.entries(cfg[s] || {})) {
-        t += `<${cle}>${CLES_BRUTES.includes(cle) ? xmlBrut(v) : esc(v)}</${cle}>`;
-      }
-      t += `</${s}>`;
-    }
+    for (const s of SECTIONS) t += `<${s}>${elementsSection(cfg[s], true).join('')}</${s}>`;
     return t + '<version>6</version></hotpot-config-file>\n';
   }
 

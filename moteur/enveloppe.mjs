@@ -2,11 +2,8 @@
 // framing of the program's own JSON files (marker line, then indented JSON).
 import {
   esc, champsG, champsSection, octetsLatin1, lireXml, enfant, texte, dictXml,
-  htmlUnescape, decoderUtf8,
+  htmlUnescape, decoderUtf8, NS_RDF, NS_DC,
 } from './encodages.mjs';
-
-const NS_RDF = 'http://www.w3.org/1999/02/22-rdf-syntax-ns#';
-const NS_DC = 'http://purl.org/dc/elements/1.1/';
 
 function bit(v) {
   return v ? '1' : '0';
@@ -113,6 +110,21 @@ export function ecrireJsonEncadre(marqueur, objet) {
   return `${marqueur}\n${JSON.stringify(objet, null, 2)}\n`;
 }
 
+// Far beyond the nesting of any file of ours. A deeper value could be read
+// but not written again: the writers' recursion would run out of stack.
+export const PROFONDEUR_MAX_JSON = 200;
+
+function tropProfond(valeur, max) {
+  const pile = [[valeur, 1]];
+  while (pile.length) {
+    const [v, profondeur] = pile.pop();
+    if (v === null || typeof v !== 'object') continue;
+    if (profondeur > max) return true;
+    for (const k of Object.keys(v)) pile.push([v[k], profondeur + 1]);
+  }
+  return false;
+}
+
 export function lireJsonEncadre(octets, marqueur, refus) {
   const t = typeof octets === 'string'
     ? (octets.charCodeAt(0) === 0xfeff ? octets.slice(1) : octets)
@@ -120,5 +132,7 @@ export function lireJsonEncadre(octets, marqueur, refus) {
   const i = t.indexOf('{');
   const sansBlancs = (s) => s.replace(/\s+/g, '');
   if (i < 0 || !sansBlancs(t.slice(0, i)).includes(sansBlancs(marqueur))) throw new Error(refus);
-  return JSON.parse(t.slice(i));
+  const objet = JSON.parse(t.slice(i));
+  if (tropProfond(objet, PROFONDEUR_MAX_JSON)) throw new Error(refus);
+  return objet;
 }

@@ -13,11 +13,36 @@ export const GARDES = Object.freeze(['ClueNum', 'Clue', 'BoxId', 'EditSize', 'Ma
 
 export const VERSION_PAGES = VERSION_PROGRAMME ? `${VERSION_PROGRAMME} (Quillamberton)` : 'beta (Quillamberton)';
 
-// A template file of the folder, or else the shared one of templates-hp7.
-export function lire(dossier, nom) {
-  const propre = `${dossier}/${nom}`;
-  if (fsVirtuel.existsSync(propre)) return fsVirtuel.readFileSync(propre, 'utf8');
-  return fsVirtuel.readFileSync(`${DOSSIER_HP7}/${nom}`, 'utf8');
+// The folders in which a page's templates are looked up, the most specific
+// first: a format's own folder, the tool's folder, and always the shared
+// parts of templates-hp7 last. Takes folders or lists of folders.
+export function chaine(...dossiers) {
+  const liste = dossiers.flat(Infinity).filter((d) => typeof d === 'string' && d !== '');
+  return [...new Set([...liste, DOSSIER_HP7])];
+}
+
+const copies = (dossiers, nom) => chaine(dossiers).map((d) => `${d}/${nom}`).filter((c) => fsVirtuel.existsSync(c));
+
+// A template file: the copy of the first folder of the chain that has one.
+// A file that no folder holds fails with its path in templates-hp7.
+export function lire(dossiers, nom) {
+  const [premiere = `${DOSSIER_HP7}/${nom}`] = copies(dossiers, nom);
+  return fsVirtuel.readFileSync(premiere, 'utf8');
+}
+
+// A file whose copies add up (a format's folder holds only what it adds to
+// its tool's file): every copy along the chain, the most general first,
+// joined by line feeds.
+export function lireAjouts(dossiers, nom) {
+  const trouvees = copies(dossiers, nom).reverse();
+  if (trouvees.length === 0) return lire(dossiers, nom);
+  return trouvees.map((c) => fsVirtuel.readFileSync(c, 'utf8')).join('\n');
+}
+
+// A module of the store that the pages carry as plain script: its text
+// without the export words.
+export function lireModule(dossiers, nom) {
+  return lire(dossiers, nom).replace(/^export /gm, '');
 }
 
 const BLOC = /\[incl([A-Za-z0-9_.]+)\]([\s\S]*?)\[\/incl\1\]/g;
@@ -311,4 +336,81 @@ export function envoi(vue, sendEmail, titre) {
     drapeaux: { SendResults: sendEmail === '1', 'Scorm1.2': vue.include_scorm === '1' },
     valeurs: { EscapedExerciseTitle: corpsJs(String(titre ?? '').replace(/"/g, '&quot;')) },
   };
+}
+
+// ---- The shared page frame ----
+
+const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// Fills the placeholders of a script part before its page is resolved:
+// [strX] by a text made safe for a single-quoted script string, [boolX] by
+// true or false, each key of bruts by its text as it stands.
+export function remplirScript(script, { textes = {}, booleens = {}, bruts = {} } = {}) {
+  let s = String(script);
+  for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
+  for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
+  for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
+  return s;
+}
+
+// What every page built on the shared frame (hp7page.ht_) sets: the shared
+// script parts (the scores module and the frame's own script among them),
+// the common values of the settings, titles, reading text, navigation
+// bars, Finish, results sending and SCORM. A tool then adds what is its
+// own: its script (JSExercise), its style sheet, its exercise area
+// (ExerciseArea, beside the reading text), what comes between the
+// instructions and them (BeforeMain, as a listening block), what follows
+// the page's last bar (PageEnd), and its own values and flags.
+// section: the tool's settings section; sousTitre: the subtitle shown.
+export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER_HP7) {
+  const titre = String(modele.titre ?? '');
+  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(vue, reglage(section, 'send-email'), titre);
+  const modeleNav = lire(dossiers, 'hp7navbar.ht_');
+  const secondes = String(modele.minuteur?.secondes ?? '').trim() || '60';
+  const valeurs = {
+    ...valeursGlobales(vue),
+    ...vEnvoi,
+    JSButtons: lire(dossiers, 'hp7buttons.js_'),
+    JSShowMessage: lire(dossiers, 'hp7showmessage.js_'),
+    JSUtilities: lire(dossiers, 'hp7utilities.js_'),
+    JSNotation: lireModule(dossiers, 'notation.mjs'),
+    JSPage: remplirScript(lire(dossiers, 'hp7page.js_'), {
+      textes: {
+        YourScoreIs: vue.your_score_is,
+        GuessCorrect: reglage(section, 'guess-correct'),
+        GuessIncorrect: reglage(section, 'guess-incorrect'),
+        TimesUp: vue.times_up,
+      },
+    }),
+    JSSendResults: lire(dossiers, 'hp7sendresults.js_'),
+    JSScorm_1_2: lire(dossiers, 'scorm_1_2.js_'),
+    JSTimer: lire(dossiers, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
+    DublinCoreMetadata: '',
+    PlainTitle: titre,
+    FullVersionInfo: VERSION_PAGES,
+    ExerciseTitle: titreHtml(titre),
+    ExerciseSubtitle: titreHtml(sousTitre),
+    Instructions: titreHtml(reglage(section, 'instructions')),
+    ReadingText: lectureHtml(modele),
+    TopNavBar: navbar(modeleNav, vue),
+    BottomNavBar: navbar(modeleNav, vue, 'BottomNavBar'),
+    FinishCaption: reglage(section, 'finish-caption') || 'Finish',
+    FinishWarning: corpsJs(reglage(section, 'finish-warning')),
+  };
+  const drapeaux = {
+    Timer: !!modele.minuteur?.actif,
+    Reading: !!modele.lecture?.actif,
+    NavButtons: true,
+    PreloadImages: false,
+    ExerciseSubtitle: String(sousTitre ?? '') !== '',
+    ...dEnvoi,
+  };
+  return { valeurs, drapeaux };
+}
+
+// A page on the shared frame: the frame's skeleton resolved with the values
+// and flags of valeursCadre (cadre), the tool's own (propre) laid over them.
+export function pageCadre(dossiers, cadre, propre = {}) {
+  return resoudre(lire(dossiers, 'hp7page.ht_'),
+    { ...cadre.drapeaux, ...propre.drapeaux }, { ...cadre.valeurs, ...propre.valeurs });
 }

@@ -17,3 +17,4 @@ export * from './langues.mjs';
 export { cheminPosix } from './chemin-posix.mjs';
 export { chemins, mediasCites } from './chemins.mjs';
 export { LOOKS, DEFAUT, look, habiller, transformer, prefixer } from './habillages.mjs';
+export { fabriquerZip, crc32, HORODATAGE_FIXE } from './zip.mjs';

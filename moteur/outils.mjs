@@ -1,6 +1,5 @@
 // The tools' registry entries by type key (modeleVide, lire, ecrire,
-// genererHtm, templates; estJmm and imageJmm for jmm), as the tool modules
-// publish them. The frame in registre.mjs completes and publishes them.
+// genererHtm; imageJmm for jmm), as the tool modules publish them. The frame in registre.mjs completes and publishes them.
 import { ENTREES } from './types/index.mjs';
 
 export const OUTILS = ENTREES;

@@ -1,18 +1,11 @@
-// The registry of the exercise tools and the helpers that go with it.
+// The registry of the exercise tools, built over the catalogue of types
+// (names, extensions, filters, pages, template folders, page looks, the tool
+// each borrows from) and the tools' own modules, and the helpers that go with it.
 import { OUTILS } from './outils.mjs';
 import { fsVirtuel } from './fs-virtuel.mjs';
-import { estJmm } from './types/qmap.mjs';
+import { OUTILS_CATALOGUE, varianteAffichage } from './catalogue.mjs';
 
-const DESCRIPTIONS = [
-  ['jmatch', 'QMatch', 'jmt', 'Fichiers QMatch (*.jmt)', 'editeur-jmatch.html', '/moteur/templates'],
-  ['jquiz', 'QQuiz', 'jqz', 'Fichiers QQuiz (*.jqz)', 'editeur-jquiz.html', '/moteur/templates-hp7'],
-  ['jcloze', 'QCloze', 'jcl', 'Fichiers QCloze (*.jcl)', 'editeur-jcloze.html', '/moteur/templates-hp7'],
-  ['jmix', 'QMix', 'jmx', 'Fichiers QMix (*.jmx)', 'editeur-jmix.html', '/moteur/templates-hp7'],
-  ['jcross', 'QCross', 'jcw', 'Fichiers QCross (*.jcw)', 'editeur-jcross.html', '/moteur/templates-hp7'],
-  ['jmm', 'QMap', 'jmt', 'Images interactives (*.jmt)', 'editeur-jmm.html', '/moteur/templates'],
-  ['jtl', 'QLine', 'jtl', 'Fichiers QLine (*.jtl)', 'editeur-jtl.html', '/moteur/templates/timeline'],
-  ['jspeak', 'QSpeak', 'jsk', 'Fichiers QSpeak (*.jsk)', 'editeur-jspeak.html', '/moteur/templates/speak'],
-];
+export { typeDuFichier } from './catalogue.mjs';
 
 // The page look is applied by the looks module, which hands its function
 // here when it is loaded; until then pages go out without a look.
@@ -21,19 +14,17 @@ export function brancherHabillage(habiller) {
   habillage = typeof habiller === 'function' ? habiller : (page) => page;
 }
 
-// A .jmt file is a QMap file when it holds one of the QMap marker comments.
-export { estJmm };
-
 function indisponible(nom, quoi) {
   return () => {
     throw new Error(`${quoi} non disponible pour ${nom}`);
   };
 }
 
-function construireEntree([cle, nom, ext, filtre, page, templates], outils) {
-  const module = outils[cle] || null;
-  // QMap keeps its own empty model and reader and borrows what it lacks from QMatch.
-  const repli = cle === 'jmm' ? outils.jmatch || null : null;
+function construireEntree(type, outils) {
+  const { nom, filtre, page } = type;
+  const module = outils[type.cle] || null;
+  // A tool may keep some functions of its own and borrow the others.
+  const repli = type.repli ? outils[type.repli] || null : null;
   const fonction = (nomFonction, quoi) => {
     const f = (module && module[nomFonction]) || (repli && repli[nomFonction]);
     return typeof f === 'function' ? f : indisponible(nom, quoi);
@@ -41,19 +32,21 @@ function construireEntree([cle, nom, ext, filtre, page, templates], outils) {
   const generer = fonction('genererHtm', 'la génération de page est');
   const entree = {
     nom,
-    ext,
+    ext: type.extensions[0],
     filtre,
     page,
     modeleVide: fonction('modeleVide', 'le modèle vide est'),
     lire: fonction('lire', 'la lecture est'),
     ecrire: fonction('ecrire', 'l’écriture est'),
-    genererHtm: cle === 'jspeak'
-      ? generer
-      : (modele, ...reste) => habillage(generer(modele, ...reste), modele ? modele.g : undefined),
-    templates: (module && (module.templates || module.DOSSIER_TEMPLATES)) || templates,
+    genererHtm: type.habillage
+      ? (modele, ...reste) => habillage(generer(modele, ...reste), modele ? modele.g : undefined)
+      : generer,
+    templates: type.templates,
   };
-  if (cle === 'jmm') {
-    entree.estJmm = (module && typeof module.estJmm === 'function') ? module.estJmm : estJmm;
+  // QMap: a .jmt file is a QMap file when it declares one of its display
+  // variants; the picture's name comes with it.
+  if (type.variantes) {
+    entree.estJmm = (octets) => type.variantes.includes(varianteAffichage(octets));
     entree.imageJmm = fonction('imageJmm', 'le nom de l’image est');
   }
   return Object.freeze(entree);
@@ -62,21 +55,14 @@ function construireEntree([cle, nom, ext, filtre, page, templates], outils) {
 // The registry built over tool entries; a tool not yet there answers a French
 // error from each of its functions.
 export function creerTypes(outils = {}) {
-  return Object.freeze(Object.fromEntries(DESCRIPTIONS.map((d) => [d[0], construireEntree(d, outils)])));
+  return Object.freeze(Object.fromEntries(OUTILS_CATALOGUE.map((t) => [t.cle, construireEntree(t, outils)])));
 }
 
 export const TYPES = creerTypes(OUTILS);
 
-// The type of a file chosen on the home page, from its path and bytes; null
-// when none.
-export function typeDuFichier(chemin, octets) {
-  const p = String(chemin ?? '');
-  const ext = p.slice(p.lastIndexOf('.') + 1).toLowerCase();
-  if (ext === 'qbu' || ext === 'jms') return 'kozt';
-  const cle = Object.keys(TYPES).find((k) => k !== 'jmm' && TYPES[k].ext === ext);
-  if (!cle) return null;
-  if (cle === 'jmatch' && TYPES.jmm.estJmm(octets || new Uint8Array(0))) return 'jmm';
-  return cle;
+// Whether the bytes of a .jmt file are a QMap file's.
+export function estJmm(octets) {
+  return TYPES.jmm.estJmm(octets);
 }
 
 // A file name made from an exercise title.

@@ -1,5 +1,5 @@
 // The eight tools as the modules publish them to the registry frame
-// (registre.mjs), which adds the names, extensions, filters and pages.
+// (registre.mjs), which adds what the catalogue of types says of them.
 import * as qmatch from './qmatch.mjs';
 import * as qmap from './qmap.mjs';
 import * as qquiz from './qquiz.mjs';
@@ -15,7 +15,6 @@ function entree(module, lire, ecrire, plus = {}) {
     lire,
     ecrire,
     genererHtm: module.genererHtm,
-    templates: module.DOSSIER_TEMPLATES,
     ...plus,
   });
 }
@@ -26,7 +25,7 @@ export const ENTREES = Object.freeze({
   jcloze: entree(qcloze, qcloze.lireJcl, qcloze.ecrireJcl),
   jmix: entree(qmix, qmix.lireJmx, qmix.ecrireJmx),
   jcross: entree(qcross, qcross.lireJcw, qcross.ecrireJcw),
-  jmm: entree(qmap, qmap.lire, qmap.ecrire, { estJmm: qmap.estJmm, imageJmm: qmap.imageJmm }),
+  jmm: entree(qmap, qmap.lire, qmap.ecrire, { imageJmm: qmap.imageJmm }),
   jtl: entree(qline, qline.lire, qline.ecrire),
   jspeak: entree(qspeak, qspeak.lire, qspeak.ecrire),
 });

@@ -1,5 +1,6 @@
 // Small helpers shared by the tool modules: marker comments, JSON kept safe
 // inside a comment, overlays that never touch an object's prototype.
+import { poserCle, sectionSure, texteJson } from './socle.mjs';
 
 // The page-format marker: "<!--", blanks, one of the given names, a colon,
 // blanks, a word, blanks, "-->". Answers the word of the first such comment.
@@ -40,14 +41,7 @@ export function estObjet(v) {
   return v !== null && typeof v === 'object' && !Array.isArray(v);
 }
 
-// Sets one own key, even "__proto__", as plain data.
-export function poserCle(cible, cle, valeur) {
-  if (cle === '__proto__') {
-    Object.defineProperty(cible, cle, { value: valeur, enumerable: true, writable: true, configurable: true });
-  } else {
-    cible[cle] = valeur;
-  }
-}
+export { poserCle };
 
 // Lays the source's keys over the target's: known keys keep their place,
 // new keys come after them.
@@ -83,13 +77,22 @@ export function poserSelonGenre(modele, fichier) {
 
 export const bool01 = (v) => (v ? '1' : '0');
 
-// Text form of a value read from JSON: a text as it stands, a number or a
-// boolean as its text, anything else empty.
-export function enTexte(v) {
-  if (typeof v === 'string') return v;
-  if (typeof v === 'number' || typeof v === 'boolean') return String(v);
-  return '';
+// A settings section of a JSON file, kept as the settings files keep it
+// (sectionSure); an absent or null section stays so.
+export function sectionJson(sec) {
+  return sec === undefined || sec === null ? sec : sectionSure(sec);
 }
+
+// The media list read from a file: only the records a copy can use (an
+// object with a text source and nom, and a text dossier or none), so that a
+// damaged list can neither stop page creation nor skip the copy of the others.
+export function mediasLus(v) {
+  if (!Array.isArray(v)) return [];
+  return v.filter((m) => estObjet(m) && typeof m.source === 'string' && typeof m.nom === 'string'
+    && (m.dossier === undefined || m.dossier === null || typeof m.dossier === 'string'));
+}
+
+export { texteJson as enTexte };
 
 // The text form of any value read from JSON ("its text form"); an object
 // that refuses to become a text gives its JSON form.

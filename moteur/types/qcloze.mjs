@@ -5,8 +5,9 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import { motMarqueur, motSur, enteteModele, genererIndisponible } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
 export const FORMATS = {
   standard: 'Texte à trous (zones de saisie)',
@@ -62,8 +63,10 @@ export function lireJcl(octets) {
   const mot = motMarqueur(lu, ['variante-affichage', 'format-affichage']);
   if (mot && Object.hasOwn(FORMATS, mot)) modele.format = mot;
 
+  // Every part of the marker that is a whole number counts; a damaged part
+  // ("2, x") leaves the others their meaning.
   const enTrop = new Set();
-  const m = /<!--\s*qcloze-mots-en-trop:([\d,\s]*)-->/.exec(lu);
+  const m = /<!--\s*qcloze-mots-en-trop:([\s\S]*?)-->/.exec(lu);
   if (m) {
     for (const part of m[1].split(',')) {
       if (/^\s*\d+\s*$/.test(part)) enTrop.add(Number(part));

@@ -7,8 +7,9 @@ import {
 import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele, genererIndisponible,
 } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+export const DOSSIER_TEMPLATES = dossierModeles('jcross');
 
 // Far beyond any real grid; a file asking for more is refused.
 export const CASES_MAX = 1000000;

@@ -1,8 +1,11 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
-import { estObjet, poserSelonGenre, enTexte, enteteModele, genererIndisponible } from './outils.mjs';
+import {
+  estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus, genererIndisponible,
+} from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates/timeline';
+export const DOSSIER_TEMPLATES = dossierModeles('jtl');
 export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 
@@ -46,8 +49,10 @@ export function lire(octets) {
       image: fichierOuNull(ev.image), son: fichierOuNull(ev.son), ordre: i,
     };
   });
-  if (!Array.isArray(modele.medias)) modele.medias = [];
-  if (!estObjet(fichier.jtl) || !Object.hasOwn(fichier.jtl, 'exercise-subtitle')) modele.jtl = sectionVide();
+  modele.medias = mediasLus(modele.medias);
+  modele.jtl = estObjet(fichier.jtl) && Object.hasOwn(fichier.jtl, 'exercise-subtitle')
+    ? sectionJson(modele.jtl) : sectionVide();
+  modele.g = sectionJson(modele.g);
   return modele;
 }
 
@@ -63,8 +68,8 @@ export function ecrire(modele) {
       date: e?.date ?? '', label: e?.label ?? '', image: e?.image ?? null, son: e?.son ?? null, ordre: i,
     })),
     medias: modele.medias ?? [],
-    jtl: modele.jtl,
-    g: modele.g,
+    jtl: sectionJson(modele.jtl),
+    g: sectionJson(modele.g),
   };
   return ecrireJsonEncadre(MARQUEUR, objet);
 }

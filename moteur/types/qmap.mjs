@@ -2,10 +2,12 @@
 // pair carries the picture and whose other pairs are the zones.
 import * as qmatch from './qmatch.mjs';
 import { poser } from './outils.mjs';
-import { unOctetParCaractere } from './socle.mjs';
+import { dossierModeles, typeCatalogue } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = qmatch.DOSSIER_TEMPLATES;
-export const FORMATS_IMAGE = ['jmm', 'jhs', 'jct'];
+export const DOSSIER_TEMPLATES = dossierModeles('jmm');
+// The display variants of a QMap file: the same that make a .jmt file open
+// in the QMap editor.
+export const FORMATS_IMAGE = typeCatalogue('jmm').variantes;
 export const REFUS = "Ce fichier n'est pas une image interactive (JMM).";
 
 export function modeleVide() {
@@ -31,12 +33,6 @@ export function lire(octets) {
 export const ecrire = qmatch.ecrireJmt;
 export const imageJmm = qmatch.imageJmm;
 export const genererHtm = qmatch.genererHtm;
-
-// Tells a QMap file from a QMatch file of the same extension.
-export function estJmm(octets) {
-  const o = octets instanceof Uint8Array ? octets : new Uint8Array(octets ?? []);
-  return /<!--\s*(?:variante-affichage|format-affichage):\s*(?:jmm|jhs|jct)\s*-->/.test(unOctetParCaractere(o));
-}
 
 // What the pages need (picture, size, zones) lives with the page generator.
 export { zonesImage } from './qmatch-pages.mjs';

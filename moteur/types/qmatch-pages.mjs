@@ -1,29 +1,26 @@
-// Student pages of QMatch and QMap: fills the template store's skeletons and
-// scripts with the exercise and its settings.
+// Student pages of QMatch and QMap: the shared page frame around each
+// format's own script, exercise area and style sheet, filled with the
+// exercise and its settings.
 import {
-  lire, resoudre, configGlobale, valeursGlobales, navbar, envoi, corpsJs, jsString, jsonCompact,
-  nl2br, titreHtml, lectureHtml, protegerScripts, VERSION_PAGES,
+  lire, lireAjouts, lireModule, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale,
+  valeursGlobales, envoi, jsString, jsonCompact, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
+import { typeCatalogue } from '../catalogue.mjs';
 
-const HP7 = '/moteur/templates-hp7';
 const FORMATS_DRAG = ['glisser', 'jmh', 'jms', 'jmsv'];
+// The drag formats whose cards take the format classes of their own sheet.
 const FORMATS_VARIANTES = ['jmh', 'jms', 'jmsv'];
-const FORMATS_IMAGE = ['jmm', 'jhs', 'jct'];
+// The picture pages: the display variants of QMap.
+const FORMATS_IMAGE = typeCatalogue('jmm').variantes;
 
 const vide = (t) => String(t ?? '').trim() === '';
 const cle = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
 const chevrons = (t) => String(t ?? '').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
-// Replaces the script placeholders of a script part: [strX] by a text made
-// safe for a single-quoted string, [boolX] by true or false, other keys as given.
-function remplirScript(script, { textes = {}, booleens = {}, bruts = {} }) {
-  let s = String(script);
-  for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
-  for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
-  for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
-  return s;
-}
+// Where a format's templates are looked up: its own folder (for the
+// formats that have one), the tool's template folder, the shared parts.
+const chaineFormat = (dossier, format) => chaine(format ? `${dossier}/variantes/${format}` : [], dossier);
 
 // JSON for a script, never closing the script element; a "[" before a letter
 // (only ever inside a text) is escaped so that no teacher's text is read as a
@@ -34,46 +31,6 @@ function vueDe(modele) {
   const cfg = configGlobale(modele.g);
   cfg.next_ex_url = cle(modele.jm, 'next-ex-url');
   return cfg;
-}
-
-// What every template-driven page of these tools sets: shared script parts,
-// common values, titles, reading text, navigation bars, sending and SCORM.
-export function communs(modele, dossier, cfg, sousTitre) {
-  const jm = modele.jm || {};
-  const titre = String(modele.titre ?? '');
-  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(cfg, cle(jm, 'send-email'), titre);
-  const modeleNav = lire(dossier, 'hp7navbar.ht_');
-  const secondes = String(modele.minuteur?.secondes ?? '').trim() || '60';
-  const valeurs = {
-    ...valeursGlobales(cfg),
-    ...vEnvoi,
-    JSButtons: lire(dossier, 'hp7buttons.js_'),
-    JSShowMessage: lire(dossier, 'hp7showmessage.js_'),
-    JSUtilities: lire(dossier, 'hp7utilities.js_'),
-    JSSendResults: lire(dossier, 'hp7sendresults.js_'),
-    JSScorm_1_2: lire(dossier, 'scorm_1_2.js_'),
-    JSTimer: lire(dossier, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
-    DublinCoreMetadata: '',
-    PlainTitle: titre,
-    FullVersionInfo: VERSION_PAGES,
-    ExerciseTitle: titreHtml(titre),
-    ExerciseSubtitle: titreHtml(sousTitre),
-    Instructions: titreHtml(cle(jm, 'instructions')),
-    ReadingText: lectureHtml(modele),
-    TopNavBar: navbar(modeleNav, cfg),
-    BottomNavBar: navbar(modeleNav, cfg, 'BottomNavBar'),
-    FinishCaption: cle(jm, 'finish-caption') || 'Finish',
-    FinishWarning: corpsJs(cle(jm, 'finish-warning')),
-  };
-  const drapeaux = {
-    Timer: !!modele.minuteur?.actif,
-    Reading: !!modele.lecture?.actif,
-    NavButtons: true,
-    PreloadImages: false,
-    ExerciseSubtitle: String(sousTitre ?? '') !== '',
-    ...dEnvoi,
-  };
-  return { valeurs, drapeaux };
 }
 
 const estIntrus = (p) => vide(p.g) && !vide(p.d);
@@ -139,32 +96,39 @@ function cartesDrag(modele, categories) {
   return gauches.concat(droites).join('\n');
 }
 
-function textesScript(cfg, jm) {
+// The settings texts of the formats' own scripts (the frame's script takes
+// the score, feedback and time-out texts).
+function textesScript(cfg) {
   return {
     CorrectIndicator: cfg.correct_indicator,
     IncorrectIndicator: cfg.incorrect_indicator,
-    YourScoreIs: cfg.your_score_is,
-    GuessCorrect: cle(jm, 'guess-correct'),
-    GuessIncorrect: cle(jm, 'guess-incorrect'),
-    TimesUp: cfg.times_up,
+    LinkColor: cfg.link_color,
+    VLinkColor: cfg.vlink_color,
     UserDefined1: cfg.user_string_1,
     UserDefined2: cfg.user_string_2,
     UserDefined3: cfg.user_string_3,
   };
 }
 
-function genererListeDrag(modele, format, dossierBase) {
+// The page of one format on the shared frame, with the format's script,
+// exercise area, style sheet and its own values and flags (propre).
+function pageFormat(modele, dossiers, cfg, sousTitre, propre) {
+  return pageCadre(dossiers, valeursCadre(modele, modele.jm || {}, cfg, sousTitre, dossiers), propre);
+}
+
+function genererListeDrag(modele, format, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
-  const dossier = FORMATS_VARIANTES.includes(format) ? `${dossierBase}/variantes/${format}` : dossierBase;
+  const variante = FORMATS_VARIANTES.includes(format);
+  const dossiers = chaineFormat(dossier, variante ? format : null);
   const drag = format !== 'liste';
   const categories = format === 'jms' || format === 'jmsv';
-  const squelette = lire(dossier, drag ? 'djmatch7.ht_' : 'jmatch7.ht_');
-  // The drag engine is shared; a format folder adds its own layout to it.
-  let script = drag ? lire(dossierBase, 'djmatch7.js_') : lire(dossier, 'jmatch7.js_');
-  if (drag && dossier !== dossierBase) script += '\n' + lire(dossier, 'djmatch7.js_');
-  // The format sheet extends the base one.
-  const feuille = dossier !== dossierBase ? lire(HP7, 'hp7.cs_') + '\n' + lire(dossier, 'hp7.cs_') : lire(dossierBase, 'hp7.cs_');
+  // The drag engine with what the format adds to it; the category formats
+  // share their engine, the format classes share their sheet.
+  let script = lire(dossiers, 'jmatch7-commun.js_') + '\n'
+    + (drag ? lireAjouts(dossiers, 'djmatch7.js_') : lire(dossiers, 'jmatch7.js_'));
+  if (categories) script += '\n' + lire(dossiers, 'djmatch7-categories.js_');
+  const feuille = lire(dossiers, 'hp7.cs_') + (variante ? '\n' + lire(dossiers, 'djmatch7-formats.cs_') : '');
   const aMontrer = elementsAMontrer(jm);
   const donnees = categories ? donneesCategories(modele) : donneesAssociation(modele, drag);
   script = remplirScript(script, {
@@ -173,29 +137,34 @@ function genererListeDrag(modele, format, dossierBase) {
       '[QsToShow]': String(aMontrer > 0 ? aMontrer : 0),
       '[PreloadImageList]': '',
     },
-    textes: textesScript(cfg, jm),
+    textes: textesScript(cfg),
     booleens: { ShuffleQs: cle(jm, 'shuffle-questions') === '1' },
   });
-  const sousTitre = cle(jm, 'exercise-subtitle');
-  const { valeurs, drapeaux } = communs(modele, dossier, cfg, sousTitre);
-  valeurs[drag ? 'JSDJMatch7' : 'JSJMatch7'] = script;
-  valeurs.StyleSheet = feuille;
-  drapeaux.Finish = cle(jm, 'include-finish') === '1';
-  const page = resoudre(squelette, drapeaux, valeurs);
+  const page = pageFormat(modele, dossiers, cfg, cle(jm, 'exercise-subtitle'), {
+    valeurs: {
+      JSExercise: script,
+      StyleSheet: feuille,
+      ExerciseArea: lire(dossiers, drag ? 'djmatch7.ht_' : 'jmatch7.ht_'),
+      // The cards come at the end of the body, placed by the script.
+      PageEnd: drag ? '[V7Cards]' : '',
+    },
+    drapeaux: { Finish: cle(jm, 'include-finish') === '1' },
+  });
   const corps = drag ? cartesDrag(modele, categories) : corpsListe(modele);
   return page.split(drag ? '[V7Cards]' : '[V7SelectEx]').join(corps);
 }
 
-function genererMemoire(modele, dossierBase) {
+function genererMemoire(modele, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
-  const dossier = `${dossierBase}/variantes/jmem`;
+  const dossiers = chaineFormat(dossier, 'jmem');
   const titre = String(modele.titre ?? '');
   const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(cfg, cle(jm, 'send-email'), titre);
   const valeurs = {
     ...valeursGlobales(cfg),
     ...vEnvoi,
-    JSShowMessage: lire(dossier, 'hp7showmessage.js_'),
+    JSShowMessage: lire(dossiers, 'hp7showmessage.js_'),
+    JSNotation: lireModule(dossiers, 'notation.mjs'),
     BackCaption: chevrons(cfg.back_caption),
     NextExCaption: chevrons(cfg.next_ex_caption),
     ContentsURL: cfg.contents_url,
@@ -225,61 +194,67 @@ function genererMemoire(modele, dossierBase) {
     ExBGColor: nonVide(cfg.ex_bg_color),
     NavBarColor: nonVide(cfg.nav_bar_color),
   };
-  let squelette = lire(dossier, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
+  let squelette = lire(dossiers, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
   squelette = protegerScripts(squelette, valeurs,
     ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption']);
   const page = resoudre(squelette, drapeaux, valeurs);
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }
 
-function genererCartes(modele, dossierBase) {
+function genererCartes(modele, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
-  const dossier = `${dossierBase}/variantes/cartes`;
+  const dossiers = chaineFormat(dossier, 'cartes');
   const cartes = (modele.paires || []).filter((p) => !vide(p.g) || !vide(p.d))
     .map((p) => ({ r: nl2br(p.g ?? ''), v: nl2br(p.d ?? '') }));
-  const script = remplirScript(lire(dossier, 'jcartes7.js_'), {
+  const script = remplirScript(lire(dossiers, 'jcartes7.js_'), {
     bruts: { '[strCartesArray]': jsonScript(cartes) },
-    textes: textesScript(cfg, jm),
+    textes: textesScript(cfg),
     booleens: { CartesMelanger: cle(jm, 'shuffle-questions') === '1' },
   });
-  const sousTitre = sousTitreFormat('jmatch', 'cartes', cle(jm, 'exercise-subtitle'));
-  const { valeurs, drapeaux } = communs(modele, dossier, cfg, sousTitre);
-  valeurs.JSCartes = script;
-  valeurs.JSTimer = '';
-  valeurs.StyleSheet = lire(dossier, 'hp7.cs_') + '\n' + lire(dossier, 'extra.cs_');
-  drapeaux.Timer = false;
-  return resoudre(lire(dossier, 'jcartes7.ht_'), drapeaux, valeurs);
+  return pageFormat(modele, dossiers, cfg, sousTitreFormat('jmatch', 'cartes', cle(jm, 'exercise-subtitle')), {
+    valeurs: {
+      JSExercise: script,
+      JSTimer: '',
+      StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'extra.cs_'),
+      ExerciseArea: lire(dossiers, 'jcartes7.ht_'),
+    },
+    drapeaux: { Timer: false },
+  });
 }
 
+// The picture formats share their engine, exercise area and sheet; each
+// adds its own play and what lies under the picture.
 function genererImage(modele, format, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
+  const dossiers = chaineFormat(dossier, null);
   const data = zonesImage(modele);
   const nomDonnees = format === 'jct' ? 'JCT' : 'JMM';
   const declaration = `var ${nomDonnees} = ${jsonScript({ w: data.w, h: data.h, zones: data.zones })};`;
-  const script = remplirScript(lire(dossier, `${format}7.js_`), {
+  const script = remplirScript(lire(dossiers, 'qmap7.js_') + '\n' + lire(dossiers, `${format}7.js_`), {
     bruts: { [`[str${nomDonnees}Data]`]: declaration },
     textes: {
-      GuessCorrect: cle(jm, 'guess-correct'),
-      GuessIncorrect: cle(jm, 'guess-incorrect'),
-      YourScoreIs: cfg.your_score_is,
       UserDefined2: cfg.user_string_2 || '1em',
       UserDefined3: cfg.user_string_3,
-      TimesUp: cfg.times_up,
     },
     booleens: { Casse: cle(jm, 'case-sensitive') === '1' },
   });
   const sousTitre = format === 'jhs' ? sousTitreFormat('jmatch', 'hotspot', cle(jm, 'exercise-subtitle'))
     : format === 'jct' ? sousTitreFormat('jmatch', 'jct', cle(jm, 'exercise-subtitle'))
       : cle(jm, 'exercise-subtitle');
-  const { valeurs, drapeaux } = communs(modele, dossier, cfg, sousTitre);
-  valeurs[format === 'jct' ? 'JSJCT7' : 'JSJMM7'] = script;
-  valeurs.StyleSheet = lire(dossier, 'hp7.cs_');
-  valeurs.RestartCaption = cle(modele.g, 'restart-caption') || 'Restart';
-  valeurs.ImageName = String(data.image).replace(/"/g, '&quot;');
-  valeurs.ImageAlt = valeurs.ImageName;
-  return resoudre(lire(dossier, `${format}7.ht_`), drapeaux, valeurs);
+  const image = String(data.image).replace(/"/g, '&quot;');
+  return pageFormat(modele, dossiers, cfg, sousTitre, {
+    valeurs: {
+      JSExercise: script,
+      StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'qmap7.cs_'),
+      ExerciseArea: lire(dossiers, 'qmap7.ht_'),
+      MapBoard: lire(dossiers, `${format}7.ht_`),
+      RestartCaption: cle(modele.g, 'restart-caption') || 'Restart',
+      ImageName: image,
+      ImageAlt: image,
+    },
+  });
 }
 
 export function genererPage(modele, format, dossier) {

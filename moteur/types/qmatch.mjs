@@ -6,8 +6,9 @@ import {
 } from './socle.mjs';
 import { motMarqueur, motSur, bool01, enteteModele } from './outils.mjs';
 import { genererPage } from './qmatch-pages.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates';
+export const DOSSIER_TEMPLATES = dossierModeles('jmatch');
 
 export const FORMATS = {
   liste: 'Listes déroulantes',

@@ -7,8 +7,9 @@ import {
 import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele, genererIndisponible,
 } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+export const DOSSIER_TEMPLATES = dossierModeles('jmix');
 
 export const FORMATS = {
   standard: 'Mots à cliquer (une phrase)',

@@ -6,8 +6,9 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import { bool01, poser, enteteModele, genererIndisponible } from './outils.mjs';
+import { dossierModeles } from '../catalogue.mjs';
 
-export const DOSSIER_TEMPLATES = '/moteur/templates-hp7';
+export const DOSSIER_TEMPLATES = dossierModeles('jquiz');
 
 // Question kinds and the code the student page uses for each.
 export const TYPES_QUESTION = { 1: '0', 2: '1', 3: '2', 4: '3' };

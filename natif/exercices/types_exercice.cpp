@@ -1,110 +1,149 @@
 #include "exercices/types_exercice.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
-#include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
 #include <string>
-#include <utility>
-#include <vector>
+
+#include "qb_types_exercice.hpp"
+#include "socle/chemins.hpp"
 
 namespace qb {
 
 namespace {
 
-// Lower-cases an extension for comparison with the ASCII extensions. Only
-// ASCII letters and the Kelvin sign (U+212A, whose lower case is "k") can
-// lower-case into ASCII; every other character stays as it is and so never
-// matches.
-std::string minuscules_extension(const std::string& texte) {
-  std::string r;
-  for (std::size_t i = 0; i < texte.size(); ++i) {
-    unsigned char c = static_cast<unsigned char>(texte[i]);
-    if (c >= 'A' && c <= 'Z') {
-      r.push_back(static_cast<char>(c - 'A' + 'a'));
-    } else if (c == 0xE2 && i + 2 < texte.size() &&
-               static_cast<unsigned char>(texte[i + 1]) == 0x84 &&
-               static_cast<unsigned char>(texte[i + 2]) == 0xAA) {
-      r.push_back('k');
-      i += 2;
-    } else {
-      r.push_back(static_cast<char>(c));
-    }
-  }
-  return r;
+// The tools' readers take as white space the ASCII blanks, the vertical tab
+// and the no-break space of ISO-8859-1.
+bool blanc(unsigned char c) {
+  return c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x20 || c == 0xA0;
 }
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kExtensions{{
-    {"jqz", "jquiz"},
-    {"jcl", "jcloze"},
-    {"jmx", "jmix"},
-    {"jcw", "jcross"},
-    {"jtl", "jtl"},
-    {"jsk", "jspeak"},
-    {"qbu", "kozt"},
-    {"jms", "kozt"},
-}};
+bool lettre_de_mot(unsigned char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kPages{{
-    {"jmatch", "editeur-jmatch.html"},
-    {"jquiz", "editeur-jquiz.html"},
-    {"jcloze", "editeur-jcloze.html"},
-    {"jmix", "editeur-jmix.html"},
-    {"jcross", "editeur-jcross.html"},
-    {"jmm", "editeur-jmm.html"},
-    {"jtl", "editeur-jtl.html"},
-    {"jspeak", "editeur-jspeak.html"},
-    {"kozt", "editeur-kozt.html"},
-}};
+// The value of the first "<!--", blanks, a marker name, ":", blanks, a word,
+// blanks, "-->" of the text.
+std::optional<std::string> premiere_variante(std::string_view t) {
+  for (std::size_t p = t.find("<!--"); p != std::string_view::npos; p = t.find("<!--", p + 1)) {
+    std::string_view reste = t.substr(p + 4);
+    auto blancs = [&] {
+      while (!reste.empty() && blanc(static_cast<unsigned char>(reste.front())))
+        reste.remove_prefix(1);
+    };
+    blancs();
+    const auto nom =
+        std::find_if(catalogue::MARQUEURS_AFFICHAGE.begin(), catalogue::MARQUEURS_AFFICHAGE.end(),
+                     [&](std::string_view m) {
+                       return reste.starts_with(m) && reste.substr(m.size()).starts_with(':');
+                     });
+    if (nom == catalogue::MARQUEURS_AFFICHAGE.end()) continue;
+    reste.remove_prefix(nom->size() + 1);
+    blancs();
+    std::size_t n = 0;
+    while (n < reste.size() && lettre_de_mot(static_cast<unsigned char>(reste[n]))) ++n;
+    const std::string_view mot = reste.substr(0, n);
+    reste.remove_prefix(n);
+    blancs();
+    if (!mot.empty() && reste.starts_with("-->")) return std::string(mot);
+  }
+  return std::nullopt;
+}
 
-constexpr std::array<std::string_view, 6> kMarqueursJmm{
-    "<!--variante-affichage:jmm-->", "<!--format-affichage:jmm-->",
-    "<!--variante-affichage:jhs-->", "<!--format-affichage:jhs-->",
-    "<!--variante-affichage:jct-->", "<!--format-affichage:jct-->",
-};
+// The whole content of a regular file. Opened without waiting, so that a FIFO
+// with no writer never blocks the caller; anything but a regular file reads
+// as nothing.
+std::optional<std::string> lire_fichier_ordinaire(const std::filesystem::path& chemin) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string octets;
+  char tampon[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    octets.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  return octets;
+}
+
+// The display variant a file declares, if any.
+std::optional<std::string> variante_affichage(const std::filesystem::path& chemin) {
+  const auto octets = lire_fichier_ordinaire(chemin);
+  if (!octets) return std::nullopt;
+  return premiere_variante(*octets);
+}
+
+const catalogue::Type* type_de_cle(std::string_view cle) {
+  for (const auto& t : catalogue::TYPES) {
+    if (t.cle == cle) return &t;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
-bool variante_jmm(const std::filesystem::path& chemin) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(chemin, ec)) return false;
-  std::ifstream f(chemin, std::ios::binary);
-  if (!f) return false;
-  std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  if (f.bad()) return false;
-  // Drop ASCII white space (tab, line feed, form feed, carriage return,
-  // space) in place; the vertical tab and every other byte stay.
-  octets.erase(std::remove_if(octets.begin(), octets.end(),
-                              [](char c) {
-                                return c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
-                              }),
-               octets.end());
-  if (octets.size() < 27) return false;
-  for (auto marqueur : kMarqueursJmm) {
-    if (octets.find(marqueur) != std::string::npos) return true;
-  }
-  return false;
-}
-
 std::optional<std::string_view> type_exercice(const std::filesystem::path& chemin) {
   const std::string nom = chemin.filename().string();
-  if (nom.empty() || nom == "..") return std::nullopt;
   const auto point = nom.rfind('.');
-  if (point == std::string::npos || point == 0) return std::nullopt;
-  const std::string ext = minuscules_extension(nom.substr(point + 1));
-  if (ext.size() != 3) return std::nullopt;
-  for (const auto& [e, type] : kExtensions) {
-    if (ext == e) return type;
+  if (point == std::string::npos) return std::nullopt;
+  const std::string ext = minuscules(std::string_view(nom).substr(point + 1));
+  // Of the types of the extension, the one whose variants hold the file's
+  // display variant, else the one without variants.
+  const catalogue::Type* sans_variante = nullptr;
+  std::optional<std::optional<std::string>> variante;
+  for (const auto& e : catalogue::EXTENSIONS) {
+    if (e.extension != ext) continue;
+    const auto& t = catalogue::TYPES[e.type];
+    if (!t.par_variante) {
+      if (!sans_variante) sans_variante = &t;
+      continue;
+    }
+    if (!variante) variante = variante_affichage(chemin);
+    if (*variante &&
+        std::any_of(catalogue::VARIANTES.begin(), catalogue::VARIANTES.end(),
+                    [&](const auto& x) { return x.type == e.type && x.variante == **variante; })) {
+      return t.cle;
+    }
   }
-  if (ext == "jmt") return variante_jmm(chemin) ? std::string_view("jmm") : std::string_view("jmatch");
+  if (sans_variante) return sans_variante->cle;
   return std::nullopt;
 }
 
-std::optional<std::string_view> page_editeur(std::string_view type) {
-  for (const auto& [cle, page] : kPages) {
-    if (type == cle) return page;
-  }
-  return std::nullopt;
+std::optional<PageEditeur> page_editeur(std::string_view type) {
+  const auto* t = type_de_cle(type);
+  if (!t) return std::nullopt;
+  return PageEditeur{t->page, t->largeur, t->hauteur};
+}
+
+std::string_view extension_du_type(std::string_view type) {
+  const auto* t = type_de_cle(type);
+  if (t && t->outil) return t->extension;
+  return std::find_if(catalogue::TYPES.begin(), catalogue::TYPES.end(),
+                      [](const auto& x) { return x.outil; })
+      ->extension;
+}
+
+std::span<const std::string_view> extensions_connues() {
+  return catalogue::EXTENSIONS_CONNUES;
+}
+
+bool extension_ecrite(std::string_view extension) {
+  const std::string e = minuscules(extension);
+  return std::find(catalogue::EXTENSIONS_ECRITES.begin(), catalogue::EXTENSIONS_ECRITES.end(), e) !=
+         catalogue::EXTENSIONS_ECRITES.end();
 }
 
 }  // namespace qb

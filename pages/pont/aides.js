@@ -4,6 +4,7 @@
 // No DOM, no native call: they run under node as well as in the pages.
 import { Buffer } from 'buffer';
 import { VERSION } from '../../web/application.mjs';
+import { EXTENSIONS_OUTILS, sectionDuType, typeCatalogue } from '../../moteur/catalogue.mjs';
 
 /** The program's full version text, from the one source the native side reads too. */
 export const VERSION_PROGRAMME = VERSION;
@@ -29,9 +30,16 @@ export function sansExtension(chemin) {
 }
 
 /** Settings-file section of a type: QMap keeps its settings with QMatch. */
-export function sectionCfg(type) {
-  return type === 'jmm' ? 'jmatch' : type;
+export const sectionCfg = sectionDuType;
+
+/** Whether a type key has an editor window (the tools and the unit builder). */
+export function aUnEditeur(type) {
+  return typeCatalogue(type) !== null;
 }
+
+/** What the home window says of a file of no known type (the tools' extensions). */
+export const TEXTE_NON_RECONNU =
+  `Ce fichier n'est pas reconnu (extensions acceptées : ${EXTENSIONS_OUTILS.map((e) => `.${e}`).join(', ')}).`;
 
 /** Standard base64 (with padding) of bytes, or of the UTF-8 bytes of a text. */
 export function versBase64(donnees) {

@@ -1,13 +1,13 @@
 // `hp`, home, windows and language: editor windows, the manual, the home
 // window, the interface language, the file opened from the home window, the
 // calling window's title, modified flag and close.
-import { depuisBase64, enTexte } from './aides.js';
+import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
 
 export function creerFenetres({ invoquer, acces, T, info }) {
-  const { types, typeDuFichier } = acces;
+  const { typeDuFichier } = acces;
   return {
     async ouvrirEditeur(type) {
-      if (type !== 'kozt' && !Object.prototype.hasOwnProperty.call(types(), type)) return;
+      if (!aUnEditeur(type)) return;
       await invoquer('ouvrir_editeur', { typeExo: type });
     },
     async manuel() { await invoquer('ouvrir_manuel'); },
@@ -19,7 +19,7 @@ export function creerFenetres({ invoquer, acces, T, info }) {
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
       const type = typeDuFichier(chemin, octets);
       if (!type) {
-        await info(T("Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."));
+        await info(T(TEXTE_NON_RECONNU));
         return;
       }
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });

@@ -2,6 +2,12 @@
 // reads and writes through `outilsKozt`, i.e. through the unit builder's
 // guarded commands; the path of the unit file being edited is kept here.
 import { nomBase, versBase64, depuisBase64, texteEchec, exiger, enTexte } from './aides.js';
+import { typeCatalogue } from '../../moteur/catalogue.mjs';
+
+// The unit file's extension (written) and its save-dialog filter.
+const UNITE = typeCatalogue('kozt');
+const EXT_UNITE = UNITE.extensions[0];
+const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 
 export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer }) {
   let uniteCourante = null;
@@ -80,12 +86,12 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
     async enregistrer(unite, sous) {
       const u = avecChemin(unite);
       let cible = null;
-      if (!sous && typeof uniteCourante === 'string' && /\.qbu$/i.test(uniteCourante)) {
+      if (!sous && typeof uniteCourante === 'string' && FICHIER_UNITE.test(uniteCourante)) {
         cible = uniteCourante;
       } else {
         const racine = exiger(K(), 'racineDe')(u);
         cible = await invoquer('kozt_choisir_sortie', {
-          defautNom: nomUnite(u, 'qbu'), dossier: racine || null, ext: 'qbu', filtre: T('Unité The Kozt (*.qbu)'),
+          defautNom: nomUnite(u, EXT_UNITE), dossier: racine || null, ext: EXT_UNITE, filtre: T(UNITE.filtre),
         });
         if (!cible) return null;
       }
@@ -93,7 +99,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
       if (r?.donnees == null) return { refuses: r?.refuses ?? [] };
       const ecrit = await invoquer('ecrire_fichier', {
         chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
-        filtre: 'qbu', ext: 'qbu', sous: false,
+        filtre: EXT_UNITE, ext: EXT_UNITE, sous: false,
       });
       // Only a file really written becomes the current unit.
       if (!ecrit) return null;

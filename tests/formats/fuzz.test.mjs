@@ -7,22 +7,11 @@ import assert from 'node:assert/strict';
 import { MODULES } from '../../moteur/types/index.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, ecrireOctets } from './corpus.mjs';
+import { generateur } from './alea.mjs';
 
 const TOURS = Number(process.env.QB_FUZZ_TOURS ?? 40);
 const REFUS = new Set([MODULES.qmap.REFUS, MODULES.qline.REFUS, MODULES.qspeak.REFUS]);
 const ERREURS_ANALYSEUR = new Set(['ParseError', 'SyntaxError']);
-
-// A small seeded generator, so that every run feeds the same files.
-function generateur(graine) {
-  let a = graine >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 const MORCEAUX = [
   '<', '>', '&', '"', "'", '--', '-->', '<!--', '[', ']', '{', '}', '[[', ']]', '||', '|', ':', ',',
@@ -33,6 +22,8 @@ const MORCEAUX = [
   '<!-- qcross-mots-hors-grille: [1,{},null,{"toString":1}] -->', '<!-- qcloze-mots-en-trop: 99999999999999999999,0 -->',
   '<!DOCTYPE a [<!ENTITY e "eeeeeeeeee">]>', '&e;', '<?xml version="1.0" encoding="UTF-16"?>',
   '"__proto__":', '{"toString":1}', 'null', '[]', '{}', '1e999', '"evenements":', '"items":', '"jsk":', '"g":',
+  '<p:q a:b="1"/>', '<dc:creator>', '</dc:creator>', '<!-- qcloze-mots-en-trop: 2, x -->', '"medias": [1, {"nom": 2}]',
+  '"ma cle":', '"x:y":', '&#x2714', '\u0001', '\uFFFF',
 ];
 
 function muter(octets, alea) {

@@ -200,7 +200,8 @@ test('QLine et QSpeak : sections et valeurs d’un fichier abîmé', () => {
   assert.equal({}.pollue, undefined);
   assert.equal(Object.getPrototypeOf(proto), Object.prototype);
   assert.deepEqual(Object.keys(proto.jtl), ['exercise-subtitle', '__proto__']);
-  assert.ok(TYPES.jtl.ecrire(proto).includes('"__proto__": 1'));
+  // A settings value is a text, whatever the file held.
+  assert.ok(TYPES.jtl.ecrire(proto).includes('"__proto__": "1"'));
 
   const jsk = (json) => TYPES.jspeak.lire(Buffer.from(`<!-- variante: jsk -->\n${json}`));
   assert.deepEqual(jsk('{"jsk": {"niveau": "stricte"}}').jsk, { ...MODULES.qspeak.reglagesVides(), niveau: 'stricte' });

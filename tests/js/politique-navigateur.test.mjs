@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import http from 'node:http';
 import https from 'node:https';
-import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage, NOM_GLOBAL_NATIF } from '../outils/navigateur.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const serveurRessources = join(racine, 'build', 'qb-ressources');
@@ -79,9 +79,11 @@ after(async () => {
   if (temp) rmSync(temp, { recursive: true, force: true });
 });
 
-// `corps({ page, reponse })` on the address, in a context closed afterwards.
-function ouvrir(origine, chemin, corps) {
-  return avecPage(navigateur, { contexte: { ignoreHTTPSErrors: true } }, async ({ page }) => corps({ page, reponse: await page.goto(origine + chemin) }));
+// `corps({ page, reponse })` on the address, in a context closed afterwards
+// (`scripts`: init scripts of the top frame).
+function ouvrir(origine, chemin, corps, scripts = []) {
+  return avecPage(navigateur, { contexte: { ignoreHTTPSErrors: true }, scripts },
+    async ({ page }) => corps({ page, reponse: await page.goto(origine + chemin) }));
 }
 
 test('une page d\'essai sous la politique réelle', async (t) => {
@@ -158,13 +160,20 @@ test('le script en ligne d\'une page aux fins de ligne CR LF et CR garde son emp
 
 test('la page d\'accueil de la table embarquée affiche le produit et sa version', async () => {
   const origine = await demarrerServeurRessources();
+  // a native side that answers nothing: the page's scripts all run under the policy
+  const natifMuet = `window.${NOM_GLOBAL_NATIF} = { invoke: async () => null };`;
   await ouvrir(origine, '/accueil.html', async ({ page, reponse }) => {
     assert.ok(reponse.headers()['content-security-policy']);
-    await page.waitForFunction(() => document.getElementById('version').textContent !== '');
-    assert.equal(await page.textContent('#produit'), application.produit);
-    assert.equal(await page.textContent('#version'), `Version ${application.version}`);
+    await page.waitForFunction(() => /^Version \d/.test(document.getElementById('version').textContent));
+    assert.equal(await page.textContent('h1'), application.produit);
+    assert.equal(await page.textContent('#version'),
+      `Version ${application.version.replace(/-.*$/, '')} (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak`);
+    // the tools, the mode button with its icon, the languages
+    assert.equal(await page.locator('#outils .type').count(), 8);
+    assert.equal(await page.locator('#b-mode svg.ico').count(), 1);
+    assert.equal(await page.locator('#langue option').count(), 7);
     const absente = await page.goto(`${origine}/`);
     assert.equal(absente.status(), 500);
     assert.equal(await absente.text(), 'asset not found: index.html');
-  });
+  }, [natifMuet]);
 });

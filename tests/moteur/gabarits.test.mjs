@@ -2,7 +2,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import {
-  lire, resoudre, appliquerConditions, substituer, protegerScripts, configGlobale, valeursGlobales,
+  lire, lireAjouts, lireModule, chaine, resoudre, appliquerConditions, substituer, protegerScripts, configGlobale, valeursGlobales,
   navbar, envoi, VERSION_PAGES, jsString, unicodeJs, jsonCompact, nl2br, echapperIsoles, titreHtml,
   lectureHtml, clavier, teinter, texteContraste,
 } from '../../moteur/communs.mjs';
@@ -12,11 +12,50 @@ import {
 fsVirtuel.writeFileSync('/moteur/templates-hp7/hp7finish.js_', 'F[inclFinish]W=[strFinishWarning][/inclFinish]');
 fsVirtuel.writeFileSync('/moteur/templates-hp7/essai-commun.ht_', 'commun');
 fsVirtuel.writeFileSync('/moteur/templates/variantes/essai/essai-propre.ht_', 'propre');
+// A tool folder of the test with one format folder: a file of each level,
+// one file in all three, and a file in the tool and format folders only.
+for (const [chemin, texte] of [
+  ['/moteur/essai-outil/outil.ht_', 'outil'],
+  ['/moteur/essai-outil/variantes/f/format.ht_', 'format'],
+  ['/moteur/templates-hp7/essai-trois.js_', 'commun 3'],
+  ['/moteur/essai-outil/essai-trois.js_', 'outil 3'],
+  ['/moteur/essai-outil/variantes/f/essai-trois.js_', 'format 3'],
+  ['/moteur/essai-outil/deux.js_', 'outil 2'],
+  ['/moteur/essai-outil/variantes/f/deux.js_', 'format 2'],
+  ['/moteur/templates-hp7/essai-module.mjs', 'export function a() { return 1; }\n// export reste\nexport const b = 2;\n'],
+]) fsVirtuel.writeFileSync(chemin, texte);
 
 test('lire : le dossier donné puis templates-hp7, sinon ENOENT sur le chemin de repli', () => {
   assert.equal(lire('/moteur/templates/variantes/essai', 'essai-propre.ht_'), 'propre');
   assert.equal(lire('/moteur/templates/variantes/essai', 'essai-commun.ht_'), 'commun');
   assert.throws(() => lire('/moteur/templates', 'absent.ht_'), { message: 'ENOENT: /moteur/templates-hp7/absent.ht_', code: 'ENOENT' });
+});
+
+test('lire : le dossier du format, puis celui de l’outil, puis templates-hp7 ; lireAjouts du plus général au format', () => {
+  const f = chaine('/moteur/essai-outil/variantes/f', '/moteur/essai-outil');
+  assert.deepEqual(f, ['/moteur/essai-outil/variantes/f', '/moteur/essai-outil', '/moteur/templates-hp7']);
+  assert.deepEqual(chaine(['/moteur/templates-hp7', '/a'], '', null, '/a'), ['/moteur/templates-hp7', '/a']);
+  const cas = [
+    [f, 'format.ht_', 'format', 'format'],
+    [f, 'outil.ht_', 'outil', 'outil'],
+    [f, 'essai-commun.ht_', 'commun', 'commun'],
+    [f, 'essai-trois.js_', 'format 3', 'commun 3\noutil 3\nformat 3'],
+    [f, 'deux.js_', 'format 2', 'outil 2\nformat 2'],
+    ['/moteur/essai-outil', 'essai-trois.js_', 'outil 3', 'commun 3\noutil 3'],
+    ['/moteur/essai-outil', 'format.ht_', null, null],
+  ];
+  for (const [dossiers, nom, seul, ajouts] of cas) {
+    if (seul === null) {
+      for (const lecture of [lire, lireAjouts]) {
+        assert.throws(() => lecture(dossiers, nom), { message: `ENOENT: /moteur/templates-hp7/${nom}`, code: 'ENOENT' });
+      }
+      continue;
+    }
+    assert.equal(lire(dossiers, nom), seul, `${dossiers} ${nom}`);
+    assert.equal(lireAjouts(dossiers, nom), ajouts, `${dossiers} ${nom}`);
+  }
+  // A module of the store as plain script: only the export words at line starts go.
+  assert.equal(lireModule(f, 'essai-module.mjs'), 'function a() { return 1; }\n// export reste\nconst b = 2;\n');
 });
 
 test('appliquerConditions : blocs, imbrication, même nom imbriqué, fermeture orpheline', () => {

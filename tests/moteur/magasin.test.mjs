@@ -1,13 +1,17 @@
 // Every file of the template store that the engine and the tools rely on is
-// there. The files of this part of the engine (settings and languages) must
-// always be present; the others come with the student-page runtime, the
-// tools' pages, the unit builder and the speaking exercise, and are reported
-// until they exist (set QB_MAGASIN_COMPLET=1 to require them all).
+// there. The files of the parts already built (settings and languages, the
+// shared page frame, the QMatch and QMap pages) must always be present; the
+// others come with the other tools' pages, the unit builder and the speaking
+// exercise, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
+// require them all). The store holds no template that no list knows, the
+// QMatch and QMap pages read exactly their files, and no template repeats
+// another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
+import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
@@ -19,24 +23,30 @@ const variantes = {
   jcdd: ['jcloze7.ht_', 'jcloze7.js_'],
   dictee: ['dictee-barre.ht_', 'dictee7.js_', 'extra.cs_'],
   jmem: ['djmatch7.ht_'],
-  jmh: ['djmatch7.ht_', 'djmatch7.js_', 'hp7.cs_'],
-  jms: ['djmatch7.ht_', 'djmatch7.js_', 'hp7.cs_'],
-  jmsv: ['djmatch7.ht_', 'djmatch7.js_', 'hp7.cs_'],
+  jmh: ['djmatch7.js_'],
+  jms: ['djmatch7.js_'],
+  jmsv: ['djmatch7.js_'],
   lignes: ['extra.cs_', 'jlignes7.ht_', 'jlignes7.js_'],
   motsmeles: ['extra.cs_', 'jcross7.ht_', 'jcross7.js_'],
 };
 
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
+const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
+const FORMATS_QMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
   'page commune': [
-    ...hp7(['hp7.cs_', 'hp7navbar.ht_', 'hp7buttons.js_', 'hp7finish.js_', 'hp7sendresults.js_', 'hp7showmessage.js_', 'hp7timer.js_', 'hp7utilities.js_', 'scorm_1_2.js_']),
+    ...hp7(['hp7page.ht_', 'hp7page.js_', 'notation.mjs', 'hp7.cs_', 'hp7navbar.ht_', 'hp7buttons.js_', 'hp7finish.js_', 'hp7sendresults.js_', 'hp7showmessage.js_', 'hp7timer.js_', 'hp7utilities.js_', 'scorm_1_2.js_']),
     '/moteur/templates/player4.js', '/moteur/templates/habillages/base.css', '/moteur/templates/habillages/sombre-auto.css',
+  ],
+  'QMatch et QMap': [
+    ...['jmatch7.ht_', 'jmatch7.js_', 'jmatch7-commun.js_', 'djmatch7.ht_', 'djmatch7.js_', 'djmatch7-categories.js_', 'djmatch7-formats.cs_',
+      'qmap7.ht_', 'qmap7.js_', 'qmap7.cs_', 'jmm7.ht_', 'jmm7.js_', 'jhs7.ht_', 'jhs7.js_', 'jct7.ht_', 'jct7.js_'].map((n) => `/moteur/templates/${n}`),
+    ...variantesDe(FORMATS_QMATCH),
   ],
   outils: [
     ...hp7(['jquiz7.ht_', 'jcloze7.ht_', 'jcross7.ht_', 'jmix7.ht_', 'djmix7.ht_', 'jquiz7.js_', 'jcloze7.js_', 'jcross7.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-plusieurs.js_', 'djmix7-plusieurs-bloc.js_', 'hp7card.js_', 'hp7checkshortanswer.js_']),
-    ...['jmatch7', 'djmatch7', 'jmm7', 'jhs7', 'jct7'].flatMap((n) => [`/moteur/templates/${n}.ht_`, `/moteur/templates/${n}.js_`]),
-    ...Object.entries(variantes).flatMap(([f, noms]) => noms.map((n) => `/moteur/templates/variantes/${f}/${n}`)),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),
@@ -44,6 +54,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   assert.equal(ATTENDUS.moteur.length, 25);
@@ -56,7 +67,7 @@ for (const [partie, chemins] of Object.entries(ATTENDUS)) {
   if (partie === 'moteur') continue;
   test(`fichiers du magasin : ${partie}`, (t) => {
     const manquants = chemins.filter((c) => !Object.hasOwn(MAGASIN_MODELES, c));
-    if (manquants.length && !complet) {
+    if (manquants.length && !complet && !TOUJOURS.includes(partie)) {
       t.diagnostic(`pas encore dans le magasin (${manquants.length}) : ${manquants.join(', ')}`);
       t.skip(`${manquants.length} fichier(s) pas encore livré(s)`);
       return;
@@ -75,4 +86,48 @@ test('le magasin ne contient que les dossiers du magasin, en base64', () => {
     assert.match(chemin, /^\/moteur\/(english7\.cfg$|cfg-langues\/|templates-hp7\/|templates\/)/);
     assert.match(b64, /^[A-Za-z0-9+/]*={0,2}$/);
   }
+});
+
+// The template files of the store (the looks have their own tests).
+const estGabarit = (c) => /^\/moteur\/templates(-hp7)?\//.test(c) && !c.startsWith('/moteur/templates/habillages/');
+const gabarits = Object.keys(MAGASIN_MODELES).filter(estGabarit).sort();
+
+test('le magasin ne garde aucun gabarit que les listes ne connaissent pas', () => {
+  const connus = new Set(Object.values(ATTENDUS).flat());
+  assert.deepEqual(gabarits.filter((c) => !connus.has(c)), []);
+});
+
+test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre commun', () => {
+  const lus = new Set();
+  const lireFichier = fsVirtuel.readFileSync;
+  fsVirtuel.readFileSync = function (chemin, ...reste) {
+    lus.add(String(chemin));
+    return lireFichier.call(this, chemin, ...reste);
+  };
+  try {
+    for (const forme of FORMES) pageDe(forme);
+  } finally {
+    fsVirtuel.readFileSync = lireFichier;
+  }
+  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap']].filter(estGabarit).sort();
+  assert.deepEqual([...lus].filter(estGabarit).sort(), attendus);
+});
+
+test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de suite', () => {
+  const SUITE = 20;
+  const vus = new Map();
+  const copies = new Map();
+  const noter = (bloc, chemin, ligne) => {
+    const ailleurs = vus.get(bloc);
+    if (!ailleurs) vus.set(bloc, chemin);
+    else if (ailleurs !== chemin && !copies.has(`${chemin} ~ ${ailleurs}`)) copies.set(`${chemin} ~ ${ailleurs}`, ligne);
+  };
+  for (const chemin of gabarits) {
+    // Blank lines aside and white space folded, as a reader compares them.
+    const lignes = Buffer.from(MAGASIN_MODELES[chemin], 'base64').toString('utf8')
+      .split('\n').map((l) => l.trim().replace(/\s+/g, ' ')).filter((l) => l !== '');
+    if (lignes.length < SUITE) noter(lignes.join('\n'), chemin, 1);
+    for (let i = 0; i + SUITE <= lignes.length; i++) noter(lignes.slice(i, i + SUITE).join('\n'), chemin, i + 1);
+  }
+  assert.deepEqual([...copies].map(([paire, ligne]) => `${paire} (ligne ${ligne})`), []);
 });

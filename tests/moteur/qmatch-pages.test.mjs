@@ -3,6 +3,7 @@
 import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import vm from 'node:vm';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -79,6 +80,17 @@ describe('page bodies', () => {
       assert.equal(page.includes("DragFormat = 'jmh'"), format === 'jmh', format);
       assert.equal(page.includes('--strBorderWidth_IfDropped'), format !== 'glisser', format);
     }
+  });
+
+  test('the settings texts in the drag script stay script strings, whatever they hold', () => {
+    const couleur = "#0a0'; alert(1); //\\";
+    const m = modele('glisser', paires);
+    Object.assign(m.g, { 'link-color': couleur, 'vlink-color': '</script>' });
+    const html = TYPES.jmatch.genererHtm(m);
+    const ligne = (nom) => new RegExp(`^var ${nom} = .*;$`, 'm').exec(html)[0];
+    const contexte = vm.createContext({});
+    vm.runInContext(ligne('RightColour') + ligne('WrongColour'), contexte);
+    assert.deepEqual([contexte.RightColour, contexte.WrongColour], [couleur, '</script>']);
   });
 
   test('an unknown format gives the list page and leaves the model alone; a missing template fails', () => {

@@ -3,7 +3,7 @@ import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import {
-  TYPES, creerTypes, typeDuFichier, nomParDefaut, mediasPourNatif, imageJmmPourNatif, integrerPlayer,
+  TYPES, creerTypes, nomParDefaut, mediasPourNatif, imageJmmPourNatif, integrerPlayer,
   estJmm, brancherHabillage,
 } from '../../moteur/registre.mjs';
 
@@ -48,19 +48,13 @@ test('le cadre applique l’habillage, sauf à QSpeak ; QMap emprunte à QMatch'
   assert.throws(() => T.jquiz.lire(Buffer.from('')), /non disponible pour QQuiz/);
 });
 
-test('typeDuFichier et estJmm', () => {
-  const jmm = Buffer.from('<hotpot-jmatch-file>\n<!--variante-affichage:\tjhs  -->\n</hotpot-jmatch-file>', 'latin1');
-  const liste = Buffer.from('<hotpot-jmatch-file><!-- variante-affichage: liste --></hotpot-jmatch-file>', 'latin1');
-  const cas = [
-    ['C:\\x\\exo.JMT', jmm, 'jmm'], ['/x/exo.jmt', liste, 'jmatch'], ['/x/exo.jmt', undefined, 'jmatch'],
-    ['/x/f.jmt', Buffer.from('<!-- format-affichage: jct -->'), 'jmm'], ['/x/f.jmt', Buffer.from('<!-- format-affichage: jmmx -->'), 'jmatch'],
-    ['D:\\u\\unit.QBU', null, 'kozt'], ['old.jms', null, 'kozt'], ['notes.txt', null, null], ['a.JCL', null, 'jcloze'],
-    ['a.jqz', null, 'jquiz'], ['a.jmx', null, 'jmix'], ['a.jcw', null, 'jcross'], ['a.jtl', null, 'jtl'], ['a.jsk', null, 'jspeak'],
-    ['sans-extension', null, null], ['C:\\unit.one\\ex', null, null],
-  ];
-  for (const [chemin, octets, attendu] of cas) assert.equal(typeDuFichier(chemin, octets), attendu, chemin);
+test('estJmm du registre : les variantes de QMap du catalogue', () => {
+  // The file typing itself runs the cases shared with the native side (catalogue.test.mjs).
+  assert.equal(estJmm(Buffer.from('<hotpot-jmatch-file>\n<!--variante-affichage:\tjhs  -->\n</hotpot-jmatch-file>', 'latin1')), true);
   assert.equal(estJmm(Buffer.from('<!-- variante-affichage: jmm-->')), true);
+  assert.equal(estJmm(Buffer.from('<!-- variante-affichage: liste -->')), false);
   assert.equal(estJmm(Buffer.from('variante-affichage: jmm')), false);
+  assert.equal(estJmm(undefined), false);
 });
 
 test('nomParDefaut', () => {

@@ -5,6 +5,7 @@
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
+import { typeCatalogue } from '../../moteur/catalogue.mjs';
 
 export const DOSSIER_PAGES = fileURLToPath(new URL('../corpus/pages/', import.meta.url));
 
@@ -64,7 +65,7 @@ export const MODELES = {
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   mkdirSync(DOSSIER_PAGES, { recursive: true });
   for (const [nom, modele] of Object.entries(MODELES)) {
-    const type = ['jmm', 'jhs', 'jct'].includes(modele.format) ? 'jmm' : 'jmatch';
+    const type = typeCatalogue('jmm').variantes.includes(modele.format) ? 'jmm' : 'jmatch';
     writeFileSync(`${DOSSIER_PAGES}${nom}.jmt`, TYPES[type].ecrire(modele));
   }
 }

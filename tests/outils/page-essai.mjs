@@ -1,12 +1,11 @@
 // Builds the runtime test page: the skeleton tests/pages/modeles/essai.ht_ filled
-// with the shared template parts and the common values by the QMatch/QMap page
-// generator's own `communs`, then given its page look.
+// with the shared template parts and the common values of the page generators'
+// shared frame (`valeursCadre`), then given its page look.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lire, resoudre, configGlobale } from '../../moteur/gabarits.mjs';
+import { lire, resoudre, configGlobale, valeursCadre } from '../../moteur/gabarits.mjs';
 import { integrerPlayer } from '../../moteur/registre.mjs';
-import { communs } from '../../moteur/types/qmatch-pages.mjs';
 import { habiller } from '../../moteur/habillages.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
@@ -39,7 +38,7 @@ export function pageEssai(options = {}) {
       'finish-warning': options.avertissement ?? 'Il reste [n] question(s). Cliquez encore sur Terminer pour finir.',
     },
   };
-  const { valeurs, drapeaux } = communs(modele, HP7, vue, 'Questions');
+  const { valeurs, drapeaux } = valeursCadre(modele, modele.jm, vue, 'Questions', HP7);
   valeurs.StyleSheet = lire(HP7, 'hp7.cs_');
   drapeaux.Finish = options.finish !== false;
   let page = readFileSync(join(RACINE, 'tests/pages/modeles/essai.ht_'), 'utf8');

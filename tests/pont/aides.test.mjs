@@ -9,7 +9,7 @@ import { adresseAvecFichier } from '../../pages/pont/demarrage.js';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
 
 const {
-  nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif: mediasNatifs, imageJmmPourNatif: imageJmmDe,
+  nomParDefaut, integrerPlayer, mediasPourNatif: mediasNatifs, imageJmmPourNatif: imageJmmDe,
 } = moteurPages;
 
 test('nomBase et dossierDe', () => {
@@ -117,29 +117,6 @@ test('integrerPlayer', () => {
   }
   // a missing store file is an error of the caller's page creation
   assert.throws(() => integrerPlayer(balise, { readFileSync: () => { throw new Error('ENOENT: /moteur/templates/player4.js'); } }), /ENOENT/);
-});
-
-test('typeDuFichier', () => {
-  const octets = (t) => Buffer.from(t, 'latin1');
-  const jmm = octets('<?xml?><hotpot-jmatch-file><!-- variante-affichage: jmm --></hotpot-jmatch-file>');
-  const cas = [
-    ['C:\\x\\exo.JMT', jmm, 'jmm'],
-    ['C:\\x\\exo.jmt', octets('<!--format-affichage:jhs-->'), 'jmm'],
-    ['C:\\x\\exo.jmt', octets('<!-- variante-affichage: liste -->'), 'jmatch'],
-    ['C:\\x\\exo.JMT', octets('<hotpot-jmatch-file/>'), 'jmatch'],
-    ['/d/unit.QBU', octets(''), 'kozt'],
-    ['/d/old.jms', octets(''), 'kozt'],
-    ['/d/a.JCL', octets(''), 'jcloze'],
-    ['/d/a.jqz', octets(''), 'jquiz'],
-    ['/d/a.jmx', octets(''), 'jmix'],
-    ['/d/a.jcw', octets(''), 'jcross'],
-    ['/d/a.jtl', octets(''), 'jtl'],
-    ['/d/a.jsk', octets(''), 'jspeak'],
-    ['/d/notes.txt', octets(''), null],
-    ['/d.jqz/sansext', octets(''), null],
-    ['jqz', octets(''), 'jquiz'],
-  ];
-  for (const [c, o, t] of cas) assert.equal(typeDuFichier(c, o), t, c);
 });
 
 test('typeMimeImage', () => {

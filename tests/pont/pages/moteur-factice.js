@@ -1,7 +1,8 @@
 // A small page-side engine for the bridge's tests: the registry with the
-// real keys, extensions and filters, files as JSON text, a one-file store.
+// catalogue's keys, extensions and filters, files as JSON text, a one-file store.
 import { Buffer } from 'buffer';
-import { nomParDefaut, mediasPourNatif } from '../../../moteur/registre.mjs';
+import { nomParDefaut, mediasPourNatif, typeDuFichier, estJmm } from '../../../moteur/registre.mjs';
+import { OUTILS_CATALOGUE } from '../../../moteur/catalogue.mjs';
 
 const dossier = (c) => c.slice(0, Math.max(c.lastIndexOf('/'), c.lastIndexOf('\\')));
 const texteDe = (octets) => new TextDecoder().decode(octets);
@@ -24,8 +25,8 @@ export function creerMoteurFactice() {
       magasin.set(chemin, Buffer.from(donnees));
     },
   };
-  const outil = (type, nom, ext, filtre) => ({
-    nom, ext, filtre, page: `editeur-${type}.html`, templates: '/moteur/templates',
+  const outil = ({ cle: type, nom, extensions, filtre, page, templates }) => ({
+    nom, ext: extensions[0], filtre, page, templates,
     modeleVide: () => ({ titre: '', type }),
     lire(octets) {
       const t = texteDe(octets);
@@ -35,17 +36,8 @@ export function creerMoteurFactice() {
     ecrire: (m) => `${type}:${JSON.stringify({ titre: m.titre })}`,
     genererHtm: (m) => `<html><title>${m.titre}</title><script src="player4.js"></script><img src="images/a.png"></html>`,
   });
-  const TYPES = {
-    jmatch: outil('jmatch', 'QMatch', 'jmt', 'Fichiers QMatch (*.jmt)'),
-    jquiz: outil('jquiz', 'QQuiz', 'jqz', 'Fichiers QQuiz (*.jqz)'),
-    jcloze: outil('jcloze', 'QCloze', 'jcl', 'Fichiers QCloze (*.jcl)'),
-    jmix: outil('jmix', 'QMix', 'jmx', 'Fichiers QMix (*.jmx)'),
-    jcross: outil('jcross', 'QCross', 'jcw', 'Fichiers QCross (*.jcw)'),
-    jmm: outil('jmm', 'QMap', 'jmt', 'Images interactives (*.jmt)'),
-    jtl: outil('jtl', 'QLine', 'jtl', 'Fichiers QLine (*.jtl)'),
-    jspeak: outil('jspeak', 'QSpeak', 'jsk', 'Fichiers QSpeak (*.jsk)'),
-  };
-  TYPES.jmm.estJmm = (octets) => /<!--\s*(variante|format)-affichage:\s*j(mm|hs|ct)\s*-->/.test(Buffer.from(octets).toString('latin1'));
+  const TYPES = Object.fromEntries(OUTILS_CATALOGUE.map((t) => [t.cle, outil(t)]));
+  TYPES.jmm.estJmm = estJmm;
   TYPES.jmm.imageJmm = (m) => m.paires?.[0]?.g?.match(/<img[^>]*src=["']([^"']+)/i)?.[1] ?? null;
 
   const Defauts = {
@@ -145,13 +137,6 @@ export function creerMoteurFactice() {
   };
   // the registry's helpers over this registry and store
   const BALISE = '<script src="player4.js"></script>';
-  const typeDuFichier = (chemin, octets) => {
-    const ext = String(chemin).slice(String(chemin).lastIndexOf('.') + 1).toLowerCase();
-    if (ext === 'qbu' || ext === 'jms') return 'kozt';
-    const cle = Object.keys(TYPES).find((k) => k !== 'jmm' && TYPES[k].ext === ext);
-    if (cle === 'jmatch' && TYPES.jmm.estJmm(octets)) return 'jmm';
-    return cle ?? null;
-  };
   const integrerPlayer = (html) => (html.includes(BALISE)
     ? html.split(BALISE).join(`<script>\n${fs.readFileSync('/moteur/templates/player4.js', 'utf8')}\n</script>`) : html);
   const imageJmmPourNatif = (type, m) => {
