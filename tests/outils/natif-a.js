@@ -25,13 +25,18 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
-// config.site: the maker's site host, for `ouvrir_url` (web/application.json's
+// config.site: the maker's site host, for `ouvrir_url`; config.langues: the
+// interface language codes `choisir_langue` takes (both the program's own
 // unless given).
 //
 // Paths are this system's: "/" alone separates components and letter case
 // counts. The function must stay self-contained: its source text is the init
 // script.
 import { SITE_HOTE } from '../../web/application.mjs';
+import { LANGUES } from '../../pages/interface/langue.js';
+
+// What the stand-in takes from the program's own sources: its site and its interface languages.
+const PROGRAMME = { site: SITE_HOTE, langues: LANGUES.map(([code]) => code) };
 
 export function creerNatifA(config) {
   const cfg = config || {};
@@ -245,6 +250,10 @@ export function creerNatifA(config) {
       return etat.pressePapiers;
     },
     essai_demander_fermeture: () => { throw 'réservé aux essais'; },
+    choisir_langue: (x) => {
+      if (!(cfg.langues || []).includes(x.code)) throw 'langue inconnue';
+      return null;
+    },
     // editors: backups and pickers
     secours_ecrire: () => true,
     secours_effacer: () => true,
@@ -255,7 +264,10 @@ export function creerNatifA(config) {
     parcourir_page: dialogue,
     // exports
     exporter_scorm: dialogue,
-    export_papier: dialogue,
+    export_papier: (x) => {
+      if (!Array.isArray(x.modeles) || x.modeles.length === 0) throw 'aucune version de la fiche à exporter';
+      return dialogue();
+    },
     copier_moteur_oral: () => 0,
     // AI
     ia_lire: () => etat.ia ?? { mode: '', endpoint: '', modele: '', cle: '', historique: [] },
@@ -282,7 +294,7 @@ export function creerNatifA(config) {
     kozt_choisir_dossier: dialogue,
   };
   // commands that answer nothing
-  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'choisir_langue', 'titre', 'etat_modifie', 'fermer_fenetre',
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'etat_modifie', 'fermer_fenetre',
     'log_erreur', 'installer_maj', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }
@@ -310,15 +322,15 @@ export function creerNatifA(config) {
   return { etat, invoke };
 }
 
-/** The stand-in with the program's site host, for node. */
+/** The stand-in with the program's site host and languages, for node. */
 export function natifA(config) {
-  return creerNatifA({ site: SITE_HOTE, ...config });
+  return creerNatifA({ ...PROGRAMME, ...config });
 }
 
 /** The init script that installs the stand-in as the page global (top frame only). */
 export function scriptNatifA(config, nomGlobal) {
   return `if (window === window.top) {
-  const natif = (${creerNatifA.toString()})(${JSON.stringify({ site: SITE_HOTE, ...config })});
+  const natif = (${creerNatifA.toString()})(${JSON.stringify({ ...PROGRAMME, ...config })});
   window.__qbEssai = natif.etat;
   window[${JSON.stringify(nomGlobal)}] = { invoke: natif.invoke };
 }`;

@@ -25,6 +25,8 @@ const ECRIRE = (chemin, texte, sous = false, ext = 'jqz') => ({
   chemin, contenuB64: b64(texte), defautNom: `exo.${ext}`, filtre: 'Fichiers QQuiz (*.jqz)', ext, sous,
 });
 
+const PAPIER = { format: 'txt', answerKey: 'none', header: true, fontSize: 'normal', dys: false, optionsParLigne: 'auto' };
+
 // A case: the files on disk (relative to $D: text), the recent-files list,
 // the clipboard, then the calls: [command, arguments, answers of the file
 // dialogs and confirmation boxes it opens]. Message boxes without buttons are
@@ -171,9 +173,11 @@ const CAS = [
     ['parcourir_page', { cheminExercice: null }, [null]]] },
 
   // exports, speech engine
-  { nom: 'exports annulés', appels: [
-    ['exporter_scorm', { titre: 't', html: '<p></p>', cheminExercice: null, defautNom: 'exo.zip', medias: [], imageJmm: null, version: '1.2', relatifs: [] }, [null]],
-    ['export_papier', { modeles: [], options: {} }, [null]]] },
+  { nom: 'paquet SCORM annulé', appels: [
+    ['exporter_scorm', { titre: 't', html: '<p></p>', cheminExercice: null, defautNom: 'exo.zip', medias: [], imageJmm: null, version: '1.2', relatifs: [] }, [null]]] },
+  { nom: 'export papier : sans version, puis annulé', appels: [
+    ['export_papier', { modeles: [], options: PAPIER }],
+    ['export_papier', { modeles: [{ title: 'Fiche', items: [] }], options: PAPIER }, [null]]] },
   { nom: 'moteur de reconnaissance à côté d’une page', disque: { 'p.htm': '<p></p>' }, appels: [
     ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
 
@@ -186,8 +190,9 @@ const CAS = [
   { nom: 'modèles du service local', appels: [['ia_ollama_modeles']] },
 
   // home window, language, manual, updates
-  { nom: 'langue, manuel, accueil', appels: [
-    ['choisir_langue', { code: 'en' }], ['ouvrir_manuel'], ['montrer_accueil']] },
+  { nom: 'langue et accueil', appels: [
+    ['choisir_langue', { code: 'en' }], ['choisir_langue', { code: 'EN' }], ['choisir_langue', { code: 'xx' }], ['montrer_accueil']] },
+  { nom: 'manuel', appels: [['ouvrir_manuel']] },
   { nom: 'installeur injoignable', appels: [['installer_maj', { url: 'http://127.0.0.1:9/installeur.exe', taille: 0 }]] },
 
   // unit builder
