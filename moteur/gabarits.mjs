@@ -340,7 +340,16 @@ export function envoi(vue, sendEmail, titre) {
 
 // ---- The shared page frame ----
 
-const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+// A setting of a section as text; empty when the section lacks it.
+export const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// The settings view of a page: the global settings, the next exercise's
+// address from the tool's own section.
+export function vuePage(g, section) {
+  const vue = configGlobale(g);
+  vue.next_ex_url = reglage(section, 'next-ex-url');
+  return vue;
+}
 
 // Fills the placeholders of a script part before its page is resolved:
 // [strX] by a text made safe for a single-quoted script string, [boolX] by
@@ -413,4 +422,14 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
 export function pageCadre(dossiers, cadre, propre = {}) {
   return resoudre(lire(dossiers, 'hp7page.ht_'),
     { ...cadre.drapeaux, ...propre.drapeaux }, { ...cadre.valeurs, ...propre.valeurs });
+}
+
+// Puts the bodies made of the teachers' texts into a resolved page, all
+// markers in one sweep: text inserted here is never read as a placeholder
+// or as another marker.
+export function insererCorps(page, corps) {
+  const noms = Object.keys(corps);
+  if (noms.length === 0) return page;
+  const motif = new RegExp(noms.map((n) => n.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|'), 'g');
+  return String(page).replace(motif, (m) => corps[m]);
 }

@@ -1,0 +1,117 @@
+// Writes the QQuiz and QCloze exercise files of the student-page tests
+// (tests/corpus/pages/) from the models below, with our own writers. Run
+// after a deliberate change of the models or of the writers, then review
+// the difference.
+//   node tests/outils/corpus-questions.mjs
+import { writeFileSync, mkdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { TYPES } from '../../moteur/registre.mjs';
+import { DOSSIER_PAGES } from './corpus-pages.mjs';
+
+const reponse = (texte, correct = false, feedback = '', pct = correct ? '100' : '0', mc = true) =>
+  ({ texte, feedback, correct, pct, mc });
+
+const question = (type, texte, reponses, poids = '100') => ({
+  texte, indice: '', categorie: '', poids, fixe: false, type, toutSelectionner: true, reponses,
+});
+
+function quiz(titre, questions, jq = {}, g = {}) {
+  const m = TYPES.jquiz.modeleVide();
+  m.titre = titre;
+  m.questions = questions;
+  Object.assign(m.jq, { 'include-finish': '1', 'show-correct-first-time': '0', ...jq });
+  Object.assign(m.g, g);
+  return m;
+}
+
+function cloze(format, titre, texte, jc = {}, g = {}) {
+  const m = TYPES.jcloze.modeleVide();
+  m.titre = titre;
+  m.format = format;
+  m.texte = texte;
+  Object.assign(m.jc, { 'include-finish': '1', ...jc });
+  Object.assign(m.g, g);
+  return m;
+}
+
+const SON = (f) => `<a href="javascript:void(0);" onclick="play('sounds/${f}');">&#9658;</a>`;
+
+export const MODELES_QUESTIONS = {
+  'quiz.jqz': quiz('Questions « variées »', [
+    question('1', 'Quelle est la capitale de la France ?', [
+      reponse('Paris', true, 'Oui, Paris.'), reponse('Lyon', false, 'Non, pas Lyon.'), reponse('Marseille'),
+    ]),
+    question('4', 'Quels nombres sont pairs ?', [
+      reponse('2', true), reponse('<b>quatre</b> & « 4 »', true), reponse('5', false, 'Cinq est impair.'), reponse('7'),
+    ]),
+    question('2', 'Quel animal hennit ?', [
+      reponse('horse', true, 'Yes, a horse!'), reponse('cheval', true), reponse('donkey', false, 'Not a donkey.'),
+    ]),
+    question('3', 'De quelle couleur est le ciel ?', [
+      reponse('bleu', true), reponse('vert'), reponse('rouge'), reponse('gris', false, '', '0', false),
+    ]),
+    // As files made elsewhere often have it: the right answer's percent left at 0.
+    question('1', 'Deux et deux font-ils quatre ?', [reponse('oui', true, '', '0'), reponse('non', false, '', '')], '50'),
+  ], { instructions: 'Répondez à chaque question.', 'guess-correct': 'Juste !', 'guess-incorrect': 'Faux.', 'enter-a-guess': 'Écrivez une réponse.',
+    'partly-incorrect': 'En partie faux :', 'next-correct-letter': 'Lettre suivante :', 'correct-answers': 'Réponses justes :',
+    'show-answer-caption': 'Voir la réponse', 'finish-warning': 'Il reste [n] question(s). Cliquez encore pour finir.' },
+  { 'your-score-is': 'Score :', 'correct-indicator': 'OUI', 'incorrect-indicator': 'NON', 'completed-so-far': 'Fait :',
+    'exercise-completed': 'Terminé !', 'times-up': 'Temps écoulé !', 'check-caption': 'Vérifier', 'hint-caption': 'Indice' }),
+
+  'quiz-ecoute.jqz': Object.assign(quiz('Écouter puis répondre', [
+    question('1', 'Qu’avez-vous entendu ?', [reponse('Un son aigu', true), reponse('Un son grave')]),
+  ], { 'co-ecouter': 'Écouter', 'co-compteur': 'Écoute {0} sur {1}', 'co-termine': 'Plus d’écoute' }),
+  { son: { actif: true, fichier: 'sounds/ecoute.wav', ecoutes: '2' } }),
+
+  'trous.jcl': cloze('standard', 'Le chien et le sofa',
+    'Le [[chien||Il aboie]] dort sur le [[sofa|couch]].',
+    { instructions: 'Complétez les trous puis vérifiez.', 'guesses-correct': 'Tout est juste !', 'guesses-incorrect': 'Certains trous sont faux.',
+      'next-correct-letter': 'Une lettre de plus.', 'include-hint': '1', 'finish-warning': 'Encore [n] trou(s). Cliquez encore.' },
+    { 'your-score-is': 'Score :', 'times-up': 'Temps écoulé !', 'clue-caption': '[?]' }),
+
+  'dictee.jcl': cloze('dictee', 'Dictée du frère',
+    `${SON('phrase1.wav')} [[My brother is twelve years old.]]\n${SON('phrase2.wav')} [[The cat sleeps.]]`,
+    { instructions: 'Écoutez chaque phrase et écrivez-la.', 'guesses-correct': 'Parfait !', 'finish-warning': 'Il reste [n] phrase(s) vide(s). Vérifiez encore pour corriger.' },
+    { 'your-score-is': 'Score :', 'user-string-1': '0,5' }),
+
+  'fia.jcl': cloze('fia', 'Trouvez les fautes',
+    '<p>Les [[chats|chiens]] dorment. Le [[soleil|solail]] brille.</p><p>Il fait [[|très]] beau et [[chaud|froid]].</p>',
+    { instructions: 'Cliquez sur les mots faux.', 'guesses-correct': 'Bien vu !', 'guesses-incorrect': 'Ce mot est juste.',
+      'next-correct-letter': 'Toutes trouvées !' },
+    { 'your-score-is': 'Score :', 'user-string-1': '1' }),
+
+  'fib.jcl': cloze('fib', 'Corrigez les fautes',
+    'Les [[cats|dogs|mice]] run. I [[am|is]] happy today.',
+    { instructions: 'Cliquez sur les mots faux et corrigez-les.', 'guesses-correct': 'Il reste des fautes.##Bien corrigé !', 'guesses-incorrect': 'Pas de faute ici.',
+      'next-correct-letter': 'Fautes à trouver :', 'include-hint': '1' },
+    { 'your-score-is': 'Score :' }),
+
+  'jcdd.jcl': cloze('jcdd', 'Listes dans le texte',
+    'He [[is]] tall. She [[has]] a cat. They [[live|lives|living]] here. It [[is]] late.',
+    { instructions: 'Choisissez dans chaque liste.', 'guesses-correct': 'Tout est juste !', 'guesses-incorrect': 'Il y a des erreurs.',
+      'include-hint': '1', 'use-drop-down-list': '1' },
+    { 'your-score-is': 'Score :' }),
+
+  'choix.jcl': cloze('choix', 'Choisir le bon mot',
+    'Le [[chat|chien|rat||Il miaule]] miaule. La [[vache|poule]] meugle.',
+    { instructions: 'Choisissez le bon mot dans chaque trou.', 'guesses-correct': 'Bravo !', 'guesses-incorrect': 'Pas encore.',
+      'include-hint': '1' },
+    { 'your-score-is': 'Score :' }),
+
+  'glisser.jcl': cloze('glisser', 'Glisser les verbes',
+    'You [[are]] here. He [[is]] there. I [[|am]]',
+    { instructions: 'Glissez chaque mot dans son trou.', 'guesses-correct': 'Bravo !', 'guesses-incorrect': 'Pas encore.',
+      'include-hint': '1', 'finish-warning': 'Encore [n] trou(s). Cliquez encore.' },
+    { 'your-score-is': 'Score :' }),
+
+  'jg.jcl': cloze('jg', 'Glossaire',
+    'Le [[chat||Petit félin <b>domestique</b>.]] dort près de la [[cheminée||Foyer où l’on fait du feu.]] chaque soir.',
+    { instructions: 'Pointez les mots soulignés pour lire leur définition.' }, {}),
+};
+
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
+  mkdirSync(DOSSIER_PAGES, { recursive: true });
+  for (const [nom, modele] of Object.entries(MODELES_QUESTIONS)) {
+    writeFileSync(`${DOSSIER_PAGES}${nom}`, TYPES[nom.endsWith('.jqz') ? 'jquiz' : 'jcloze'].ecrire(modele));
+  }
+}
