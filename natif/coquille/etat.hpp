@@ -79,6 +79,9 @@ struct Etat {
     std::atomic<std::uint64_t> compteur_fenetres{0};
     Verrou<EnsembleChemins> chemins_autorises;
     Verrou<AccesKozt> acces_kozt;
+    // The home window that the program opened itself once the configured one
+    // was closed (its label; empty while there is none).
+    Verrou<std::string> accueil_rouvert;
 };
 
 // The refusal text of every command that finds a path off the allow-list.

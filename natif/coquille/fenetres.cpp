@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "coquille/configuration.hpp"
 #include "socle/base64.hpp"
 #include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
@@ -122,6 +123,34 @@ Reponse fermer_fenetre(Application& app, const std::string& fenetre, Etat& etat)
   } catch (...) {
   }
   app.plateforme.demander_fermeture(fenetre);
+  return reponse_nulle();
+}
+
+// The configured home window when it is open, else the one opened here
+// earlier while it is open: brought back from the minimised state and given
+// the focus. Otherwise a new home window, remembered for the next time.
+Reponse montrer_accueil(Application& app, Etat& etat) {
+  const auto& accueil = configuration::FENETRE_ACCUEIL;
+  auto montrer = [&](const std::string& label) {
+    if (label.empty() || !app.plateforme.fenetre_existe(label)) return false;
+    (void)app.plateforme.montrer_fenetre(label);
+    return true;
+  };
+  if (montrer(std::string(accueil.label))) return reponse_nulle();
+  auto ouvrir = [&]() -> Resultat<std::string> {
+    return ouvrir_fenetre_editeur(app, etat, std::string(accueil.url), std::string(accueil.titre),
+                                  accueil.largeur, accueil.hauteur, true, std::nullopt);
+  };
+  // Under the lock, so that two quick presses open one window.
+  auto r = etat.accueil_rouvert.acceder([&](std::string& rouvert) -> Resultat<std::string> {
+    if (montrer(rouvert)) return rouvert;
+    auto label = ouvrir();
+    if (label) rouvert = *label;
+    return label;
+  });
+  // A poisoned lock remembers nothing: a new window each time.
+  const auto resultat = r ? *r : ouvrir();
+  if (!resultat) return reponse_erreur(resultat.erreur());
   return reponse_nulle();
 }
 

@@ -40,14 +40,9 @@ json recents_lire() {
 }
 
 void recents_ecrire(const json& liste) {
-  auto dossier = dossier_donnees();
-  if (!dossier) return;
-  std::error_code ec;
-  fs::create_directories(*dossier, ec);
   const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
   // Through a temporary file: a failed write keeps the previous list whole.
-  (void)ecrire_atomique((*dossier / kFichier).string(),
-                        std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
+  (void)ecrire_fichier_donnees(kFichier, std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
 }
 
 namespace {

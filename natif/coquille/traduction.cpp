@@ -1,10 +1,13 @@
 #include "coquille/traduction.hpp"
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "pont/commandes.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
 #include "socle/texte_utf8.hpp"
@@ -14,6 +17,11 @@ namespace qb {
 namespace {
 
 constexpr std::array<std::string_view, 7> LANGUES = {"fr", "en", "es", "de", "it", "pt", "nl"};
+
+// One of the seven codes, exactly (lower case, no white space).
+bool code_langue(std::string_view code) {
+    return std::find(LANGUES.begin(), LANGUES.end(), code) != LANGUES.end();
+}
 
 struct Entree {
     std::string cle;                       // the French text
@@ -51,9 +59,7 @@ std::string langue_courante() {
     while (debut < fin && utf8::est_espace_blanc(points[debut])) ++debut;
     while (fin > debut && utf8::est_espace_blanc(points[fin - 1])) --fin;
     std::string code = utf8::encoder(std::vector<char32_t>(points.begin() + debut, points.begin() + fin));
-    for (auto l : LANGUES)
-        if (code == l) return code;
-    return "fr";
+    return code_langue(code) ? code : "fr";
 }
 
 std::string traduire_natif_en(std::string_view langue, std::string_view cle) {
@@ -67,5 +73,19 @@ std::string traduire_natif_en(std::string_view langue, std::string_view cle) {
 }
 
 std::string traduire_natif(std::string_view cle) { return traduire_natif_en(langue_courante(), cle); }
+
+namespace commandes {
+
+// The pages' language, copied to langue.txt for the native texts. Written
+// through a temporary file, so that a reader never sees a half-written code.
+Reponse choisir_langue(Application&, const std::string& code) {
+    if (!code_langue(code)) return reponse_erreur("langue inconnue");
+    auto r = ecrire_fichier_donnees("langue.txt",
+                                    std::span(reinterpret_cast<const unsigned char*>(code.data()), code.size()));
+    if (!r) return reponse_erreur(r.erreur());
+    return reponse_nulle();
+}
+
+}  // namespace commandes
 
 }  // namespace qb

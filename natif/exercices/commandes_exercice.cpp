@@ -43,13 +43,8 @@ namespace commandes {
 Reponse cfg_ecrire(Application&, const std::string& contenuB64) {
   auto octets = base64_decoder_strict(contenuB64);
   if (!octets) return reponse_erreur(octets.erreur());
-  auto dossier = dossier_donnees();
-  if (!dossier) return reponse_erreur("dossier de données introuvable");
-  std::error_code ec;
-  fs::create_directories(*dossier, ec);
-  if (ec) return reponse_erreur(ec.message());
   // Through a temporary file: a failed write keeps the previous defaults.
-  auto r = ecrire_atomique((*dossier / "virudiv8.cfg").string(), *octets);
+  auto r = ecrire_fichier_donnees("virudiv8.cfg", *octets);
   if (!r) return reponse_erreur(r.erreur());
   return reponse_nulle();
 }

@@ -1,5 +1,6 @@
 // The desktop host on GTK 3 and WebKitGTK 4.1.
 #include "hote_gtk.hpp"
+#include "preference_sombre.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -661,6 +662,7 @@ bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
   WebKitSecurityManager* securite = webkit_web_context_get_security_manager(g_contexte);
   webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
   webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);
+  suivre_preference_sombre();
   return true;
 }
 

@@ -5,9 +5,9 @@
 // "commande non disponible : {nom}" (commandes_a_venir.cpp); the feature's
 // own file takes the definition over.
 //
-// Records that their own subsystems read in full (`IaConfig`, `IaRequete`,
-// `PrintModel`, `PrintOptions`) are handed over as the JSON text of the
-// argument, once its outer form has been checked.
+// Records that their own subsystems read in full (`IaConfig`, `IaRequete`)
+// are handed over as the JSON text of the argument, once its outer form has
+// been checked; the print records arrive read by their own readers.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "coquille/application.hpp"
+#include "export/modele_impression.hpp"
 #include "pont/enregistrements.hpp"
 
 namespace qb {
@@ -79,8 +80,8 @@ Reponse montrer_accueil(Application& app, Etat& etat);
 Reponse installer_maj(Application& app, Etat& etat, const std::string& url, std::uint64_t taille);
 
 // Exports.
-Reponse export_papier(Application& app, const std::string& modeles_json,
-                      const std::string& options_json);
+Reponse export_papier(Application& app, const std::vector<PrintModel>& modeles,
+                      const PrintOptions& options);
 Reponse exporter_scorm(Application& app, Etat& etat, const std::string& titre,
                        const std::string& html, const std::optional<std::string>& cheminExercice,
                        const std::string& defautNom, const std::vector<Media>& medias,

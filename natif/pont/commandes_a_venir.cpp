@@ -33,24 +33,12 @@ Reponse parcourir_page(Application&, const std::optional<std::string>&) {
   return reponse_non_disponible("parcourir_page");
 }
 
-Reponse choisir_langue(Application&, const std::string&) {
-  return reponse_non_disponible("choisir_langue");
-}
-
 Reponse ouvrir_manuel(Application&, Etat&) {
   return reponse_non_disponible("ouvrir_manuel");
 }
 
-Reponse montrer_accueil(Application&, Etat&) {
-  return reponse_non_disponible("montrer_accueil");
-}
-
 Reponse installer_maj(Application&, Etat&, const std::string&, std::uint64_t) {
   return reponse_non_disponible("installer_maj");
-}
-
-Reponse export_papier(Application&, const std::string&, const std::string&) {
-  return reponse_non_disponible("export_papier");
 }
 
 Reponse exporter_scorm(Application&, Etat&, const std::string&, const std::string&, const std::optional<std::string>&, const std::string&, const std::vector<Media>&, const std::optional<Media>&, const std::optional<std::vector<std::string>>&, const std::optional<std::string>&) {

@@ -31,6 +31,10 @@ std::string type_invalide(const json& trouve, std::string_view attendu) {
     return "invalid type: " + decrire(trouve) + ", expected " + std::string(attendu);
 }
 
+std::string valeur_invalide(const json& trouve, std::string_view attendu) {
+    return "invalid value: " + decrire(trouve) + ", expected " + std::string(attendu);
+}
+
 std::string champ_manquant(std::string_view champ) { return "missing field `" + std::string(champ) + "`"; }
 
 std::string longueur_invalide(std::size_t longueur, std::string_view attendu) {
@@ -40,7 +44,11 @@ std::string longueur_invalide(std::size_t longueur, std::string_view attendu) {
 }  // namespace message_json
 
 LecteurEnregistrement::LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs)
-    : nom_struct_(std::move(nom_struct)), champs_(std::move(champs)) {}
+    : nom_struct_(std::move(nom_struct)), champs_(std::move(champs)), minimum_tableau_(champs_.size()) {}
+
+LecteurEnregistrement::LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs,
+                                             std::size_t minimum_tableau)
+    : nom_struct_(std::move(nom_struct)), champs_(std::move(champs)), minimum_tableau_(minimum_tableau) {}
 
 std::optional<std::string> LecteurEnregistrement::lire(const json& valeur) const {
     if (valeur.is_object()) {
@@ -61,6 +69,7 @@ std::optional<std::string> LecteurEnregistrement::lire(const json& valeur) const
     if (valeur.is_array()) {
         const std::size_t n = champs_.size();
         for (std::size_t i = 0; i < n; ++i) {
+            if (i >= valeur.size() && i >= minimum_tableau_) break;  // the rest keeps its defaults
             if (i >= valeur.size())
                 return message_json::longueur_invalide(
                     valeur.size(), "struct " + nom_struct_ + " with " + std::to_string(n) + " elements");
@@ -152,17 +161,7 @@ Resultat<Media> lire_media(const json& valeur) {
     return m;
 }
 
-Resultat<std::vector<Media>> lire_medias(const json& valeur) {
-    if (!valeur.is_array()) return Resultat<std::vector<Media>>::echec(message_json::type_invalide(valeur, "a sequence"));
-    std::vector<Media> liste;
-    liste.reserve(valeur.size());
-    for (const json& e : valeur) {
-        auto m = lire_media(e);
-        if (!m) return Resultat<std::vector<Media>>::echec(m.erreur());
-        liste.push_back(std::move(m).valeur());
-    }
-    return liste;
-}
+Resultat<std::vector<Media>> lire_medias(const json& valeur) { return lire_liste<Media>(valeur, lire_media); }
 
 Resultat<ConfOpts> lire_conf_opts(const json& valeur) {
     ConfOpts o;

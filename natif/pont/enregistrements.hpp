@@ -50,6 +50,8 @@ struct InfoSecours {
 namespace message_json {
 // "invalid type: integer `7`, expected struct Media"
 std::string type_invalide(const nlohmann::json& trouve, std::string_view attendu);
+// "invalid value: integer `300`, expected u8"
+std::string valeur_invalide(const nlohmann::json& trouve, std::string_view attendu);
 // "missing field `source`"
 std::string champ_manquant(std::string_view champ);
 // "invalid length 2, expected struct Media with 3 elements"
@@ -60,8 +62,10 @@ std::string decrire(const nlohmann::json& valeur);
 
 // Reads a record accepted as a JSON object (members visited in the
 // alphabetical order of their names, unknown ones ignored) or as an array
-// holding every field in declaration order. Each field has its own reader,
-// which checks the value and stores it; it answers an error text or nothing.
+// holding the fields in declaration order (every field, or at least the first
+// `minimum_tableau` when the record allows its last ones to be left off).
+// Each field has its own reader, which checks the value and stores it; it
+// answers an error text or nothing.
 class LecteurEnregistrement {
 public:
     struct Champ {
@@ -74,6 +78,7 @@ public:
 
     // nom_struct: the record's name as messages spell it ("Media").
     LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs);
+    LecteurEnregistrement(std::string nom_struct, std::vector<Champ> champs, std::size_t minimum_tableau);
 
     // Nothing on success, else the reader's message.
     std::optional<std::string> lire(const nlohmann::json& valeur) const;
@@ -93,11 +98,26 @@ public:
 private:
     std::string nom_struct_;
     std::vector<Champ> champs_;
+    std::size_t minimum_tableau_;
 };
 
+// A JSON array read element by element by `lire` (a JSON value → a
+// `Resultat<T>`); the first failing element fails the whole list.
+template <class T, class Json, class Lire>
+Resultat<std::vector<T>> lire_liste(const Json& valeur, Lire lire) {
+    if (!valeur.is_array()) return Resultat<std::vector<T>>::echec(message_json::type_invalide(valeur, "a sequence"));
+    std::vector<T> liste;
+    liste.reserve(valeur.size());
+    for (const auto& e : valeur) {
+        auto r = lire(e);
+        if (!r) return Resultat<std::vector<T>>::echec(r.erreur());
+        liste.push_back(std::move(r).valeur());
+    }
+    return liste;
+}
+
 Resultat<Media> lire_media(const nlohmann::json& valeur);
-// A list of `Media`: a JSON array read element by element; the first failing
-// element fails the whole list.
+// A list of `Media` (`lire_liste`).
 Resultat<std::vector<Media>> lire_medias(const nlohmann::json& valeur);
 Resultat<ConfOpts> lire_conf_opts(const nlohmann::json& valeur);
 

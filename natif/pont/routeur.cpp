@@ -123,16 +123,13 @@ class Arguments {
     return v.dump(-1, ' ', false, json::error_handler_t::replace);
   }
 
-  // A list of records: an array whose every element is an object or an array.
-  std::string liste_enregistrements(const char* cle, std::string_view nom_struct) {
-    const json& v = requis(cle);
-    if (!v.is_array()) echec(cle, message_json::type_invalide(v, "a sequence"));
-    for (const auto& e : v) {
-      if (!e.is_object() && !e.is_array()) {
-        echec(cle, message_json::type_invalide(e, std::string("struct ") + std::string(nom_struct)));
-      }
-    }
-    return v.dump(-1, ' ', false, json::error_handler_t::replace);
+  // A value read in full by its own reader, which answers the record or the
+  // reader's message.
+  template <class Lire>
+  auto lu(const char* cle, Lire lire) {
+    auto r = lire(requis(cle));
+    if (!r) echec(cle, r.erreur());
+    return std::move(r).valeur();
   }
 
  private:
@@ -302,8 +299,8 @@ const Commande kCommandes[] = {
      }},
     {"export_papier", ASYNC,
      [](Application& app, const Appel&, Arguments& a) {
-       auto modeles = a.liste_enregistrements("modeles", "PrintModel");
-       auto options = a.enregistrement("options", "PrintOptions");
+       auto modeles = a.lu("modeles", lire_modeles_impression);
+       auto options = a.lu("options", lire_options_impression);
        return commandes::export_papier(app, modeles, options);
      }},
     {"exporter_scorm", ASYNC,

@@ -10,6 +10,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "socle/fichiers.hpp"
 #include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -53,6 +54,15 @@ std::optional<fs::path> dossier_donnees() {
     if (auto x = variable_absolue("XDG_CONFIG_HOME")) return fs::path(*x) / "Quillamberton";
     if (auto h = dossier_personnel()) return *h / ".config" / "Quillamberton";
     return std::nullopt;
+}
+
+Resultat<void> ecrire_fichier_donnees(std::string_view nom, std::span<const unsigned char> octets) {
+    auto dossier = dossier_donnees();
+    if (!dossier) return Resultat<void>::echec("dossier de données introuvable");
+    std::error_code ec;
+    fs::create_directories(*dossier, ec);
+    if (ec) return Resultat<void>::echec(ec.message());
+    return ecrire_atomique((*dossier / nom).string(), octets);
 }
 
 Resultat<fs::path> dossier_temp_utilisateur() {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace qb {
 // `Quillamberton` under the XDG config home ($XDG_CONFIG_HOME, else
 // ~/.config). Creates nothing; none when no home folder is known.
 std::optional<std::filesystem::path> dossier_donnees();
+
+// Writes the file `nom` of the data folder, creating the folder when
+// missing, through a temporary file (a failed write keeps the old file).
+// Errors: "dossier de données introuvable", or the system's text.
+Resultat<void> ecrire_fichier_donnees(std::string_view nom, std::span<const unsigned char> octets);
 
 // The user's private temp folder: "quillamberton-<uid>" under $TMPDIR (else
 // /tmp), created with mode 0700; refused when it is a link, is not ours or is

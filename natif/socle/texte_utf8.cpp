@@ -122,6 +122,46 @@ bool est_majuscule(char32_t c) {
     return iswupper_l(static_cast<wint_t>(c), l) != 0;
 }
 
+namespace {
+
+// The unconditional upper-case mappings to several characters.
+struct Expansion {
+    char32_t c;
+    const char32_t* majuscules;
+};
+constexpr Expansion EXPANSIONS[] = {
+    {0x00DF, U"SS"},           {0x0149, U"\u02BCN"},          {0x01F0, U"J\u030C"},         {0x0390, U"\u0399\u0308\u0301"},
+    {0x03B0, U"\u03A5\u0308\u0301"}, {0x0587, U"\u0535\u0552"}, {0x1E96, U"H\u0331"},     {0x1E97, U"T\u0308"},
+    {0x1E98, U"W\u030A"},     {0x1E99, U"Y\u030A"},          {0x1E9A, U"A\u02BE"},         {0xFB00, U"FF"},
+    {0xFB01, U"FI"},           {0xFB02, U"FL"},                {0xFB03, U"FFI"},              {0xFB04, U"FFL"},
+    {0xFB05, U"ST"},           {0xFB06, U"ST"},
+};
+
+}  // namespace
+
+std::string majuscules(std::string_view texte) {
+    std::string r;
+    r.reserve(texte.size());
+    locale_t l = locale_utf8();
+    for (char32_t c : decoder(texte)) {
+        if (c < 0x80) {
+            ajouter(r, (c >= 'a' && c <= 'z') ? c - 32 : c);
+            continue;
+        }
+        bool fait = false;
+        for (const Expansion& e : EXPANSIONS) {
+            if (e.c != c) continue;
+            for (const char32_t* p = e.majuscules; *p; ++p) ajouter(r, *p);
+            fait = true;
+            break;
+        }
+        if (fait) continue;
+        if (l == static_cast<locale_t>(0)) ajouter(r, c);
+        else ajouter(r, static_cast<char32_t>(towupper_l(static_cast<wint_t>(c), l)));
+    }
+    return r;
+}
+
 bool est_espace_blanc(char32_t c) {
     switch (c) {
         case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:

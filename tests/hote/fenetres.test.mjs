@@ -36,16 +36,17 @@ test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa pag
                politique: r.headers.get('content-security-policy') };`);
     assert.equal(page.adresse, 'qb://app/accueil.html');
     assert.match(page.texte, /Quillamberton/);
-    assert.match(page.texte, /0\.24\.0-beta-1/);
+    assert.match(page.texte, /Version 0\.24\.0 \(bêta\)/);
     assert.match(page.type, /^text\/html/);
     assert.match(page.politique, /^default-src 'self'; /);
     assert.match(page.politique, /script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/=]+')+/);
 
-    // What the teacher sees: the window on the page's background colour.
+    // What the teacher sees: the window on the page's background colour (the
+    // light palette's).
     mkdirSync(join(BUILD, 'captures'), { recursive: true });
     const png = capture(x.display, join(BUILD, 'captures', 'accueil.png'));
-    assert.equal(pixel(png, g.x + 10, g.y + 10), '#e8e4d8');
-    assert.notEqual(pixel(png, 5, 5), '#e8e4d8');
+    assert.equal(pixel(png, g.x + 10, g.y + 10), '#f3f2ef');
+    assert.notEqual(pixel(png, 5, 5), '#f3f2ef');
     // Not maximizable, and nothing else opened meanwhile.
     assert.equal(g.maximisee, false);
     assert.equal(g.agrandissable, false);

@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ class PlateformeFactice : public Plateforme {
   std::vector<std::string> adresses;
   std::optional<std::string> echec_fenetre;
   std::optional<std::string> echec_ouverture;
+  // Windows that do not exist (any other label does); windows brought back.
+  std::set<std::string> absentes;
+  std::vector<std::string> montrees;
 
   int executer(const ConfigurationApplication&, Crochets) override { return 0; }
   ErreurPlateforme creer_fenetre(const ReglagesFenetre& r) override {
@@ -34,10 +38,17 @@ class PlateformeFactice : public Plateforme {
     fenetres.push_back(r);
     return std::nullopt;
   }
-  bool fenetre_existe(const std::string&) override { return true; }
+  bool fenetre_existe(const std::string& label) override {
+    std::lock_guard<std::mutex> l(m_);
+    return absentes.count(label) == 0;
+  }
   ErreurPlateforme definir_titre(const std::string&, const std::string&) override { return std::nullopt; }
   ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
-  ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
+  ErreurPlateforme montrer_fenetre(const std::string& label) override {
+    std::lock_guard<std::mutex> l(m_);
+    montrees.push_back(label);
+    return std::nullopt;
+  }
   bool evaluer_script(const std::string&, const std::string&) override { return true; }
 
   void dialogue_fichier(DialogueFichier d, std::function<void(ReponseDialogueFichier)> rappel) override {
