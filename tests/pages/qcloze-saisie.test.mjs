@@ -15,6 +15,7 @@ before(async () => {
   srv.publier('/trous.htm', pageDe('trous.jcl'));
   srv.publier('/trous-pratique.htm', pageDe('trous.jcl', { g: { 'user-string-3': '1' } }));
   srv.publier('/trous-listes.htm', pageDe('trous.jcl', { section: { 'use-drop-down-list': '1', 'include-hint': '1' } }));
+  srv.publier('/trous-clavier.htm', pageDe('trous.jcl', { section: { 'include-keypad': '1' }, g: { 'keypad-characters': 'é' } }));
   srv.publier('/trous-casse.htm', pageDe('trous.jcl', { section: { 'case-sensitive': '1' } }));
   srv.publier('/sans-trou.htm', pageDe('trous.jcl', { modifier: (m) => { m.texte = 'Rien à remplir.'; } }));
   srv.publier('/dictee.htm', pageDe('dictee.jcl'));
@@ -88,6 +89,19 @@ describe('typed gaps', () => {
     await page.click('#HintButton');
     await message(page);
     assert.equal(await page.inputValue('#Gap0'), 'c');
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('the keypad types into the gap that had the focus, at its caret', async () => {
+    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/trous-clavier.htm'));
+    await pret(page);
+    assert.equal(await page.locator('#CharacterKeypad').isVisible(), true);
+    await page.fill('#Gap1', 'cf');
+    await page.evaluate(() => { const b = document.getElementById('Gap1'); b.focus(); b.setSelectionRange(1, 1); });
+    await page.click('#CharacterKeypad >> text=é');
+    assert.equal(await page.inputValue('#Gap1'), 'céf');
+    assert.equal(await page.inputValue('#Gap0'), '');
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
