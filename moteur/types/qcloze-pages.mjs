@@ -2,7 +2,7 @@
 // gaps, the item array and the word list made from the model, the gap-fill
 // script of the format filled with the settings.
 import {
-  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, corpsJs, unicodeJs, nl2br,
+  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, unicodeJs, nl2br,
 } from '../gabarits.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
 import { sousTitreFormat } from '../langues.mjs';

@@ -15,24 +15,18 @@ const question = (type, texte, reponses, poids = '100') => ({
   texte, indice: '', categorie: '', poids, fixe: false, type, toutSelectionner: true, reponses,
 });
 
-function quiz(titre, questions, jq = {}, g = {}) {
-  const m = TYPES.jquiz.modeleVide();
-  m.titre = titre;
-  m.questions = questions;
-  Object.assign(m.jq, { 'include-finish': '1', 'show-correct-first-time': '0', ...jq });
+// A tool's model: the empty one with its own fields, its settings section
+// (Finish on) and the global one laid over.
+function exercice(type, cle, champs, section = {}, g = {}) {
+  const m = Object.assign(TYPES[type].modeleVide(), champs);
+  Object.assign(m[cle], { 'include-finish': '1', ...section });
   Object.assign(m.g, g);
   return m;
 }
 
-function cloze(format, titre, texte, jc = {}, g = {}) {
-  const m = TYPES.jcloze.modeleVide();
-  m.titre = titre;
-  m.format = format;
-  m.texte = texte;
-  Object.assign(m.jc, { 'include-finish': '1', ...jc });
-  Object.assign(m.g, g);
-  return m;
-}
+const quiz = (titre, questions, jq = {}, g = {}) =>
+  exercice('jquiz', 'jq', { titre, questions }, { 'show-correct-first-time': '0', ...jq }, g);
+const cloze = (format, titre, texte, jc = {}, g = {}) => exercice('jcloze', 'jc', { titre, format, texte }, jc, g);
 
 const SON = (f) => `<a href="javascript:void(0);" onclick="play('sounds/${f}');">&#9658;</a>`;
 

@@ -17,6 +17,10 @@ before(async () => {
   srv.publier('/trous-listes.htm', pageDe('trous.jcl', { section: { 'use-drop-down-list': '1', 'include-hint': '1' } }));
   srv.publier('/trous-clavier.htm', pageDe('trous.jcl', { section: { 'include-keypad': '1' }, g: { 'keypad-characters': 'é' } }));
   srv.publier('/trous-casse.htm', pageDe('trous.jcl', { section: { 'case-sensitive': '1' } }));
+  const son = (f) => `<audio data-audio="1"><source src="sounds/${f}" type="audio/wav"></audio>`;
+  srv.publier('/trous-sons.htm', pageDe('trous.jcl', {
+    modifier: (m) => { m.texte = `Le [[chien||${son('phrase1.wav')} Il aboie]] dort sur le [[sofa||Un meuble ${son('phrase2.wav')} où l'on s'assoit]].`; },
+  }));
   srv.publier('/sans-trou.htm', pageDe('trous.jcl', { modifier: (m) => { m.texte = 'Rien à remplir.'; } }));
   srv.publier('/dictee.htm', pageDe('dictee.jcl'));
   srv.publier('/sounds/phrase1.wav', wavSinus(0.3, 440));
@@ -142,6 +146,19 @@ describe('typed gaps', () => {
     await page.click('#CheckButton1');
     // (5 - 1) / 5 and 1.
     assert.equal(await consigne(page, 'Tout'), 'Tout est juste !<br>Score : 90%.<br>');
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
+  });
+
+  test('a clue that begins with a sound plays it; a sound inside a clue is written [audio]', async () => {
+    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/trous-sons.htm'));
+    await pret(page);
+    await page.click('#GapSpan0 button');
+    await page.waitForFunction(() => /phrase1\.wav$/.test(window.HPfilename || '') && !mediaPlayer.paused);
+    assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0);
+    await page.click('#GapSpan1 button');
+    assert.equal(await message(page), "Un meuble  [audio]  où l'on s'assoit");
+    assert.equal(await page.evaluate(() => State.map((s) => s.ClueGiven).join()), 'true,true');
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });

@@ -12,6 +12,8 @@ before(async () => {
   ({ nav, srv } = await demarrer());
   srv.publier('/quiz.htm', pageDe('quiz.jqz'));
   srv.publier('/quiz-clavier.htm', pageDe('quiz.jqz', { section: { 'include-keypad': '1' }, g: { 'keypad-characters': 'é à' } }));
+  // A multiple-choice question whose last answer is marked (as in files made elsewhere) as not for the list.
+  srv.publier('/quiz-mc.htm', pageDe('quiz.jqz', { modifier: (m) => { m.questions[0].reponses[2].mc = false; } }));
   // The first question (weight 100) and the one whose right answer has a percent of 0 (weight 50).
   srv.publier('/quiz-poids.htm', pageDe('quiz.jqz', { modifier: (m) => { m.questions = [m.questions[0], m.questions[4]]; } }));
 });
@@ -67,6 +69,15 @@ describe('multiple choice', () => {
       assert.deepEqual(erreurs, []);
       await contexte.close();
     }
+  });
+
+  test('every answer a multiple-choice question shows counts as offered, whatever its list mark', async () => {
+    const { contexte, page, erreurs, retours } = await repondre('/quiz-mc.htm', ['#Q_0_1_Btn', '#Q_0_0_Btn']);
+    // Three answers offered: right at the second try, (3 - 2) / 2.
+    assert.equal(retours[0], 'Non, pas Lyon.');
+    assert.equal(retours[1], 'Oui, Paris.<br>Score : 50%.<br>Fait : 1/5.');
+    assert.deepEqual(erreurs, []);
+    await contexte.close();
   });
 
   test('weights 100 and 50 scored 1 and 0 give 66; a right answer whose percent reads 0 still scores 1', async () => {
@@ -162,7 +173,7 @@ describe('short answers', () => {
     await contexte.close();
   });
 
-  test('show the answer: the right answers, the question counts 0, the box gives way', async () => {
+  test('show the answer: the right answers, a question not done counts 0 and its box gives way; a question done keeps its score', async () => {
     const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/quiz.htm'));
     await pret(page);
     await allerA(page, 3);
@@ -170,6 +181,13 @@ describe('short answers', () => {
     assert.equal(await message(page), 'Réponses justes :<br>horse<br>cheval');
     assert.equal(await page.locator('#Q_2 span.Answer').textContent(), 'horse');
     assert.match(await page.locator('#InstructionsDiv').innerHTML(), /^Score : 0%\.<br>Fait : 1\/5\.$/);
+    await page.click('#NextQButton');
+    await page.fill('#Q_3_Guess', 'Bleu');
+    await page.press('#Q_3_Guess', 'Enter');
+    await message(page);
+    await page.click('#Q_3 >> text=Voir la réponse');
+    assert.equal(await message(page), 'Réponses justes :<br>bleu');
+    assert.equal(await page.evaluate(() => [State[2].Score, State[3].Score].join()), '0,1');
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
