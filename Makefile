@@ -14,7 +14,7 @@ APT_PAQUETS := cmake g++ make pkg-config git \
   chromium libxml2-utils unzip zip curl python3 \
   libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 
-.PHONY: all deps apt npm build natif web test test-natif test-js run bench clean
+.PHONY: all deps apt npm build natif web test test-natif test-js run bench format clean
 
 all: build
 
@@ -69,6 +69,10 @@ run: build
 # WebKitGTK window (a benchmark, not a test).
 bench: build
 	node tests/hote/banc.mjs
+
+# Formats the native sources with the project's .clang-format.
+format:
+	git ls-files 'natif/*.cpp' 'natif/*.hpp' 'tests/natif/*.cpp' 'tests/natif/*.hpp' 'tests/essai/*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) web/genere

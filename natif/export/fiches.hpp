@@ -22,13 +22,19 @@ namespace qb {
 // OpenDocument presentation, "txt" plain text, "markdown" Markdown, any other
 // value (compared exactly) printable HTML. Only the OpenDocument writers can
 // fail: their archive must fit the ZIP format.
-Resultat<Octets> rendre_fiche(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
+Resultat<Octets> rendre_fiche(const PrintModel& modele, const PrintOptions& options,
+                              bool cle_seule);
 
-std::string ecrire_fiche_html(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
-std::string ecrire_fiche_markdown(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
-std::string ecrire_fiche_texte(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
-Resultat<Octets> ecrire_fiche_odt(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
-Resultat<Octets> ecrire_fiche_odp(const PrintModel& modele, const PrintOptions& options, bool cle_seule);
+std::string ecrire_fiche_html(const PrintModel& modele, const PrintOptions& options,
+                              bool cle_seule);
+std::string ecrire_fiche_markdown(const PrintModel& modele, const PrintOptions& options,
+                                  bool cle_seule);
+std::string ecrire_fiche_texte(const PrintModel& modele, const PrintOptions& options,
+                               bool cle_seule);
+Resultat<Octets> ecrire_fiche_odt(const PrintModel& modele, const PrintOptions& options,
+                                  bool cle_seule);
+Resultat<Octets> ecrire_fiche_odp(const PrintModel& modele, const PrintOptions& options,
+                                  bool cle_seule);
 
 // Pieces shared by the writers.
 
@@ -42,9 +48,11 @@ std::string lettre_choix(std::uint64_t i);
 // How many options stand on one row: "1", "2" or "4" force the count;
 // otherwise the longest option decides (in characters): over 60 one, under 26
 // four, else two; no options: four.
-std::size_t choix_par_ligne(std::string_view options_par_ligne, const std::vector<std::string>& options);
+std::size_t choix_par_ligne(std::string_view options_par_ligne,
+                            const std::vector<std::string>& options);
 // The options of a multiple-choice item cut into rows of `par_ligne`.
-std::vector<std::vector<std::string>> rangees_de_choix(const std::vector<std::string>& cellules, std::size_t par_ligne);
+std::vector<std::vector<std::string>> rangees_de_choix(const std::vector<std::string>& cellules,
+                                                       std::size_t par_ligne);
 // The instructions to print: present and not only white space.
 bool consigne_visible(const std::optional<std::string>& instructions);
 // " {} fois" with the number of plays, nothing for 0.

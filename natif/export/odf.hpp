@@ -36,23 +36,24 @@ std::string type_image(std::string_view nom);
 
 // One picture packed in the archive.
 struct ImageEmbarquee {
-    std::string entree;  // archive name, "Pictures/…": a plain ASCII name
-    std::string type;
-    Octets octets;
+  std::string entree;  // archive name, "Pictures/…": a plain ASCII name
+  std::string type;
+  Octets octets;
 };
 
 // The pictures of a worksheet: every hotspot item whose `data` decodes gets
 // its picture packed (items with the same picture share one entry), under a
 // name made safe for an archive (no folder, no quote, no leading point).
 struct ImagesFiche {
-    std::vector<ImageEmbarquee> fichiers;
-    // For each item, in item order, the archive name of its picture, if any.
-    std::vector<std::optional<std::string>> par_item;
+  std::vector<ImageEmbarquee> fichiers;
+  // For each item, in item order, the archive name of its picture, if any.
+  std::vector<std::optional<std::string>> par_item;
 };
 ImagesFiche images_embarquees(const std::vector<Item>& items);
 
 // META-INF/manifest.xml for the document's media type and its pictures.
-std::string manifeste_odf(std::string_view type_document, const std::vector<ImageEmbarquee>& images);
+std::string manifeste_odf(std::string_view type_document,
+                          const std::vector<ImageEmbarquee>& images);
 
 // A length in tenths printed whole when it can be ("16", "18.4").
 std::string dixiemes(std::uint64_t valeur);
@@ -62,8 +63,8 @@ std::string dixiemes(std::uint64_t valeur);
 // above `hauteur_max` it is lowered to it and the width narrowed to keep the
 // picture's proportions.
 struct CadreImage {
-    std::uint64_t largeur = 160;  // tenths of a centimetre
-    std::uint64_t hauteur = 100;
+  std::uint64_t largeur = 160;  // tenths of a centimetre
+  std::uint64_t hauteur = 100;
 };
 CadreImage cadre_image(const ImageDoc& image, std::uint64_t hauteur_max);
 
@@ -74,15 +75,15 @@ inline constexpr std::string_view DECLARATION_XML = "<?xml version=\"1.0\" encod
 // among the automatic styles (where readers look for the page size), the
 // master page `page` that uses it, with its other attributes, and the closing
 // tag of the document.
-std::string fin_styles_odf(std::string_view page, std::string_view mise_en_page, std::string_view proprietes,
-                           std::string_view attributs_page);
+std::string fin_styles_odf(std::string_view page, std::string_view mise_en_page,
+                           std::string_view proprietes, std::string_view attributs_page);
 
 // The namespace declarations of the prefixes used by the writers.
 std::string espaces_de_noms(std::initializer_list<std::string_view> prefixes);
 
 // The whole file: mimetype (first, stored), manifest, meta.xml, styles.xml,
 // content.xml, then the pictures.
-Resultat<Octets> archive_odf(std::string_view type_document, const std::string& styles, const std::string& contenu,
-                             const std::vector<ImageEmbarquee>& images);
+Resultat<Octets> archive_odf(std::string_view type_document, const std::string& styles,
+                             const std::string& contenu, const std::vector<ImageEmbarquee>& images);
 
 }  // namespace qb

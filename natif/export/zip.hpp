@@ -17,8 +17,8 @@ namespace qb {
 
 // One entry, borrowed from the caller.
 struct EntreeZip {
-    std::string_view nom;
-    std::span<const unsigned char> donnees;
+  std::string_view nom;
+  std::span<const unsigned char> donnees;
 };
 
 // The ZIP format's CRC-32 (reflected polynomial 0xEDB88320, initial value and

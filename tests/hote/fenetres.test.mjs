@@ -280,13 +280,13 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
   });
 });
 
-test('le programme des enseignants ne contient pas le canal d\'essai', async () => {
+test('le programme des enseignants ne contient pas le canal de contrôle', async () => {
   const { spawn } = await import('node:child_process');
   const programme = join(BUILD, 'quillamberton');
   const symboles = spawnSync('nm', ['-C', programme], { encoding: 'utf8', maxBuffer: 1 << 28 });
   assert.equal(symboles.status, 0);
-  assert.doesNotMatch(symboles.stdout, /canal_essai/);
-  assert.match(symboles.stdout, /PlateformeGtk/);
+  assert.doesNotMatch(symboles.stdout, /canal_controle/);
+  assert.match(symboles.stdout, /HoteGtk/);
 
   // It starts on its home window and ignores orders on its standard input.
   const dossiers = dossiersUtilisateur();

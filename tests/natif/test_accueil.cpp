@@ -2,67 +2,84 @@
 // langue.txt, and bringing the home window back.
 #include <filesystem>
 
-#include "plateforme_factice.hpp"
-#include "pont/commandes.hpp"
+#include "coquille/fenetres.hpp"
 #include "coquille/traduction.hpp"
+#include "plateforme_factice.hpp"
 
 using namespace qb;
-using qb::essai::EssaiApplication;
+using qb::test::echec;
+using qb::test::ecrire;
+using qb::test::lire;
+using qb::test::succes;
 namespace fs = std::filesystem;
 
 namespace {
 
-class Accueil : public EssaiApplication {
+class Accueil : public test::TestApplication {
  protected:
   fs::path langue_txt() const { return donnees() / "langue.txt"; }
+  test::Sortie choisir(const std::string& code) {
+    return appeler("choisir_langue", {{"code", code}});
+  }
+  test::Sortie montrer() { return appeler("montrer_accueil"); }
+  // A window closes as the user closes it: the program forgets its flags.
+  void fermer(const std::string& label) { (void)a.plateforme.demander_fermeture(label); }
+
+  void SetUp() override {
+    a.plateforme.sur_fenetre_fermee = [this](const std::string& label) {
+      oublier_fenetre(a.app, label);
+    };
+  }
 };
 
 TEST_F(Accueil, ChoisirLangueEcritLeCodeQueLesTextesNatifsSuivent) {
   // an earlier file with white space around its code is replaced by the two letters
-  essai::ecrire(langue_txt(), " en\r\n");
+  ecrire(langue_txt(), " en\r\n");
   for (const char* code : {"es", "de", "it", "pt", "nl", "en", "fr"}) {
-    const Reponse r = commandes::choisir_langue(a.app, code);
-    ASSERT_TRUE(r.succes) << code << " : " << r.valeur;
-    EXPECT_EQ(r.valeur, "null");
-    EXPECT_EQ(essai::lire(langue_txt()), code);
-    EXPECT_EQ(langue_courante(), code);
+    EXPECT_EQ(choisir(code), succes("null")) << code;
+    EXPECT_EQ(lire(langue_txt()), code);
+    EXPECT_EQ(langue_courante(a.plateforme), code);
   }
-  commandes::choisir_langue(a.app, "de");
-  EXPECT_EQ(traduire_natif("Oui"), "Ja");
+  choisir("de");
+  EXPECT_EQ(traduire_natif(a.plateforme, "Oui"), "Ja");
   // nothing is left beside it
-  for (const auto& e : fs::directory_iterator(donnees())) EXPECT_EQ(e.path().filename(), "langue.txt");
+  for (const auto& e : fs::directory_iterator(donnees()))
+    EXPECT_EQ(e.path().filename(), "langue.txt");
 }
 
 TEST_F(Accueil, ChoisirLangueRefuseUnCodeInconnuSansToucherAuFichier) {
-  essai::ecrire(langue_txt(), "it");
-  for (const char* code : {"EN", "xx", "", "fr ", "e", "en-GB", "enn", "pt\n"}) {
-    const Reponse r = commandes::choisir_langue(a.app, code);
-    EXPECT_FALSE(r.succes) << code;
-    EXPECT_EQ(r.valeur, "langue inconnue") << code;
-  }
-  EXPECT_EQ(essai::lire(langue_txt()), "it");
+  ecrire(langue_txt(), "it");
+  for (const char* code : {"EN", "xx", "", "fr ", "e", "en-GB", "enn", "pt\n"})
+    EXPECT_EQ(choisir(code), echec("langue inconnue")) << code;
+  EXPECT_EQ(appeler("choisir_langue", {{"code", 3}}),
+            echec("arguments invalides pour la commande choisir_langue, clé code : invalid type: "
+                  "integer `3`, expected a string"));
+  EXPECT_EQ(lire(langue_txt()), "it");
 }
 
 TEST_F(Accueil, ChoisirLangueDossierDeDonneesImpossible) {
   // the data folder's place is taken by a file: the system's text, nothing written
-  essai::ecrire(d / "config", "pas un dossier");
-  const Reponse r = commandes::choisir_langue(a.app, "en");
+  ecrire(d / "config", "pas un dossier");
+  const test::Sortie r = choisir("en");
   EXPECT_FALSE(r.succes);
-  EXPECT_FALSE(r.valeur.empty());
-  EXPECT_NE(r.valeur, "langue inconnue");
-  EXPECT_EQ(essai::lire(d / "config"), "pas un dossier");
+  EXPECT_FALSE(r.texte.empty());
+  EXPECT_NE(r.texte, "langue inconnue");
+  EXPECT_EQ(lire(d / "config"), "pas un dossier");
+  // no configuration folder known at all
+  a.plateforme.configuration.reset();
+  EXPECT_EQ(choisir("en"), echec("dossier de données introuvable"));
 }
 
 TEST_F(Accueil, MontrerAccueilRameneLaFenetreOuverte) {
   // the configured window is open: brought back, nothing else opens
-  EXPECT_EQ(commandes::montrer_accueil(a.app, a.etat).valeur, "null");
+  EXPECT_EQ(montrer(), succes("null"));
   EXPECT_EQ(a.plateforme.montrees, std::vector<std::string>{"main"});
   EXPECT_TRUE(a.plateforme.fenetres.empty());
 }
 
 TEST_F(Accueil, MontrerAccueilApresFermetureRouvreUneSeuleFenetre) {
-  a.plateforme.absentes.insert("main");
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
+  fermer("main");
+  ASSERT_EQ(montrer(), succes("null"));
   ASSERT_EQ(a.plateforme.fenetres.size(), 1u);
   const ReglagesFenetre& f = a.plateforme.fenetres[0];
   EXPECT_EQ(f.label, "qb-0");
@@ -73,40 +90,53 @@ TEST_F(Accueil, MontrerAccueilApresFermetureRouvreUneSeuleFenetre) {
   EXPECT_TRUE(f.redimensionnable);
 
   // pressed again and again: the window opened earlier comes back
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
+  ASSERT_EQ(montrer(), succes("null"));
+  ASSERT_EQ(montrer(), succes("null"));
   EXPECT_EQ(a.plateforme.fenetres.size(), 1u);
   EXPECT_EQ(a.plateforme.montrees, (std::vector<std::string>{"qb-0", "qb-0"}));
 
   // that one closed too: a new one, then that one is brought back
-  a.plateforme.absentes.insert("qb-0");
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
+  fermer("qb-0");
+  ASSERT_EQ(montrer(), succes("null"));
+  ASSERT_EQ(montrer(), succes("null"));
   ASSERT_EQ(a.plateforme.fenetres.size(), 2u);
   EXPECT_EQ(a.plateforme.fenetres[1].label, "qb-1");
   EXPECT_EQ(a.plateforme.montrees.back(), "qb-1");
 }
 
+TEST_F(Accueil, MontrerAccueilEnParalleleOuvreUneSeuleFenetre) {
+  fermer("main");
+  a.plateforme.taches_paralleles = true;
+  std::vector<std::thread> appels;
+  for (int i = 0; i < 8; ++i) appels.emplace_back([this] { EXPECT_EQ(montrer(), succes("null")); });
+  for (auto& t : appels) t.join();
+  a.plateforme.attendre_taches();
+  ASSERT_EQ(a.plateforme.fenetres.size(), 1u);
+  EXPECT_EQ(a.plateforme.montrees, std::vector<std::string>(7, "qb-0"));
+}
+
 TEST_F(Accueil, MontrerAccueilEchecDeConstruction) {
-  a.plateforme.absentes.insert("main");
+  fermer("main");
   a.plateforme.echec_fenetre = "plus de mémoire graphique";
-  const Reponse r = commandes::montrer_accueil(a.app, a.etat);
-  EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, "plus de mémoire graphique");
+  EXPECT_EQ(montrer(), echec("plus de mémoire graphique"));
   // nothing remembered: the next press opens a window
   a.plateforme.echec_fenetre.reset();
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
+  ASSERT_EQ(montrer(), succes("null"));
   ASSERT_EQ(a.plateforme.fenetres.size(), 1u);
   EXPECT_EQ(a.plateforme.fenetres[0].label, "qb-1");
   EXPECT_TRUE(a.plateforme.montrees.empty());
 }
 
 TEST_F(Accueil, MontrerAccueilVerrouEmpoisonneOuvreSansRetenir) {
-  a.plateforme.absentes.insert("main");
+  fermer("main");
   a.etat.accueil_rouvert.empoisonner();
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
-  ASSERT_TRUE(commandes::montrer_accueil(a.app, a.etat).succes);
+  ASSERT_EQ(montrer(), succes("null"));
+  ASSERT_EQ(montrer(), succes("null"));
   EXPECT_EQ(a.plateforme.fenetres.size(), 2u);
+  // closing a window with the lock poisoned forgets the rest all the same
+  a.etat.modifiees.acceder([](auto& m) { m["qb-0"] = true; });
+  fermer("qb-0");
+  EXPECT_EQ(a.etat.modifiees.acceder([](auto& m) { return m.count("qb-0"); }), 0u);
 }
 
 }  // namespace

@@ -1,41 +1,50 @@
 // The paper export command: the files it writes for each number of versions,
 // key placement and typed name, its save dialog, the preview in the private
 // temp folder, and its failures (nothing lost, a clear text).
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstring>
 #include <set>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
-#include "pont/commandes.hpp"
-#include "socle/chemins.hpp"
-#include "dossier_essai.hpp"
-#include "fiches_essai.hpp"
+#include "dossier_test.hpp"
+#include "fiches_test.hpp"
 #include "plateforme_factice.hpp"
+#include "socle/chemins.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
-using qb::essai::lire;
-using qb::essai::options_fiche;
+using nlohmann::json;
+using qb::test::ecrire;
+using qb::test::lire;
+using qb::test::options_fiche;
 
 namespace {
 
-PrintModel version(const std::string& titre) {
-    PrintModel m;
-    m.title = titre;
-    m.items.push_back(ShortAnswer{1, "Question de " + titre, {"réponse " + titre}});
-    return m;
+// One version of the sheet, as a page sends it.
+json version(const std::string& titre) {
+  return {{"title", titre},
+          {"items",
+           {{{"kind", "shortAnswer"},
+             {"number", 1},
+             {"question", "Question de " + titre},
+             {"reponses", {"réponse " + titre}}}}}};
 }
 
-const std::vector<PrintModel> TROIS = {version("Les États"), version("Version B"), version("Version C")};
+const std::vector<json> TROIS = {version("Les États"), version("Version B"), version("Version C")};
 
-class ExportPapier : public essai::EssaiApplication {
+json en_json(const PrintOptions& o) {
+  return {{"format", o.format}, {"answerKey", o.answerKey},
+          {"header", o.header}, {"fontSize", o.fontSize},
+          {"dys", o.dys},       {"optionsParLigne", o.optionsParLigne},
+          {"apercu", o.apercu}, {"versions", o.versions}};
+}
+
+class ExportPapier : public test::TestApplication {
  protected:
   fs::path sortie, temp;
-  essai::VariableEnv tmpdir{"TMPDIR", (d.racine() / "tmp").string()};
 
   void SetUp() override {
     sortie = fs::canonical(d.racine()) / "sortie";
@@ -44,9 +53,13 @@ class ExportPapier : public essai::EssaiApplication {
     fs::create_directories(temp);
   }
 
-  Reponse exporter(std::size_t versions, const PrintOptions& o, std::optional<std::string> reponse_dialogue) {
+  test::Sortie exporter_modeles(const std::vector<json>& modeles, const PrintOptions& o) {
+    return appeler("export_papier", {{"modeles", modeles}, {"options", en_json(o)}});
+  }
+  test::Sortie exporter(std::size_t versions, const PrintOptions& o,
+                        std::optional<std::string> reponse_dialogue) {
     a.plateforme.reponses_fichiers.push_back(reponse_dialogue);
-    return commandes::export_papier(a.app, std::vector<PrintModel>(TROIS.begin(), TROIS.begin() + versions), o);
+    return exporter_modeles(std::vector<json>(TROIS.begin(), TROIS.begin() + versions), o);
   }
 
   std::set<std::string> fichiers(const fs::path& dossier) {
@@ -57,7 +70,8 @@ class ExportPapier : public essai::EssaiApplication {
 
   std::vector<std::string> ouverts() {
     std::vector<std::string> r;
-    for (const auto& adresse : a.plateforme.adresses) r.push_back(adresse.substr(adresse.rfind('/') + 1));
+    for (const auto& adresse : a.plateforme.adresses)
+      r.push_back(adresse.substr(adresse.rfind('/') + 1));
     return r;
   }
 };
@@ -75,35 +89,83 @@ TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
   };
   const std::string corrige = " — Corrigé";
   const std::vector<Cas> cas = {
-      {"une version", 1, options_fiche("pdf", "lastPage"), "", "Les_Etats-papier.html",
-       {{"Les_Etats-papier.html", "Les États"}}, "Les_Etats-papier.html", {"Les_Etats-papier.html"}},
-      {"une version et son corrigé", 1, options_fiche("txt", "separateFile"), "", "Les_Etats-papier.txt",
-       {{"Les_Etats-papier.txt", "LES ÉTATS"}, {"Les_Etats-papier-corrige.txt", "LES ÉTATS — CORRIGÉ"}},
-       "Les_Etats-papier.txt", {"Les_Etats-papier.txt"}},
-      {"deux versions", 2, options_fiche("markdown", "none"), "", "Les_Etats-papier-A.md",
+      {"une version",
+       1,
+       options_fiche("pdf", "lastPage"),
+       "",
+       "Les_Etats-papier.html",
+       {{"Les_Etats-papier.html", "Les États"}},
+       "Les_Etats-papier.html",
+       {"Les_Etats-papier.html"}},
+      {"une version et son corrigé",
+       1,
+       options_fiche("txt", "separateFile"),
+       "",
+       "Les_Etats-papier.txt",
+       {{"Les_Etats-papier.txt", "LES ÉTATS"},
+        {"Les_Etats-papier-corrige.txt", "LES ÉTATS — CORRIGÉ"}},
+       "Les_Etats-papier.txt",
+       {"Les_Etats-papier.txt"}},
+      {"deux versions",
+       2,
+       options_fiche("markdown", "none"),
+       "",
+       "Les_Etats-papier-A.md",
        {{"Les_Etats-papier-A.md", "# Les États"}, {"Les_Etats-papier-A-B.md", "# Version B"}},
-       "Les_Etats-papier-A-B.md", {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md"}},
-      {"deux versions et leurs corrigés", 2, options_fiche("pdf", "separateFile"), "", "Les_Etats-papier-A.html",
+       "Les_Etats-papier-A-B.md",
+       {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md"}},
+      {"deux versions et leurs corrigés",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "",
+       "Les_Etats-papier-A.html",
        {{"Les_Etats-papier-A.html", "<h1>Les États</h1>"},
         {"Les_Etats-papier-A-corrige.html", "<h1>Les États" + corrige},
         {"Les_Etats-papier-A-B.html", "<h1>Version B</h1>"},
         {"Les_Etats-papier-A-B-corrige.html", "<h1>Version B" + corrige}},
-       "Les_Etats-papier-A-B.html", {"Les_Etats-papier-A.html", "Les_Etats-papier-A-B.html"}},
-      {"nom tapé sans extension", 2, options_fiche("pdf", "separateFile"), "fiche", "Les_Etats-papier-A.html",
-       {{"fiche", "<h1>Les États</h1>"}, {"fiche-corrige.html", "<h1>Les États" + corrige},
-        {"fiche-B.html", "<h1>Version B</h1>"}, {"fiche-B-corrige.html", "<h1>Version B" + corrige}},
-       "fiche-B.html", {"fiche", "fiche-B.html"}},
-      {"extension d'une autre casse", 2, options_fiche("pdf", "separateFile"), "Fiche.HTML", "Les_Etats-papier-A.html",
-       {{"Fiche.HTML", "<h1>Les États</h1>"}, {"Fiche.HTML-corrige.html", "<h1>Les États" + corrige},
-        {"Fiche.HTML-B.html", "<h1>Version B</h1>"}, {"Fiche.HTML-B-corrige.html", "<h1>Version B" + corrige}},
-       "Fiche.HTML-B.html", {"Fiche.HTML", "Fiche.HTML-B.html"}},
-      {"trois versions : la troisième remplace la deuxième", 3, options_fiche("markdown", "separateFile"), "",
+       "Les_Etats-papier-A-B.html",
+       {"Les_Etats-papier-A.html", "Les_Etats-papier-A-B.html"}},
+      {"nom tapé sans extension",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "fiche",
+       "Les_Etats-papier-A.html",
+       {{"fiche", "<h1>Les États</h1>"},
+        {"fiche-corrige.html", "<h1>Les États" + corrige},
+        {"fiche-B.html", "<h1>Version B</h1>"},
+        {"fiche-B-corrige.html", "<h1>Version B" + corrige}},
+       "fiche-B.html",
+       {"fiche", "fiche-B.html"}},
+      {"extension d'une autre casse",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "Fiche.HTML",
+       "Les_Etats-papier-A.html",
+       {{"Fiche.HTML", "<h1>Les États</h1>"},
+        {"Fiche.HTML-corrige.html", "<h1>Les États" + corrige},
+        {"Fiche.HTML-B.html", "<h1>Version B</h1>"},
+        {"Fiche.HTML-B-corrige.html", "<h1>Version B" + corrige}},
+       "Fiche.HTML-B.html",
+       {"Fiche.HTML", "Fiche.HTML-B.html"}},
+      {"trois versions : la troisième remplace la deuxième",
+       3,
+       options_fiche("markdown", "separateFile"),
+       "",
        "Les_Etats-papier-A.md",
-       {{"Les_Etats-papier-A.md", "# Les États"}, {"Les_Etats-papier-A-corrige.md", "# Les États" + corrige},
-        {"Les_Etats-papier-A-B.md", "# Version C"}, {"Les_Etats-papier-A-B-corrige.md", "# Version C" + corrige}},
-       "Les_Etats-papier-A-B.md", {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md", "Les_Etats-papier-A-B.md"}},
-      {"clé d'une autre casse : aucun corrigé", 1, options_fiche("txt", "SeparateFile"), "", "Les_Etats-papier.txt",
-       {{"Les_Etats-papier.txt", "LES ÉTATS"}}, "Les_Etats-papier.txt", {"Les_Etats-papier.txt"}},
+       {{"Les_Etats-papier-A.md", "# Les États"},
+        {"Les_Etats-papier-A-corrige.md", "# Les États" + corrige},
+        {"Les_Etats-papier-A-B.md", "# Version C"},
+        {"Les_Etats-papier-A-B-corrige.md", "# Version C" + corrige}},
+       "Les_Etats-papier-A-B.md",
+       {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md", "Les_Etats-papier-A-B.md"}},
+      {"clé d'une autre casse : aucun corrigé",
+       1,
+       options_fiche("txt", "SeparateFile"),
+       "",
+       "Les_Etats-papier.txt",
+       {{"Les_Etats-papier.txt", "LES ÉTATS"}},
+       "Les_Etats-papier.txt",
+       {"Les_Etats-papier.txt"}},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -112,9 +174,9 @@ TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
     a.plateforme.dialogues.clear();
     a.plateforme.adresses.clear();
     const std::string choisi = (sortie / (c.choisi.empty() ? c.propose : c.choisi)).string();
-    Reponse r = exporter(c.versions, c.options, choisi);
-    ASSERT_TRUE(r.succes) << r.valeur;
-    EXPECT_EQ(r.valeur, nlohmann::json((sortie / c.reponse).string()).dump());
+    test::Sortie r = exporter(c.versions, c.options, choisi);
+    ASSERT_TRUE(r.succes) << r.texte;
+    EXPECT_EQ(r.texte, nlohmann::json((sortie / c.reponse).string()).dump());
     ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
     EXPECT_EQ(a.plateforme.dialogues[0].genre, GenreDialogueFichier::enregistrer);
     EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, c.propose);
@@ -127,22 +189,26 @@ TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
     }
     EXPECT_EQ(fichiers(sortie), attendus);
     EXPECT_EQ(ouverts(), c.ouverts);
-    for (const auto& adresse : a.plateforme.adresses) EXPECT_EQ(adresse.rfind("file:///", 0), 0u) << adresse;
+    for (const auto& adresse : a.plateforme.adresses)
+      EXPECT_EQ(adresse.rfind("file:///", 0), 0u) << adresse;
   }
 }
 
 TEST_F(ExportPapier, FiltreDuDialogueSelonLeFormat) {
   const std::vector<std::tuple<std::string, std::string, std::string>> cas = {
-      {"pdf", "Pages Web (*.htm, *.html)", "html"},   {"PDF", "Pages Web (*.htm, *.html)", "html"},
-      {"Markdown", "Pages Web (*.htm, *.html)", "html"}, {"markdown", "Markdown (*.md)", "md"},
-      {"txt", "Texte (*.txt)", "txt"},                  {"odt", "Document LibreOffice (*.odt)", "odt"},
+      {"pdf", "Pages Web (*.htm, *.html)", "html"},
+      {"PDF", "Pages Web (*.htm, *.html)", "html"},
+      {"Markdown", "Pages Web (*.htm, *.html)", "html"},
+      {"markdown", "Markdown (*.md)", "md"},
+      {"txt", "Texte (*.txt)", "txt"},
+      {"odt", "Document LibreOffice (*.odt)", "odt"},
       {"odp", "Diaporama LibreOffice (*.odp)", "odp"},
   };
   for (const auto& [format, filtre, ext] : cas) {
     a.plateforme.dialogues.clear();
-    Reponse r = exporter(1, options_fiche(format), std::nullopt);
-    ASSERT_TRUE(r.succes) << r.valeur;
-    EXPECT_EQ(r.valeur, "null") << format;  // cancelled
+    test::Sortie r = exporter(1, options_fiche(format), std::nullopt);
+    ASSERT_TRUE(r.succes) << r.texte;
+    EXPECT_EQ(r.texte, "null") << format;  // cancelled
     ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
     const auto& f = a.plateforme.dialogues[0].filtres;
     ASSERT_EQ(f.size(), 1u);
@@ -156,19 +222,21 @@ TEST_F(ExportPapier, FiltreDuDialogueSelonLeFormat) {
 
 TEST_F(ExportPapier, ApercuDansLeDossierTemporairePrive) {
   const fs::path prive = temp / ("quillamberton-" + std::to_string(getuid()));
-  for (const auto& [format, ext] : std::vector<std::pair<std::string, std::string>>{{"pdf", "html"}, {"odt", "odt"}}) {
+  for (const auto& [format, ext] :
+       std::vector<std::pair<std::string, std::string>>{{"pdf", "html"}, {"odt", "odt"}}) {
     PrintOptions o = options_fiche(format, "separateFile");
     o.apercu = true;
-    Reponse r = exporter(2, o, std::nullopt);
-    ASSERT_TRUE(r.succes) << r.valeur;
+    test::Sortie r = exporter(2, o, std::nullopt);
+    ASSERT_TRUE(r.succes) << r.texte;
     const fs::path apercu = prive / ("Quillamberton-fiche." + ext);
-    EXPECT_EQ(r.valeur, nlohmann::json(apercu.string()).dump());
+    EXPECT_EQ(r.texte, nlohmann::json(apercu.string()).dump());
     EXPECT_NE(lire(apercu).find(format == "pdf" ? "<h1>Les États</h1>" : "PK"), std::string::npos);
     EXPECT_EQ(a.plateforme.adresses.back(), url_fichier(apercu.string()));
   }
   // No dialog, version A only, no key file, nothing outside the private folder.
   EXPECT_TRUE(a.plateforme.dialogues.empty());
-  EXPECT_EQ(fichiers(prive), (std::set<std::string>{"Quillamberton-fiche.html", "Quillamberton-fiche.odt"}));
+  EXPECT_EQ(fichiers(prive),
+            (std::set<std::string>{"Quillamberton-fiche.html", "Quillamberton-fiche.odt"}));
   EXPECT_EQ(fichiers(temp), std::set<std::string>{prive.filename().string()});
   EXPECT_EQ(fs::status(prive).permissions() & fs::perms::all, fs::perms::owner_all);
 
@@ -176,7 +244,7 @@ TEST_F(ExportPapier, ApercuDansLeDossierTemporairePrive) {
   PrintOptions o = options_fiche("pdf");
   o.apercu = true;
   a.plateforme.reponses_fichiers.clear();
-  ASSERT_TRUE(commandes::export_papier(a.app, {version("Autre titre")}, o).succes);
+  ASSERT_TRUE(exporter_modeles({version("Autre titre")}, o).succes);
   EXPECT_NE(lire(prive / "Quillamberton-fiche.html").find("Autre titre"), std::string::npos);
 }
 
@@ -186,9 +254,9 @@ TEST_F(ExportPapier, ApercuRefuseQuandLeDossierPriveEstUnLien) {
   fs::create_directory_symlink(ailleurs, temp / ("quillamberton-" + std::to_string(getuid())));
   PrintOptions o = options_fiche("pdf");
   o.apercu = true;
-  Reponse r = exporter(1, o, std::nullopt);
+  test::Sortie r = exporter(1, o, std::nullopt);
   EXPECT_FALSE(r.succes);
-  EXPECT_NE(r.valeur.find("dossier temporaire refusé"), std::string::npos) << r.valeur;
+  EXPECT_NE(r.texte.find("dossier temporaire refusé"), std::string::npos) << r.texte;
   EXPECT_TRUE(fichiers(ailleurs).empty());
   EXPECT_TRUE(a.plateforme.adresses.empty());
 }
@@ -198,24 +266,24 @@ TEST_F(ExportPapier, SansVersionAnnuleOuOuvertureImpossible) {
   for (bool apercu : {false, true}) {
     PrintOptions o = options_fiche("pdf");
     o.apercu = apercu;
-    Reponse r = commandes::export_papier(a.app, {}, o);
+    test::Sortie r = exporter_modeles({}, o);
     EXPECT_FALSE(r.succes);
-    EXPECT_EQ(r.valeur, "aucune version de la fiche à exporter");
+    EXPECT_EQ(r.texte, "aucune version de la fiche à exporter");
   }
   EXPECT_TRUE(a.plateforme.dialogues.empty());
 
   // Cancelled: null, nothing written or opened.
-  Reponse annule = exporter(2, options_fiche("pdf", "separateFile"), std::nullopt);
+  test::Sortie annule = exporter(2, options_fiche("pdf", "separateFile"), std::nullopt);
   EXPECT_TRUE(annule.succes);
-  EXPECT_EQ(annule.valeur, "null");
+  EXPECT_EQ(annule.texte, "null");
   EXPECT_TRUE(fichiers(sortie).empty());
   EXPECT_TRUE(a.plateforme.adresses.empty());
 
   // A sheet that cannot be opened is still written and answered.
   a.plateforme.echec_ouverture = "aucune application";
-  Reponse r = exporter(1, options_fiche("txt"), (sortie / "f.txt").string());
-  ASSERT_TRUE(r.succes) << r.valeur;
-  EXPECT_EQ(r.valeur, nlohmann::json((sortie / "f.txt").string()).dump());
+  test::Sortie r = exporter(1, options_fiche("txt"), (sortie / "f.txt").string());
+  ASSERT_TRUE(r.succes) << r.texte;
+  EXPECT_EQ(r.texte, nlohmann::json((sortie / "f.txt").string()).dump());
   EXPECT_TRUE(fs::exists(sortie / "f.txt"));
 }
 
@@ -224,11 +292,12 @@ TEST_F(ExportPapier, EcritureImpossibleDeLaVersionB) {
   // written and A is opened; B's file keeps its content.
   ecrire(sortie / "S-papier-A-B.html", "ancienne fiche");
   fs::permissions(sortie / "S-papier-A-B.html", fs::perms::owner_read);
-  Reponse r = exporter(2, options_fiche("pdf", "separateFile"), (sortie / "S-papier-A.html").string());
+  test::Sortie r =
+      exporter(2, options_fiche("pdf", "separateFile"), (sortie / "S-papier-A.html").string());
   EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, "S-papier-A-B.html : " + std::string(std::strerror(EACCES)));
-  EXPECT_EQ(fichiers(sortie),
-            (std::set<std::string>{"S-papier-A.html", "S-papier-A-corrige.html", "S-papier-A-B.html"}));
+  EXPECT_EQ(r.texte, "S-papier-A-B.html : " + std::string(std::strerror(EACCES)));
+  EXPECT_EQ(fichiers(sortie), (std::set<std::string>{"S-papier-A.html", "S-papier-A-corrige.html",
+                                                     "S-papier-A-B.html"}));
   EXPECT_EQ(lire(sortie / "S-papier-A-B.html"), "ancienne fiche");
   EXPECT_EQ(ouverts(), std::vector<std::string>{"S-papier-A.html"});
 }

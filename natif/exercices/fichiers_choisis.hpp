@@ -1,4 +1,5 @@
-// The decisions of the two commands with which pages read chosen files.
+// Reading the files the user has chosen: the decisions of the two commands
+// with which pages read them (`lire_base64`, `exo_existe`).
 #pragma once
 
 #include <optional>
