@@ -1,6 +1,8 @@
-// One screenshot of each student page form of the corpus, in the default
-// look, light and (with --sombre) dark.
-//   node tests/outils/captures-qmatch.mjs [output folder] [width] [--sombre] [form...]
+// One screenshot of each student page form of the corpus (QMatch and QMap
+// forms by name, the others by file name: quiz.jqz, fia.jcl...).
+//   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
+// --look: the page look (default the settings' own), --sombre: dark mode,
+// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -8,29 +10,38 @@ import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from './corpus-questions.mjs';
 
-const [sortie = '/tmp/captures-qmatch', largeur = '1000', ...reste] = process.argv.slice(2);
-const modes = reste.includes('--sombre') ? ['light', 'dark'] : ['light'];
-const choisies = reste.filter((a) => a !== '--sombre');
+const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
+const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const sortie = args[0] || '/tmp/captures-qmatch';
+const largeur = Number(args[1] || 1000);
+const choisies = args.slice(2);
+const look = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);
+const sombre = options.includes('--sombre');
+const difficile = options.includes('--difficile');
 mkdirSync(sortie, { recursive: true });
 
 const nav = await lancerNavigateur();
 const srv = await demarrerServeur();
-srv.publier('/carte.png', imagePng());
+srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
+srv.publier('/plan#2.png', imagePng());
+srv.publier('/sounds/a.wav', wavSinus(1));
 for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
 try {
   for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)].filter((f) => choisies.length === 0 || choisies.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(forme));
-    for (const mode of modes) {
-      const contexte = await nav.newContext({ viewport: { width: Number(largeur), height: 900 }, colorScheme: mode });
-      const page = await contexte.newPage();
-      page.on('pageerror', (e) => console.error(forme, e.message));
-      await page.goto(srv.url(`/${forme}.htm`));
-      await page.waitForTimeout(800);
-      const fichier = join(sortie, `${forme.replace(/\./g, '-')}${mode === 'dark' ? '-sombre' : ''}.png`);
-      await page.screenshot({ path: fichier, fullPage: true });
-      console.log(fichier);
-      await contexte.close();
-    }
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? forme.replace(/(\.\w+)?$/, '-difficile$1') : forme, look ? { g: { 'page-look': look } } : {}));
+    const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
+    const page = await contexte.newPage();
+    page.on('pageerror', (e) => console.error(forme, e.message));
+    await page.goto(srv.url(`/${forme}.htm`));
+    await page.waitForTimeout(800);
+    // The whole page in the window, laid out again at that height.
+    const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
+    await page.waitForTimeout(400);
+    const fichier = join(sortie, `${forme.replace(/\./g, '-')}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    await page.screenshot({ path: fichier });
+    console.log(fichier);
+    await contexte.close();
   }
 } finally {
   await srv.fermer();
