@@ -424,12 +424,14 @@ export function consignes(section) {
 }
 
 // Fills the placeholders of a script part before its page is resolved:
-// [strX] by a text made safe for a single-quoted script string, [boolX] by
-// true or false, each key of bruts by its text as it stands.
-export function remplirScript(script, { textes = {}, booleens = {}, bruts = {} } = {}) {
+// [strX] by a text made safe for a single-quoted script string (those of
+// html are page HTML, their stray signs shown as signs), [boolX] by true or
+// false, each key of bruts by its text as it stands.
+export function remplirScript(script, { textes = {}, html = {}, booleens = {}, bruts = {} } = {}) {
   let s = String(script);
   for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
   for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
+  for (const [nom, v] of Object.entries(html)) s = s.split(`[str${nom}]`).join(corpsJs(echapperIsoles(v)));
   for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
   return s;
 }

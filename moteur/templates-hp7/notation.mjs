@@ -303,13 +303,14 @@ export function alignerDictee(A, G) {
 	return r.reverse();
 }
 
-// A typed sentence against its accepted answers: the answer that gives the
-// best share of right words (the first on a tie), with its word-by-word
-// correction, Right words out of Total (its words and the words too many).
+// A typed sentence against its accepted answers (as plain text): the
+// answer that gives the best share of right words (the first on a tie),
+// with its word-by-word correction, Right words out of Total (its words and
+// the words too many).
 export function corrigerDictee(tape, reponses, casse) {
 	var G = motsDictee(tape, casse), meilleur = null;
 	for (var i = 0; i < reponses.length; i++) {
-		var modele = String(reponses[i]).replace(/<[^>]*>/g, '');
+		var modele = String(reponses[i]);
 		var A = motsDictee(modele, casse);
 		var paires = alignerDictee(A, G), justes = 0, trop = 0;
 		for (var k = 0; k < paires.length; k++) {

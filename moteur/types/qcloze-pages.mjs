@@ -2,7 +2,8 @@
 // gaps, the item array and the word list made from the model, the gap-fill
 // script of the format filled with the settings.
 import {
-  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, unicodeJs, nl2br,
+  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, unicodeJs, titreHtml, echapperIsoles,
+  titreTexte,
 } from '../gabarits.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
 import { sousTitreFormat } from '../langues.mjs';
@@ -18,17 +19,19 @@ const FAMILLES = {
 const SAISIE = ['standard', 'dictee', 'fib'];
 
 const entier = (texte) => (/^\s*\d+\s*$/.test(String(texte ?? '')) ? parseInt(texte, 10) : NaN);
-const attribut = (t) => String(t).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
 // The page format: a key of formats other than the typed gaps, or 'standard'.
 export function formatPage(format, formats) {
   return format !== 'standard' && Object.hasOwn(formats, String(format)) ? String(format) : 'standard';
 }
 
-// The gaps' accepted answers as the page takes them: in the formats that
-// find mistakes, a word too many is right when struck (an empty answer first).
+// The gaps' accepted answers as the page takes them, as page HTML (a stray
+// sign is itself; the page compares what is typed with their plain text):
+// in the formats that find mistakes, a word too many is right when struck
+// (an empty answer first).
 export function reponsesPage(trou, format) {
-  return (format === 'fia' || format === 'fib') && trou.enTrop ? ['', ...trou.reponses] : trou.reponses;
+  const reponses = trou.reponses.map(echapperIsoles);
+  return (format === 'fia' || format === 'fib') && trou.enTrop ? ['', ...reponses] : reponses;
 }
 
 export function tableauTrous(trous, format) {
@@ -38,7 +41,7 @@ export function tableauTrous(trous, format) {
       lignes.push(`I[${n}][1][${k}] = new Array();`);
       lignes.push(k === 0 ? `I[${n}][1][${k}][0] = ${unicodeJs(r)};` : `I[${n}][1][${k}][0]=${unicodeJs(r)};`);
     });
-    lignes.push(`I[${n}][2]=${t.indice.trim() === '' ? "''" : unicodeJs(t.indice)};`, '');
+    lignes.push(`I[${n}][2]=${t.indice.trim() === '' ? "''" : unicodeJs(echapperIsoles(t.indice))};`, '');
     return lignes.join('\n');
   }).join('\n');
 }
@@ -52,7 +55,7 @@ export function motsListe(trous) {
 
 export function listeMots(trous) {
   const mots = motsListe(trous);
-  return mots.length ? `&#160;&#160;${mots.join(' &#160;&#160;&#160;&#160; ')}&#160;&#160;` : '';
+  return mots.length ? `&#160;&#160;${mots.map(echapperIsoles).join(' &#160;&#160;&#160;&#160; ')}&#160;&#160;` : '';
 }
 
 // The text with its gaps: each gap a field (a text box, a drop-down list or,
@@ -64,10 +67,11 @@ export function corpsTrous(pieces, format, jc, g) {
   const legende = reglage(g, 'clue-caption') || '[?]';
   const indices = reglage(jc, 'include-clues') !== '0';
   const options = listes ? motsListe(pieces.filter((p) => p.type === 'trou'))
-    .map((m) => `<option value="${attribut(m)}">${m}</option>`).join('') : '';
+    // The value is what a student would type: the page compares it so.
+    .map((m) => `<option value="${titreTexte(m).replace(/"/g, '&quot;')}">${echapperIsoles(m)}</option>`).join('') : '';
   let n = -1;
   return pieces.map((p) => {
-    if (p.type === 'texte') return nl2br(p.contenu);
+    if (p.type === 'texte') return titreHtml(p.contenu);
     n += 1;
     const premiere = p.reponses[0] ?? '';
     const indice = indices && p.indice.trim() !== ''
@@ -110,7 +114,7 @@ export function genererPage(modele, dossierBase, formats, decouper) {
   const script = remplirScript(parties.join('\n'), {
     bruts: { '[strItemArray]': tableauTrous(trous, format), '[PreloadImageList]': '' },
     booleens: { CaseSensitive: oui('case-sensitive') },
-    textes: {
+    html: {
       Correct: reglage(jc, 'guesses-correct'),
       Incorrect: reglage(jc, 'guesses-incorrect'),
       GiveHint: reglage(jc, 'next-correct-letter'),

@@ -2,7 +2,7 @@
 // the question list made from the model, the quiz and short-answer scripts
 // filled with the settings, and the listening document.
 import {
-  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, nl2br, titreHtml,
+  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, titreHtml, echapperIsoles,
 } from '../gabarits.mjs';
 
 // Question kinds and the code the student page uses for each; any other
@@ -46,17 +46,18 @@ export function questionsMontrees(modele) {
 export function tableauQuestions(modele) {
   const lignes = ['var I = new Array();'];
   (modele.questions ?? []).forEach((q, i) => {
-    const reponses = reponsesPage(q).map((r) => `[${jsString(r.texte)}, ${jsString(r.feedback ?? '')}, ${r.correct ? 1 : 0}, `
+    const reponses = reponsesPage(q).map((r) => `[${jsString(echapperIsoles(r.texte))}, ${jsString(echapperIsoles(r.feedback))}, ${r.correct ? 1 : 0}, `
       + `${String(pourcentPage(r))}, ${r.mc ? 1 : 0}]`);
-    lignes.push(`I[${i}] = [${String(poidsPage(q))}, ${jsString(nl2br(q.indice ?? ''))}, '${codeQuestion(q)}', [${reponses.join(', ')}]];`);
+    lignes.push(`I[${i}] = [${String(poidsPage(q))}, ${jsString(titreHtml(q.indice))}, '${codeQuestion(q)}', [${reponses.join(', ')}]];`);
   });
   return lignes.join('\n');
 }
 
 // An answer's text as an accessible name: no markup, made safe for an
-// attribute; the character references a teacher wrote stay references.
+// attribute; the character references a teacher wrote stay references, a
+// stray sign is itself.
 export function libelleAttribut(html) {
-  return String(html ?? '').replace(/<[^>]*>/g, '').replace(/\s+/g, ' ').trim()
+  return echapperIsoles(html).replace(/<(?:!--[\s\S]*?--|[^>]*)>/g, '').replace(/\s+/g, ' ').trim()
     .replace(/&(?!(#\d+|#x[0-9a-fA-F]+|[a-zA-Z][a-zA-Z0-9]*);)/g, '&amp;')
     .replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
@@ -69,7 +70,7 @@ export function sortieQuestions(modele, vue) {
     const code = codeQuestion(q);
     const id = `Q_${i}`;
     const reponses = reponsesPage(q);
-    const parts = [`<div class="QuestionText">${nl2br(q.texte ?? '')}</div>`];
+    const parts = [`<div class="QuestionText">${titreHtml(q.texte)}</div>`];
     if (code === '1' || code === '2') {
       const boutons = [`<button type="button" class="FuncButton" onclick="CheckShortAnswer(${i}); return false;">${verifier}</button>`];
       if (reglage(jq, 'include-hint') === '1') {
@@ -85,14 +86,14 @@ export function sortieQuestions(modele, vue) {
     }
     if (code === '0' || code === '2') {
       const lignes = reponses.flatMap((r, a) => (code === '2' && !r.mc ? [] : [
-        `<li id="${id}_${a}"><button type="button" class="FuncButton" id="${id}_${a}_Btn" onclick="CheckMCAnswer(${i}, ${a}, this); return false;">?</button>&#160;&#160;${r.texte}</li>`,
+        `<li id="${id}_${a}"><button type="button" class="FuncButton" id="${id}_${a}_Btn" onclick="CheckMCAnswer(${i}, ${a}, this); return false;">?</button>&#160;&#160;${echapperIsoles(r.texte)}</li>`,
       ]));
       const attributs = code === '2' ? ` id="${id}_Hybrid_MC" style="display: none;"` : '';
       parts.push(`<ol class="MCAnswers"${attributs}>\n${lignes.join('\n')}\n</ol>`);
     }
     if (code === '3') {
       const lignes = reponses.map((r, a) => `<li id="${id}_${a}"><input type="checkbox" class="MSelCheckbox" id="${id}_${a}_Chk"`
-        + ` aria-label="${libelleAttribut(r.texte)}" /><label for="${id}_${a}_Chk">${r.texte}</label></li>`);
+        + ` aria-label="${libelleAttribut(r.texte)}" /><label for="${id}_${a}_Chk">${echapperIsoles(r.texte)}</label></li>`);
       parts.push(`<ol class="MSelAnswers">\n${lignes.join('\n')}\n</ol>`);
       parts.push(`<button type="button" class="FuncButton" onclick="CheckMultiSelAnswer(${i}); return false;">${verifier}</button>`);
     }
@@ -121,7 +122,7 @@ export function genererPage(modele, dossier) {
       ShuffleQs: oui('shuffle-questions'),
       ShuffleAs: oui('shuffle-answers'),
     },
-    textes: {
+    html: {
       CorrectIndicator: vue.correct_indicator,
       IncorrectIndicator: vue.incorrect_indicator,
       CompletedSoFar: vue.completed_so_far,
@@ -141,7 +142,7 @@ export function genererPage(modele, dossier) {
         IgnorePunctuation: oui('ignore-punctuation'),
         ShowAlsoCorrect: reglage(g, 'show-also-correct') !== '0',
       },
-      textes: {
+      html: {
         PleaseEnter: reglage(jq, 'enter-a-guess'),
         PartlyIncorrect: reglage(jq, 'partly-incorrect'),
         CorrectList: reglage(jq, 'correct-answers'),
@@ -159,8 +160,8 @@ export function genererPage(modele, dossier) {
       COPlays: String(ecoutes),
       COEcouter: titreHtml(reglage(jq, 'co-ecouter') || 'Écouter le document'),
       COFichier: jsString(son.fichier ?? ''),
-      COCompteur: jsString(reglage(jq, 'co-compteur') || 'Écoute {0} sur {1}'),
-      COTermine: jsString(reglage(jq, 'co-termine') || 'Écoutes terminées'),
+      COCompteur: jsString(echapperIsoles(reglage(jq, 'co-compteur') || 'Écoute {0} sur {1}')),
+      COTermine: jsString(echapperIsoles(reglage(jq, 'co-termine') || 'Écoutes terminées')),
     },
     drapeaux: {
       ShortAnswer: reponseCourte,

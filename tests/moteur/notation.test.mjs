@@ -176,7 +176,7 @@ describe('gap scores', () => {
     assert.deepEqual(motsDictee('« L\u2019école, c\u02bcest… » 12 !', false).map((m) => [m.Cle, m.Forme]),
       [["l'école", "L'école,"], ["c'est", "c'est…"], ['12', '12']]);
     const cas = (tape) => {
-      const r = corrigerDictee(tape, ['Brother is ten.', 'My <b>brother</b> is twelve years old.'], false);
+      const r = corrigerDictee(tape, ['Brother is ten.', 'My brother is twelve years old.'], false);
       return [r.Right, r.Total, r.Paires.map((p) => p.Type).join(' '), r.Modele];
     };
     table(cas, [
@@ -188,6 +188,8 @@ describe('gap scores', () => {
       [[''], [0, 3, 'manque manque manque', 'Brother is ten.']],
     ]);
     assert.equal(corrigerDictee('Ten', ['ten'], true).Right, 0);
+    // The answers come as plain text: signs that look like markup are words.
+    assert.deepEqual(corrigerDictee('a<b et c>d', ['a<b et c>d'], false).Paires.map((p) => p.Type), ['ok', 'ok', 'ok']);
   });
 
   test('check messages and the parts of a settings text', () => {

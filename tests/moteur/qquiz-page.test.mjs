@@ -51,7 +51,9 @@ describe('question table', () => {
     const m = modele([question('1', [reponse(hostile, true, '100', hostile)])]);
     m.questions[0].indice = 'un\ndeux';
     const [[, indice, , [[texte, feedback]]]] = tableDe(m);
-    assert.deepEqual([texte, feedback, indice], [hostile, hostile, 'un<br />deux']);
+    // Page HTML: the markup kept, a comment never closed shown as its signs.
+    const html = "l'a \\ \"b\"\n</script>&lt;!-- [strPlainTitle]";
+    assert.deepEqual([texte, feedback, indice], [html, html, 'un<br />deux']);
   });
 
   test('questions to show', () => {

@@ -7,7 +7,7 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
-import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
+import { FORMES, pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from './corpus-questions.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
@@ -28,7 +28,7 @@ srv.publier('/sounds/a.wav', wavSinus(1));
 for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
 try {
   for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)].filter((f) => choisies.length === 0 || choisies.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(difficile ? forme.replace(/(\.\w+)?$/, '-difficile$1') : forme, look ? { g: { 'page-look': look } } : {}));
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, look ? { g: { 'page-look': look } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
     page.on('pageerror', (e) => console.error(forme, e.message));

@@ -6,7 +6,9 @@
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
-import { DOSSIER_PAGES } from './corpus-pages.mjs';
+import {
+  DOSSIER_PAGES, avec, LONG, TRES_LONG, PIEGES, SUIVANT_PIEGE, LECTURE, SON as AUDIO, IMAGE,
+} from './corpus-pages.mjs';
 
 const reponse = (texte, correct = false, feedback = '', pct = correct ? '100' : '0', mc = true) =>
   ({ texte, feedback, correct, pct, mc });
@@ -103,9 +105,56 @@ export const MODELES_QUESTIONS = {
     { instructions: 'Pointez les mots soulignés pour lire leur définition.' }, {}),
 };
 
+// Awkward content for the layout matrix, one exercise per form: stray
+// "<", "&", « », emoji and CJK in every kind of text, long answers and
+// unbroken words, pictures and sounds, a reading text, a timer, SCORM,
+// results sending and settings addresses that try to run script.
+const TEXTES_DIFFICILES = {
+  'your-score-is': 'Score :', 'check-caption': 'Vérifier « tout »', 'hint-caption': 'Indice', 'include-scorm-12': '1',
+  'formmail-url': '/formmail', ...PIEGES,
+};
+const CLOZE_DIFFICILE = `<p>Le [[chat|chien|rat||Un petit félin « domestique » ${AUDIO}]] de Tom & Jerry dort 🐈. `
+  + 'x<y se lit « x [[plus petit|plus grand]] que y ».</p>\n'
+  + `<p>東京 [[est|sont||Le verbe <i>être</i>]] la capitale ${IMAGE}. I<3 les [[mathématiques|maths|math]] !</p>\n`
+  + '<p>Anticonstitutionnellement s’écrit [[anticonstitutionnellement|anticonstitutionellement]] ; '
+  + `${LONG[3]} : [[${TRES_LONG}|une réponse courte]]. Il fait [[|très]] beau et [[a<b|a>b]].</p>`;
+const clozeDifficile = (format, titre, jc = {}) => avec(cloze(format, titre, CLOZE_DIFFICILE, {
+  instructions: 'Complétez le texte « piégé », puis vérifiez.', 'send-email': '1', 'include-hint': '1',
+  'include-keypad': '1', 'guesses-correct': 'Bravo « x<y » !##Fini !', 'guesses-incorrect': 'Pas encore & pas tout.', ...SUIVANT_PIEGE, ...jc,
+}, { ...TEXTES_DIFFICILES, 'keypad-characters': 'é à < & »' }), { secondes: 120, lecture: LECTURE });
+
+export const DIFFICILES_QUESTIONS = {
+  'quiz-difficile.jqz': Object.assign(avec(quiz('Questions <i>« piégées »</i> & x<y 🎉', [
+    question('1', `Quelle ville est 東京 ? ${IMAGE}`, [
+      reponse('Tokyo 🗼', true, 'Oui : 東京 & « Tokyo ».'), reponse('x<y', false, 'Non : a<b.'), reponse(TRES_LONG), reponse(LONG[1]),
+    ]),
+    question('4', `Cochez les nombres pairs ${AUDIO}`, [
+      reponse('<b>quatre</b> & « 4 »', true), reponse('I<3', false, 'Trois < quatre.'), reponse('Anticonstitutionnellement'),
+      reponse(LONG[2], true),
+    ]),
+    question('2', 'Écrivez « a<b » tel quel :', [reponse('a<b', true), reponse('a>b', false, 'L’autre sens.')]),
+    question('3', `${LONG[0]} ${TRES_LONG}`, [reponse('Anticonstitutionnellement', true), reponse('Tom & Jerry'), reponse('x<y')], '50'),
+  ], {
+    instructions: '', 'send-email': '1', 'include-keypad': '1', 'guess-correct': 'Juste « x<y » !', 'guess-incorrect': 'Faux & archi-faux.',
+    'partly-incorrect': 'En partie faux :', 'co-ecouter': 'Écouter « le » document', ...SUIVANT_PIEGE,
+  }, { ...TEXTES_DIFFICILES, 'keypad-characters': 'é à < & »' }), { secondes: 120, lecture: LECTURE }),
+  { son: { actif: true, fichier: 'sounds/a.wav', ecoutes: '2' } }),
+  'trous-difficile.jcl': clozeDifficile('standard', 'Trous « piégés » & x<y 🎉'),
+  'dictee-difficile.jcl': avec(cloze('dictee', 'Dictée « piégée »',
+    `${AUDIO} [[${TRES_LONG}]]\n${AUDIO} [[L’élève écrit « x<y » & 東京.]]\n<p>Anticonstitutionnellement [[Il fait très beau aujourd’hui.]]</p>`,
+    { instructions: 'Écoutez « chaque » phrase.', 'send-email': '1', 'include-keypad': '1', ...SUIVANT_PIEGE },
+    { ...TEXTES_DIFFICILES, 'keypad-characters': 'é à < & »' }), { secondes: 120, lecture: LECTURE }),
+  'fia-difficile.jcl': clozeDifficile('fia', 'Fautes « piégées » à trouver'),
+  'fib-difficile.jcl': clozeDifficile('fib', 'Fautes « piégées » à corriger'),
+  'jcdd-difficile.jcl': clozeDifficile('jcdd', 'Listes « piégées »'),
+  'choix-difficile.jcl': clozeDifficile('choix', 'Choix « piégés »'),
+  'glisser-difficile.jcl': clozeDifficile('glisser', 'Mots « piégés » à glisser'),
+  'jg-difficile.jcl': clozeDifficile('jg', 'Glossaire « piégé »'),
+};
+
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   mkdirSync(DOSSIER_PAGES, { recursive: true });
-  for (const [nom, modele] of Object.entries(MODELES_QUESTIONS)) {
+  for (const [nom, modele] of Object.entries({ ...MODELES_QUESTIONS, ...DIFFICILES_QUESTIONS })) {
     writeFileSync(`${DOSSIER_PAGES}${nom}`, TYPES[nom.endsWith('.jqz') ? 'jquiz' : 'jcloze'].ecrire(modele));
   }
 }

@@ -23,6 +23,10 @@ export function modeleDe(nom) {
 // The key of a model's own settings section.
 const cleSection = (modele) => ['jm', 'jq', 'jc'].find((c) => modele[c]);
 
+// The awkward-content exercise of a form of the corpus: liste gives
+// liste-difficile, quiz.jqz gives quiz-difficile.jqz.
+export const nomDifficile = (nom) => nom.replace(/(\.\w+)?$/, '-difficile$1');
+
 // options: jm (or section, for any tool) and g (settings laid over the
 // file's), minuteur {actif, secondes}, type (generate through another
 // registry entry), modifier (function of the model).
