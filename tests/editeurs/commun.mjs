@@ -2,19 +2,7 @@
 // program's policy, one browser, and the QMatch editor opened on the
 // native stand-in (level A) or on qb-essai (level B).
 import { Buffer } from 'node:buffer';
-import * as outils from '../outils/navigateur.mjs';
-
-const { lancerNavigateur, servirPages, etatNatif } = outils;
-// TEMPORAIRE
-const avecPage = outils.avecPage ?? (async (nav, options, corps) => {
-  const o = await outils.ouvrirPage(nav, options.url, options);
-  try {
-    await o.page.setViewportSize(options.contexte.viewport);
-    return await corps(o);
-  } finally {
-    await o.fermer();
-  }
-});
+import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 
 export async function preparer() {

@@ -3,23 +3,19 @@
 // pairs), the window closed without losing work, the close box on an
 // exercise never saved, and the sound picker's chooser (screenshots, light
 // and dark, kept in build/captures/).
-import { test, before, after } from 'node:test';
+import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
 import {
-  BUILD, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice,
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 
-let x;
-before(async () => {
-  x = await demarrerXvfb();
-  mkdirSync(join(BUILD, 'captures'), { recursive: true });
-});
-after(() => x?.arreter());
+const { avecProgramme, ecran } = programmesSousXvfb();
+before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
 const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
@@ -61,7 +57,7 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
   const d = join(dossiers.base, 'exercices');
   mkdirSync(d);
   try {
-    await avecProgrammeSur(x.display, { dossiers }, async (p) => {
+    await avecProgramme({ dossiers }, async (p) => {
       const ed = await ouvrirQmatch(p);
       const g = await p.geometrie(ed);
       assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, 'QMatch — sans titre — Quillamberton']);
@@ -79,12 +75,12 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
       await p.eval(ed, 'document.activeElement.blur(); qbMode.choisir("clair"); return 1');
       await attendreQue(() => p.eval(ed, 'return document.documentElement.dataset.mode'), (m) => m === 'clair', 'mode clair');
       await pause(300);
-      const clair = capture(x.display, join(BUILD, 'captures', 'editeur-qmatch-clair.png'));
+      const clair = capture(ecran(), join(BUILD, 'captures', 'editeur-qmatch-clair.png'));
       assert.equal(pixel(clair, g.x + 600, g.y + 560), '#f3f2ef');
       await p.eval(ed, 'qbMode.choisir("sombre"); return 1');
       await attendreQue(() => p.eval(ed, 'return document.documentElement.dataset.mode'), (m) => m === 'sombre', 'mode sombre');
       await pause(300);
-      const sombre = capture(x.display, join(BUILD, 'captures', 'editeur-qmatch-sombre.png'));
+      const sombre = capture(ecran(), join(BUILD, 'captures', 'editeur-qmatch-sombre.png'));
       assert.equal(pixel(sombre, g.x + 600, g.y + 560), '#0f1012');
       await p.eval(ed, 'qbMode.choisir("clair"); return 1');
 
@@ -144,7 +140,7 @@ test('fermer un exercice jamais enregistré : « Annuler » le garde modifié, �
   const d = join(dossiers.base, 'exercices');
   mkdirSync(d);
   try {
-    await avecProgrammeSur(x.display, { dossiers }, async (p) => {
+    await avecProgramme({ dossiers }, async (p) => {
       const ed = await ouvrirQmatch(p);
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="g"]', 'rouge');
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="d"]', 'red');
@@ -183,7 +179,7 @@ test('« Insérer un son » : le sélecteur « Sons » laisse passer A.MP3, le l
   mkdirSync(d);
   writeFileSync(join(d, 'A.MP3'), 'ID3');
   try {
-    await avecProgrammeSur(x.display, { dossiers }, async (p) => {
+    await avecProgramme({ dossiers }, async (p) => {
       const ed = await ouvrirQmatch(p);
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="g"]', 'écoute : ');
       const ouvert = p.suivant((e) => e.dialogue_ouvert);
