@@ -193,12 +193,13 @@ test('enregistrer puis fermer : annulé ou raté, la fenêtre reste ; écrit, el
 });
 
 test('un fichier de départ abîmé ou illisible : un exercice vide, puis le message', async () => {
+  // (each file was chosen by the user: the window was opened for it)
   const cas = [
     ['/exos/abime.jmt', { '/exos/abime.jmt': Buffer.from('<hotpot-jmatch-file><data>').toString('base64') }, /^Impossible d'ouvrir « abime\.jmt » : ./],
-    ['/exos/parti.jmt', {}, /^Impossible d'ouvrir « parti\.jmt » : .*(introuvable|No such file)/],
+    ['/exos/parti.jmt', {}, /^Impossible d'ouvrir « parti\.jmt » : .*No such file/],
   ];
   for (const [f, fs, message] of cas) {
-    await env.avecEditeur({ f, natifA: { fichiers: fs } }, async (page) => {
+    await env.avecEditeur({ f, natifA: { fichiers: fs, autorises: [f] } }, async (page) => {
       await page.waitForFunction(() => window.__qbEssai.infos.length > 0);
       const { infos, appels } = await etatNatif(page);
       assert.match(infos[0], message);

@@ -111,15 +111,15 @@ test('lien : adresse, texte affiché ou adresse, nouvelle fenêtre ; Entrée val
     await fin;
     assert.equal(await valeur(page), avant);
 
-    // "Parcourir…": a page relative to the exercise
-    await page.evaluate(() => { window.__qbEssai.dialogues.push('../suite/p2.htm'); });
+    // "Parcourir…": a page (an exercise never saved: its bare name)
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/suite/p2.htm'); });
     fin = inserer(page, 'lien');
     await dialogue(page);
     await page.click('#dlg2 .d2-parcourir');
-    await page.waitForFunction(() => document.getElementById('d2-url').value === '../suite/p2.htm');
+    await page.waitForFunction(() => document.getElementById('d2-url').value === 'p2.htm');
     await remplir(page, { texte: 'Suite' });
     await fin;
-    assert.match(await valeur(page), /<a href="\.\.\/suite\/p2\.htm">Suite<\/a>$/);
+    assert.match(await valeur(page), /<a href="p2\.htm">Suite<\/a>$/);
     assert.deepEqual((await etatNatif(page)).appels.filter((a) => a.nom === 'parcourir_page').map((a) => a.args), [{ cheminExercice: null }]);
   });
 });
@@ -127,7 +127,7 @@ test('lien : adresse, texte affiché ou adresse, nouvelle fenêtre ; Entrée val
 test('image : fichier choisi (nom sûr, texte alternatif, largeur), adresse web, refus et annulations', async () => {
   await env.avecEditeur({}, async (page) => {
     await page.focus(GAUCHE);
-    const chat = { nom: 'Chat_roux.png', source: '/photos/Chat roux.png', dataUrl: 'data:image/png;base64,AAAA' };
+    const chat = '/photos/Chat roux.png';
     // a file: first dialog left empty, the picker, then the second dialog
     await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, chat);
     let fin = inserer(page, 'image');
@@ -194,7 +194,7 @@ test('son : le lien du lecteur, rangé dans sounds ou à côté selon « media-a
       assert.equal(await valeur(page, DROITE), 'écoute ');
       assert.equal(await medias(page), null);
       // chosen; the button left the caret in the field
-      await page.evaluate(() => { window.__qbEssai.dialogues.push({ nom: 'Eleve_ete.mp3', source: '/sons/Élève été.mp3' }); });
+      await page.evaluate(() => { window.__qbEssai.dialogues.push('/sons/Élève été.mp3'); });
       await boutonSon(page);
       await page.waitForFunction(() => document.querySelector('#lignes [data-c="d"]').value.includes('play('));
       assert.equal(await valeur(page, DROITE), `écoute <a href="javascript:void(0);" onclick="play('${adresse}');">&#9658;</a>`);
@@ -217,7 +217,7 @@ test('vidéo : fichier par « Parcourir… », YouTube, adresse web, nom retouch
       await page.$eval(GAUCHE, (e) => { e.value = ''; });
       return v;
     };
-    const film = { nom: 'film.mp4', source: '/videos/film.mp4' };
+    const film = '/videos/film.mp4';
     await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, film);
     assert.equal(await video(async () => {
       await page.click('#dlg2 .d2-parcourir');
@@ -237,7 +237,7 @@ test('vidéo : fichier par « Parcourir… », YouTube, adresse web, nom retouch
       '<video controls="controls" width="560" src="https://ex.org/clip.webm"></video>');
 
     // a chosen file whose name was then edited: no media, and not an address either
-    await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, { nom: 'autre.mp4', source: '/videos/autre.mp4' });
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/videos/autre.mp4'); });
     assert.equal(await video(async () => {
       await page.click('#dlg2 .d2-parcourir');
       await page.waitForFunction(() => document.getElementById('d2-url').value === 'autre.mp4');
