@@ -4,9 +4,8 @@ import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { motMarqueur, motSur, enteteModele } from './outils.mjs';
+import { motMarqueur, motSur, enteteModele, genererIndisponible } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
-import { genererPage } from './qcloze-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
@@ -116,7 +115,4 @@ export function ecrireJcl(modele) {
   });
 }
 
-// The student page (on the shared page frame) of the text in its format.
-export function genererHtm(modele, dossierBase = DOSSIER_TEMPLATES) {
-  return genererPage(modele, dossierBase, FORMATS, decouper);
-}
+export const genererHtm = genererIndisponible;

@@ -227,8 +227,10 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
 });
 
 test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une liste vide cache la section', async () => {
-  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z'), figee: true }, async (o) => {
     const { page } = o;
+    // page time moves only here: the stand-in answers on the page's clock
+    await page.clock.runFor(1000);
     await page.waitForSelector('.fichier-recent');
     // another window opened the third file: it moved to the front of the list
     await page.evaluate((l) => { window.__qbEssai.recents = l; }, [RECENTS[2], RECENTS[0], RECENTS[1]]);
