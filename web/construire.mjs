@@ -41,6 +41,7 @@ const PAQUETS = [
   { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
   { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
+  { installer: ['pages/editeurs/jcross/jcross.js', 'installerJcross'], fichier: 'editeur-jcross.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
