@@ -44,6 +44,7 @@ const PAQUETS = [
   { installer: ['pages/editeurs/jcross/jcross.js', 'installerJcross'], fichier: 'editeur-jcross.js' },
   { installer: ['pages/editeurs/jmm/jmm.js', 'installerJmm'], fichier: 'editeur-jmm.js' },
   { installer: ['pages/editeurs/jtl/jtl.js', 'installerJtl'], fichier: 'editeur-jtl.js' },
+  { installer: ['pages/editeurs/jspeak/jspeak.js', 'installerJspeak'], fichier: 'editeur-jspeak.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
