@@ -202,35 +202,17 @@ export function genererGrille(mots, trier = true) {
   if (trier) ordre = ordre.map((m, i) => [m, i]).sort((a, b) => lettres(b[0]).length - lettres(a[0]).length || a[1] - b[1]).map(([m]) => m);
   const chantier = new Chantier();
   const places = [];
-  let aside = [];
-  for (const mot of ordre) {
-    if (!places.length) {
-      chantier.poser(mot, 0, 0, true);
-      places.push(mot);
-      continue;
-    }
-    const p = chantier.meilleurePlace(mot);
-    if (p) {
-      chantier.poser(mot, p.r, p.c, p.horizontal);
-      places.push(mot);
-    } else {
-      aside.push(mot);
-    }
-  }
-  for (let passe = 0; passe < 3 && aside.length; passe++) {
-    const reste = [];
-    for (const mot of aside) {
-      const p = chantier.meilleurePlace(mot);
-      if (p) {
-        chantier.poser(mot, p.r, p.c, p.horizontal);
-        places.push(mot);
-      } else {
-        reste.push(mot);
-      }
-    }
-    aside = reste;
-  }
-  return { grille: chantier.rangees(), places, horsGrille: aside };
+  // places a word at its best place; false when it has none
+  const placer = (mot) => {
+    const p = places.length ? chantier.meilleurePlace(mot) : { r: 0, c: 0, horizontal: true };
+    if (!p) return false;
+    chantier.poser(mot, p.r, p.c, p.horizontal);
+    places.push(mot);
+    return true;
+  };
+  let deCote = ordre.filter((mot) => !placer(mot));
+  for (let passe = 0; passe < 3 && deCote.length; passe++) deCote = deCote.filter((mot) => !placer(mot));
+  return { grille: chantier.rangees(), places, horsGrille: deCote };
 }
 
 const aire = (g) => g.length * (g[0]?.length ?? 0);
@@ -265,7 +247,7 @@ export function meilleureGrille(mots, hasard = Math.random) {
 /**
  * Puts a build into the model: the grid at least 3 × 3 with the result in
  * its top-left corner, the definitions merged into the clues, the words set
- * aside. Answers the message to show about those words, or null.
+ * deCote. Answers the message to show about those words, or null.
  */
 export function appliquerConstruction(modele, resultat, definitions, T) {
   const lignes = Math.max(resultat.grille.length, TAILLE_MIN);
