@@ -184,6 +184,25 @@ test('boîtes de message : libellés dans l\'ordre, le premier par défaut, Éch
   });
 });
 
+test('un titre de 20 Mo ne fait pas tomber le programme : fenêtre et boîte le montrent raccourci', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre((e) => e.peinte);
+    const appel = (commande, args) => `return window.__QB_NATIF.invoke(${JSON.stringify(commande)}, ${args})` +
+      '.then((valeur) => ({ valeur }), (erreur) => ({ erreur }));';
+    // 10 million two-byte characters: 20 MB of UTF-8
+    assert.deepEqual(await p.eval('main', appel('titre', "{ titre: 'é'.repeat(10e6) }")), { valeur: null });
+    const titre = (await p.geometrie('main')).titre;
+    assert.equal(titre, 'é'.repeat(1000) + '\u2026');
+    const ouverte = p.suivant((e) => e.dialogue_ouvert);
+    const reponse = p.eval('main', appel('confirmer', "{ texte: 'Sûr ?', opts: { titre: 'x'.repeat(20e6), defautOui: true } }"));
+    await ouverte;
+    assert.equal((await p.etatDialogue()).titre, 'x'.repeat(1000) + '\u2026');
+    p.envoyer({ echap: true });
+    assert.deepEqual(await reponse, { valeur: false });
+    assert.equal((await p.geometrie('main')).titre, titre);
+  });
+});
+
 test('deux boîtes ouvertes à la fois reçoivent chacune leur réponse', async () => {
   await avecProgramme({}, async (p) => {
     await p.attendre((e) => e.peinte);
