@@ -67,8 +67,9 @@ std::optional<std::string> nom_image_jmm(const Media& media);
 
 // The real folder `sous` ("sounds", "media/x") of the folder `dossier`,
 // created when missing: links resolved, it must lie inside the real
-// `dossier` (a linked "sounds" leading elsewhere is refused). The failure text is the
-// system's, or "le dossier « {sous} » mène hors du dossier de destination".
+// `dossier` (a linked "sounds" leading elsewhere is refused). The failure
+// text is the system's, or "le dossier « {sous} » mène hors du dossier de
+// destination".
 Resultat<std::filesystem::path> sous_dossier_reel(const std::filesystem::path& dossier,
                                                   std::string_view sous);
 

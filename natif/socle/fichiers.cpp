@@ -131,7 +131,7 @@ Resultat<Octets> lire_descripteur(const Descripteur& fd, std::string_view chemin
   return octets;
 }
 
-// The parent folder of a path and its last name ("." for a bare name).
+// The folder of a path ("." for a bare name).
 fs::path dossier_de(const fs::path& p) {
   return p.has_parent_path() ? p.parent_path() : fs::path(".");
 }
