@@ -226,7 +226,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
     async verifierMaj() {
       const m = M.Maj;
       try {
-        const base = fenetre.__QB_MAJ_URL || exiger(m, 'FICHIER_VERSION');
+        const base = exiger(m, 'FICHIER_VERSION');
         const arret = new AbortController();
         const minuterie = setTimeout(() => arret.abort(new Error('délai dépassé')), DELAI_MAJ_MS);
         try {
