@@ -5,7 +5,7 @@
 // own bundle is shown to ignore that address.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerNavigateur, servirPages, servir, ouvrirPage, etatNatif } from '../outils/navigateur.mjs';
+import { lancerNavigateur, servirPages, servir, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { dossierPontEssai } from '../outils/pont-essai.mjs';
 import { SITE_HOTE } from '../../web/application.mjs';
 
@@ -47,18 +47,15 @@ after(async () => {
 });
 
 // The home page with the stand-in, its check pointed at the fake site.
-async function avecAccueil(r, options, corps) {
+function avecAccueil(r, options, corps) {
   reponses = [r].flat();
   demandes = [];
-  const o = await ouvrirPage(nav, `${(options.serveur ?? pages).url}accueil.html`, {
-    natif: 'A', majUrl: `${site.url}quillamberton/version.json`, ...options,
-  });
-  try {
+  return avecPage(nav, {
+    url: `${(options.serveur ?? pages).url}accueil.html`, natif: 'A', majUrl: `${site.url}quillamberton/version.json`, ...options,
+  }, async (o) => {
     await o.page.waitForSelector('#b-jspeak');
     await corps(o.page, o);
-  } finally {
-    await o.fermer();
-  }
+  });
 }
 
 // Clicks the link and answers the text of the box it shows.
