@@ -58,7 +58,10 @@ export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteu
     if (entree.role) return role(entree.role);
     const maj = moteur.Maj;
     switch (entree.action) {
-      case 'fermer': return hp.fermer();
+      // as the window's close button: a modified document is asked about first
+      case 'fermer': fenetre.close(); return undefined;
+      // the recent files are in the home window
+      case 'fichiers-recents': return hp.accueil();
       case 'manuel': return hp.manuel();
       case 'apropos': {
         const court = exiger(maj, 'court');

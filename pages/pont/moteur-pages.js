@@ -21,6 +21,7 @@ import {
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
 import * as Maj from '../../moteur/maj.mjs';
+import { construireMenu, champActif } from '../editeurs/menu/barre.js';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 export const moteurPages = {
@@ -38,4 +39,5 @@ export const moteurPages = {
   mediasPourNatif,
   imageJmmPourNatif,
   Maj,
+  Menu: { construireMenu, champActif },
 };

@@ -31,7 +31,9 @@ test('avec le global natif, hp, __qbMenu et qbMoteur sont publiés et la navigat
   const { fenetre, hp, ecouteurs, moteur } = pontFactice();
   assert.equal(fenetre.hp, hp);
   assert.equal(typeof fenetre.__qbMenu, 'function');
-  assert.deepEqual(fenetre.qbMoteur, { TYPES: moteur.TYPES, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA });
+  assert.deepEqual(fenetre.qbMoteur, {
+    TYPES: moteur.TYPES, CATALOGUE: moteur.CATALOGUE, Maj: moteur.Maj, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA,
+  });
   assert.deepEqual(ecouteurs.map(([type]) => type), ['keydown', 'mousedown', 'mouseup', 'contextmenu', 'DOMContentLoaded']);
 });
 
@@ -59,8 +61,8 @@ test('__qbMenu appelle les écouteurs dans l’ordre, sans les attendre', async 
   assert.equal(vus.at(-1), 'premier fini');
 });
 
-test('declencher : canal vers les écouteurs, fermer et manuel vers le natif, à propos', async () => {
-  const { declencher, hp, etat } = pontFactice();
+test('declencher : canal vers les écouteurs, fermer comme la case de la fenêtre, récents vers l’accueil, manuel, à propos', async () => {
+  const { declencher, hp, etat, fermetures } = pontFactice();
   const vus = [];
   hp.onMenu((...a) => vus.push(a));
   await declencher({ label: 'Enregistrer', canal: 'enregistrer', accel: 'CmdOrCtrl+S' });
@@ -69,8 +71,11 @@ test('declencher : canal vers les écouteurs, fermer et manuel vers le natif, à
   await declencher({ label: 'Fermer', action: 'fermer' });
   await declencher({ label: 'Manuel', action: 'manuel' });
   await declencher({ label: 'À propos', action: 'apropos' });
-  assert.deepEqual(vus, [['enregistrer'], ['inserer', 'image', 2], [undefined]]);
-  assert.deepEqual(etat.appels.map((a) => a.nom), ['fermer_fenetre', 'ouvrir_manuel', 'info']);
+  assert.deepEqual(vus, [['enregistrer'], ['inserer', 'image', 2]]);
+  // "Fermer" asks for the close as the window's close button does (the
+  // native close protocol asks about a modified document); no close without asking
+  assert.equal(fermetures.length, 1);
+  assert.deepEqual(etat.appels.map((a) => a.nom), ['montrer_accueil', 'ouvrir_manuel', 'info']);
   assert.deepEqual(etat.infos, [
     'Quillamberton 0.24.0\n\nOutil auteur.\n\nNuméro complet : 0.24.0-beta-1\nPage de téléchargement : https://produit.example/telecharger/',
   ]);

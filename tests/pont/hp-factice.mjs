@@ -15,6 +15,7 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
   const avertissements = [];
   const traductions = [];
   const ecouteurs = [];
+  const fermetures = []; // each window.close()
   const fenetre = {
     location: {
       get href() { return adresse; },
@@ -26,6 +27,7 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
       querySelector: () => null,
     },
     fetch,
+    close() { fermetures.push(adresse); },
     console: { warn: (...args) => avertissements.push(args) },
     T: (texte, ...args) => {
       traductions.push(texte);
@@ -34,7 +36,7 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
     ...globales,
   };
   if (invoke) fenetre[NOM_GLOBAL_NATIF] = { invoke };
-  return { fenetre, avertissements, traductions, ecouteurs };
+  return { fenetre, avertissements, traductions, ecouteurs, fermetures };
 }
 
 /**
