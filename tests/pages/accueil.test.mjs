@@ -292,8 +292,10 @@ test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou
 });
 
 test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une liste vide cache la section', async () => {
-  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z'), figee: true }, async (o) => {
     const { page } = o;
+    // page time moves only here: the stand-in answers on the page's clock
+    await page.clock.runFor(1000);
     await page.waitForSelector('.fichier-recent');
     // another window opened the third file: it moved to the front of the list
     await page.evaluate((l) => { window.__qbEssai.recents = l; }, [RECENTS[2], RECENTS[0], RECENTS[1]]);
