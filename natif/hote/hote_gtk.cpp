@@ -377,14 +377,6 @@ struct Gtk {
     webkit_web_view_reload(vue);
   }
 
-  // The page asked for its window's close (window.close(), the editors'
-  // "Fermer"): the same request as the close button, so a modified document
-  // is asked about first.
-  static void sur_fermeture_page(WebKitWebView*, gpointer donnees) {
-    auto* lien = static_cast<Lien*>(donnees);
-    (void)lien->hote->demander_fermeture(lien->label);
-  }
-
   static gboolean sur_demande_fermeture(GtkWidget*, GdkEvent*, gpointer donnees) {
     auto* lien = static_cast<Lien*>(donnees);
     bool annuler = false;
@@ -474,7 +466,6 @@ struct Gtk {
     g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
     connecter(vue, "load-changed", G_CALLBACK(sur_chargement), &h, d.label);
     connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), &h, d.label);
-    connecter(vue, "close", G_CALLBACK(sur_fermeture_page), &h, d.label);
 
     GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     f->fenetre = w;

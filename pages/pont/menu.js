@@ -59,7 +59,7 @@ export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteu
     const maj = moteur.Maj;
     switch (entree.action) {
       // as the window's close button: a modified document is asked about first
-      case 'fermer': fenetre.close(); return undefined;
+      case 'fermer': return invoquer('demander_fermeture');
       // the recent files are in the home window
       case 'fichiers-recents': return hp.accueil();
       case 'manuel': return hp.manuel();

@@ -304,7 +304,7 @@ export function creerNatifA(config) {
     kozt_choisir_dossier: dialogue,
   };
   // commands that answer nothing
-  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre',
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
     'log_erreur', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }

@@ -262,16 +262,15 @@ test('coller : sans champ rien, sinon le texte du presse-papiers remplace la sé
   });
 });
 
-test('actions : Fichiers récents ramène l’accueil, Fermer demande la fermeture de la fenêtre', async () => {
+test('actions : Fichiers récents ramène l’accueil, Fermer demande la fermeture comme la case de la fenêtre', async () => {
   await avecMenu({}, async (page) => {
     await page.click('#qb-menu .qb-mb >> text=Fichier');
     await page.click('#qb-menu .qb-i >> text=Fichiers récents');
     await page.keyboard.press('Control+q');
-    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'montrer_accueil'));
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'demander_fermeture'));
     const { appels } = await etatNatif(page);
-    assert.deepEqual(appels.map((a) => a.nom).filter((n) => n !== 'choisir_langue'), ['montrer_accueil']);
-    // the close goes through the window's close request (a modified document is asked about), never fermer_fenetre
-    assert.equal(await page.evaluate(() => window.__fermetures), 1);
+    // the close request goes through the close protocol (a modified document is asked about), never fermer_fenetre
+    assert.deepEqual(appels.map((a) => a.nom).filter((n) => n !== 'choisir_langue'), ['montrer_accueil', 'demander_fermeture']);
     assert.deepEqual(await canaux(page), []);
   });
 });

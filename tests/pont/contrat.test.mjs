@@ -65,6 +65,7 @@ const CAS = [
     ['ouvrir_editeur_fichier', { typeExo: 'xyz', chemin: `${D}/exo/a.jqz` }],
     ['ouvrir_editeur_fichier', { typeExo: 'jquiz', chemin: `${D}/exo/a.jqz` }]] },
   { nom: 'fermer_fenetre', appels: [['fermer_fenetre']] },
+  { nom: 'demander_fermeture', appels: [['demander_fermeture']] },
 
   // exercise files
   { nom: 'lire_base64 : jamais choisi, choisi, choisi mais absent, dialogue annulé', disque: { 'exo/a.jqz': 'contenu é' }, appels: [
@@ -383,7 +384,10 @@ test('hp n’invoque que des commandes du tableau, que les deux côtés connaiss
   try {
     repondre(essai, [], []);
     const introuvableB = [];
-    for (const nom of [...noms.filter((n) => n !== 'fermer_fenetre'), 'fermer_fenetre']) {
+    // the close request, on a modified window, asks (the box is cancelled) and leaves it open
+    const derniers = ['etat_modifie', 'demander_fermeture', 'fermer_fenetre'];
+    await essai.appeler('etat_modifie', { modifie: true });
+    for (const nom of [...noms.filter((n) => !derniers.includes(n)), ...derniers.slice(1)]) {
       const r = await issue(essai.appeler(nom, {}));
       if (r.erreur === `commande introuvable : ${nom}`) introuvableB.push(nom);
     }

@@ -62,7 +62,7 @@ test('__qbMenu appelle les écouteurs dans l’ordre, sans les attendre', async 
 });
 
 test('declencher : canal vers les écouteurs, fermer comme la case de la fenêtre, récents vers l’accueil, manuel, à propos', async () => {
-  const { declencher, hp, etat, fermetures } = pontFactice();
+  const { declencher, hp, etat } = pontFactice();
   const vus = [];
   hp.onMenu((...a) => vus.push(a));
   await declencher({ label: 'Enregistrer', canal: 'enregistrer', accel: 'CmdOrCtrl+S' });
@@ -73,9 +73,8 @@ test('declencher : canal vers les écouteurs, fermer comme la case de la fenêtr
   await declencher({ label: 'À propos', action: 'apropos' });
   assert.deepEqual(vus, [['enregistrer'], ['inserer', 'image', 2]]);
   // "Fermer" asks for the close as the window's close button does (the
-  // native close protocol asks about a modified document); no close without asking
-  assert.equal(fermetures.length, 1);
-  assert.deepEqual(etat.appels.map((a) => a.nom), ['montrer_accueil', 'ouvrir_manuel', 'info']);
+  // native close protocol asks about a modified document), never fermer_fenetre
+  assert.deepEqual(etat.appels.map((a) => a.nom), ['montrer_accueil', 'demander_fermeture', 'ouvrir_manuel', 'info']);
   assert.deepEqual(etat.infos, [
     'Quillamberton 0.24.0\n\nOutil auteur.\n\nNuméro complet : 0.24.0-beta-1\nPage de téléchargement : https://produit.example/telecharger/',
   ]);

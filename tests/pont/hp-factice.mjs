@@ -15,7 +15,6 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
   const avertissements = [];
   const traductions = [];
   const ecouteurs = [];
-  const fermetures = []; // each window.close()
   const fenetre = {
     location: {
       get href() { return adresse; },
@@ -27,7 +26,6 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
       querySelector: () => null,
     },
     fetch,
-    close() { fermetures.push(adresse); },
     console: { warn: (...args) => avertissements.push(args) },
     T: (texte, ...args) => {
       traductions.push(texte);
@@ -36,7 +34,7 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
     ...globales,
   };
   if (invoke) fenetre[NOM_GLOBAL_NATIF] = { invoke };
-  return { fenetre, avertissements, traductions, ecouteurs, fermetures };
+  return { fenetre, avertissements, traductions, ecouteurs };
 }
 
 /**
