@@ -1,13 +1,16 @@
-// The menu bar in the real program under Xvfb, keys pressed on the X server:
+// The menu bar in the real program under Xvfb (the page tests' page of an
+// editor's bar, served beside the program's pages), keys pressed on the X server:
 // GTK leaves F10 and the shortcuts to the page, F10 opens "Fichier" (a
 // screenshot of the open menu is kept in build/captures/), and Ctrl+Q on a
 // modified document shows the close question.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { cpSync, mkdirSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
-import { BUILD, programmesSousXvfb, capture, pixel } from './outils-hote.mjs';
+import {
+  BUILD, RACINE, programmesSousXvfb, dossiersUtilisateur, ressourcesAvecFixtures, capture, pixel,
+} from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
@@ -32,10 +35,14 @@ function xdotool(...args) {
 }
 
 test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un document modifié pose la question', async () => {
-  await avecProgramme({ fixtures: true }, async (p) => {
+  // the page tests' page with a QMatch editor's bar, served beside the program's pages
+  const dossiers = dossiersUtilisateur();
+  const ressources = ressourcesAvecFixtures(dossiers);
+  cpSync(join(RACINE, 'tests', 'pages', 'menu'), ressources, { recursive: true });
+  await avecProgramme({ dossiers, env: { QB_CONTROLE_RESSOURCES: ressources } }, async (p) => {
     await p.attendre((e) => e.peinte);
-    await p.eval('main', 'location.href = "essai-menu.html"; return 1');
-    await p.attendre((e) => e.peinte && e.peinte.adresse.endsWith('essai-menu.html'));
+    await p.eval('main', 'location.href = "page-menu.html?type=jmatch"; return 1');
+    await p.attendre((e) => e.peinte && e.peinte.adresse.endsWith('page-menu.html?type=jmatch'));
     await attendreQue(() => p.eval('main', 'return !!document.getElementById("qb-menu")'), Boolean, 'barre');
     // the window found by a title of its own, given the keyboard focus
     await p.invoquer('main', 'titre', { titre: 'Essai de la barre' });
@@ -66,7 +73,7 @@ test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un
 
     // the shortcuts reach the page, none types its letter
     for (const k of ['ctrl+s', 'ctrl+shift+s', 'ctrl+w', 'ctrl+d', 'F8', 'ctrl+k', 's']) xdotool('key', '--clearmodifiers', k);
-    const canaux = await attendreQue(() => p.eval('main', 'return window.canaux'), (c) => c.length >= 6, 'raccourcis');
+    const canaux = await attendreQue(() => p.eval('main', 'return window.__canaux'), (c) => c.length >= 6, 'raccourcis');
     assert.deepEqual(canaux, [['enregistrer'], ['enregistrer-sous'], ['creer', 'liste'], ['creer', 'glisser'], ['config'], ['inserer', 'lien']]);
     await attendreQue(() => p.eval('main', 'return document.getElementById("zone").value'), (v) => v === 'abcs', 'texte');
 
@@ -82,5 +89,5 @@ test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un
     await fermee;
     assert.equal(p.evenements.some((e) => e.fenetre_fermee), false);
     assert.equal(await p.eval('main', 'return document.getElementById("zone").value'), 'abcs');
-  });
+  }).finally(() => dossiers.effacer());
 });

@@ -30,7 +30,7 @@ const STYLES = `
 body.theme-qb #qb-menu { background: var(--qb-surface); color: var(--qb-text); border-bottom-color: var(--qb-border); }
 body.theme-qb #qb-menu .qb-mb, body.theme-qb #qb-menu .qb-i { border-radius: 6px; }
 body.theme-qb #qb-menu .qb-panel { background: var(--qb-surface); color: var(--qb-text); border-color: var(--qb-border);
-  border-radius: var(--qb-radius-s); box-shadow: var(--qb-ombre); }
+  border-radius: var(--qb-radius-s, 11px); box-shadow: var(--qb-ombre, 0 4px 14px rgba(0, 0, 0, .18)); }
 body.theme-qb #qb-menu .qb-mb:hover, body.theme-qb #qb-menu .qb-m.ouvert > .qb-mb, body.theme-qb #qb-menu .qb-mb:focus-visible,
 body.theme-qb #qb-menu .qb-i:hover, body.theme-qb #qb-menu .qb-i:focus { background: var(--qb-primary-soft); }
 body.theme-qb #qb-menu .qb-i kbd, body.theme-qb #qb-menu .qb-i .qb-fleche { color: var(--qb-muted); }
