@@ -25,6 +25,7 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
+//   modifie      the page's document is modified (its last etat_modifie)
 // config.site: the maker's site host, for `ouvrir_url`; config.langues: the
 // interface language codes `choisir_langue` takes (both the program's own
 // unless given).
@@ -52,6 +53,7 @@ export function creerNatifA(config) {
     pressePapiers: cfg.pressePapiers ?? null,
     fenetres: [],
     ia: null,
+    modifie: false,
   };
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
   const MAX_RECENTS = 10;
@@ -289,6 +291,14 @@ export function creerNatifA(config) {
       if (!adresseOuvrable(String(x.url))) throw 'adresse refusée';
       return null;
     },
+    etat_modifie: (x) => { etat.modifie = x.modifie === true; return null; },
+    // this copy does not install itself: the address, the open document, then "portable"
+    installer_maj: (x) => {
+      const dossier = `https://${cfg.site}/quillamberton/telecharger/`;
+      const url = String(x.url);
+      if (!cfg.site || !url.startsWith(dossier) || !url.endsWith('.exe') || /\.\.|[%#?]/.test(url)) throw 'adresse refusée';
+      throw etat.modifie ? 'modifie' : 'portable';
+    },
     lire_presse_papiers: () => {
       if (etat.pressePapiers == null) throw 'le presse-papiers ne contient pas de texte';
       return etat.pressePapiers;
@@ -343,8 +353,8 @@ export function creerNatifA(config) {
     kozt_choisir_dossier: dialogue,
   };
   // commands that answer nothing
-  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'etat_modifie', 'fermer_fenetre',
-    'log_erreur', 'installer_maj', 'kozt_ouvrir_page']) {
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
+    'log_erreur', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }
 
