@@ -126,6 +126,22 @@ export function unicodeJs(t) {
   return r + "'";
 }
 
+// A "[" before a letter or "/" inside a script's text: an escape, so that
+// no teacher's text is read as a template placeholder while the page is
+// resolved.
+const crochetsInertes = (t) => t.replace(/\[(?=[A-Za-z/])/g, '\\u005b');
+
+// JSON for a script: it never closes the script element nor holds a
+// placeholder.
+export function jsonScript(v) {
+  return crochetsInertes(JSON.stringify(v).replace(/<\//g, '<\\/'));
+}
+
+// A single-quoted script string (jsString) that holds no placeholder.
+export function chaineScript(t) {
+  return crochetsInertes(jsString(t));
+}
+
 export function jsonCompact(v) {
   if (Array.isArray(v)) return '[' + v.map((x) => (x === undefined || typeof x === 'function' ? 'null' : jsonCompact(x))).join(', ') + ']';
   if (v && typeof v === 'object' && typeof v.toJSON !== 'function') {
@@ -340,7 +356,16 @@ export function envoi(vue, sendEmail, titre) {
 
 // ---- The shared page frame ----
 
-const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+// A setting of a section as text; empty when the section lacks it.
+export const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// The settings view of a page: the global section's, with the next
+// exercise's address of the tool's section.
+export function vuePage(g, section) {
+  const vue = configGlobale(g);
+  vue.next_ex_url = reglage(section, 'next-ex-url');
+  return vue;
+}
 
 // Fills the placeholders of a script part before its page is resolved:
 // [strX] by a text made safe for a single-quoted script string, [boolX] by

@@ -1,25 +1,20 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
+import { SECTION_QLINE } from '../defauts.mjs';
 import {
-  estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus, genererIndisponible,
+  estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import {
+  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, chaineScript, nl2br, titreHtml,
+} from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jtl');
 export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 
 export function sectionVide() {
-  return {
-    'exercise-subtitle': '',
-    instructions: 'Read the timeline. Put each card in front of its date.',
-    'guess-correct': 'Correct!',
-    'guess-incorrect': 'Some cards are not in front of the right date yet.',
-    'finish-warning': 'Some cards are not placed: they will count 0. Click again to finish.',
-    'include-finish': '1',
-    'send-email': '0',
-    'next-ex-url': '',
-  };
+  return { ...SECTION_QLINE };
 }
 
 const sonVide = () => ({ actif: false, fichier: '', ecoutes: '0' });
@@ -74,4 +69,67 @@ export function ecrire(modele) {
   return ecrireJsonEncadre(MARQUEUR, objet);
 }
 
-export const genererHtm = genererIndisponible;
+// ---- The student page ----
+
+const html = (t) => String(t ?? '').replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
+// A media file's address beside the page: the name as one path segment.
+const adresse = (dossier, nom) => `${dossier}/${encodeURIComponent(String(nom))}`;
+
+// The card of an event: its picture, its label and its sound link.
+export function carteEvenement(e) {
+  const label = String(e.label ?? '');
+  let carte = '';
+  if (e.image) carte += `<img src="${html(adresse('images', e.image))}" alt="${html(label || e.date)}">`;
+  carte += `<span class="TlLabel">${nl2br(label)}</span>`;
+  if (e.son) {
+    const appel = `play('${adresse('sounds', e.son).replace(/\\/g, '\\\\').replace(/'/g, "\\'")}');`;
+    carte += ` <a href="javascript:void(0);" onclick="${html(appel)}">&#9658;</a>`;
+  }
+  return carte;
+}
+
+// The number of plays of the listening document; 0 when it is off (or
+// unlimited).
+export function ecoutesPermises(son) {
+  if (!son || !son.actif || String(son.fichier ?? '') === '') return 0;
+  const n = parseInt(String(son.ecoutes ?? ''), 10);
+  return Number.isFinite(n) && n > 0 ? n : 0;
+}
+
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  // A key the file lacks takes the new timeline's text: one set of defaults.
+  const section = { ...sectionVide(), ...(estObjet(modele.jtl) ? modele.jtl : {}) };
+  const vue = vuePage(modele.g, section);
+  const dossiers = chaine(dossier);
+  const evenements = (modele.evenements ?? []).filter((e) => String(e?.date ?? '').trim() !== '' || String(e?.label ?? '').trim() !== '');
+  const ecoute = !!(modele.son && modele.son.actif && String(modele.son.fichier ?? '') !== '');
+  const script = remplirScript([lireModule(dossiers, 'ordres.mjs'), lireGabarit(dossiers, 'hp7card.js_'), lireGabarit(dossiers, 'hp7ordre.js_'),
+    ecoute ? lireGabarit(dossiers, 'hp7ecoute.js_') : '', lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
+    bruts: {
+      '[strCartesArray]': jsonScript(evenements.map(carteEvenement)),
+      '[strDatesArray]': jsonScript(evenements.map((e) => titreHtml(e.date))),
+      '[strOrdresArray]': jsonScript([evenements.map((_, i) => i)]),
+      '[strCOFichier]': chaineScript(modele.son?.fichier ?? ''),
+      '[strCOPlays]': String(ecoutesPermises(modele.son)),
+      '[strCOCompteur]': chaineScript(reglage(section, 'co-compteur') || 'Écoute {0} sur {1}'),
+      '[strCOTermine]': chaineScript(reglage(section, 'co-termine') || 'Écoutes terminées'),
+    },
+    booleens: { MelangerAuDepart: modele.format === 'exercice' },
+  });
+  const cadre = valeursCadre(modele, section, vue, reglage(section, 'exercise-subtitle'), dossiers);
+  return pageCadre(dossiers, cadre, {
+    valeurs: {
+      JSExercise: script,
+      StyleSheet: lireGabarit(dossiers, 'hp7.cs_') + '\n' + lireGabarit(dossiers, 'extra.cs_'),
+      ExerciseArea: lireGabarit(dossiers, 'tl7.ht_'),
+      BeforeMain: ecoute ? lireGabarit(dossiers, 'hp7ecoute.ht_') : '',
+      COEcouter: titreHtml(reglage(section, 'co-ecouter') || 'Écouter le document'),
+    },
+    drapeaux: {
+      // The listening document wins over the reading text.
+      Reading: !!modele.lecture?.actif && !ecoute,
+      Finish: reglage(section, 'include-finish') === '1',
+      CO: ecoute,
+    },
+  });
+}

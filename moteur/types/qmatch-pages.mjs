@@ -3,7 +3,7 @@
 // exercise and its settings.
 import {
   lire, lireAjouts, lireModule, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale,
-  valeursGlobales, envoi, jsString, jsonCompact, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
+  valeursGlobales, envoi, jsString, jsonCompact, jsonScript, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
@@ -21,11 +21,6 @@ const chevrons = (t) => String(t ?? '').replace(/</g, '&lt;').replace(/>/g, '&gt
 // Where a format's templates are looked up: its own folder (for the
 // formats that have one), the tool's template folder, the shared parts.
 const chaineFormat = (dossier, format) => chaine(format ? `${dossier}/variantes/${format}` : [], dossier);
-
-// JSON for a script, never closing the script element; a "[" before a letter
-// (only ever inside a text) is escaped so that no teacher's text is read as a
-// template placeholder.
-const jsonScript = (v) => JSON.stringify(v).replace(/<\//g, '<\\/').replace(/\[(?=[A-Za-z/])/g, '\\u005b');
 
 function vueDe(modele) {
   const cfg = configGlobale(modele.g);

@@ -33,6 +33,7 @@ const variantes = {
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
 const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
 const FORMATS_QMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
+const FORMATS_MIX_CROSS = ['lignes', 'motsmeles'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
   'page commune': [
@@ -44,9 +45,15 @@ const ATTENDUS = {
       'qmap7.ht_', 'qmap7.js_', 'qmap7.cs_', 'jmm7.ht_', 'jmm7.js_', 'jhs7.ht_', 'jhs7.js_', 'jct7.ht_', 'jct7.js_'].map((n) => `/moteur/templates/${n}`),
     ...variantesDe(FORMATS_QMATCH),
   ],
-  outils: [
-    ...hp7(['jquiz7.ht_', 'jcloze7.ht_', 'jcross7.ht_', 'jmix7.ht_', 'djmix7.ht_', 'jquiz7.js_', 'jcloze7.js_', 'jcross7.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-plusieurs.js_', 'djmix7-plusieurs-bloc.js_', 'hp7card.js_', 'hp7checkshortanswer.js_']),
-    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f))),
+  'QQuiz et QCloze': [
+    ...hp7(['jquiz7.ht_', 'jcloze7.ht_', 'jquiz7.js_', 'jcloze7.js_', 'hp7checkshortanswer.js_']),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_MIX_CROSS.includes(f))),
+  ],
+  'QMix, QCross et QLine': [
+    ...hp7(['phrases.mjs', 'ordres.mjs', 'grilles.mjs', 'hp7card.js_', 'hp7ordre.js_', 'hp7ecoute.ht_', 'hp7ecoute.js_',
+      'jmix7.ht_', 'djmix7.ht_', 'jmix7-commun.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-une.js_', 'jmix7-plusieurs.js_',
+      'jcross7.ht_', 'jcross7.js_']),
+    ...variantesDe(FORMATS_MIX_CROSS),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),
@@ -54,7 +61,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QMix, QCross et QLine', 'exercice oral'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   assert.equal(ATTENDUS.moteur.length, 25);

@@ -62,10 +62,61 @@ export const MODELES = {
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [290, 210, 390, 290, 'Sud']]),
 };
 
+// A model of another tool: its empty model with the given keys laid over
+// it, settings sections merged key by key.
+function outil(type, cles) {
+  const m = TYPES[type].modeleVide();
+  for (const [cle, v] of Object.entries(cles)) {
+    if (v && typeof v === 'object' && !Array.isArray(v) && m[cle] && typeof m[cle] === 'object') Object.assign(m[cle], v);
+    else m[cle] = v;
+  }
+  return m;
+}
+
+const chat = ['the', 'cat', 'sleeps', 'on', 'the', 'sofa', '.'];
+const phrases = (format) => outil('jmix', {
+  titre: 'Trois phrases', format,
+  segments: ['I', 'like', 'chess', '.'],
+  phrasesSuivantes: [{ segments: ['¿', 'Qué', 'tal', '?'], alternatives: [] }, { segments: ['we', 'play', 'now', '.'], alternatives: [] }],
+  jx: { 'capitalize-first-letter': '1' },
+});
+const animaux = (format, lignes, hors, indices) => {
+  const grille = Array.from({ length: lignes.length }, (_, r) => [...lignes[r].padEnd(6, ' ')].map((c) => (c === ' ' ? '' : c)));
+  return outil('jcross', { titre: 'Animaux', format, grille, horsGrille: hors, indices, jw: { 'include-clue-list': '1' } });
+};
+const evenement = (date, label, image = null, son = null) => ({ date, label, image, son });
+const frise = [evenement('1789', 'Révolution'), evenement('1804', 'Empire', null, 'aigle.wav'), evenement('1815', 'Waterloo', 'plaine.png')];
+
+// The pages of the other tools, by file name: [type key, model].
+export const MODELES_OUTILS = {
+  'qmix-standard': ['jmix', outil('jmix', { titre: 'Le chat', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'qmix-glisser': ['jmix', outil('jmix', { titre: 'Le chat à glisser', format: 'glisser', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'qmix-plusieurs': ['jmix', phrases('plusieurs')],
+  'qmix-glisserplusieurs': ['jmix', phrases('glisserplusieurs')],
+  'qmix-lignes': ['jmix', outil('jmix', {
+    titre: 'Le dialogue', format: 'lignes',
+    segments: ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bien, merci.', '— Et toi ?', '— Bien aussi.', '— Au revoir !'],
+  })],
+  'qcross-standard': ['jcross', animaux('standard', ['MOUSE', '    A', '  DOG', '    L', 'HORSE', '', 'ZÈBRE'], [],
+    { MOUSE: 'A small <b>rodent</b>', EAGLE: 'A bird of prey', DOG: 'It barks', HORSE: 'It neighs', ZÈBRE: 'Un cheval rayé' })],
+  'qcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
+  'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' })],
+  'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: frise })],
+  'qline-exercice': ['jtl', outil('jtl', {
+    titre: "L'Empire en désordre", format: 'exercice', evenements: frise,
+    son: { actif: true, fichier: 'sounds/recit.wav', ecoutes: '2' },
+    lecture: { actif: true, titre: 'Lecture', texte: 'Cachée par le document à écouter.' },
+  })],
+  qspeak: ['jspeak', outil('jspeak', { titre: 'Répéter', items: ['Good morning', 'How are you?'] })],
+};
+
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   mkdirSync(DOSSIER_PAGES, { recursive: true });
   for (const [nom, modele] of Object.entries(MODELES)) {
     const type = typeCatalogue('jmm').variantes.includes(modele.format) ? 'jmm' : 'jmatch';
     writeFileSync(`${DOSSIER_PAGES}${nom}.jmt`, TYPES[type].ecrire(modele));
+  }
+  for (const [nom, [type, modele]] of Object.entries(MODELES_OUTILS)) {
+    writeFileSync(`${DOSSIER_PAGES}${nom}.${TYPES[type].ext}`, TYPES[type].ecrire(modele));
   }
 }
