@@ -72,19 +72,19 @@ export function ecrire(modele) {
 // ---- The student page ----
 
 const html = (t) => String(t ?? '').replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-// A media file's address beside the page: the name as one path segment.
-const adresse = (dossier, nom) => `${dossier}/${encodeURIComponent(String(nom))}`;
+// A media file's address beside the page: the name as one path segment,
+// apostrophes included, so that it stands as it is in a script string.
+const adresse = (dossier, nom) => `${dossier}/${encodeURIComponent(String(nom)).replace(/'/g, '%27')}`;
+// The text of a label for a picture's alternative: its tags and line breaks left out.
+const texteSeul = (t) => String(t ?? '').replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
 
 // The card of an event: its picture, its label and its sound link.
 export function carteEvenement(e) {
   const label = String(e.label ?? '');
   let carte = '';
-  if (e.image) carte += `<img src="${html(adresse('images', e.image))}" alt="${html(label || e.date)}">`;
+  if (e.image) carte += `<img src="${html(adresse('images', e.image))}" alt="${html(texteSeul(label) || e.date)}">`;
   carte += `<span class="TlLabel">${nl2br(label)}</span>`;
-  if (e.son) {
-    const appel = `play('${adresse('sounds', e.son).replace(/\\/g, '\\\\').replace(/'/g, "\\'")}');`;
-    carte += ` <a href="javascript:void(0);" onclick="${html(appel)}">&#9658;</a>`;
-  }
+  if (e.son) carte += ` <a href="javascript:void(0);" onclick="play('${html(adresse('sounds', e.son))}');">&#9658;</a>`;
   return carte;
 }
 

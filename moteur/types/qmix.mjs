@@ -63,6 +63,7 @@ function memesCaracteres(segments, phrase) {
 // remembered, so no state is searched twice. compteur, when given, receives
 // the number of states visited (etats).
 export function permutation(segments, texteCible, casse, compteur = null) {
+  if (compteur) compteur.etats = 0;
   const norm = segments.map((s) => {
     const t = String(s ?? '');
     return (casse ? t : t.toLowerCase()).trim();

@@ -1,10 +1,10 @@
 // Every file of the template store that the engine and the tools rely on is
 // there. The files of the parts already built (settings and languages, the
-// shared page frame, the QMatch and QMap pages) must always be present; the
-// others come with the other tools' pages, the unit builder and the speaking
-// exercise, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
-// require them all). The store holds no template that no list knows, the
-// QMatch and QMap pages read exactly their files, and no template repeats
+// shared page frame, the pages of QMatch, QMap, QMix, QCross, QLine and
+// QSpeak) must always be present; the others come with the other tools'
+// pages and the unit builder, and are reported until they exist (set
+// QB_MAGASIN_COMPLET=1 to require them all). The store holds no template that
+// no list knows, the pages read exactly their files, and no template repeats
 // another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -12,6 +12,7 @@ import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
@@ -104,7 +105,10 @@ test('le magasin ne garde aucun gabarit que les listes ne connaissent pas', () =
   assert.deepEqual(gabarits.filter((c) => !connus.has(c)), []);
 });
 
-test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre commun', () => {
+// The templates that the given pages read (the finish script aside: the
+// engine reads it once, for its first page).
+const FINISH = '/moteur/templates-hp7/hp7finish.js_';
+function gabaritsLus(pages) {
   const lus = new Set();
   const lireFichier = fsVirtuel.readFileSync;
   fsVirtuel.readFileSync = function (chemin, ...reste) {
@@ -112,12 +116,21 @@ test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre
     return lireFichier.call(this, chemin, ...reste);
   };
   try {
-    for (const forme of FORMES) pageDe(forme);
+    for (const forme of pages) pageDe(forme);
   } finally {
     fsVirtuel.readFileSync = lireFichier;
   }
-  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap']].filter(estGabarit).sort();
-  assert.deepEqual([...lus].filter(estGabarit).sort(), attendus);
+  return [...lus].filter((c) => estGabarit(c) && c !== FINISH).sort();
+}
+
+test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre commun', () => {
+  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap']].filter((c) => estGabarit(c) && c !== FINISH).sort();
+  assert.deepEqual(gabaritsLus(FORMES), attendus);
+});
+
+test('les pages QMix, QCross, QLine et QSpeak lisent exactement leurs gabarits et ceux du cadre commun', () => {
+  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMix, QCross et QLine'], ...ATTENDUS['exercice oral']].filter((c) => estGabarit(c) && c !== FINISH).sort();
+  assert.deepEqual(gabaritsLus(Object.keys(MODELES_OUTILS)), attendus);
 });
 
 test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de suite', () => {

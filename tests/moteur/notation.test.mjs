@@ -7,8 +7,9 @@ import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 import {
   pourcent, phraseScore, scoreAssociation, bilanGlisser, messageAssociation, scoreDemiPenalites, messageImage,
-  scoreMemoire, scoreCartes,
+  scoreMemoire, scoreCartes, scorePenalites, scoreMoyen,
 } from '../../moteur/templates-hp7/notation.mjs';
+import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 import { lireModule } from '../../moteur/gabarits.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
@@ -63,6 +64,22 @@ describe('scores', () => {
     ]);
   });
 
+  test('sentences, lines, timelines, crosswords, word searches: points less penalties, rounded down', () => {
+    table(scorePenalites, [
+      // Seven segments, one wrong check and one hint before the right sentence.
+      [[7, 2, 7], 71],
+      // Six lines after two failed checks; three of six at Finish.
+      [[6, 2, 6], 66], [[3, 0, 6], 50],
+      // A crossword of 20 cells after two hints and a failed check.
+      [[20, 3, 20], 85],
+      // Four words of five found after one wrong line.
+      [[4, 1, 5], 60],
+      [[3, 2, 3], 33], [[2, 5, 7], 0], [[2, 2, 4], 0], [[0, 0, 0], 0],
+    ]);
+    // Three sentences: the first done at 100, the others counting 0.
+    table(scoreMoyen, [[[[100, 0, 0], 3], 33], [[[100, 71], 2], 85], [[[], 3], 0], [[[100], 0], 0]]);
+  });
+
   test('memory game and flash cards', () => {
     table(scoreMemoire, [[[3, 2], 20], [[3, 0], 100], [[2, 2], 0], [[0, 0], 0]]);
     // Five cards, two of them sent to review before they were known.
@@ -100,7 +117,8 @@ describe('the module in the pages', () => {
   });
 
   test('every page that scores carries it once, as it stands', () => {
-    for (const forme of FORMES) {
+    const formes = [...FORMES, ...Object.keys(MODELES_OUTILS).filter((n) => MODELES_OUTILS[n][0] !== 'jspeak')];
+    for (const forme of formes) {
       const html = pageDe(forme);
       assert.equal(html.split(texte).length, 2, forme);
     }
