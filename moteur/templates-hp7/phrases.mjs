@@ -47,6 +47,24 @@ export function textePhrase(textes, fermants, ouvrants, majuscule) {
 	return r;
 }
 
+// A guess with its identical segments (the same text) renumbered in their
+// own order, as the accepted orders take them: the student cannot tell two
+// identical segments apart. textes: the segment texts by number - 1.
+export function rangerJumeaux(essai, textes) {
+	var pris = {}, r = [];
+	for (var i = 0; i < essai.length; i++) {
+		var t = String(textes[essai[i] - 1]).replace(/^\s+|\s+$/g, '');
+		var k = pris[t] || 0;
+		var n = 0, vu = -1;
+		for (var j = 0; j < textes.length; j++) {
+			if (String(textes[j]).replace(/^\s+|\s+$/g, '') === t && ++vu === k) { n = j + 1; break; }
+		}
+		pris[t] = k + 1;
+		r.push(n > 0 ? n : essai[i]);
+	}
+	return r;
+}
+
 // A guess (segment numbers) against the accepted orders: Juste when it is one
 // of them in full (Ordre: the first such); otherwise the longest right
 // beginning over all orders (Partie, the first order on a tie) and the

@@ -7,7 +7,7 @@ import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
 import { permutation, phraseDePage, phrasesDePage, PERMUTATION_ETATS_MAX } from '../../moteur/types/qmix.mjs';
 import { ponctuation, tableauSegments, tableauReponses, tableauPhrases } from '../../moteur/types/qmix-pages.mjs';
-import { textePhrase, jugerPhrase } from '../../moteur/templates-hp7/phrases.mjs';
+import { textePhrase, jugerPhrase, rangerJumeaux } from '../../moteur/templates-hp7/phrases.mjs';
 
 const table = (f, cas) => {
   for (const [args, attendu] of cas) assert.deepEqual(f(...args), attendu, `${f.name}(${JSON.stringify(args)})`);
@@ -110,6 +110,16 @@ describe('the sentence in the page', () => {
       // Nothing right: the hint is segment 1.
       [[[2], ordres], { Juste: false, Ordre: 0, Partie: 0, Indice: 1 }],
       [[[4, 3], [[1, 2, 3, 4], [2, 1, 3, 4]]], { Juste: false, Ordre: 0, Partie: 0, Indice: 1 }],
+    ]);
+  });
+
+  test('identical segments are one for the student: a guess takes them in their own order', () => {
+    const textes = ['the', 'cat', 'sees', ' the ', 'The', 'dog'];
+    table(rangerJumeaux, [
+      [[[4, 2, 3, 1, 6], textes], [1, 2, 3, 4, 6]],
+      [[[5, 2, 3, 4, 6], textes], [5, 2, 3, 1, 6]],
+      [[[4], textes], [1]],
+      [[[], textes], []],
     ]);
   });
 

@@ -1,5 +1,6 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
+import { graineAleatoire } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
 
 // Settings that make the texts of the pages easy to check.
@@ -21,11 +22,13 @@ export async function demarrer() {
 
 // A fresh context and page; horloge: install the fake clock before loading,
 // paused, so that page time moves only by the test's clock.runFor (a slow
-// machine then cannot run a timer out before the student has answered).
-export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}) {
-  const contexte = await nav.newContext({ viewport });
+// machine then cannot run a timer out before the student has answered);
+// graine: the page's Math.random seeded; tactile: a touch screen.
+export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 }, graine, tactile = false } = {}) {
+  const contexte = await nav.newContext({ viewport, hasTouch: tactile });
   const page = await contexte.newPage();
   const erreurs = erreursDe(page);
+  if (graine !== undefined) await page.addInitScript(graineAleatoire, graine);
   if (horloge) {
     await page.clock.install({ time: 1_800_000_000_000 });
     await page.clock.pauseAt(1_800_000_001_000);
@@ -61,4 +64,17 @@ export async function glisser(page, de, vers) {
   await souris.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
   await souris.move(b.x, b.y, { steps: 4 });
   await souris.up();
+}
+
+// A drag with a finger: touch points sent as the touch screen does (the page
+// sees touch pointers). de, vers: selectors or points.
+export async function glisserDoigt(page, de, vers, etapes = 6) {
+  const cdp = await page.context().newCDPSession(page);
+  const a = typeof de === 'string' ? await centre(page, de) : de;
+  const b = typeof vers === 'string' ? await centre(page, vers) : vers;
+  const toucher = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+  await toucher('touchStart', a);
+  for (let i = 1; i <= etapes; i++) await toucher('touchMove', { x: a.x + (b.x - a.x) * i / etapes, y: a.y + (b.y - a.y) * i / etapes });
+  await toucher('touchEnd');
+  await cdp.detach();
 }

@@ -107,7 +107,7 @@ export async function servirPages(dossiers) {
 }
 
 /** Init script: Math.random drawn from a seeded generator (mulberry32). */
-function graineAleatoire(graine) {
+export function graineAleatoire(graine) {
   let a = graine >>> 0;
   Math.random = () => {
     a = (a + 0x6d2b79f5) >>> 0;
