@@ -80,9 +80,9 @@ const phrases = (format) => outil('jmix', {
   phrasesSuivantes: [{ segments: ['¿', 'Qué', 'tal', '?'], alternatives: [] }, { segments: ['we', 'play', 'now', '.'], alternatives: [] }],
   jx: { 'capitalize-first-letter': '1' },
 });
-const animaux = (format, lignes, hors, indices) => {
+const animaux = (format, lignes, hors, indices, reperes = false) => {
   const grille = Array.from({ length: lignes.length }, (_, r) => [...lignes[r].padEnd(6, ' ')].map((c) => (c === ' ' ? '' : c)));
-  return outil('jcross', { titre: 'Animaux', format, grille, horsGrille: hors, indices, jw: { 'include-clue-list': '1' } });
+  return outil('jcross', { titre: 'Animaux', format, grille, horsGrille: hors, indices, reperes, jw: { 'include-clue-list': '1' } });
 };
 const evenement = (date, label, image = null, son = null) => ({ date, label, image, son });
 const frise = [evenement('1789', 'Révolution'), evenement('1804', 'Empire', null, 'aigle.wav'), evenement('1815', 'Waterloo', 'plaine.png')];
@@ -100,7 +100,7 @@ export const MODELES_OUTILS = {
   'qcross-standard': ['jcross', animaux('standard', ['MOUSE', '    A', '  DOG', '    L', 'HORSE', '', 'ZÈBRE'], [],
     { MOUSE: 'A small <b>rodent</b>', EAGLE: 'A bird of prey', DOG: 'It barks', HORSE: 'It neighs', ZÈBRE: 'Un cheval rayé' })],
   'qcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
-  'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' })],
+  'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' }, true)],
   'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: frise })],
   'qline-exercice': ['jtl', outil('jtl', {
     titre: "L'Empire en désordre", format: 'exercice', evenements: frise,
