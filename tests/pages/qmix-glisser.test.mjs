@@ -59,6 +59,13 @@ async function poser(page, textes, k = 0, doigt = false) {
   }
 }
 
+// Waits for the first card of the sentence to show its capital (50 ms after a drop).
+const capitale = (page) => page.waitForFunction(() => {
+  const n = ReadGuess()[0];
+  const c = n && Phrases[Current].Cards[n];
+  return !c || c.textContent === c.textContent.charAt(0).toUpperCase() + c.textContent.slice(1);
+});
+
 const lecture = (page) => page.evaluate(() => ReadGuess().map((n) => Phrases[Current].Segs[n - 1].Text).join(' '));
 
 describe('one sentence (glisser)', () => {
@@ -76,11 +83,13 @@ describe('one sentence (glisser)', () => {
     const sofa = await carte(page, 'sofa');
     const largeur = (await page.locator(sofa).boundingBox()).width;
     await glisser(page, sofa, { x: b.x + 6 + largeur / 2, y: l1.y + l1.h / 2 });
+    await capitale(page);
     let s = await page.locator(sofa).boundingBox();
     let c = await page.locator(chat).boundingBox();
     assert.ok(Math.abs(s.x - (c.x + c.width + 5)) <= 1 && c.x === b.x, `${s.x} / ${c.x + c.width + 5}`);
     // Dropped a little to its left, the card already there is pushed on.
     await glisser(page, sofa, { x: b.x - 6 + largeur / 2, y: l1.y + l1.h / 2 });
+    await capitale(page);
     s = await page.locator(sofa).boundingBox();
     c = await page.locator(chat).boundingBox();
     assert.ok(Math.abs(c.x - (s.x + s.width + 5)) <= 1, `${c.x} / ${s.x + s.width + 5}`);
