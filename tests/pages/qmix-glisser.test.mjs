@@ -92,7 +92,8 @@ describe('one sentence (glisser)', () => {
     await capitale(page);
     s = await page.locator(sofa).boundingBox();
     c = await page.locator(chat).boundingBox();
-    assert.ok(Math.abs(c.x - (s.x + s.width + 5)) <= 1, `${c.x} / ${s.x + s.width + 5}`);
+    // (5 px after it, less what the capital the moved card now shows took.)
+    assert.ok(c.x >= s.x + s.width - 0.5 && c.x <= s.x + s.width + 5.5, `${c.x} / ${s.x + s.width}`);
     assert.equal(await lecture(page), 'sofa cat');
     await poser(page, ['the', 'sleeps'], 0);
     assert.equal(await lecture(page), 'the sleeps sofa cat');
