@@ -13,22 +13,11 @@ import {
 import { corpsGrille } from '../../moteur/types/qcross-pages.mjs';
 import { analyser } from '../../moteur/types/qcross.mjs';
 import { modeleDe } from '../outils/pages-qmatch.mjs';
+import { generateur as graine } from '../formats/alea.mjs';
 
 const table = (f, cas) => {
   for (const [args, attendu] of cas) assert.deepEqual(f(...args), attendu, `${f.name}(${JSON.stringify(args)})`);
 };
-
-// A seeded random in [0, 1) (mulberry32), as the browser tests seed the pages'.
-function graine(n) {
-  let a = n >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 const lettres = (mots) => mots.map((m) => caracteres(m, marqueMotsMeles));
 

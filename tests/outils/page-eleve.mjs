@@ -114,6 +114,11 @@ export function appelsScorm(hote) {
   return hote.evaluate(() => window.appelsScorm.slice());
 }
 
+// The values the page set, each as "element=value", in order.
+export async function valeursScorm(hote) {
+  return (await appelsScorm(hote)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+}
+
 // Browser notices that are no script fault: missing files, and the autofocus
 // attribute of the feedback button that Chromium ignores in a cross-origin frame.
 const AVIS_NAVIGATEUR = /Failed to load resource|Blocked autofocusing on a <[a-z]+> element in a cross-origin subframe/;

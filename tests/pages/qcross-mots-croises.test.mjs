@@ -3,7 +3,7 @@
 // practice mode and SCORM.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { demarrer, ouvrir, message } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
@@ -108,7 +108,7 @@ test('in a learning platform, with the clue list hidden: Finish counts missing l
   assert.equal(await message(cadre), 'The crossword is not finished: missing letters will count 0. Click again to finish.');
   await cadre.click('#FinishButton');
   assert.equal(await message(cadre), 'Score : 25%.<br>Des cases sont fausses.');
-  let valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  let valeurs = await valeursScorm(page);
   for (const v of ['cmi.core.score.raw=25', 'cmi.objectives.0.id=objCrossword', 'cmi.interactions.0.id=intCrossword',
     'cmi.interactions.0.type=crossword', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
   await contexte.close();
@@ -119,7 +119,7 @@ test('in a learning platform, with the clue list hidden: Finish counts missing l
   await b.page.clock.runFor(6100);
   assert.equal(await message(cadreB), 'Score : 0%.<br>Des cases sont fausses.');
   assert.equal(await cadreB.locator('#Timer').textContent(), 'Temps écoulé !');
-  valeurs = (await appelsScorm(b.page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  valeurs = await valeursScorm(b.page);
   assert.ok(valeurs.includes('cmi.core.exit=time-out'));
   assert.deepEqual([...erreurs, ...b.erreurs], []);
   await b.contexte.close();

@@ -3,7 +3,7 @@
 // finger and by the keyboard; wrong lines, Finish with the words missed, SCORM.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { demarrer, ouvrir, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
@@ -127,7 +127,7 @@ test('definitions only, in a learning platform: four words found by mouse, click
   assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
   assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
   assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
-  const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  const valeurs = await valeursScorm(page);
   for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objWordsearch', 'cmi.interactions.0.type=wordsearch',
     'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
   assert.deepEqual(erreurs, []);

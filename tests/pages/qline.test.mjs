@@ -4,7 +4,7 @@
 // reload, and SCORM.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm, wavSinus } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm, wavSinus } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { demarrer, ouvrir, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
@@ -83,7 +83,7 @@ test('exercise in a learning platform: two failed checks, then buttons and keys 
   await cadre.click('#CheckButton1');
   assert.equal(await message(cadre), 'Bravo !<br>Score : 33%.');
   assert.equal(await cadre.locator('#OrderList button').count(), 0);
-  const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  const valeurs = await valeursScorm(page);
   for (const v of ['cmi.core.score.raw=33', 'cmi.objectives.0.id=objTimeline', 'cmi.interactions.0.id=intTimeline',
     'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
   assert.deepEqual(erreurs, []);

@@ -2,7 +2,7 @@
 // several, with a mouse, a finger and the keyboard, in headless Chromium.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { demarrer, ouvrir, message, glisser, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { TEXTES_MIX, reglagesTextes } from '../outils/eleve-outils.mjs';
@@ -164,7 +164,7 @@ describe('one sentence (glisser)', () => {
     assert.equal(await lecture(cadre), 'on the sofa the cat sleeps .');
     await cadre.click('#CheckButton1');
     assert.equal(await message(cadre), 'On the sofa the cat sleeps.<br>Bravo !<br>Score : 100%.<br>Aussi juste :<br>The cat sleeps on the sofa.');
-    const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+    const valeurs = await valeursScorm(page);
     for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objItem_1', 'cmi.core.lesson_status=completed',
       'cmi.interactions.0.student_response=On the sofa the cat sleeps.']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual(erreurs, []);
@@ -199,7 +199,7 @@ describe('several sentences (glisserplusieurs)', () => {
     // The drag page still shows the other sentences once finished.
     await cadre.click('#NextPhraseButton');
     assert.equal(await lecture(cadre), '¿ Qué');
-    const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+    const valeurs = await valeursScorm(page);
     assert.ok(valeurs.includes('cmi.core.lesson_status=completed') && valeurs.includes('cmi.core.score.raw=33'));
     assert.deepEqual(erreurs, []);
     await contexte.close();

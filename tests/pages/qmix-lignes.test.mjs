@@ -2,7 +2,7 @@
 // mouse and finger; checks fix the right lines, which then stay put.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, appelsScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { demarrer, ouvrir, message, glisser, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { TEXTES_MIX, reglagesTextes } from '../outils/eleve-outils.mjs';
@@ -122,7 +122,7 @@ test('with a finger in a learning platform: all right at the first check, 100, s
   assert.deepEqual(await affiche(cadre), LIGNES);
   await cadre.click('#CheckButton1');
   assert.equal(await message(cadre), 'Bravo !<br>Score : 100%.');
-  const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  const valeurs = await valeursScorm(page);
   for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objLines', 'cmi.interactions.0.id=intLines',
     'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
   assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish');
