@@ -10,10 +10,11 @@ JOBS ?= $(shell nproc)
 APT_PAQUETS := cmake g++ make pkg-config git \
   libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
-  xvfb xauth xdotool imagemagick webkit2gtk-driver \
-  chromium libxml2-utils unzip zip curl
+  xvfb xauth xdotool imagemagick webkit2gtk-driver dbus-daemon python3-gi gir1.2-glib-2.0 \
+  chromium libxml2-utils unzip zip curl python3 \
+  libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 
-.PHONY: all deps apt npm build natif web test test-natif test-js run bench clean
+.PHONY: all deps apt npm build natif web test test-natif test-js run bench format clean
 
 all: build
 
@@ -68,6 +69,10 @@ run: build
 # WebKitGTK window (a benchmark, not a test).
 bench: build
 	node tests/hote/banc.mjs
+
+# Formats the native sources with the project's .clang-format.
+format:
+	git ls-files 'natif/*.cpp' 'natif/*.hpp' 'tests/natif/*.cpp' 'tests/natif/*.hpp' 'tests/essai/*.cpp' | xargs clang-format -i
 
 clean:
 	rm -rf $(BUILD) web/genere

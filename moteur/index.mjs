@@ -20,6 +20,7 @@ export * from './langues.mjs';
 export { cheminPosix } from './chemin-posix.mjs';
 export { chemins, mediasCites } from './chemins.mjs';
 export { LOOKS, DEFAUT, look, habiller, transformer, prefixer } from './habillages.mjs';
+export { fabriquerZip, crc32, HORODATAGE_FIXE } from './zip.mjs';
 
 // The engine's start steps in a page: the user's settings file injected by
 // the native side at window creation goes into the store (and so into

@@ -10,6 +10,8 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { pluginMagasin } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
+import { pluginIcones } from './icones-lucide.mjs';
+import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -18,17 +20,24 @@ const travail = join(racine, 'web', '.genere-travail');
 // Each step below writes into the staging folder it is given
 // (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
 
-// Script bundles: entry (from the source root), file written in web/genere/.
+// Script bundles: an entry (from the source root), or a module with the
+// function that installs it in the page's window; the file written in
+// web/genere/.
 const PAQUETS = [
-  // Product name, version and identifier for the pages (globalThis.QB_APPLICATION).
-  { entree: 'web/application-page.mjs', fichier: 'application.js', nomGlobal: 'QB_APPLICATION' },
   // The page-side engine with its template store, and the native bridge (hp,
   // qbMoteur), loaded by every program page.
   { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
+  // The scripts of every page's head: interface language, mode, icons.
+  { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
+  { installer: ['pages/interface/mode.js', 'installerMode'], fichier: 'mode.js' },
+  {
+    installer: ['pages/interface/icones.js', 'installerIcones'], fichier: 'icones.js',
+    plugins: () => [pluginIcones()], legalComments: 'inline',
+  },
 ];
 
-// Sources that only reach the pages inside a bundle.
-const SOURCES_DE_PAQUETS = [join('pages', 'pont')];
+// Sources that only reach the pages inside a bundle or a generated file.
+const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
@@ -37,26 +46,49 @@ const COPIES = [
   ['oral', 'oral'],
 ];
 
+// Single files copied under another name: source, name inside web/genere/.
+const COPIES_FICHIERS = [
+  // the program's own icon, on the home page
+  ['natif/hote/icones/256x256/quillamberton.png', 'icone-bouton.png'],
+];
+
 function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
     const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
     if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
+  for (const [source, cible] of COPIES_FICHIERS) cpSync(join(racine, source), join(sortie, cible));
+}
+
+// One classic script per interface language: langue-<code>.js registers its table.
+function dictionnaires({ racine, sortie }) {
+  for (const [code, table] of Object.entries(lireDictionnaires(racine))) {
+    writeFileSync(join(sortie, `langue-${code}.js`), scriptDictionnaire(code, table));
+  }
 }
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) {
+    // A script that installs a module in the page: import it and call its installer.
+    const entree = p.installer
+      ? {
+        stdin: {
+          contents: `import { ${p.installer[1]} } from './${p.installer[0]}';\n${p.installer[1]}(window);\n`,
+          resolveDir: racine,
+          sourcefile: p.fichier,
+        },
+      }
+      : { entryPoints: [join(racine, p.entree)] };
     await build({
-      entryPoints: [join(racine, p.entree)],
+      ...entree,
       outfile: join(sortie, p.fichier),
       bundle: true,
-      format: p.format ?? 'iife',
-      globalName: p.nomGlobal,
+      format: 'iife',
       plugins: p.plugins ? p.plugins() : [],
       target: 'es2020',
       charset: 'utf8',
-      legalComments: 'none',
+      legalComments: p.legalComments ?? 'none',
       logLevel: 'warning',
     });
   }
@@ -139,7 +171,8 @@ export function verifierPages(dossier = travail) {
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
 }
 
-function fichiers(dossier) {
+/** Every file under `dossier`, as paths relative to it (none when it does not exist). */
+export function fichiers(dossier) {
   const liste = [];
   (function parcourir(d) {
     if (!existsSync(d)) return;
@@ -179,6 +212,7 @@ const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
   ['copie des pages, du manuel et du moteur oral', copier],
   ['paquets de scripts', empaqueter],
+  ['dictionnaires de l\'interface', dictionnaires],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];
 

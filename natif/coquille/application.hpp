@@ -1,8 +1,12 @@
 // The application handle that the router hands to command bodies: the
-// platform, the application state and the fixed configuration.
+// platform, the application state and the HTTP client.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "coquille/etat.hpp"
+#include "plateforme/http.hpp"
 #include "plateforme/plateforme.hpp"
 
 namespace qb {
@@ -10,7 +14,12 @@ namespace qb {
 struct Application {
   Plateforme& plateforme;
   Etat& etat;
-  ConfigurationApplication config;
+  ClientHttp& http;
 };
+
+// Runs `travail` as a task of the platform. A task that fails (throws) writes
+// one line to the error log, module "tache", with the task's name and the
+// failure: nothing is lost silently in the background.
+void lancer_tache(Application& app, std::string nom, std::function<void()> travail);
 
 }  // namespace qb

@@ -1,42 +1,13 @@
-// Bodies of the shell's own small commands: message boxes, the error log,
-// opening an address, the clipboard, reading chosen files, the recent list's
-// clearing and the reserved test command; and the reply builders.
-#include <nlohmann/json.hpp>
-
-#include "socle/adresses.hpp"
-#include "pont/commandes.hpp"
+// The shell's own small commands: message boxes, the error log, opening an
+// address, the clipboard and the reserved test command.
 #include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "exercices/lecture.hpp"
-#include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "pont/commande.hpp"
+#include "socle/adresses.hpp"
+#include "socle/donnees.hpp"
 
 namespace qb {
-
-using json = nlohmann::json;
-
-Reponse reponse_nulle() { return {}; }
-Reponse reponse_erreur(std::string texte) { return {false, std::move(texte)}; }
-Reponse reponse_texte(std::string_view texte) { return {true, chaine_json(texte)}; }
-Reponse reponse_texte_optionnel(const std::optional<std::string>& texte) {
-  return texte ? reponse_texte(*texte) : reponse_nulle();
-}
-Reponse reponse_drapeau(bool valeur) { return {true, valeur ? "true" : "false"}; }
-Reponse reponse_nombre(std::uint64_t valeur) { return {true, std::to_string(valeur)}; }
-Reponse reponse_textes(const std::vector<std::string>& textes) {
-  std::string r = "[";
-  for (std::size_t i = 0; i < textes.size(); ++i) {
-    if (i) r += ',';
-    r += chaine_json(textes[i]);
-  }
-  r += ']';
-  return {true, std::move(r)};
-}
-Reponse reponse_json(std::string texte) { return {true, std::move(texte)}; }
-Reponse reponse_non_disponible(std::string_view nom) {
-  return reponse_erreur("commande non disponible : " + std::string(nom));
-}
 
 std::string adresse_site_editeur() {
   return "https://" + std::string(configuration::SITE_HOTE) + "/";
@@ -55,25 +26,42 @@ bool adresse_ouvrable(std::string_view adresse) {
 
 namespace commandes {
 
-Reponse info(Application& app, const std::string& texte) {
+// info {texte}: a box with one OK button; null once it is closed.
+struct ArgumentsInfo {
+  std::string texte;
+  static constexpr auto champs() { return std::tuple{champ("texte", &ArgumentsInfo::texte)}; }
+};
+
+Reponse info(Application& app, const ArgumentsInfo& a) {
   BoiteMessage boite;
-  boite.titre = "Quillamberton";
-  boite.texte = texte;
+  boite.titre = std::string(configuration::PRODUIT);
+  boite.texte = a.texte;
   boite.genre = GenreBoite::information;
   demander_oui_non(app.plateforme, std::move(boite));
   return reponse_nulle();
 }
+QB_COMMANDE(info, asynchrone);
 
-Reponse confirmer(Application& app, const std::string& texte, const std::optional<ConfOpts>& opts) {
-  const std::string oui = traduire_natif("Oui");
-  const std::string non = traduire_natif("Non");
-  const std::string annuler = traduire_natif("Annuler");
+// confirmer {texte, opts?}: true only when the user pressed "Oui".
+struct ArgumentsConfirmer {
+  std::string texte;
+  std::optional<ConfOpts> opts;
+  static constexpr auto champs() {
+    return std::tuple{champ("texte", &ArgumentsConfirmer::texte),
+                      champ("opts", &ArgumentsConfirmer::opts)};
+  }
+};
+
+Reponse confirmer(Application& app, const ArgumentsConfirmer& a) {
+  const std::string oui = traduire_natif(app.plateforme, "Oui");
+  const std::string non = traduire_natif(app.plateforme, "Non");
+  const std::string annuler = traduire_natif(app.plateforme, "Annuler");
   BoiteMessage boite;
-  boite.texte = texte;
-  boite.titre = opts && opts->titre ? *opts->titre : std::string("Quillamberton");
+  boite.texte = a.texte;
+  boite.titre = a.opts && a.opts->titre ? *a.opts->titre : std::string(configuration::PRODUIT);
   // sansIcone is read and changes nothing: the box keeps the information kind.
   boite.genre = GenreBoite::information;
-  if (opts && opts->defautOui.value_or(false)) {
+  if (a.opts && a.opts->defautOui.value_or(false)) {
     boite.libelles = {oui, non};
     return reponse_drapeau(demander_oui_non(app.plateforme, std::move(boite)));
   }
@@ -86,45 +74,52 @@ Reponse confirmer(Application& app, const std::string& texte, const std::optiona
                     (r.genre == ReponseBouton::Genre::libelle && r.libelle == oui);
   return reponse_drapeau(vrai);
 }
+QB_COMMANDE(confirmer, asynchrone);
 
-Reponse log_erreur(const std::string& module, const std::string& message,
-                   const std::string& erreur) {
-  qb::log_erreur(module, message, erreur);
+// log_erreur {module, message, erreur}: one line in the error log; never fails.
+struct ArgumentsLogErreur {
+  std::string module;
+  std::string message;
+  std::string erreur;
+  static constexpr auto champs() {
+    return std::tuple{champ("module", &ArgumentsLogErreur::module),
+                      champ("message", &ArgumentsLogErreur::message),
+                      champ("erreur", &ArgumentsLogErreur::erreur)};
+  }
+};
+
+Reponse log_erreur(Application& app, const ArgumentsLogErreur& a) {
+  qb::log_erreur(app.plateforme, a.module, a.message, a.erreur);
   return reponse_nulle();
 }
+QB_COMMANDE(log_erreur, synchrone);
 
-Reponse ouvrir_url(Application& app, const std::string& url) {
-  if (!adresse_ouvrable(url)) return reponse_erreur("adresse refusée");
-  if (auto erreur = app.plateforme.ouvrir_adresse(url)) return reponse_erreur(*erreur);
+// ouvrir_url {url}: the maker's site or a local address, in the browser.
+struct ArgumentsOuvrirUrl {
+  std::string url;
+  static constexpr auto champs() { return std::tuple{champ("url", &ArgumentsOuvrirUrl::url)}; }
+};
+
+Reponse ouvrir_url(Application& app, const ArgumentsOuvrirUrl& a) {
+  if (!adresse_ouvrable(a.url)) return Echec{"adresse refusée"};
+  if (auto r = app.plateforme.ouvrir_adresse(a.url); !r) return Echec{r.erreur()};
   return reponse_nulle();
 }
+QB_COMMANDE(ouvrir_url, synchrone);
 
+// lire_presse_papiers: the clipboard's text.
 Reponse lire_presse_papiers(Application& app) {
   auto r = app.plateforme.lire_presse_papiers();
-  if (!r.ok) return reponse_erreur(r.texte);
-  return reponse_texte(r.texte);
-}
-
-Reponse lire_base64(Application&, Etat& etat, const std::string& chemin) {
-  auto r = qb::lire_base64(etat, chemin);
-  if (!r) return reponse_erreur(r.erreur());
+  if (!r) return Echec{r.erreur()};
   return reponse_texte(*r);
 }
+QB_COMMANDE(lire_presse_papiers, synchrone);
 
-Reponse exo_existe(Etat& etat, const std::string& chemin) {
-  auto r = qb::exo_existe(etat, chemin);
-  if (!r) return reponse_nulle();
-  return reponse_drapeau(*r);
+// essai_demander_fermeture: called by no page; always refused.
+Reponse essai_demander_fermeture(Application&, const FenetreAppelante&) {
+  return Echec{"réservé aux essais"};
 }
-
-Reponse recents_vider(Application&) {
-  recents_ecrire(json::array());
-  return reponse_nulle();
-}
-
-Reponse essai_demander_fermeture(const std::string&) {
-  return reponse_erreur("réservé aux essais");
-}
+QB_COMMANDE(essai_demander_fermeture, synchrone);
 
 }  // namespace commandes
 }  // namespace qb

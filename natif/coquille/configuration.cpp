@@ -18,14 +18,18 @@ std::vector<DirectiveCsp> politique_configuree() {
       {"img-src", {"'self'", "data:", "blob:", "https:"}},
       {"media-src", {"'self'", "data:", "blob:", "https:"}},
       {"font-src", {"'self'", "data:"}},
-      {"connect-src", {"'self'", "ipc:", "http://ipc.localhost", site, "http://127.0.0.1:*", "http://localhost:*"}},
+      {"connect-src",
+       {"'self'", "ipc:", "http://ipc.localhost", site, "http://127.0.0.1:*",
+        "http://localhost:*"}},
       {"frame-src", {"'self'"}},
       {"object-src", {"'none'"}},
       {"base-uri", {"'self'"}},
   };
 }
 
-std::vector<std::string> directives_exemptees() { return {"style-src"}; }
+std::vector<std::string> directives_exemptees() {
+  return {"style-src"};
+}
 
 std::string texte_politique(const std::vector<DirectiveCsp>& directives) {
   std::string r;
@@ -37,7 +41,9 @@ std::string texte_politique(const std::vector<DirectiveCsp>& directives) {
   return r;
 }
 
-std::string texte_politique() { return texte_politique(politique_configuree()); }
+std::string texte_politique() {
+  return texte_politique(politique_configuree());
+}
 
 namespace {
 
@@ -67,7 +73,8 @@ void verifier_identifiants(std::string_view s, bool zeros_permis, std::string_vi
   for (;;) {
     std::size_t j = s.find('.', i);
     std::string_view id = s.substr(i, j == std::string_view::npos ? std::string_view::npos : j - i);
-    if (!identifiant_valide(id) || (!zeros_permis && numerique(id) && id.size() > 1 && id[0] == '0'))
+    if (!identifiant_valide(id) ||
+        (!zeros_permis && numerique(id) && id.size() > 1 && id[0] == '0'))
       throw std::invalid_argument("version invalide : " + std::string(texte));
     if (j == std::string_view::npos) break;
     i = j + 1;
@@ -111,8 +118,8 @@ ContexteApplication construire_contexte(const RessourcesEmbarquees& ressources) 
   c.politique = politique_configuree();
   c.directives_exemptees = directives_exemptees();
   c.ressources = &ressources;
-  c.paquet = {std::string(PRODUIT), lire_version(VERSION), std::string(PRODUIT), std::string(DESCRIPTION),
-              std::string(NOM_INTERNE)};
+  c.paquet = {std::string(PRODUIT), lire_version(VERSION), std::string(PRODUIT),
+              std::string(DESCRIPTION), std::string(NOM_INTERNE)};
   return c;
 }
 

@@ -11,12 +11,12 @@
 #include <thread>
 
 #include "coquille/configuration.hpp"
-#include "socle/donnees.hpp"
 #include "coquille/fenetres.hpp"
-#include "exercices/medias.hpp"
 #include "coquille/recents.hpp"
-#include "pont/routeur.hpp"
+#include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/routeur.hpp"
+#include "socle/donnees.hpp"
 
 namespace qb {
 
@@ -28,7 +28,7 @@ constexpr std::size_t kPileContexte = 8 * 1024 * 1024;
 constexpr auto kDelaiDepart = std::chrono::milliseconds(500);
 
 struct TravailContexte {
-  ConfigurationApplication config;
+  ReglagesFenetre accueil;
   bool ok = false;
   std::string erreur;
 };
@@ -36,7 +36,7 @@ struct TravailContexte {
 void* construire_sur_fil(void* p) {
   auto* travail = static_cast<TravailContexte*>(p);
   try {
-    travail->config = configuration_application();
+    travail->accueil = fenetre_accueil();
     travail->ok = true;
   } catch (const std::exception& e) {
     travail->erreur = e.what();
@@ -48,7 +48,7 @@ void* construire_sur_fil(void* p) {
 
 // Builds the configuration on a thread of its own with an 8 MiB stack and
 // joins it at once.
-ConfigurationApplication construire_contexte_sur_fil() {
+ReglagesFenetre construire_contexte_sur_fil() {
   TravailContexte travail;
   pthread_attr_t attributs;
   pthread_attr_init(&attributs);
@@ -69,21 +69,17 @@ ConfigurationApplication construire_contexte_sur_fil() {
                  travail.erreur.c_str());
     std::exit(101);
   }
-  return std::move(travail.config);
+  return std::move(travail.accueil);
 }
 
 }  // namespace
 
-ConfigurationApplication configuration_application() {
+ReglagesFenetre fenetre_accueil() {
   // The version must read as a semantic version: a bad one fails here, on
   // the context thread.
   configuration::lire_version(configuration::VERSION);
   const auto& accueil = configuration::FENETRE_ACCUEIL;
-  ConfigurationApplication c;
-  c.nom_produit = std::string(configuration::PRODUIT);
-  c.version = std::string(configuration::VERSION);
-  c.identifiant = std::string(configuration::IDENTIFIANT);
-  ReglagesFenetre& f = c.fenetre_accueil;
+  ReglagesFenetre f;
   f.label = std::string(accueil.label);
   f.page = std::string(accueil.url);
   f.titre = std::string(accueil.titre);
@@ -94,7 +90,7 @@ ConfigurationApplication configuration_application() {
   f.agrandissable = accueil.maximisable;
   f.couleur_fond = (std::uint32_t{accueil.fond.r} << 24) | (std::uint32_t{accueil.fond.g} << 16) |
                    (std::uint32_t{accueil.fond.b} << 8) | std::uint32_t{accueil.fond.a};
-  return c;
+  return f;
 }
 
 std::optional<std::string> fichier_de_depart(const std::vector<std::string>& arguments) {
@@ -106,14 +102,14 @@ std::optional<std::string> fichier_de_depart(const std::vector<std::string>& arg
 
 void migrer_configuration(Application& app) {
   try {
-    auto donnees = dossier_donnees();
+    auto donnees = dossier_donnees(app.plateforme);
     if (!donnees) return;
     const fs::path cible = *donnees / "virudiv8.cfg";
     std::error_code ec;
     if (fs::exists(fs::symlink_status(cible, ec))) return;
     std::vector<fs::path> candidats;
     if (auto itinerant = app.plateforme.dossier_configuration()) {
-      candidats.push_back(*itinerant / app.config.identifiant / "virudiv8.cfg");
+      candidats.push_back(*itinerant / configuration::IDENTIFIANT / "virudiv8.cfg");
       candidats.push_back(*itinerant / "sFernbrackle-8" / "virudiv8.cfg");
       candidats.push_back(*itinerant / "sfernbrackle-8" / "virudiv8.cfg");
     }
@@ -124,8 +120,7 @@ void migrer_configuration(Application& app) {
       (void)copier_fichier_media(source, cible);
       return;
     }
-  } catch (...) {
-  }
+  } catch (...) {}
 }
 
 void ouvrir_fichier_depart(Application& app, const std::string& fichier) {
@@ -135,9 +130,8 @@ void ouvrir_fichier_depart(Application& app, const std::string& fichier) {
   auto page = page_editeur(*type);
   if (!page) return;
   autoriser_chemin(app.etat, fichier);
-  recents_ajouter(fichier);
-  auto r = ouvrir_fenetre_editeur(app, app.etat, std::string(page->nom), "Quillamberton",
-                                  page->largeur, page->hauteur, true, fichier);
+  recents_ajouter(app.plateforme, fichier);
+  auto r = ouvrir_editeur_sur(app, *page, fichier);
   if (!r) {
     std::fprintf(stderr, "[qb] ouverture de %s impossible : %s\n", fichier.c_str(),
                  r.erreur().c_str());
@@ -149,7 +143,7 @@ void preparer_application(Application& app, const std::optional<std::string>& fi
   migrer_configuration(app);
   if (fichier) {
     const std::string f = *fichier;
-    app.plateforme.lancer_tache([&app, f] { ouvrir_fichier_depart(app, f); });
+    lancer_tache(app, "ouvrir_fichier_depart", [&app, f] { ouvrir_fichier_depart(app, f); });
   }
 }
 
@@ -158,16 +152,18 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) 
   // The state and the application live as long as the process: detached
   // tasks may still hold them when the event loop ends.
   auto* etat = new Etat();
-  ConfigurationApplication config = construire_contexte_sur_fil();
-  auto* app = new Application{plateforme, *etat, config};
+  auto* http = new ClientHttpCurl();
+  const ReglagesFenetre accueil = construire_contexte_sur_fil();
+  auto* app = new Application{plateforme, *etat, *http};
   Crochets crochets;
   crochets.preparation = [app, fichier] { preparer_application(*app, fichier); };
   crochets.commande = [app](Appel appel) { return routeur_commandes(*app, std::move(appel)); };
   crochets.demande_fermeture = [app](const std::string& label) {
     return surveiller_fermeture(*app, label);
   };
+  crochets.fenetre_fermee = [app](const std::string& label) { oublier_fenetre(*app, label); };
   try {
-    return plateforme.executer(app->config, std::move(crochets));
+    return plateforme.executer(accueil, std::move(crochets));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "erreur au lancement de Quillamberton : %s\n", e.what());
     return 1;

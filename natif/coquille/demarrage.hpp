@@ -20,8 +20,8 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments);
 // known, as given.
 std::optional<std::string> fichier_de_depart(const std::vector<std::string>& arguments);
 
-// The fixed configuration: product identity and the home window "main".
-ConfigurationApplication configuration_application();
+// The home window "main" of the configuration.
+ReglagesFenetre fenetre_accueil();
 
 // The setup hook, called once after the home window exists.
 void preparer_application(Application& app, const std::optional<std::string>& fichier);

@@ -66,19 +66,19 @@ class CanalUnique {
 };
 
 // One file to open; none when cancelled.
-std::optional<std::string> demander_fichier(Plateforme& plateforme, DialogueFichier dialogue);
+std::optional<std::string> demander_fichier(Dialogues& dialogues, DialogueFichier dialogue);
 // Several files to open; none when cancelled.
-std::optional<std::vector<std::string>> demander_fichiers(Plateforme& plateforme,
+std::optional<std::vector<std::string>> demander_fichiers(Dialogues& dialogues,
                                                           DialogueFichier dialogue);
 // A file to save to; none when cancelled.
-std::optional<std::string> demander_chemin_enregistrement(Plateforme& plateforme,
+std::optional<std::string> demander_chemin_enregistrement(Dialogues& dialogues,
                                                           DialogueFichier dialogue);
 // A folder; none when cancelled.
-std::optional<std::string> demander_dossier(Plateforme& plateforme, DialogueFichier dialogue);
+std::optional<std::string> demander_dossier(Dialogues& dialogues, DialogueFichier dialogue);
 // True for the standard yes or ok, or for the first custom label; false for
 // everything else, a dismissal or a box that never showed included.
-bool demander_oui_non(Plateforme& plateforme, BoiteMessage boite);
+bool demander_oui_non(Dialogues& dialogues, BoiteMessage boite);
 // The pressed button; the standard cancel when no answer came.
-ReponseBouton demander_bouton(Plateforme& plateforme, BoiteMessage boite);
+ReponseBouton demander_bouton(Dialogues& dialogues, BoiteMessage boite);
 
 }  // namespace qb

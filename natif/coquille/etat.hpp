@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "socle/chemins.hpp"
+
 namespace qb {
 
 // A mutual-exclusion lock over a value, with a poisoned flag: when an
@@ -20,75 +22,77 @@ namespace qb {
 // of the process and grants nothing afterwards.
 template <class T>
 class Verrou {
-public:
-    // Runs f(value) under the lock. Answers nothing when the lock is poisoned
-    // (f does not run). An exception thrown by f poisons the lock and goes on.
-    template <class F>
-    auto acceder(F&& f) -> std::optional<std::conditional_t<
-        std::is_void_v<std::invoke_result_t<F, T&>>, bool, std::invoke_result_t<F, T&>>> {
-        std::lock_guard<std::mutex> garde(mutex_);
-        if (empoisonne_) return std::nullopt;
-        try {
-            if constexpr (std::is_void_v<std::invoke_result_t<F, T&>>) {
-                f(valeur_);
-                return true;
-            } else {
-                return f(valeur_);
-            }
-        } catch (...) {
-            empoisonne_ = true;
-            throw;
-        }
+ public:
+  // Runs f(value) under the lock. Answers nothing when the lock is poisoned
+  // (f does not run). An exception thrown by f poisons the lock and goes on.
+  template <class F>
+  auto acceder(F&& f)
+      -> std::optional<std::conditional_t<std::is_void_v<std::invoke_result_t<F, T&>>, bool,
+                                          std::invoke_result_t<F, T&>>> {
+    std::lock_guard<std::mutex> garde(mutex_);
+    if (empoisonne_) return std::nullopt;
+    try {
+      if constexpr (std::is_void_v<std::invoke_result_t<F, T&>>) {
+        f(valeur_);
+        return true;
+      } else {
+        return f(valeur_);
+      }
+    } catch (...) {
+      empoisonne_ = true;
+      throw;
     }
+  }
 
-    bool empoisonne() const {
-        std::lock_guard<std::mutex> garde(mutex_);
-        return empoisonne_;
-    }
-    // Marks the lock poisoned (what a failed operation does; used by tests).
-    void empoisonner() {
-        std::lock_guard<std::mutex> garde(mutex_);
-        empoisonne_ = true;
-    }
+  bool empoisonne() const {
+    std::lock_guard<std::mutex> garde(mutex_);
+    return empoisonne_;
+  }
+  // Marks the lock poisoned (what a failed operation does; used by tests).
+  void empoisonner() {
+    std::lock_guard<std::mutex> garde(mutex_);
+    empoisonne_ = true;
+  }
 
-private:
-    mutable std::mutex mutex_;
-    bool empoisonne_ = false;
-    T valeur_{};
+ private:
+  mutable std::mutex mutex_;
+  bool empoisonne_ = false;
+  T valeur_{};
 };
 
 // Paths compare component by component, letter case counting; the hash agrees
 // with that equality.
 struct HachageChemin {
-    std::size_t operator()(const std::filesystem::path& p) const noexcept {
-        return std::filesystem::hash_value(p);
-    }
+  std::size_t operator()(const std::filesystem::path& p) const noexcept {
+    return std::filesystem::hash_value(p);
+  }
 };
 using EnsembleChemins = std::unordered_set<std::filesystem::path, HachageChemin>;
 
 // The unit builder's access sets; it alone reads and writes them.
 struct AccesKozt {
-    EnsembleChemins fichiers_autorises;
-    EnsembleChemins dossiers_autorises;
-    EnsembleChemins dossiers_unite;
+  EnsembleChemins fichiers_autorises;
+  EnsembleChemins dossiers_autorises;
+  EnsembleChemins dossiers_unite;
 };
 
 struct Etat {
-    Verrou<std::unordered_map<std::string, bool>> modifiees;
-    Verrou<std::unordered_map<std::string, bool>> fermetures_permises;
-    std::atomic<std::uint64_t> compteur_fenetres{0};
-    Verrou<EnsembleChemins> chemins_autorises;
-    Verrou<AccesKozt> acces_kozt;
+  Verrou<std::unordered_map<std::string, bool>> modifiees;
+  Verrou<std::unordered_map<std::string, bool>> fermetures_permises;
+  std::atomic<std::uint64_t> compteur_fenetres{0};
+  Verrou<EnsembleChemins> chemins_autorises;
+  Verrou<AccesKozt> acces_kozt;
+  // The home window that the program opened itself once the configured one
+  // was closed (its label; empty while there is none). Kept after that window
+  // closes: labels are never given back, so a closed one is simply found
+  // gone. (Clearing it on close would take this lock on the event loop while
+  // a task holding it waits there for a window to be built.)
+  Verrou<std::string> accueil_rouvert;
 };
 
 // The refusal text of every command that finds a path off the allow-list.
-inline constexpr std::string_view TEXTE_FICHIER_NON_CHOISI = "fichier non choisi dans Quillamberton";
-
-// Canonical form (realpath); else canonical folder joined with the name as
-// given; else the path unchanged.
-std::filesystem::path normaliser_chemin(std::string_view chemin);
-// The canonical form alone, when the path exists.
-std::optional<std::filesystem::path> chemin_canonique(const std::filesystem::path& chemin);
+inline constexpr std::string_view TEXTE_FICHIER_NON_CHOISI =
+    "fichier non choisi dans Quillamberton";
 
 bool chemin_autorise(Etat& etat, std::string_view chemin);
 void autoriser_chemin(Etat& etat, std::string_view chemin);

@@ -3,22 +3,22 @@
 #include <cstdio>
 #include <string>
 
-#include "socle/base64.hpp"
-#include "pont/commandes.hpp"
+#include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "pont/enregistrements.hpp"
-#include "socle/fichiers.hpp"
 #include "coquille/traduction.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/commande.hpp"
+#include "socle/base64.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
 
 namespace qb {
 
-Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const std::string& page,
+Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,
                                              const std::string& titre, double largeur,
                                              double hauteur, bool redimensionnable,
                                              const std::optional<std::string>& fichier) {
-  const std::uint64_t numero = etat.compteur_fenetres.fetch_add(1, std::memory_order_seq_cst);
+  const std::uint64_t numero = app.etat.compteur_fenetres.fetch_add(1, std::memory_order_seq_cst);
   ReglagesFenetre r;
   r.label = "qb-" + std::to_string(numero);
   r.page = page;
@@ -26,7 +26,7 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const
   r.largeur = largeur;
   r.hauteur = hauteur;
   r.redimensionnable = redimensionnable;
-  if (auto dossier = dossier_donnees()) {
+  if (auto dossier = dossier_donnees(app.plateforme)) {
     auto octets = lire_fichier((*dossier / "virudiv8.cfg").string());
     if (octets) {
       r.scripts_init.push_back("window.__QB_CFG_B64 = \"" + base64_encoder(*octets) + "\";");
@@ -34,35 +34,59 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const
   }
   if (fichier) r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;
-  if (auto erreur = app.plateforme.creer_fenetre(r)) {
-    std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(), erreur->c_str());
+  if (auto cree = app.plateforme.creer_fenetre(r); !cree) {
+    std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(),
+                 cree.erreur().c_str());
     std::fflush(stderr);
-    return Resultat<std::string>::echec(*erreur);
+    return Echec{cree.erreur()};
   }
   return label;
 }
 
+Resultat<std::string> ouvrir_editeur_sur(Application& app, const PageEditeur& page,
+                                         const std::optional<std::string>& fichier) {
+  return ouvrir_fenetre_editeur(app, std::string(page.nom), std::string(configuration::PRODUIT),
+                                page.largeur, page.hauteur, true, fichier);
+}
+
+namespace {
+
+bool drapeau(Verrou<std::unordered_map<std::string, bool>>& drapeaux, const std::string& label) {
+  return drapeaux
+      .acceder([&](auto& m) {
+        auto it = m.find(label);
+        return it != m.end() && it->second;
+      })
+      .value_or(false);
+}
+
+// Sets a window's flag; a poisoned lock records nothing.
+void poser(Verrou<std::unordered_map<std::string, bool>>& drapeaux, const std::string& label,
+           bool valeur) {
+  try {
+    drapeaux.acceder([&](auto& m) { m[label] = valeur; });
+  } catch (...) {}
+}
+
+}  // namespace
+
 bool surveiller_fermeture(Application& app, const std::string& label) {
-  const bool modifiee =
-      app.etat.modifiees.acceder([&](auto& m) { auto it = m.find(label); return it != m.end() && it->second; })
-          .value_or(false);
-  const bool permise =
-      app.etat.fermetures_permises
-          .acceder([&](auto& m) { auto it = m.find(label); return it != m.end() && it->second; })
-          .value_or(false);
+  const bool modifiee = drapeau(app.etat.modifiees, label);
+  const bool permise = drapeau(app.etat.fermetures_permises, label);
   if (!modifiee || permise) return false;
-  app.plateforme.lancer_tache([&app, label] { boite_fermeture(app, label); });
+  lancer_tache(app, "boite_fermeture", [&app, label] { boite_fermeture(app, label); });
   return true;
 }
 
 void boite_fermeture(Application& app, const std::string& label) {
-  const std::string enregistrer = traduire_natif("Enregistrer");
-  const std::string ne_pas = traduire_natif("Ne pas enregistrer");
-  const std::string annuler = traduire_natif("Annuler");
+  Systeme& s = app.plateforme;
+  const std::string enregistrer = traduire_natif(s, "Enregistrer");
+  const std::string ne_pas = traduire_natif(s, "Ne pas enregistrer");
+  const std::string annuler = traduire_natif(s, "Annuler");
   BoiteMessage boite;
   boite.texte = traduire_natif(
-      "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?");
-  boite.titre = "Quillamberton";
+      s, "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?");
+  boite.titre = std::string(configuration::PRODUIT);
   boite.genre = GenreBoite::information;
   boite.libelles = {enregistrer, ne_pas, annuler};
   const ReponseBouton r = demander_bouton(app.plateforme, std::move(boite));
@@ -73,57 +97,114 @@ void boite_fermeture(Application& app, const std::string& label) {
   if (sauver) {
     app.plateforme.evaluer_script(label, std::string(SCRIPT_ENREGISTRER_PUIS_FERMER));
   } else if (abandonner) {
+    poser(app.etat.fermetures_permises, label, true);
+    (void)app.plateforme.demander_fermeture(label);
+  }
+}
+
+void oublier_fenetre(Application& app, const std::string& label) {
+  for (auto* drapeaux : {&app.etat.modifiees, &app.etat.fermetures_permises}) {
     try {
-      app.etat.fermetures_permises.acceder([&](auto& m) { m[label] = true; });
-    } catch (...) {
-    }
-    app.plateforme.demander_fermeture(label);
+      drapeaux->acceder([&](auto& m) { m.erase(label); });
+    } catch (...) {}
   }
 }
 
 namespace commandes {
 
-Reponse ouvrir_editeur(Application& app, Etat& etat, const std::string& typeExo) {
-  auto page = page_editeur(typeExo);
-  if (!page) return reponse_erreur("type inconnu : " + typeExo);
-  auto r = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
-                                  page->hauteur, true, std::nullopt);
-  if (!r) return reponse_erreur(r.erreur());
+// ouvrir_editeur {typeExo}: a new editor window on an empty exercise.
+Reponse ouvrir_editeur(Application& app, const ArgumentsTypeExo& a) {
+  auto page = page_editeur(a.typeExo);
+  if (!page) return Echec{"type inconnu : " + a.typeExo};
+  if (auto r = ouvrir_editeur_sur(app, *page, std::nullopt); !r) return Echec{r.erreur()};
   return reponse_nulle();
 }
+QB_COMMANDE(ouvrir_editeur, asynchrone);
 
-Reponse ouvrir_editeur_fichier(Application& app, Etat& etat, const std::string& typeExo,
-                               const std::string& chemin) {
-  auto page = page_editeur(typeExo);
-  if (!page) return reponse_erreur("type inconnu : " + typeExo);
-  if (!chemin_autorise(etat, chemin)) return reponse_erreur(std::string(TEXTE_FICHIER_NON_CHOISI));
-  auto r = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
-                                  page->hauteur, true, chemin);
-  if (!r) return reponse_erreur(r.erreur());
-  return reponse_nulle();
-}
-
-Reponse titre(Application& app, const std::string& fenetre, const std::string& titre) {
-  if (auto erreur = app.plateforme.definir_titre(fenetre, titre)) return reponse_erreur(*erreur);
-  return reponse_nulle();
-}
-
-Reponse etat_modifie(const std::string& fenetre, Etat& etat, bool modifie) {
-  try {
-    etat.modifiees.acceder([&](auto& m) { m[fenetre] = modifie; });
-  } catch (...) {
+// ouvrir_editeur_fichier {typeExo, chemin}: a new editor window on a chosen
+// file.
+struct ArgumentsOuvrirEditeurFichier {
+  std::string typeExo;
+  std::string chemin;
+  static constexpr auto champs() {
+    return std::tuple{champ("typeExo", &ArgumentsOuvrirEditeurFichier::typeExo),
+                      champ("chemin", &ArgumentsOuvrirEditeurFichier::chemin)};
   }
-  return reponse_nulle();
-}
+};
 
-Reponse fermer_fenetre(Application& app, const std::string& fenetre, Etat& etat) {
-  try {
-    etat.fermetures_permises.acceder([&](auto& m) { m[fenetre] = true; });
-  } catch (...) {
-  }
-  app.plateforme.demander_fermeture(fenetre);
+Reponse ouvrir_editeur_fichier(Application& app, const ArgumentsOuvrirEditeurFichier& a) {
+  auto page = page_editeur(a.typeExo);
+  if (!page) return Echec{"type inconnu : " + a.typeExo};
+  if (!chemin_autorise(app.etat, a.chemin)) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
+  if (auto r = ouvrir_editeur_sur(app, *page, a.chemin); !r) return Echec{r.erreur()};
   return reponse_nulle();
 }
+QB_COMMANDE(ouvrir_editeur_fichier, asynchrone);
+
+// titre {titre}: the calling window's title.
+struct ArgumentsTitre {
+  std::string titre;
+  static constexpr auto champs() { return std::tuple{champ("titre", &ArgumentsTitre::titre)}; }
+};
+
+Reponse titre(Application& app, const FenetreAppelante& fenetre, const ArgumentsTitre& a) {
+  if (auto r = app.plateforme.definir_titre(fenetre.label, a.titre); !r) return Echec{r.erreur()};
+  return reponse_nulle();
+}
+QB_COMMANDE(titre, synchrone);
+
+// etat_modifie {modifie}: whether the calling window's document is modified.
+struct ArgumentsEtatModifie {
+  bool modifie = false;
+  static constexpr auto champs() {
+    return std::tuple{champ("modifie", &ArgumentsEtatModifie::modifie)};
+  }
+};
+
+Reponse etat_modifie(Application& app, const FenetreAppelante& fenetre,
+                     const ArgumentsEtatModifie& a) {
+  poser(app.etat.modifiees, fenetre.label, a.modifie);
+  return reponse_nulle();
+}
+QB_COMMANDE(etat_modifie, synchrone);
+
+// fermer_fenetre: the calling window closes without the question.
+Reponse fermer_fenetre(Application& app, const FenetreAppelante& fenetre) {
+  poser(app.etat.fermetures_permises, fenetre.label, true);
+  (void)app.plateforme.demander_fermeture(fenetre.label);
+  return reponse_nulle();
+}
+QB_COMMANDE(fermer_fenetre, synchrone);
+
+// montrer_accueil: the configured home window when it is open, else the one
+// opened here earlier while it is open, brought back from the minimised state
+// and given the focus; otherwise a new home window, remembered for the next
+// time.
+Reponse montrer_accueil(Application& app) {
+  const auto& accueil = configuration::FENETRE_ACCUEIL;
+  auto montrer = [&](const std::string& label) {
+    if (label.empty() || !app.plateforme.fenetre_existe(label)) return false;
+    (void)app.plateforme.montrer_fenetre(label);
+    return true;
+  };
+  if (montrer(std::string(accueil.label))) return reponse_nulle();
+  auto ouvrir = [&]() -> Resultat<std::string> {
+    return ouvrir_fenetre_editeur(app, std::string(accueil.url), std::string(accueil.titre),
+                                  accueil.largeur, accueil.hauteur, true, std::nullopt);
+  };
+  // Under the lock, so that two quick presses open one window.
+  auto r = app.etat.accueil_rouvert.acceder([&](std::string& rouvert) -> Resultat<std::string> {
+    if (montrer(rouvert)) return rouvert;
+    auto label = ouvrir();
+    if (label) rouvert = *label;
+    return label;
+  });
+  // A poisoned lock remembers nothing: a new window each time.
+  const auto resultat = r ? *r : ouvrir();
+  if (!resultat) return Echec{resultat.erreur()};
+  return reponse_nulle();
+}
+QB_COMMANDE(montrer_accueil, asynchrone);
 
 }  // namespace commandes
 }  // namespace qb

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "coquille/application.hpp"
+#include "exercices/types_exercice.hpp"
 #include "socle/resultat.hpp"
 
 namespace qb {
@@ -19,10 +20,15 @@ inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
 // back) on a page of the front end, with the settings script (when
 // virudiv8.cfg reads) and the file script (when a file is given). Answers the
 // label, or the platform's error text after a line on standard error.
-Resultat<std::string> ouvrir_fenetre_editeur(Application& app, Etat& etat, const std::string& page,
+Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,
                                              const std::string& titre, double largeur,
                                              double hauteur, bool redimensionnable,
                                              const std::optional<std::string>& fichier);
+
+// An editor window on its type's page, at its type's size (the product name
+// as title, resizable).
+Resultat<std::string> ouvrir_editeur_sur(Application& app, const PageEditeur& page,
+                                         const std::optional<std::string>& fichier);
 
 // The close handler: answers true (cancel) when the window's page said its
 // document is modified and the window was not allowed to close, and then
@@ -31,5 +37,10 @@ bool surveiller_fermeture(Application& app, const std::string& label);
 
 // The question box of a cancelled close, run as a task.
 void boite_fermeture(Application& app, const std::string& label);
+
+// A window has closed: its modified and close-allowed flags go with it, so
+// that a later window under the same label (the home window "main") starts
+// clean.
+void oublier_fenetre(Application& app, const std::string& label);
 
 }  // namespace qb

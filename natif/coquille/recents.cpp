@@ -4,15 +4,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <mutex>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "pont/commandes.hpp"
-#include "socle/donnees.hpp"
 #include "coquille/fenetres.hpp"
-#include "socle/fichiers.hpp"
 #include "exercices/types_exercice.hpp"
+#include "pont/commande.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
 
 namespace qb {
 
@@ -20,37 +21,12 @@ using json = nlohmann::json;
 namespace fs = std::filesystem;
 
 namespace {
+
 constexpr const char* kFichier = "fichiers-recents.json";
 constexpr std::size_t kMaximum = 10;
-}  // namespace
 
-json recents_lire() {
-  json liste = json::array();
-  auto dossier = dossier_donnees();
-  if (!dossier) return liste;
-  std::ifstream f(*dossier / kFichier, std::ios::binary);
-  if (!f) return liste;
-  std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  json lu = json::parse(texte, nullptr, false);
-  if (lu.is_discarded() || !lu.is_array()) return liste;
-  for (auto& e : lu) {
-    if (e.is_object() && e.contains("chemin") && e["chemin"].is_string()) liste.push_back(std::move(e));
-  }
-  return liste;
-}
-
-void recents_ecrire(const json& liste) {
-  auto dossier = dossier_donnees();
-  if (!dossier) return;
-  std::error_code ec;
-  fs::create_directories(*dossier, ec);
-  const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
-  // Through a temporary file: a failed write keeps the previous list whole.
-  (void)ecrire_atomique((*dossier / kFichier).string(),
-                        std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
-}
-
-namespace {
+// Held from the read to the write of every change of the list.
+std::mutex g_changement;
 
 // Entries are the same file when their `chemin` texts are equal: on this
 // system paths that differ only in letter case name different files.
@@ -67,9 +43,39 @@ json sans_chemin(json liste, std::string_view chemin) {
   return reste;
 }
 
+// Removes an entry, the list's lock held.
+void retirer(Systeme& systeme, std::string_view chemin) {
+  std::lock_guard<std::mutex> verrou(g_changement);
+  recents_ecrire(systeme, sans_chemin(recents_lire(systeme), chemin));
+}
+
 }  // namespace
 
-void recents_ajouter(std::string_view chemin) {
+json recents_lire(Systeme& systeme) {
+  json liste = json::array();
+  auto dossier = dossier_donnees(systeme);
+  if (!dossier) return liste;
+  std::ifstream f(*dossier / kFichier, std::ios::binary);
+  if (!f) return liste;
+  std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  json lu = json::parse(texte, nullptr, false);
+  if (lu.is_discarded() || !lu.is_array()) return liste;
+  for (auto& e : lu) {
+    if (e.is_object() && e.contains("chemin") && e["chemin"].is_string())
+      liste.push_back(std::move(e));
+  }
+  return liste;
+}
+
+void recents_ecrire(Systeme& systeme, const json& liste) {
+  const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
+  // Through a temporary file: a failed write keeps the previous list whole.
+  (void)ecrire_fichier_donnees(
+      systeme, kFichier,
+      std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size()));
+}
+
+void recents_ajouter(Systeme& systeme, std::string_view chemin) {
   const fs::path p{std::string(chemin)};
   auto type = type_exercice(p);
   if (!type) return;
@@ -77,7 +83,6 @@ void recents_ajouter(std::string_view chemin) {
   if (!fs::is_regular_file(p, ec)) return;
   std::string texte(chemin);
   if (auto canon = fs::canonical(p, ec); !ec) texte = canon.string();
-  json nouvelle = sans_chemin(recents_lire(), texte);
   const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant).count();
   json entree = {
@@ -86,49 +91,66 @@ void recents_ajouter(std::string_view chemin) {
       {"type", std::string(*type)},
       {"date", ms > 0 ? static_cast<std::uint64_t>(ms) : 0},
   };
+  std::lock_guard<std::mutex> verrou(g_changement);
+  json nouvelle = sans_chemin(recents_lire(systeme), texte);
   nouvelle.insert(nouvelle.begin(), std::move(entree));
   while (nouvelle.size() > kMaximum) nouvelle.erase(nouvelle.end() - 1);
-  recents_ecrire(nouvelle);
+  recents_ecrire(systeme, nouvelle);
 }
 
 namespace commandes {
 
-Reponse recents_lire(Application&) {
-  return reponse_json(qb::recents_lire().dump(-1, ' ', false, json::error_handler_t::replace));
+// recents_lire: the list as stored (an array, possibly empty).
+Reponse recents_lire(Application& app) {
+  return reponse_json(
+      qb::recents_lire(app.plateforme).dump(-1, ' ', false, json::error_handler_t::replace));
 }
+QB_COMMANDE(recents_lire, synchrone);
 
-Reponse recents_supprimer(Application&, const std::string& chemin) {
-  recents_ecrire(sans_chemin(qb::recents_lire(), chemin));
+// recents_supprimer {chemin}: removes the entry; never fails.
+Reponse recents_supprimer(Application& app, const ArgumentsChemin& a) {
+  retirer(app.plateforme, a.chemin);
   return reponse_nulle();
 }
+QB_COMMANDE(recents_supprimer, synchrone);
 
-Reponse recents_ouvrir(Application& app, Etat& etat, const std::string& chemin) {
+// recents_vider: an empty list, whatever the write reports.
+Reponse recents_vider(Application& app) {
+  std::lock_guard<std::mutex> verrou(g_changement);
+  recents_ecrire(app.plateforme, json::array());
+  return reponse_nulle();
+}
+QB_COMMANDE(recents_vider, synchrone);
+
+// recents_ouvrir {chemin}: opens a listed file in its editor; false when the
+// file has gone (its entry is then removed).
+Reponse recents_ouvrir(Application& app, const ArgumentsChemin& a) {
   // Only a listed file can be opened, and the path used is the stored one.
   std::optional<std::string> stocke;
-  for (const auto& e : qb::recents_lire()) {
-    if (meme_chemin(e, chemin)) {
+  for (const auto& e : qb::recents_lire(app.plateforme)) {
+    if (meme_chemin(e, a.chemin)) {
       stocke = e["chemin"].get<std::string>();
       break;
     }
   }
-  if (!stocke) return reponse_erreur("fichier absent de la liste des fichiers récents");
+  if (!stocke) return Echec{"fichier absent de la liste des fichiers récents"};
   const fs::path p{*stocke};
   auto type = type_exercice(p);
   if (!type) return reponse_drapeau(false);
   std::error_code ec;
   if (!fs::is_regular_file(p, ec)) {
-    recents_ecrire(sans_chemin(qb::recents_lire(), *stocke));
+    retirer(app.plateforme, *stocke);
     return reponse_drapeau(false);
   }
   auto page = page_editeur(*type);
-  if (!page) return reponse_erreur("type inconnu : " + std::string(*type));
-  autoriser_chemin(etat, *stocke);
-  recents_ajouter(*stocke);
-  auto label = ouvrir_fenetre_editeur(app, etat, std::string(page->nom), "Quillamberton", page->largeur,
-                                      page->hauteur, true, *stocke);
-  if (!label) return reponse_erreur(label.erreur());
+  if (!page) return Echec{"type inconnu : " + std::string(*type)};
+  autoriser_chemin(app.etat, *stocke);
+  recents_ajouter(app.plateforme, *stocke);
+  auto label = ouvrir_editeur_sur(app, *page, *stocke);
+  if (!label) return Echec{label.erreur()};
   return reponse_drapeau(true);
 }
+QB_COMMANDE(recents_ouvrir, asynchrone);
 
 }  // namespace commandes
 }  // namespace qb

@@ -5,14 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "plateforme/plateforme.hpp"
+
 namespace qb {
 
 // The interface language code read from `langue.txt` of the data folder at
 // every call: one of fr, en, es, de, it, pt, nl; "fr" on any failure.
-std::string langue_courante();
+std::string langue_courante(Systeme& systeme);
 
 // The key's translation in the current interface language, or the key itself.
-std::string traduire_natif(std::string_view cle);
+std::string traduire_natif(Systeme& systeme, std::string_view cle);
 // The same for a given language code (no file read).
 std::string traduire_natif_en(std::string_view langue, std::string_view cle);
 

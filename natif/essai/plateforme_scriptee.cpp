@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string texte_json(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string texte_json(const json& j) {
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
 
 const char* nom_genre(GenreDialogueFichier g) {
   switch (g) {
@@ -44,12 +46,6 @@ json nombre(double v) {
   return v;
 }
 
-std::optional<fs::path> depuis_env(const char* nom) {
-  const char* v = std::getenv(nom);
-  if (v && *v) return fs::path(v);
-  return std::nullopt;
-}
-
 }  // namespace
 
 // A dialog handed over by a task and not answered yet.
@@ -73,10 +69,10 @@ void PlateformeScriptee::ecrire_ligne(const std::string& ligne) {
 
 // ------------------------------------------------------------------ loop
 
-int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochets crochets) {
+int PlateformeScriptee::executer(const ReglagesFenetre& accueil, Crochets crochets) {
   crochets_ = std::move(crochets);
   fil_boucle_ = std::this_thread::get_id();
-  if (auto erreur = creer_fenetre(config.fenetre_accueil)) throw std::runtime_error(*erreur);
+  if (auto cree = creer_fenetre(accueil); !cree) throw std::runtime_error(cree.erreur());
   // Lines that only set the stage (a failing window build, a queued dialog
   // answer, the clipboard) at the head of the input apply before the setup
   // hook, so that they reach the start-up file's task too.
@@ -85,8 +81,9 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   while (std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     json l = json::parse(ligne, nullptr, false);
-    const bool mise_en_scene = l.is_object() && (l.contains("echec_fenetre") ||
-                                                 l.contains("dialogue") || l.contains("presse_papiers"));
+    const bool mise_en_scene =
+        l.is_object() &&
+        (l.contains("echec_fenetre") || l.contains("dialogue") || l.contains("presse_papiers"));
     if (!mise_en_scene) {
       en_reserve = ligne;
       break;
@@ -124,7 +121,8 @@ int PlateformeScriptee::executer(const ConfigurationApplication& config, Crochet
   attendre_calme();
   std::lock_guard<std::mutex> l(mutex_);
   if (appels_en_cours_ != 0) {
-    ecrire_ligne(texte_json({{"erreur_essai", "appels sans réponse : " + std::to_string(appels_en_cours_)}}));
+    ecrire_ligne(texte_json(
+        {{"erreur_essai", "appels sans réponse : " + std::to_string(appels_en_cours_)}}));
   }
   return 0;
 }
@@ -146,9 +144,10 @@ void PlateformeScriptee::traiter_ligne(const std::string& texte) {
   } else if (ligne.contains("dialogue")) {
     repondre_dialogue(ligne["dialogue"]);
   } else if (ligne.contains("fermeture")) {
-    const std::string label = ligne["fermeture"].is_string() ? ligne["fermeture"].get<std::string>() : "";
-    if (auto erreur = demander_fermeture(label)) {
-      ecrire_ligne(texte_json({{"erreur_essai", *erreur}}));
+    const std::string label =
+        ligne["fermeture"].is_string() ? ligne["fermeture"].get<std::string>() : "";
+    if (auto r = demander_fermeture(label); !r) {
+      ecrire_ligne(texte_json({{"erreur_essai", r.erreur()}}));
     }
   } else if (ligne.contains("attendre")) {
     const auto ms = ligne["attendre"].is_number() ? ligne["attendre"].get<double>() : 0.0;
@@ -181,7 +180,8 @@ void PlateformeScriptee::appeler(const json& ligne) {
     return;
   }
   if (ligne.contains("args")) appel.arguments = texte_json(ligne["args"]);
-  if (ligne.contains("brut") && ligne["brut"].is_boolean()) appel.corps_brut = ligne["brut"].get<bool>();
+  if (ligne.contains("brut") && ligne["brut"].is_boolean())
+    appel.corps_brut = ligne["brut"].get<bool>();
   const std::string nom = appel.nom;
   auto deja = std::make_shared<std::atomic<bool>>(false);
   appel.repondre = [this, nom, deja](bool succes, std::string valeur) {
@@ -221,15 +221,15 @@ void PlateformeScriptee::appeler(const json& ligne) {
 
 // ------------------------------------------------------------------ windows
 
-ErreurPlateforme PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
+Resultat<void> PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     if (!echecs_fenetre_.empty()) {
       std::string erreur = echecs_fenetre_.front();
       echecs_fenetre_.pop_front();
-      return erreur;
+      return Echec{erreur};
     }
-    if (fenetres_.count(r.label)) return "une fenêtre porte déjà le label " + r.label;
+    if (fenetres_.count(r.label)) return Echec{"une fenêtre porte déjà le label " + r.label};
     fenetres_[r.label] = r;
   }
   json f;
@@ -241,7 +241,7 @@ ErreurPlateforme PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
   f["redimensionnable"] = r.redimensionnable;
   f["scripts"] = r.scripts_init;
   ecrire_ligne(texte_json({{"fenetre_creee", f}}));
-  return std::nullopt;
+  return {};
 }
 
 bool PlateformeScriptee::fenetre_existe(const std::string& label) {
@@ -249,23 +249,24 @@ bool PlateformeScriptee::fenetre_existe(const std::string& label) {
   return fenetres_.count(label) != 0;
 }
 
-ErreurPlateforme PlateformeScriptee::definir_titre(const std::string& label, const std::string& titre) {
+Resultat<void> PlateformeScriptee::definir_titre(const std::string& label,
+                                                 const std::string& titre) {
   {
     std::lock_guard<std::mutex> l(mutex_);
     auto it = fenetres_.find(label);
-    if (it == fenetres_.end()) return "fenêtre introuvable : " + label;
+    if (it == fenetres_.end()) return Echec{"fenêtre introuvable : " + label};
     it->second.titre = titre;
   }
   ecrire_ligne(texte_json({{"titre", {{"fenetre", label}, {"titre", titre}}}}));
-  return std::nullopt;
+  return {};
 }
 
-ErreurPlateforme PlateformeScriptee::demander_fermeture(const std::string& label) {
+Resultat<void> PlateformeScriptee::demander_fermeture(const std::string& label) {
   std::lock_guard<std::recursive_mutex> b(boucle_);
-  if (!fenetre_existe(label)) return "fenêtre introuvable : " + label;
+  if (!fenetre_existe(label)) return Echec{"fenêtre introuvable : " + label};
   if (crochets_.demande_fermeture && crochets_.demande_fermeture(label)) {
     ecrire_ligne(texte_json({{"fermeture_annulee", label}}));
-    return std::nullopt;
+    return {};
   }
   bool derniere = false;
   {
@@ -276,13 +277,14 @@ ErreurPlateforme PlateformeScriptee::demander_fermeture(const std::string& label
     if (derniere) fin_ = true;
   }
   ecrire_ligne(texte_json({{"fenetre_fermee", label}}));
-  return std::nullopt;
+  if (crochets_.fenetre_fermee) crochets_.fenetre_fermee(label);
+  return {};
 }
 
-ErreurPlateforme PlateformeScriptee::montrer_fenetre(const std::string& label) {
-  if (!fenetre_existe(label)) return "fenêtre introuvable : " + label;
+Resultat<void> PlateformeScriptee::montrer_fenetre(const std::string& label) {
+  if (!fenetre_existe(label)) return Echec{"fenêtre introuvable : " + label};
   ecrire_ligne(texte_json({{"montre", label}}));
-  return std::nullopt;
+  return {};
 }
 
 bool PlateformeScriptee::evaluer_script(const std::string& label, const std::string& script) {
@@ -301,14 +303,16 @@ void PlateformeScriptee::dialogue_fichier(DialogueFichier dialogue,
   o["genre"] = nom_genre(dialogue.genre);
   if (dialogue.titre) o["titre"] = *dialogue.titre;
   json filtres = json::array();
-  for (const auto& f : dialogue.filtres) filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
+  for (const auto& f : dialogue.filtres)
+    filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
   o["filtres"] = filtres;
   if (dialogue.nom_propose) o["nom_propose"] = *dialogue.nom_propose;
   if (dialogue.dossier_depart) o["dossier"] = *dialogue.dossier_depart;
   ouvrir_dialogue(std::move(d));
 }
 
-void PlateformeScriptee::boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) {
+void PlateformeScriptee::boite_message(BoiteMessage boite,
+                                       std::function<void(ReponseBouton)> rappel) {
   auto d = std::make_unique<DialogueEnAttente>();
   d->rappel_boite = std::move(rappel);
   d->libelles = boite.libelles;
@@ -393,32 +397,30 @@ void PlateformeScriptee::appliquer_reponse(DialogueEnAttente& d, const json& rep
 
 // ------------------------------------------------------------------ others
 
-TexteOuErreur PlateformeScriptee::lire_presse_papiers() {
+Resultat<std::string> PlateformeScriptee::lire_presse_papiers() {
   std::lock_guard<std::mutex> l(mutex_);
-  if (!presse_papiers_) return {false, "le presse-papiers ne contient pas de texte"};
-  return {true, *presse_papiers_};
+  if (!presse_papiers_) return Echec{"le presse-papiers ne contient pas de texte"};
+  return *presse_papiers_;
 }
 
-ErreurPlateforme PlateformeScriptee::ouvrir_adresse(const std::string& adresse) {
+Resultat<void> PlateformeScriptee::ouvrir_adresse(const std::string& adresse) {
   ecrire_ligne(texte_json({{"ouvre", adresse}}));
-  return std::nullopt;
+  return {};
 }
 
 std::optional<fs::path> PlateformeScriptee::dossier_configuration() {
-  if (auto d = depuis_env("XDG_CONFIG_HOME")) return d;
-  if (auto h = depuis_env("HOME")) return *h / ".config";
-  return std::nullopt;
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .configuration;
 }
 
 std::optional<fs::path> PlateformeScriptee::dossier_donnees_locales() {
-  if (auto d = depuis_env("XDG_DATA_HOME")) return d;
-  if (auto h = depuis_env("HOME")) return *h / ".local" / "share";
-  return std::nullopt;
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .donnees_locales;
 }
 
 std::optional<fs::path> PlateformeScriptee::dossier_temporaire() {
-  if (auto d = depuis_env("TMPDIR")) return d;
-  return fs::path("/tmp");
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .temporaire;
 }
 
 std::optional<std::string> PlateformeScriptee::variable_environnement(const std::string& nom) {
@@ -454,8 +456,7 @@ void PlateformeScriptee::demarrer_tache(std::function<void()> travail) {
   std::thread([this, travail = std::move(travail)] {
     try {
       travail();
-    } catch (...) {
-    }
+    } catch (...) {}
     std::lock_guard<std::mutex> l(mutex_);
     --taches_actives_;
     calme_.notify_all();

@@ -25,7 +25,25 @@ class PlateformeScriptee : public Plateforme {
   PlateformeScriptee(std::istream& entree, std::ostream& sortie);
   ~PlateformeScriptee() override;
 
-  QB_OPERATIONS_PLATEFORME
+  int executer(const ReglagesFenetre& accueil, Crochets crochets) override;
+  Resultat<void> creer_fenetre(const ReglagesFenetre& reglages) override;
+  bool fenetre_existe(const std::string& label) override;
+  Resultat<void> definir_titre(const std::string& label, const std::string& titre) override;
+  Resultat<void> demander_fermeture(const std::string& label) override;
+  Resultat<void> montrer_fenetre(const std::string& label) override;
+  bool evaluer_script(const std::string& label, const std::string& script) override;
+  void dialogue_fichier(DialogueFichier dialogue,
+                        std::function<void(ReponseDialogueFichier)> rappel) override;
+  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;
+  Resultat<std::string> lire_presse_papiers() override;
+  Resultat<void> ouvrir_adresse(const std::string& adresse) override;
+  // Folders from the process environment (XDG_CONFIG_HOME, XDG_DATA_HOME,
+  // TMPDIR), by the XDG rules.
+  std::optional<std::filesystem::path> dossier_configuration() override;
+  std::optional<std::filesystem::path> dossier_donnees_locales() override;
+  std::optional<std::filesystem::path> dossier_temporaire() override;
+  std::optional<std::string> variable_environnement(const std::string& nom) override;
+  void lancer_tache(std::function<void()> travail) override;
 
  private:
   struct DialogueEnAttente;

@@ -2,19 +2,16 @@
 // and the disk: the open dialogs (any exercise from the home window, one type
 // from an editor), the save of an exercise (in place or through a dialog),
 // the user's default settings file and a copy of it anywhere.
-#include <filesystem>
 #include <string>
 
-#include "socle/base64.hpp"
-#include "pont/commandes.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/donnees.hpp"
-#include "socle/fichiers.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
 #include "exercices/types_exercice.hpp"
-
-namespace fs = std::filesystem;
+#include "pont/commande.hpp"
+#include "socle/base64.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
 
 namespace qb {
 
@@ -28,11 +25,11 @@ DialogueFichier dialogue_un_filtre(std::string libelle, std::vector<std::string>
 
 // Shows the open dialog; a chosen file joins the allow-list and the recent
 // files.
-Reponse ouvrir_exercice(Application& app, Etat& etat, DialogueFichier dialogue) {
+Reponse ouvrir_exercice(Application& app, DialogueFichier dialogue) {
   auto chemin = demander_fichier(app.plateforme, std::move(dialogue));
   if (!chemin) return reponse_nulle();
-  autoriser_chemin(etat, *chemin);
-  recents_ajouter(*chemin);
+  autoriser_chemin(app.etat, *chemin);
+  recents_ajouter(app.plateforme, *chemin);
   return reponse_texte(*chemin);
 }
 
@@ -40,81 +37,124 @@ Reponse ouvrir_exercice(Application& app, Etat& etat, DialogueFichier dialogue) 
 
 namespace commandes {
 
-Reponse cfg_ecrire(Application&, const std::string& contenuB64) {
-  auto octets = base64_decoder_strict(contenuB64);
-  if (!octets) return reponse_erreur(octets.erreur());
-  auto dossier = dossier_donnees();
-  if (!dossier) return reponse_erreur("dossier de données introuvable");
-  std::error_code ec;
-  fs::create_directories(*dossier, ec);
-  if (ec) return reponse_erreur(ec.message());
+// cfg_ecrire {contenuB64}: the user's default settings file.
+struct ArgumentsCfgEcrire {
+  std::string contenuB64;
+  static constexpr auto champs() {
+    return std::tuple{champ("contenuB64", &ArgumentsCfgEcrire::contenuB64)};
+  }
+};
+
+Reponse cfg_ecrire(Application& app, const ArgumentsCfgEcrire& a) {
+  auto octets = base64_decoder_strict(a.contenuB64);
+  if (!octets) return Echec{octets.erreur()};
   // Through a temporary file: a failed write keeps the previous defaults.
-  auto r = ecrire_atomique((*dossier / "virudiv8.cfg").string(), *octets);
-  if (!r) return reponse_erreur(r.erreur());
+  auto r = ecrire_fichier_donnees(app.plateforme, "virudiv8.cfg", *octets);
+  if (!r) return Echec{r.erreur()};
   return reponse_nulle();
 }
+QB_COMMANDE(cfg_ecrire, synchrone);
 
-Reponse choisir_fichier_cfg(Application& app, Etat& etat) {
+// choisir_fichier_cfg: a settings file to read, chosen in a dialog.
+Reponse choisir_fichier_cfg(Application& app) {
   auto chemin = demander_fichier(
-      app.plateforme, dialogue_un_filtre(traduire_natif("Fichiers de configuration (*.cfg)"), {"cfg"}));
+      app.plateforme,
+      dialogue_un_filtre(traduire_natif(app.plateforme, "Fichiers de configuration (*.cfg)"),
+                         {"cfg"}));
   if (!chemin) return reponse_nulle();
-  autoriser_chemin(etat, *chemin);
+  autoriser_chemin(app.etat, *chemin);
   return reponse_texte(*chemin);
 }
+QB_COMMANDE(choisir_fichier_cfg, asynchrone);
 
-Reponse enregistrer_texte(Application& app, const std::string& contenuB64, const std::string& defautNom) {
-  auto octets = base64_decoder_strict(contenuB64);
-  if (!octets) return reponse_erreur(octets.erreur());
-  DialogueFichier d = dialogue_un_filtre(traduire_natif("Fichier de configuration (*.cfg)"), {"cfg"});
-  d.nom_propose = defautNom;
+// enregistrer_texte {contenuB64, defautNom}: a copy of the settings,
+// anywhere, through the save dialog.
+struct ArgumentsEnregistrerTexte {
+  std::string contenuB64;
+  std::string defautNom;
+  static constexpr auto champs() {
+    return std::tuple{champ("contenuB64", &ArgumentsEnregistrerTexte::contenuB64),
+                      champ("defautNom", &ArgumentsEnregistrerTexte::defautNom)};
+  }
+};
+
+Reponse enregistrer_texte(Application& app, const ArgumentsEnregistrerTexte& a) {
+  auto octets = base64_decoder_strict(a.contenuB64);
+  if (!octets) return Echec{octets.erreur()};
+  DialogueFichier d = dialogue_un_filtre(
+      traduire_natif(app.plateforme, "Fichier de configuration (*.cfg)"), {"cfg"});
+  d.nom_propose = a.defautNom;
   auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
   auto r = ecrire_fichier_contenu(*chemin, *octets);
-  if (!r) return reponse_erreur(r.erreur());
+  if (!r) return Echec{r.erreur()};
   return reponse_texte(*chemin);
 }
+QB_COMMANDE(enregistrer_texte, asynchrone);
 
-Reponse choisir_fichier_exercice(Application& app, Etat& etat) {
+// choisir_fichier_exercice: any exercise, from the home window.
+Reponse choisir_fichier_exercice(Application& app) {
   return ouvrir_exercice(
-      app, etat,
-      dialogue_un_filtre(traduire_natif("Exercices Hot Potatoes"),
-                         {extensions_connues().begin(), extensions_connues().end()}));
+      app, dialogue_un_filtre(traduire_natif(app.plateforme, "Exercices Hot Potatoes"),
+                              {extensions_connues().begin(), extensions_connues().end()}));
 }
+QB_COMMANDE(choisir_fichier_exercice, asynchrone);
 
-Reponse ouvrir_dialogue(Application& app, Etat& etat, const std::string& typeExo) {
+// ouvrir_dialogue {typeExo}: an exercise of the editor's type.
+Reponse ouvrir_dialogue(Application& app, const ArgumentsTypeExo& a) {
   return ouvrir_exercice(
-      app, etat,
-      dialogue_un_filtre(traduire_natif("Exercices Quillamberton"), {std::string(extension_du_type(typeExo))}));
+      app, dialogue_un_filtre(traduire_natif(app.plateforme, "Exercices Quillamberton"),
+                              {std::string(extension_du_type(a.typeExo))}));
 }
+QB_COMMANDE(ouvrir_dialogue, asynchrone);
 
-Reponse ecrire_fichier(Application& app, Etat& etat, const std::optional<std::string>& chemin,
-                       const std::string& contenuB64, const std::string& defautNom,
-                       const std::string& filtre, const std::string& ext, bool sous) {
-  auto octets = base64_decoder_strict(contenuB64);
-  if (!octets) return reponse_erreur(octets.erreur());
+// ecrire_fichier {chemin?, contenuB64, defautNom, filtre, ext, sous}: saves an
+// exercise in place when the path is allowed, else through the save dialog.
+struct ArgumentsEcrireFichier {
+  std::optional<std::string> chemin;
+  std::string contenuB64;
+  std::string defautNom;
+  std::string filtre;
+  std::string ext;
+  bool sous = false;
+  static constexpr auto champs() {
+    using A = ArgumentsEcrireFichier;
+    return std::tuple{champ("chemin", &A::chemin),
+                      champ("contenuB64", &A::contenuB64),
+                      champ("defautNom", &A::defautNom),
+                      champ("filtre", &A::filtre),
+                      champ("ext", &A::ext),
+                      champ("sous", &A::sous)};
+  }
+};
+
+Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
+  auto octets = base64_decoder_strict(a.contenuB64);
+  if (!octets) return Echec{octets.erreur()};
 
   std::optional<std::string> cible;
-  if (!sous && chemin) {
-    if (chemin_autorise(etat, *chemin) ||
+  if (!a.sous && a.chemin) {
+    if (chemin_autorise(app.etat, *a.chemin) ||
         // Only the kinds of files the program writes itself may be created
         // beside an allowed file without a dialog.
-        (extension_ecrite(ext) && nouveau_fichier_permis(etat, *chemin, ext))) {
-      cible = *chemin;
+        (extension_ecrite(a.ext) && nouveau_fichier_permis(app.etat, *a.chemin, a.ext))) {
+      cible = *a.chemin;
     }
   }
   if (!cible) {
-    DialogueFichier d = dialogue_un_filtre(filtre, {ext});
-    d.nom_propose = defautNom;
+    DialogueFichier d = dialogue_un_filtre(a.filtre, {a.ext});
+    d.nom_propose = a.defautNom;
     cible = demander_chemin_enregistrement(app.plateforme, std::move(d));
     if (!cible) return reponse_nulle();
   }
 
-  autoriser_chemin(etat, *cible);
+  autoriser_chemin(app.etat, *cible);
   auto r = ecrire_fichier_contenu(*cible, *octets);
-  if (!r) return reponse_erreur(r.erreur());
-  recents_ajouter(*cible);
+  if (!r) return Echec{r.erreur()};
+  recents_ajouter(app.plateforme, *cible);
   return reponse_texte(*cible);
 }
+QB_COMMANDE(ecrire_fichier, asynchrone);
 
 }  // namespace commandes
 }  // namespace qb

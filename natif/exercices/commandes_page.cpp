@@ -8,12 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "socle/chemins.hpp"
-#include "pont/commandes.hpp"
+#include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
-#include "socle/fichiers.hpp"
-#include "exercices/medias.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/medias.hpp"
+#include "pont/commande.hpp"
+#include "socle/chemins.hpp"
+#include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 
@@ -34,7 +35,8 @@ bool extension_media(std::string_view chemin) {
 // Copies every record into `dossier`. A record the user did not choose in
 // this session (its path came from an exercise file) is taken from the root
 // folder's tree only, and only when it names a sound, picture or video.
-std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias, const fs::path& dossier,
+std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias,
+                                     const fs::path& dossier,
                                      const std::optional<fs::path>& racine) {
   std::vector<std::string> echecs;
   for (const Media& m : medias) {
@@ -47,9 +49,9 @@ std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& media
 void montrer_echecs(Application& app, std::string_view entete, GenreBoite genre,
                     const std::vector<std::string>& echecs) {
   BoiteMessage boite;
-  boite.titre = "Quillamberton";
+  boite.titre = std::string(configuration::PRODUIT);
   boite.genre = genre;
-  boite.texte = traduire_natif(entete) + "\n\n";
+  boite.texte = traduire_natif(app.plateforme, entete) + "\n\n";
   for (std::size_t i = 0; i < echecs.size(); ++i) {
     if (i) boite.texte += '\n';
     boite.texte += echecs[i];
@@ -61,55 +63,75 @@ void montrer_echecs(Application& app, std::string_view entete, GenreBoite genre,
 
 namespace commandes {
 
-Reponse ecrire_page(Application& app, Etat& etat, const std::string& html,
-                    const std::optional<std::string>& cheminExercice, const std::string& defautNom,
-                    const std::vector<Media>& medias, const std::optional<Media>& imageJmm,
-                    const std::optional<std::vector<std::string>>& relatifs) {
+// ecrire_page {html, cheminExercice?, defautNom, medias, imageJmm?, relatifs?}:
+// the student page, written where the user chooses, with its media and cited
+// files beside it, then opened.
+Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
   // An exercise path the user never chose counts as none.
   std::optional<std::string> exercice;
-  if (cheminExercice && chemin_autorise(etat, *cheminExercice)) exercice = cheminExercice;
+  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) exercice = a.cheminExercice;
   std::optional<fs::path> dossier_exercice;
   if (exercice) dossier_exercice = fs::path(*exercice).parent_path();
 
   DialogueFichier d;
-  d.filtres.push_back(FiltreFichiers{traduire_natif("Page Web (*.htm)"), {"htm"}});
-  d.nom_propose = defautNom;
+  d.filtres.push_back(FiltreFichiers{traduire_natif(app.plateforme, "Page Web (*.htm)"), {"htm"}});
+  d.nom_propose = a.defautNom;
   if (dossier_exercice && !dossier_exercice->empty()) d.dossier_depart = dossier_exercice->string();
   auto page = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!page) return reponse_nulle();
 
-  auto r = ecrire_fichier_contenu(*page, std::span(reinterpret_cast<const unsigned char*>(html.data()), html.size()));
-  if (!r) return reponse_erreur(r.erreur());
+  auto r = ecrire_fichier_contenu(
+      *page, std::span(reinterpret_cast<const unsigned char*>(a.html.data()), a.html.size()));
+  if (!r) return Echec{r.erreur()};
 
   const fs::path dossier_page = fs::path(*page).parent_path();
-  const auto echecs = copier_tous(etat, medias, dossier_page, dossier_exercice);
-  if (exercice && relatifs && dossier_exercice) copier_relatifs(*relatifs, *dossier_exercice, dossier_page);
-  if (imageJmm) ecrire_image_jmm(*imageJmm, dossier_page);
+  const auto echecs = copier_tous(app.etat, a.medias, dossier_page, dossier_exercice);
+  if (exercice && a.relatifs && dossier_exercice)
+    copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
+  if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier_page);
   if (!echecs.empty()) {
-    montrer_echecs(app, "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
-                   GenreBoite::avertissement, echecs);
+    montrer_echecs(
+        app, "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
+        GenreBoite::avertissement, echecs);
   }
   if (!est_adresse_contenu(*page)) (void)app.plateforme.ouvrir_adresse(url_fichier(*page));
   return reponse_texte(*page);
 }
+QB_COMMANDE(ecrire_page, asynchrone);
 
-Reponse copier_medias(Application& app, Etat& etat, const std::string& cheminFichier,
-                      const std::vector<Media>& medias, const std::optional<Media>& imageJmm) {
-  if (!chemin_autorise(etat, cheminFichier)) return reponse_erreur(std::string(TEXTE_FICHIER_NON_CHOISI));
-  if (est_adresse_contenu(cheminFichier)) return reponse_nulle();
-  const fs::path dossier = fs::path(cheminFichier).parent_path();
-  const auto echecs = copier_tous(etat, medias, dossier, dossier);
-  if (imageJmm) ecrire_image_jmm(*imageJmm, dossier);
+// copier_medias {cheminFichier, medias, imageJmm?}: the media beside a saved
+// exercise; the failures in one box, then as the error.
+struct ArgumentsCopierMedias {
+  std::string cheminFichier;
+  std::vector<Media> medias;
+  std::optional<Media> imageJmm;
+  static constexpr auto champs() {
+    using A = ArgumentsCopierMedias;
+    return std::tuple{champ("cheminFichier", &A::cheminFichier), champ("medias", &A::medias),
+                      champ("imageJmm", &A::imageJmm)};
+  }
+};
+
+Reponse copier_medias(Application& app, const ArgumentsCopierMedias& a) {
+  if (!chemin_autorise(app.etat, a.cheminFichier))
+    return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
+  if (est_adresse_contenu(a.cheminFichier)) return reponse_nulle();
+  const fs::path dossier = fs::path(a.cheminFichier).parent_path();
+  const auto echecs = copier_tous(app.etat, a.medias, dossier, dossier);
+  if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier);
   if (echecs.empty()) return reponse_nulle();
-  montrer_echecs(app, "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :",
-                 GenreBoite::information, echecs);
+  montrer_echecs(
+      app,
+      "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :",
+      GenreBoite::information, echecs);
   std::string texte;
   for (std::size_t i = 0; i < echecs.size(); ++i) {
     if (i) texte += "; ";
     texte += echecs[i];
   }
-  return reponse_erreur(std::move(texte));
+  return Echec{std::move(texte)};
 }
+QB_COMMANDE(copier_medias, asynchrone);
 
 }  // namespace commandes
 }  // namespace qb

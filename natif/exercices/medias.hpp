@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "pont/enregistrements.hpp"
 #include "coquille/etat.hpp"
+#include "pont/enregistrements.hpp"
 #include "socle/resultat.hpp"
 
 namespace qb {

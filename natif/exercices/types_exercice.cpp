@@ -1,11 +1,11 @@
 #include "exercices/types_exercice.hpp"
 
-#include <algorithm>
-#include <cerrno>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <string>
 
 #include "qb_types_exercice.hpp"
 #include "socle/chemins.hpp"
@@ -16,7 +16,9 @@ namespace {
 
 // The tools' readers take as white space the ASCII blanks, the vertical tab
 // and the no-break space of ISO-8859-1.
-bool blanc(unsigned char c) { return c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x20 || c == 0xA0; }
+bool blanc(unsigned char c) {
+  return c == 0x09 || c == 0x0A || c == 0x0B || c == 0x0C || c == 0x0D || c == 0x20 || c == 0xA0;
+}
 
 bool lettre_de_mot(unsigned char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -28,12 +30,15 @@ std::optional<std::string> premiere_variante(std::string_view t) {
   for (std::size_t p = t.find("<!--"); p != std::string_view::npos; p = t.find("<!--", p + 1)) {
     std::string_view reste = t.substr(p + 4);
     auto blancs = [&] {
-      while (!reste.empty() && blanc(static_cast<unsigned char>(reste.front()))) reste.remove_prefix(1);
+      while (!reste.empty() && blanc(static_cast<unsigned char>(reste.front())))
+        reste.remove_prefix(1);
     };
     blancs();
-    const auto nom = std::find_if(
-        catalogue::MARQUEURS_AFFICHAGE.begin(), catalogue::MARQUEURS_AFFICHAGE.end(),
-        [&](std::string_view m) { return reste.starts_with(m) && reste.substr(m.size()).starts_with(':'); });
+    const auto nom =
+        std::find_if(catalogue::MARQUEURS_AFFICHAGE.begin(), catalogue::MARQUEURS_AFFICHAGE.end(),
+                     [&](std::string_view m) {
+                       return reste.starts_with(m) && reste.substr(m.size()).starts_with(':');
+                     });
     if (nom == catalogue::MARQUEURS_AFFICHAGE.end()) continue;
     reste.remove_prefix(nom->size() + 1);
     blancs();
@@ -107,9 +112,9 @@ std::optional<std::string_view> type_exercice(const std::filesystem::path& chemi
       continue;
     }
     if (!variante) variante = variante_affichage(chemin);
-    if (*variante && std::any_of(catalogue::VARIANTES.begin(), catalogue::VARIANTES.end(), [&](const auto& x) {
-          return x.type == e.type && x.variante == **variante;
-        })) {
+    if (*variante &&
+        std::any_of(catalogue::VARIANTES.begin(), catalogue::VARIANTES.end(),
+                    [&](const auto& x) { return x.type == e.type && x.variante == **variante; })) {
       return t.cle;
     }
   }
@@ -126,10 +131,14 @@ std::optional<PageEditeur> page_editeur(std::string_view type) {
 std::string_view extension_du_type(std::string_view type) {
   const auto* t = type_de_cle(type);
   if (t && t->outil) return t->extension;
-  return std::find_if(catalogue::TYPES.begin(), catalogue::TYPES.end(), [](const auto& x) { return x.outil; })->extension;
+  return std::find_if(catalogue::TYPES.begin(), catalogue::TYPES.end(),
+                      [](const auto& x) { return x.outil; })
+      ->extension;
 }
 
-std::span<const std::string_view> extensions_connues() { return catalogue::EXTENSIONS_CONNUES; }
+std::span<const std::string_view> extensions_connues() {
+  return catalogue::EXTENSIONS_CONNUES;
+}
 
 bool extension_ecrite(std::string_view extension) {
   const std::string e = minuscules(extension);

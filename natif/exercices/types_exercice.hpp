@@ -24,9 +24,9 @@ std::optional<std::string_view> type_exercice(const std::filesystem::path& chemi
 // The editor page of a type key ("editeur-jquiz.html") with the size of its
 // window, or none (exact, case-sensitive key).
 struct PageEditeur {
-    std::string_view nom;
-    double largeur;
-    double hauteur;
+  std::string_view nom;
+  double largeur;
+  double hauteur;
 };
 std::optional<PageEditeur> page_editeur(std::string_view type);
 

@@ -42,10 +42,12 @@ int main(int argc, char** argv) {
   WebKitUserScript* s = webkit_user_script_new(
       "document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => "
       "requestAnimationFrame(() => webkit.messageHandlers.banc.postMessage(1))));",
-      WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
+      nullptr);
   webkit_user_content_manager_add_script(ucm, s);
   webkit_user_script_unref(s);
-  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm, nullptr));
+  GtkWidget* vue = GTK_WIDGET(
+      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm, nullptr));
   GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   gtk_window_set_default_size(GTK_WINDOW(w), 560, 690);
   gtk_container_add(GTK_CONTAINER(w), vue);

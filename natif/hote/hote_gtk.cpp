@@ -1,41 +1,36 @@
-// The desktop host on GTK 3 and WebKitGTK 4.1.
 #include "hote_gtk.hpp"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <nlohmann/json.hpp>
-
-#include "coquille/traduction.hpp"
-
+#include <atomic>
 #include <cstdio>
 #include <future>
-#include <map>
 #include <random>
-#include <thread>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "coquille/configuration.hpp"
+#include "coquille/traduction.hpp"
 
 namespace qb::hote {
-namespace {
 
 using json = nlohmann::json;
 
-struct Fenetre {
+struct HoteGtk::Fenetre {
   std::string label;
   std::string jeton;  // proves that a bridge message comes from the top frame
   GtkWidget* fenetre = nullptr;
   WebKitWebView* vue = nullptr;
-  bool maximisable = true;
 };
 
-// Main-loop state.
-Options g_options;
-Rappels g_rappels;
-Observateur* g_obs = nullptr;
-std::thread::id g_fil_principal;
-WebKitWebContext* g_contexte = nullptr;
-std::map<std::string, Fenetre*> g_fenetres;
-std::string g_dernier_actif;  // label of the last window that had the focus
-bool g_boucle_lancee = false;
+namespace {
+
+// The page global through which the page bridge invokes commands.
+constexpr const char* NOM_GLOBAL_NATIF = "__QB_NATIF";
+// Themed icon name of every window.
+constexpr const char* NOM_ICONE = "quillamberton";
 
 std::string jeton_aleatoire() {
   std::random_device rd;
@@ -45,327 +40,40 @@ std::string jeton_aleatoire() {
   return s;
 }
 
-std::string chaine_js(const std::string& s) { return json(s).dump(); }
-
-// Connects a handler whose user data is its own copy of the window's label.
-void connecter(gpointer objet, const char* signal, GCallback rappel, const std::string& label) {
-  g_signal_connect_data(objet, signal, rappel, g_strdup(label.c_str()), [](gpointer p, GClosure*) { g_free(p); },
-                        GConnectFlags(0));
+std::string chaine_js(const std::string& s) {
+  return json(s).dump();
 }
 
-// The page global: `invoke(commande, args)` answers a promise of the
-// command's value, or rejects with the command's French text. The handler's
-// token stays inside the closure: a frame cannot read it, and a message
-// without it is refused.
-// Limit: a frame of the program's own origin shares the top page's realm and
-// can call its functions, this one included; nothing in a page or in the
-// message handler tells such a call apart. What keeps it safe is what such a
-// frame can run: the policy admits frames of the program's origin only and
-// scripts from the program's files only; previews of exercise pages live in
-// sandboxed frames of an opaque origin, which cannot reach the top page (the
-// speech-practice preview is a program page handed the exercise as data).
-std::string script_pont(const Fenetre& f) {
-  std::string nom = chaine_js(g_options.nom_global_pont);
-  return "(() => {\n"
-         "  const jeton = " + chaine_js(f.jeton) + ";\n"
-         "  const canal = window.webkit.messageHandlers.qb;\n"
-         "  const texte = (e) => (e && typeof e === 'object' && 'message' in e) ? String(e.message) : e;\n"
-         "  const invoke = (commande, args) =>\n"
-         "    canal.postMessage({ jeton, commande: String(commande), args: args === undefined ? null : args })\n"
-         "      .catch((e) => { throw texte(e); });\n"
-         "  const pont = Object.freeze({ invoke, core: Object.freeze({ invoke }) });\n"
-         "  Object.defineProperty(window, " + nom + ", { value: pont, writable: false, configurable: false, enumerable: false });\n"
-         "})();\n";
+// Runs `f` on a thread of its own (a dialog's callback, a background task), so
+// that whatever it does never holds up the main loop.
+template <class F>
+void a_part(F f) {
+  std::thread([f = std::move(f)]() mutable {
+    try {
+      f();
+    } catch (...) {}
+  }).detach();
 }
 
-Fenetre* trouver(const std::string& label) {
-  auto it = g_fenetres.find(label);
-  return it == g_fenetres.end() ? nullptr : it->second;
+// Paths as UTF-8 text; a byte sequence that is not UTF-8 becomes U+FFFD.
+std::string texte_chemin(const std::string& brut) {
+  gchar* t = g_utf8_make_valid(brut.c_str(), static_cast<gssize>(brut.size()));
+  std::string r = t;
+  g_free(t);
+  return r;
 }
 
 void ajouter_script(WebKitUserContentManager* ucm, const std::string& source) {
-  WebKitUserScript* s = webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  WebKitUserScript* s =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(ucm, s);
   webkit_user_script_unref(s);
 }
 
-// ---- the bridge ------------------------------------------------------------
-
-struct Reponse {
-  WebKitScriptMessageReply* reponse;
-  JSCContext* ctx;
-};
-
-void repondre_page(Reponse r, bool ok, const std::string& contenu) {
-  if (ok) {
-    JSCValue* v = jsc_value_new_from_json(r.ctx, contenu.empty() ? "null" : contenu.c_str());
-    if (!v) v = jsc_value_new_null(r.ctx);
-    webkit_script_message_reply_return_value(r.reponse, v);
-    g_object_unref(v);
-  } else {
-    webkit_script_message_reply_return_error_message(r.reponse, contenu.c_str());
-  }
-  webkit_script_message_reply_unref(r.reponse);
-  g_object_unref(r.ctx);
-}
-
-gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur, WebKitScriptMessageReply* reponse,
-                          gpointer donnees) {
-  const std::string label = static_cast<const char*>(donnees);
-  Fenetre* f = trouver(label);
-  gchar* brut = jsc_value_to_json(valeur, 0);
-  json message = json::parse(brut ? brut : "null", nullptr, false);
-  g_free(brut);
-  if (!f || !message.is_object() || !message.contains("jeton") || message["jeton"] != f->jeton ||
-      !message.contains("commande") || !message["commande"].is_string()) {
-    webkit_script_message_reply_return_error_message(reponse, "appel refusé");
-    return TRUE;
-  }
-  Reponse r{webkit_script_message_reply_ref(reponse), JSC_CONTEXT(g_object_ref(jsc_value_get_context(valeur)))};
-  std::string commande = message["commande"];
-  std::string args = message.contains("args") ? message["args"].dump() : "null";
-  if (!g_rappels.commande) {
-    repondre_page(r, false, "commande non disponible : " + commande);
-    return TRUE;
-  }
-  auto deja = std::make_shared<std::atomic<bool>>(false);
-  g_rappels.commande(label, commande, args, [r, deja](bool ok, std::string contenu) {
-    if (deja->exchange(true)) return;  // one reply per call
-    plus_tard([r, ok, contenu = std::move(contenu)] { repondre_page(r, ok, contenu); });
-  });
-  return TRUE;
-}
-
-void sur_message_essai(WebKitUserContentManager*, WebKitJavascriptResult* resultat, gpointer donnees) {
-  if (!g_obs) return;
-  gchar* brut = jsc_value_to_json(webkit_javascript_result_get_js_value(resultat), 0);
-  g_obs->message_essai(static_cast<const char*>(donnees), brut ? brut : "null");
-  g_free(brut);
-}
-
-// ---- the "qb" scheme ---------------------------------------------------------
-
-void finir_requete(WebKitURISchemeRequest* requete, const ReponseServie& rep) {
-  GBytes* octets = g_bytes_new(rep.corps.data(), rep.corps.size());
-  GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
-  WebKitURISchemeResponse* r = webkit_uri_scheme_response_new(flux, static_cast<gint64>(rep.corps.size()));
-  webkit_uri_scheme_response_set_status(r, static_cast<guint>(rep.statut), nullptr);
-  // The content type must be among the headers as well: set alone, it is lost
-  // once custom headers are given.
-  SoupMessageHeaders* entetes = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-  for (const auto& [nom, valeur] : rep.entetes) {
-    soup_message_headers_append(entetes, nom.c_str(), valeur.c_str());
-    if (g_ascii_strcasecmp(nom.c_str(), "Content-Type") == 0)
-      webkit_uri_scheme_response_set_content_type(r, valeur.c_str());
-  }
-  webkit_uri_scheme_response_set_http_headers(r, entetes);  // takes ownership
-  webkit_uri_scheme_request_finish_with_response(requete, r);
-  g_object_unref(r);
-  g_object_unref(flux);
-  g_bytes_unref(octets);
-}
-
-void sur_requete_qb(WebKitURISchemeRequest* requete, gpointer) {
-  std::string adresse = webkit_uri_scheme_request_get_uri(requete);
-  g_object_ref(requete);
-  // Decompressing a file can take a while: it runs beside the main loop.
-  std::thread([requete, adresse] {
-    ReponseServie rep;
-    try {
-      if (g_rappels.servir) {
-        rep = g_rappels.servir(adresse);
-      } else {
-        rep.statut = 500;
-        rep.entetes = {{"Content-Type", "text/plain"}};
-        rep.corps = "asset not found: " + adresse;
-      }
-    } catch (const std::exception& e) {
-      rep = ReponseServie{500, {{"Content-Type", "text/plain"}}, e.what()};
-    }
-    plus_tard([requete, rep = std::move(rep)] {
-      finir_requete(requete, rep);
-      g_object_unref(requete);
-    });
-  }).detach();
-}
-
-// ---- windows -------------------------------------------------------------------
-
-bool adresse_du_programme(const std::string& uri) {
-  const std::string origine = std::string(ORIGINE) + "/";
-  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || uri == "about:blank" || uri == "about:srcdoc";
-}
-
-gboolean sur_decision(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
-                      gpointer donnees) {
-  const char* label = static_cast<const char*>(donnees);
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-    webkit_policy_decision_ignore(decision);
-    return TRUE;
-  }
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    WebKitNavigationAction* action =
-        webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (!uri || !adresse_du_programme(uri)) {
-      if (g_obs) g_obs->navigation_refusee(label, uri ? uri : "");
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    }
-  }
-  return FALSE;
-}
-
-gboolean sur_permission(WebKitWebView*, WebKitPermissionRequest* demande, gpointer) {
-  // The speech practice records the microphone; nothing else is granted.
-  if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(demande) &&
-      webkit_user_media_permission_is_for_audio_device(WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
-      !webkit_user_media_permission_is_for_video_device(WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande))) {
-    webkit_permission_request_allow(demande);
-  } else {
-    webkit_permission_request_deny(demande);
-  }
-  return TRUE;
-}
-
-void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
-  if (evenement == WEBKIT_LOAD_FINISHED && g_obs)
-    g_obs->page_chargee(static_cast<const char*>(donnees), webkit_web_view_get_uri(vue));
-}
-
-// A web process that crashed leaves its window blank: the page is loaded
-// again, a few times at most.
-void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison, gpointer donnees) {
-  const char* label = static_cast<const char*>(donnees);
-  if (raison == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-  int n = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(vue), "qb-relances"));
-  std::fprintf(stderr, "[qb] la page de la fenêtre %s s'est arrêtée\n", label);
-  if (n >= 3) return;
-  g_object_set_data(G_OBJECT(vue), "qb-relances", GINT_TO_POINTER(n + 1));
-  webkit_web_view_reload(vue);
-}
-
-gboolean sur_demande_fermeture(GtkWidget*, GdkEvent*, gpointer donnees) {
-  const std::string label = static_cast<const char*>(donnees);
-  bool laisser = true;
-  if (g_rappels.fermeture) {
-    try {
-      laisser = g_rappels.fermeture(label);
-    } catch (...) {
-      laisser = true;
-    }
-  }
-  return laisser ? FALSE : TRUE;
-}
-
-void sur_destruction(GtkWidget*, gpointer donnees) {
-  const std::string label = static_cast<const char*>(donnees);
-  auto it = g_fenetres.find(label);
-  if (it != g_fenetres.end()) {
-    delete it->second;
-    g_fenetres.erase(it);
-  }
-  if (g_obs) g_obs->fenetre_fermee(label);
-  if (g_fenetres.empty() && g_boucle_lancee) gtk_main_quit();
-}
-
-gboolean sur_focus(GtkWidget*, GdkEvent*, gpointer donnees) {
-  g_dernier_actif = static_cast<const char*>(donnees);
-  return FALSE;
-}
-
-void sur_realisation(GtkWidget* widget, gpointer) {
-  // Every function of the frame but maximize.
-  gdk_window_set_functions(gtk_widget_get_window(widget),
-                           static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MAXIMIZE));
-}
-
-gboolean sur_etat_fenetre(GtkWidget* widget, GdkEventWindowState* e, gpointer) {
-  if ((e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) && (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
-    gtk_window_unmaximize(GTK_WINDOW(widget));
-  return FALSE;
-}
-
-std::optional<std::string> creer_fenetre_ici(const DemandeFenetre& d) {
-  if (trouver(d.label)) return "une fenêtre porte déjà le nom " + d.label;
-  if (!g_contexte) return std::string("l'hôte n'est pas initialisé");
-  auto* f = new Fenetre{d.label, jeton_aleatoire(), nullptr, nullptr, d.maximisable};
-
-  WebKitUserContentManager* ucm = webkit_user_content_manager_new();
-  webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
-  connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), d.label);
-  ajouter_script(ucm, script_pont(*f));
-  for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
-  if (g_obs) {
-    webkit_user_content_manager_register_script_message_handler(ucm, "qbEssai");
-    connecter(ucm, "script-message-received::qbEssai", G_CALLBACK(sur_message_essai), d.label);
-    for (const auto& s : g_obs->scripts_essai()) ajouter_script(ucm, s);
-  }
-
-  WebKitSettings* reglages = webkit_settings_new();
-  g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE, "media-playback-requires-user-gesture",
-               FALSE, "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras", FALSE,
-               "allow-file-access-from-file-urls", FALSE, "allow-universal-access-from-file-urls", FALSE,
-               "enable-write-console-messages-to-stdout", g_obs != nullptr, nullptr);
-  WebKitWebsitePolicies* politiques = webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", g_contexte, "user-content-manager", ucm,
-                                           "settings", reglages, "website-policies", politiques, nullptr));
-  g_object_unref(ucm);
-  g_object_unref(reglages);
-  g_object_unref(politiques);
-  f->vue = WEBKIT_WEB_VIEW(vue);
-  if (d.fond) {
-    GdkRGBA c{d.fond->r, d.fond->g, d.fond->b, d.fond->a};
-    webkit_web_view_set_background_color(f->vue, &c);
-  }
-  connecter(vue, "decide-policy", G_CALLBACK(sur_decision), d.label);
-  g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
-  connecter(vue, "load-changed", G_CALLBACK(sur_chargement), d.label);
-  connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), d.label);
-
-  GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  f->fenetre = w;
-  gtk_window_set_title(GTK_WINDOW(w), d.titre.c_str());
-  gtk_window_set_default_size(GTK_WINDOW(w), static_cast<int>(d.largeur + 0.5), static_cast<int>(d.hauteur + 0.5));
-  gtk_window_set_resizable(GTK_WINDOW(w), d.redimensionnable);
-  if (d.centree) gtk_window_set_position(GTK_WINDOW(w), GTK_WIN_POS_CENTER);
-  if (!g_options.nom_icone.empty()) gtk_window_set_icon_name(GTK_WINDOW(w), g_options.nom_icone.c_str());
-  if (d.fond) {
-    // The window's own colour, shown before the view has painted.
-    GtkCssProvider* css = gtk_css_provider_new();
-    char regle[128];
-    std::snprintf(regle, sizeof regle, "window { background-color: rgba(%d,%d,%d,%g); }",
-                  static_cast<int>(d.fond->r * 255 + 0.5), static_cast<int>(d.fond->g * 255 + 0.5),
-                  static_cast<int>(d.fond->b * 255 + 0.5), d.fond->a);
-    gtk_css_provider_load_from_data(css, regle, -1, nullptr);
-    gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
-                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-    g_object_unref(css);
-  }
-  if (!d.maximisable) {
-    g_signal_connect(w, "realize", G_CALLBACK(sur_realisation), nullptr);
-    g_signal_connect(w, "window-state-event", G_CALLBACK(sur_etat_fenetre), nullptr);
-  }
-  gtk_container_add(GTK_CONTAINER(w), vue);
-  connecter(w, "delete-event", G_CALLBACK(sur_demande_fermeture), d.label);
-  connecter(w, "focus-in-event", G_CALLBACK(sur_focus), d.label);
-  connecter(w, "destroy", G_CALLBACK(sur_destruction), d.label);
-  g_fenetres[d.label] = f;
-
-  std::string page = d.page;
-  while (!page.empty() && page[0] == '/') page.erase(0, 1);
-  webkit_web_view_load_uri(f->vue, (std::string(ORIGINE) + "/" + page).c_str());
-  gtk_widget_show_all(w);
-  if (g_obs) g_obs->fenetre_creee(d);
-  return std::nullopt;
-}
-
-// ---- dialogs ---------------------------------------------------------------------
-
-GtkWindow* fenetre_active() {
-  if (Fenetre* f = trouver(g_dernier_actif)) return GTK_WINDOW(f->fenetre);
-  return nullptr;
+gboolean executer_fonction(gpointer p) {
+  (*static_cast<std::function<void()>*>(p))();
+  return G_SOURCE_REMOVE;
 }
 
 // "*.jqz" matched whatever the letter case: "*.[jJ][qQ][zZ]".
@@ -388,248 +96,664 @@ std::string motif_insensible(const std::string& ext) {
   return m;
 }
 
-struct EtatDialogueFichier {
-  DemandeFichier demande;
-  std::function<void(std::vector<std::string>)> rappel;
-  std::vector<GtkFileFilter*> filtres;  // borrowed: owned by the chooser
-  GtkWidget* confirmation = nullptr;
-};
-
-void terminer_fichier(GtkWidget* dlg, EtatDialogueFichier* e, std::vector<std::string> choix) {
-  auto rappel = std::move(e->rappel);
-  if (g_obs) g_obs->dialogue_ferme(dlg);
-  gtk_widget_destroy(dlg);  // frees e
-  if (rappel) rappel(std::move(choix));
+bool adresse_du_programme(const std::string& uri) {
+  const std::string origine = std::string(ORIGINE) + "/";
+  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || uri == "about:blank" ||
+         uri == "about:srcdoc";
 }
 
-// The extension of the chosen filter, added when the typed name has none.
-std::string avec_extension(GtkFileChooser* fc, EtatDialogueFichier* e, std::string chemin) {
-  gchar* base = g_path_get_basename(chemin.c_str());
-  std::string nom = base;
-  g_free(base);
-  auto point = nom.find_last_of('.');
-  if (point != std::string::npos && point > 0 && point + 1 < nom.size()) return chemin;
-  GtkFileFilter* choisi = gtk_file_chooser_get_filter(fc);
-  for (std::size_t i = 0; i < e->filtres.size() && i < e->demande.filtres.size(); ++i) {
-    if (e->filtres[i] != choisi) continue;
-    for (const auto& ext : e->demande.filtres[i].extensions) {
-      if (ext.empty() || ext == "*") continue;
-      if (!chemin.empty() && chemin.back() == '.') chemin.pop_back();
-      return chemin + "." + ext;
-    }
+// The answer of a message box as the platform reports it: the standard OK
+// button answers ok; a custom button answers its label; a dismissal answers
+// the cancel role (the last of two or three labels, else cancel).
+ReponseBouton reponse_bouton(const std::vector<std::string>& libelles,
+                             std::optional<std::size_t> bouton) {
+  ReponseBouton b;
+  if (libelles.empty()) {
+    b.genre = bouton ? ReponseBouton::Genre::ok : ReponseBouton::Genre::annuler;
+    return b;
   }
-  return chemin;
-}
-
-void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer donnees);
-
-void sur_reponse_confirmation(GtkDialog* boite, gint reponse, gpointer donnees) {
-  auto* dlg = GTK_WIDGET(donnees);
-  auto* e = static_cast<EtatDialogueFichier*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
-  std::string chemin = static_cast<const char*>(g_object_get_data(G_OBJECT(boite), "qb-chemin"));
-  e->confirmation = nullptr;
-  if (g_obs) g_obs->dialogue_ferme(boite);
-  gtk_widget_destroy(GTK_WIDGET(boite));
-  if (reponse == GTK_RESPONSE_ACCEPT) terminer_fichier(dlg, e, {chemin});
-  // Otherwise the chooser stays open for another name.
-}
-
-void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
-  auto* e = static_cast<EtatDialogueFichier*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
-  if (!e || e->confirmation) return;
-  GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
-  std::vector<std::string> choix;
-  if (reponse == GTK_RESPONSE_ACCEPT) {
-    GSList* liste = gtk_file_chooser_get_filenames(fc);
-    for (GSList* l = liste; l; l = l->next) {
-      choix.emplace_back(static_cast<char*>(l->data));
-      g_free(l->data);
-    }
-    g_slist_free(liste);
+  if (bouton && *bouton < libelles.size()) {
+    b.genre = ReponseBouton::Genre::libelle;
+    b.libelle = libelles[*bouton];
+    return b;
   }
-  if (reponse == GTK_RESPONSE_ACCEPT && e->demande.genre == GenreDialogueFichier::enregistrer && !choix.empty()) {
-    std::string chemin = avec_extension(fc, e, choix.front());
-    if (g_file_test(chemin.c_str(), G_FILE_TEST_IS_DIR)) return;
-    if (g_file_test(chemin.c_str(), G_FILE_TEST_EXISTS)) {
-      gchar* base = g_filename_display_basename(chemin.c_str());
-      std::string question = qb::traduire_natif("Le fichier « {} » existe déjà.");
-      if (auto p = question.find("{}"); p != std::string::npos) question.replace(p, 2, base);
-      g_free(base);
-      GtkWidget* boite = gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
-                                                GTK_BUTTONS_NONE, "%s", question.c_str());
-      gtk_message_dialog_format_secondary_text(GTK_MESSAGE_DIALOG(boite), "%s",
-                                               qb::traduire_natif("Voulez-vous le remplacer ?").c_str());
-      gtk_window_set_title(GTK_WINDOW(boite), "Quillamberton");
-      const std::string annuler = qb::traduire_natif("Annuler"), remplacer = qb::traduire_natif("Remplacer");
-      for (auto [libelle, reponse] : {std::pair{annuler.c_str(), GTK_RESPONSE_CANCEL},
-                                      std::pair{remplacer.c_str(), GTK_RESPONSE_ACCEPT}}) {
-        GtkWidget* b = gtk_button_new_with_label(libelle);
-        gtk_widget_set_can_default(b, TRUE);
-        gtk_dialog_add_action_widget(GTK_DIALOG(boite), b, reponse);
-      }
-      gtk_dialog_set_default_response(GTK_DIALOG(boite), GTK_RESPONSE_CANCEL);
-      g_object_set_data_full(G_OBJECT(boite), "qb-chemin", g_strdup(chemin.c_str()), g_free);
-      g_signal_connect(boite, "response", G_CALLBACK(sur_reponse_confirmation), dlg);
-      e->confirmation = boite;
-      gtk_widget_show_all(boite);
-      if (g_obs)
-        g_obs->dialogue_ouvert(boite, json{{"genre", "confirmation"}, {"chemin", chemin},
-                                           {"boutons", {annuler, remplacer}}}.dump());
-      return;
-    }
-    choix = {chemin};
+  if (libelles.size() >= 2) {
+    b.genre = ReponseBouton::Genre::libelle;
+    b.libelle = libelles.back();
+    return b;
   }
-  terminer_fichier(GTK_WIDGET(dlg), e, std::move(choix));
-}
-
-void dialogue_fichier_ici(DemandeFichier d, std::function<void(std::vector<std::string>)> rappel) {
-  GtkFileChooserAction action = GTK_FILE_CHOOSER_ACTION_OPEN;
-  const char* accepter = "Ouvrir";
-  switch (d.genre) {
-    case GenreDialogueFichier::ouvrir:
-    case GenreDialogueFichier::plusieurs: break;
-    case GenreDialogueFichier::enregistrer:
-      action = GTK_FILE_CHOOSER_ACTION_SAVE;
-      accepter = "Enregistrer";
-      break;
-    case GenreDialogueFichier::dossier:
-      action = GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
-      accepter = "Choisir";
-      break;
-  }
-  // Button labels in the interface language, with their access key.
-  std::string lib_accepter = d.libelle_accepter.empty() ? "_" + qb::traduire_natif(accepter) : d.libelle_accepter;
-  std::string lib_annuler = d.libelle_annuler.empty() ? "_" + qb::traduire_natif("Annuler") : d.libelle_annuler;
-  GtkWidget* dlg = gtk_file_chooser_dialog_new(d.titre.c_str(), fenetre_active(), action, lib_annuler.c_str(),
-                                               GTK_RESPONSE_CANCEL, lib_accepter.c_str(), GTK_RESPONSE_ACCEPT,
-                                               nullptr);
-  gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
-  GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
-  gtk_file_chooser_set_local_only(fc, TRUE);
-  gtk_file_chooser_set_select_multiple(fc, d.genre == GenreDialogueFichier::plusieurs);
-  // Overwriting is confirmed here, after the extension has been added.
-  gtk_file_chooser_set_do_overwrite_confirmation(fc, FALSE);
-
-  auto* e = new EtatDialogueFichier{d, std::move(rappel), {}, nullptr};
-  for (const auto& f : d.filtres) {
-    GtkFileFilter* filtre = gtk_file_filter_new();
-    gtk_file_filter_set_name(filtre, f.nom.c_str());
-    for (const auto& ext : f.extensions) gtk_file_filter_add_pattern(filtre, motif_insensible(ext).c_str());
-    if (f.extensions.empty()) gtk_file_filter_add_pattern(filtre, "*");
-    gtk_file_chooser_add_filter(fc, filtre);
-    e->filtres.push_back(filtre);
-  }
-  if (!e->filtres.empty()) gtk_file_chooser_set_filter(fc, e->filtres.front());
-
-  std::string dossier = d.dossier_defaut;
-  std::string nom = d.nom_defaut;
-  if (!nom.empty() && g_path_is_absolute(nom.c_str())) {
-    gchar* dir = g_path_get_dirname(nom.c_str());
-    gchar* base = g_path_get_basename(nom.c_str());
-    if (dossier.empty()) dossier = dir;
-    nom = base;
-    g_free(dir);
-    g_free(base);
-  }
-  if (!dossier.empty() && g_file_test(dossier.c_str(), G_FILE_TEST_IS_DIR))
-    gtk_file_chooser_set_current_folder(fc, dossier.c_str());
-  if (!nom.empty()) {
-    if (d.genre == GenreDialogueFichier::enregistrer) {
-      gtk_file_chooser_set_current_name(fc, nom.c_str());
-    } else if (!dossier.empty()) {
-      gchar* plein = g_build_filename(dossier.c_str(), nom.c_str(), nullptr);
-      if (g_file_test(plein, G_FILE_TEST_EXISTS)) gtk_file_chooser_set_filename(fc, plein);
-      g_free(plein);
-    }
-  }
-  g_object_set_data_full(G_OBJECT(dlg), "qb-etat", e, [](gpointer p) { delete static_cast<EtatDialogueFichier*>(p); });
-  g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_fichier), nullptr);
-  gtk_widget_show_all(dlg);
-  if (g_obs) {
-    static const char* genres[] = {"ouvrir", "enregistrer", "plusieurs", "dossier"};
-    json filtres = json::array();
-    for (const auto& f : d.filtres) filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
-    g_obs->dialogue_ouvert(dlg, json{{"genre", genres[static_cast<int>(d.genre)]},
-                                     {"titre", d.titre},
-                                     {"filtres", filtres},
-                                     {"nom", d.nom_defaut},
-                                     {"dossier", d.dossier_defaut}}
-                                    .dump());
-  }
-}
-
-struct EtatBoite {
-  std::function<void(ReponseBoite)> rappel;
-  std::size_t nb_boutons;
-};
-
-void sur_reponse_boite(GtkDialog* dlg, gint reponse, gpointer) {
-  auto* e = static_cast<EtatBoite*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
-  ReponseBoite r;
-  if (e->nb_boutons == 0) {
-    if (reponse == GTK_RESPONSE_OK) r = 0;
-  } else if (reponse >= 0 && static_cast<std::size_t>(reponse) < e->nb_boutons) {
-    r = static_cast<std::size_t>(reponse);
-  }
-  auto rappel = std::move(e->rappel);
-  if (g_obs) g_obs->dialogue_ferme(dlg);
-  gtk_widget_destroy(GTK_WIDGET(dlg));
-  if (rappel) rappel(r);
-}
-
-void boite_message_ici(DemandeBoite d, std::function<void(ReponseBoite)> rappel) {
-  GtkMessageType type = d.genre == GenreBoite::erreur          ? GTK_MESSAGE_ERROR
-                        : d.genre == GenreBoite::avertissement ? GTK_MESSAGE_WARNING
-                                                               : GTK_MESSAGE_INFO;
-  GtkWindow* parent = nullptr;
-  if (d.parent)
-    if (Fenetre* f = trouver(*d.parent)) parent = GTK_WINDOW(f->fenetre);
-  GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
-                                          d.boutons.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE, "%s", d.texte.c_str());
-  gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
-  gtk_window_set_position(GTK_WINDOW(dlg), parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
-  if (!g_options.nom_icone.empty()) gtk_window_set_icon_name(GTK_WINDOW(dlg), g_options.nom_icone.c_str());
-  // Labels as given (no mnemonic), left to right; the first is the default.
-  GtkWidget* premier = nullptr;
-  for (std::size_t i = 0; i < d.boutons.size(); ++i) {
-    GtkWidget* b = gtk_button_new_with_label(d.boutons[i].c_str());
-    gtk_widget_set_can_default(b, TRUE);
-    gtk_dialog_add_action_widget(GTK_DIALOG(dlg), b, static_cast<gint>(i));
-    if (i == 0) premier = b;
-  }
-  gtk_dialog_set_default_response(GTK_DIALOG(dlg), d.boutons.empty() ? GTK_RESPONSE_OK : 0);
-  g_object_set_data_full(G_OBJECT(dlg), "qb-etat", new EtatBoite{std::move(rappel), d.boutons.size()},
-                         [](gpointer p) { delete static_cast<EtatBoite*>(p); });
-  g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_boite), nullptr);
-  gtk_widget_show_all(dlg);
-  if (premier) gtk_widget_grab_focus(premier);
-  if (g_obs) {
-    static const char* genres[] = {"information", "avertissement", "erreur"};
-    g_obs->dialogue_ouvert(dlg, json{{"genre", "boite"},
-                                     {"type", genres[static_cast<int>(d.genre)]},
-                                     {"titre", d.titre},
-                                     {"texte", d.texte},
-                                     {"boutons", d.boutons}}
-                                    .dump());
-  }
-}
-
-gboolean executer_fonction(gpointer p) {
-  (*static_cast<std::function<void()>*>(p))();
-  return G_SOURCE_REMOVE;
+  b.genre = ReponseBouton::Genre::annuler;
+  return b;
 }
 
 }  // namespace
 
-// ---- public entry points -------------------------------------------------------
+// A handler's user data: the host and the window's label.
+struct Lien {
+  HoteGtk* hote;
+  std::string label;
+};
 
-bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
-  g_fil_principal = std::this_thread::get_id();
-  g_options = std::move(options);
-  g_rappels = std::move(rappels);
-  g_set_prgname(g_options.nom_icone.empty() ? "quillamberton" : g_options.nom_icone.c_str());
-  if (!gtk_init_check(argc, argv)) return false;
-  if (!g_options.nom_icone.empty()) {
+struct EtatDialogueFichier {
+  HoteGtk* hote;
+  DialogueFichier demande;
+  std::function<void(ReponseDialogueFichier)> rappel;
+  std::vector<GtkFileFilter*> filtres;  // borrowed: owned by the chooser
+  GtkWidget* confirmation = nullptr;
+};
+
+struct EtatBoite {
+  HoteGtk* hote;
+  std::vector<std::string> libelles;
+  std::function<void(ReponseBouton)> rappel;
+};
+
+struct ReponsePage {
+  WebKitScriptMessageReply* reponse;
+  JSCContext* ctx;
+};
+
+// The handlers and the main-loop work of the host.
+struct Gtk {
+  static void connecter(gpointer objet, const char* signal, GCallback rappel, HoteGtk* hote,
+                        const std::string& label) {
+    g_signal_connect_data(
+        objet, signal, rappel, new Lien{hote, label},
+        [](gpointer p, GClosure*) { delete static_cast<Lien*>(p); }, GConnectFlags(0));
+  }
+
+  // ---- the bridge ------------------------------------------------------------
+
+  // The page global: `invoke(commande, args)` answers a promise of the
+  // command's value, or rejects with the command's French text. The
+  // arguments cross as their JSON text, read once by the router. The
+  // handler's token stays inside the closure: a frame cannot read it, and a
+  // message without it is refused.
+  // Limit: a frame of the program's own origin shares the top page's realm
+  // and can call its functions, this one included; nothing in a page or in
+  // the message handler tells such a call apart. What keeps it safe is what
+  // such a frame can run: the policy admits frames of the program's origin
+  // only and scripts from the program's files only; previews of exercise
+  // pages live in sandboxed frames of an opaque origin, which cannot reach
+  // the top page (the speech-practice preview is a program page handed the
+  // exercise as data).
+  static std::string script_pont(const HoteGtk::Fenetre& f) {
+    const std::string nom = chaine_js(NOM_GLOBAL_NATIF);
+    return "(() => {\n"
+           "  const jeton = " +
+           chaine_js(f.jeton) +
+           ";\n"
+           "  const canal = window.webkit.messageHandlers.qb;\n"
+           "  const texte = (e) => (e && typeof e === 'object' && 'message' in e) ? "
+           "String(e.message) : e;\n"
+           "  const invoke = (commande, args) => {\n"
+           "    let corps;\n"
+           "    try { corps = JSON.stringify(args === undefined ? null : args); }\n"
+           "    catch (e) { return Promise.reject(texte(e)); }\n"
+           "    return canal.postMessage({ jeton, commande: String(commande), args: corps })\n"
+           "      .catch((e) => { throw texte(e); });\n"
+           "  };\n"
+           "  const pont = Object.freeze({ invoke, core: Object.freeze({ invoke }) });\n"
+           "  Object.defineProperty(window, " +
+           nom +
+           ", { value: pont, writable: false, configurable: false, enumerable: false });\n"
+           "})();\n";
+  }
+
+  static void repondre_page(ReponsePage r, bool ok, const std::string& contenu) {
+    if (ok) {
+      JSCValue* v = jsc_value_new_from_json(r.ctx, contenu.empty() ? "null" : contenu.c_str());
+      if (!v) v = jsc_value_new_null(r.ctx);
+      webkit_script_message_reply_return_value(r.reponse, v);
+      g_object_unref(v);
+    } else {
+      webkit_script_message_reply_return_error_message(r.reponse, contenu.c_str());
+    }
+    webkit_script_message_reply_unref(r.reponse);
+    g_object_unref(r.ctx);
+  }
+
+  // A text property of a message, or none.
+  static std::optional<std::string> propriete_texte(JSCValue* objet, const char* nom) {
+    JSCValue* v = jsc_value_object_get_property(objet, nom);
+    std::optional<std::string> r;
+    if (v && jsc_value_is_string(v)) {
+      gchar* t = jsc_value_to_string(v);
+      r = t;
+      g_free(t);
+    }
+    if (v) g_object_unref(v);
+    return r;
+  }
+
+  static gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur,
+                                   WebKitScriptMessageReply* reponse, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    HoteGtk& h = *lien->hote;
+    HoteGtk::Fenetre* f = h.trouver(lien->label);
+    const bool objet = jsc_value_is_object(valeur);
+    const auto jeton = objet ? propriete_texte(valeur, "jeton") : std::nullopt;
+    const auto commande = objet ? propriete_texte(valeur, "commande") : std::nullopt;
+    const auto args = objet ? propriete_texte(valeur, "args") : std::nullopt;
+    if (!f || !jeton || *jeton != f->jeton || !commande || !args) {
+      webkit_script_message_reply_return_error_message(reponse, "appel refusé");
+      return TRUE;
+    }
+    ReponsePage r{webkit_script_message_reply_ref(reponse),
+                  JSC_CONTEXT(g_object_ref(jsc_value_get_context(valeur)))};
+    auto deja = std::make_shared<std::atomic<bool>>(false);
+    Appel appel;
+    appel.nom = *commande;
+    appel.fenetre = lien->label;
+    appel.arguments = *args;
+    appel.repondre = [r, deja](bool ok, std::string contenu) {
+      if (deja->exchange(true)) return;  // one reply per call
+      HoteGtk::plus_tard([r, ok, contenu = std::move(contenu)] { repondre_page(r, ok, contenu); });
+    };
+    auto repondre = appel.repondre;
+    bool reconnue = false;
+    try {
+      reconnue = h.crochets_.commande && h.crochets_.commande(std::move(appel));
+    } catch (const std::exception& e) {
+      repondre(false, e.what());  // ignored when the router already answered
+      return TRUE;
+    }
+    if (!reconnue) repondre(false, texte_commande_introuvable(*commande));
+    return TRUE;
+  }
+
+  static void sur_message_controle(WebKitUserContentManager*, WebKitJavascriptResult* resultat,
+                                   gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    if (!lien->hote->observateur_) return;
+    gchar* brut = jsc_value_to_json(webkit_javascript_result_get_js_value(resultat), 0);
+    lien->hote->observateur_->message_controle(lien->label, brut ? brut : "null");
+    g_free(brut);
+  }
+
+  // ---- the "qb" scheme ---------------------------------------------------------
+
+  static void finir_requete(WebKitURISchemeRequest* requete, const ReponseRessource& rep) {
+    GBytes* octets = g_bytes_new(rep.corps.data(), rep.corps.size());
+    GInputStream* flux = g_memory_input_stream_new_from_bytes(octets);
+    WebKitURISchemeResponse* r =
+        webkit_uri_scheme_response_new(flux, static_cast<gint64>(rep.corps.size()));
+    webkit_uri_scheme_response_set_status(r, static_cast<guint>(rep.statut), nullptr);
+    // The content type must be among the headers as well: set alone, it is
+    // lost once custom headers are given.
+    SoupMessageHeaders* entetes = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+    for (const auto& [nom, valeur] : rep.entetes) {
+      soup_message_headers_append(entetes, nom.c_str(), valeur.c_str());
+      if (g_ascii_strcasecmp(nom.c_str(), "Content-Type") == 0)
+        webkit_uri_scheme_response_set_content_type(r, valeur.c_str());
+    }
+    webkit_uri_scheme_response_set_http_headers(r, entetes);  // takes ownership
+    webkit_uri_scheme_request_finish_with_response(requete, r);
+    g_object_unref(r);
+    g_object_unref(flux);
+    g_bytes_unref(octets);
+  }
+
+  static ReponseRessource reponse_texte(int statut, std::string texte) {
+    ReponseRessource r;
+    r.statut = statut;
+    r.entetes = {{"Content-Type", "text/plain"}};
+    r.corps.assign(texte.begin(), texte.end());
+    return r;
+  }
+
+  static void sur_requete_qb(WebKitURISchemeRequest* requete, gpointer donnees) {
+    auto* h = static_cast<HoteGtk*>(donnees);
+    std::string adresse = webkit_uri_scheme_request_get_uri(requete);
+    g_object_ref(requete);
+    // Decompressing a file can take a while: it runs beside the main loop.
+    std::thread([h, requete, adresse] {
+      ReponseRessource rep;
+      try {
+        rep = h->servir_ ? h->servir_(adresse) : reponse_texte(500, "asset not found: " + adresse);
+      } catch (const std::exception& e) {
+        rep = reponse_texte(500, e.what());
+      }
+      HoteGtk::plus_tard([requete, rep = std::move(rep)] {
+        finir_requete(requete, rep);
+        g_object_unref(requete);
+      });
+    }).detach();
+  }
+
+  // ---- windows -------------------------------------------------------------------
+
+  static gboolean sur_decision(WebKitWebView*, WebKitPolicyDecision* decision,
+                               WebKitPolicyDecisionType type, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    }
+    if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (!uri || !adresse_du_programme(uri)) {
+        if (lien->hote->observateur_)
+          lien->hote->observateur_->navigation_refusee(lien->label, uri ? uri : "");
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+      }
+    }
+    return FALSE;
+  }
+
+  static gboolean sur_permission(WebKitWebView*, WebKitPermissionRequest* demande, gpointer) {
+    // The speech practice records the microphone; nothing else is granted.
+    if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(demande) &&
+        webkit_user_media_permission_is_for_audio_device(
+            WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
+        !webkit_user_media_permission_is_for_video_device(
+            WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande))) {
+      webkit_permission_request_allow(demande);
+    } else {
+      webkit_permission_request_deny(demande);
+    }
+    return TRUE;
+  }
+
+  static void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    if (evenement == WEBKIT_LOAD_FINISHED && lien->hote->observateur_)
+      lien->hote->observateur_->page_chargee(lien->label, webkit_web_view_get_uri(vue));
+  }
+
+  // A web process that crashed leaves its window blank: the page is loaded
+  // again, a few times at most.
+  static void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison,
+                                gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    if (raison == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    int n = GPOINTER_TO_INT(g_object_get_data(G_OBJECT(vue), "qb-relances"));
+    std::fprintf(stderr, "[qb] la page de la fenêtre %s s'est arrêtée\n", lien->label.c_str());
+    if (n >= 3) return;
+    g_object_set_data(G_OBJECT(vue), "qb-relances", GINT_TO_POINTER(n + 1));
+    webkit_web_view_reload(vue);
+  }
+
+  static gboolean sur_demande_fermeture(GtkWidget*, GdkEvent*, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    bool annuler = false;
+    if (lien->hote->crochets_.demande_fermeture) {
+      try {
+        annuler = lien->hote->crochets_.demande_fermeture(lien->label);
+      } catch (...) {
+        annuler = false;
+      }
+    }
+    return annuler ? TRUE : FALSE;
+  }
+
+  static void sur_destruction(GtkWidget*, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    HoteGtk& h = *lien->hote;
+    const std::string label = lien->label;
+    h.fenetres_.erase(label);
+    if (h.crochets_.fenetre_fermee) h.crochets_.fenetre_fermee(label);
+    if (h.observateur_) h.observateur_->fenetre_fermee(label);
+    if (h.fenetres_.empty() && h.boucle_lancee_) gtk_main_quit();
+  }
+
+  static gboolean sur_focus(GtkWidget*, GdkEvent*, gpointer donnees) {
+    auto* lien = static_cast<Lien*>(donnees);
+    lien->hote->dernier_actif_ = lien->label;
+    return FALSE;
+  }
+
+  static void sur_realisation(GtkWidget* widget, gpointer) {
+    // Every function of the frame but maximize.
+    gdk_window_set_functions(gtk_widget_get_window(widget),
+                             static_cast<GdkWMFunction>(GDK_FUNC_ALL | GDK_FUNC_MAXIMIZE));
+  }
+
+  static gboolean sur_etat_fenetre(GtkWidget* widget, GdkEventWindowState* e, gpointer) {
+    if ((e->changed_mask & GDK_WINDOW_STATE_MAXIMIZED) &&
+        (e->new_window_state & GDK_WINDOW_STATE_MAXIMIZED))
+      gtk_window_unmaximize(GTK_WINDOW(widget));
+    return FALSE;
+  }
+
+  static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
+    if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
+    if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
+    auto f = std::make_unique<HoteGtk::Fenetre>();
+    f->label = d.label;
+    f->jeton = jeton_aleatoire();
+
+    WebKitUserContentManager* ucm = webkit_user_content_manager_new();
+    webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
+    connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
+              d.label);
+    ajouter_script(ucm, script_pont(*f));
+    for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
+    if (h.observateur_) {
+      webkit_user_content_manager_register_script_message_handler(ucm, "qbControle");
+      connecter(ucm, "script-message-received::qbControle", G_CALLBACK(sur_message_controle), &h,
+                d.label);
+      for (const auto& s : h.observateur_->scripts_controle()) ajouter_script(ucm, s);
+    }
+
+    WebKitSettings* reglages = webkit_settings_new();
+    g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE,
+                 "media-playback-requires-user-gesture", FALSE,
+                 "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras",
+                 FALSE, "allow-file-access-from-file-urls", FALSE,
+                 "allow-universal-access-from-file-urls", FALSE,
+                 "enable-write-console-messages-to-stdout", h.observateur_ != nullptr, nullptr);
+    WebKitWebsitePolicies* politiques =
+        webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
+    GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,
+                                             "user-content-manager", ucm, "settings", reglages,
+                                             "website-policies", politiques, nullptr));
+    g_object_unref(ucm);
+    g_object_unref(reglages);
+    g_object_unref(politiques);
+    f->vue = WEBKIT_WEB_VIEW(vue);
+    std::optional<GdkRGBA> fond;
+    if (d.couleur_fond) {
+      const std::uint32_t c = *d.couleur_fond;
+      fond = GdkRGBA{((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0,
+                     ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
+      webkit_web_view_set_background_color(f->vue, &*fond);
+    }
+    connecter(vue, "decide-policy", G_CALLBACK(sur_decision), &h, d.label);
+    g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
+    connecter(vue, "load-changed", G_CALLBACK(sur_chargement), &h, d.label);
+    connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), &h, d.label);
+
+    GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    f->fenetre = w;
+    gtk_window_set_title(GTK_WINDOW(w), d.titre.c_str());
+    gtk_window_set_default_size(GTK_WINDOW(w), static_cast<int>(d.largeur + 0.5),
+                                static_cast<int>(d.hauteur + 0.5));
+    gtk_window_set_resizable(GTK_WINDOW(w), d.redimensionnable);
+    if (d.centree) gtk_window_set_position(GTK_WINDOW(w), GTK_WIN_POS_CENTER);
+    gtk_window_set_icon_name(GTK_WINDOW(w), NOM_ICONE);
+    if (fond) {
+      // The window's own colour, shown before the view has painted.
+      GtkCssProvider* css = gtk_css_provider_new();
+      char regle[128];
+      std::snprintf(regle, sizeof regle, "window { background-color: rgba(%d,%d,%d,%g); }",
+                    static_cast<int>(fond->red * 255 + 0.5),
+                    static_cast<int>(fond->green * 255 + 0.5),
+                    static_cast<int>(fond->blue * 255 + 0.5), fond->alpha);
+      gtk_css_provider_load_from_data(css, regle, -1, nullptr);
+      gtk_style_context_add_provider(gtk_widget_get_style_context(w), GTK_STYLE_PROVIDER(css),
+                                     GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+      g_object_unref(css);
+    }
+    if (!d.agrandissable) {
+      g_signal_connect(w, "realize", G_CALLBACK(sur_realisation), nullptr);
+      g_signal_connect(w, "window-state-event", G_CALLBACK(sur_etat_fenetre), nullptr);
+    }
+    gtk_container_add(GTK_CONTAINER(w), vue);
+    connecter(w, "delete-event", G_CALLBACK(sur_demande_fermeture), &h, d.label);
+    connecter(w, "focus-in-event", G_CALLBACK(sur_focus), &h, d.label);
+    connecter(w, "destroy", G_CALLBACK(sur_destruction), &h, d.label);
+    WebKitWebView* vue_web = f->vue;
+    h.fenetres_[d.label] = std::move(f);
+
+    std::string page = d.page;
+    while (!page.empty() && page[0] == '/') page.erase(0, 1);
+    webkit_web_view_load_uri(vue_web, (std::string(ORIGINE) + "/" + page).c_str());
+    gtk_widget_show_all(w);
+    if (h.observateur_) h.observateur_->fenetre_creee(d);
+    return {};
+  }
+
+  // ---- dialogs ---------------------------------------------------------------------
+
+  static GtkWindow* fenetre_active(HoteGtk& h) {
+    if (HoteGtk::Fenetre* f = h.trouver(h.dernier_actif_)) return GTK_WINDOW(f->fenetre);
+    return nullptr;
+  }
+
+  static void terminer_fichier(GtkWidget* dlg, EtatDialogueFichier* e,
+                               std::vector<std::string> choix) {
+    auto rappel = std::move(e->rappel);
+    if (e->hote->observateur_) e->hote->observateur_->dialogue_ferme(dlg);
+    gtk_widget_destroy(dlg);  // frees e
+    ReponseDialogueFichier r;
+    if (!choix.empty()) {
+      r.emplace();
+      for (const auto& c : choix) r->push_back(texte_chemin(c));
+    }
+    if (rappel) a_part([rappel, r = std::move(r)] { rappel(r); });
+  }
+
+  // The extension of the chosen filter, added when the typed name has none.
+  static std::string avec_extension(GtkFileChooser* fc, EtatDialogueFichier* e,
+                                    std::string chemin) {
+    gchar* base = g_path_get_basename(chemin.c_str());
+    std::string nom = base;
+    g_free(base);
+    auto point = nom.find_last_of('.');
+    if (point != std::string::npos && point > 0 && point + 1 < nom.size()) return chemin;
+    GtkFileFilter* choisi = gtk_file_chooser_get_filter(fc);
+    for (std::size_t i = 0; i < e->filtres.size() && i < e->demande.filtres.size(); ++i) {
+      if (e->filtres[i] != choisi) continue;
+      for (const auto& ext : e->demande.filtres[i].extensions) {
+        if (ext.empty() || ext == "*") continue;
+        if (!chemin.empty() && chemin.back() == '.') chemin.pop_back();
+        return chemin + "." + ext;
+      }
+    }
+    return chemin;
+  }
+
+  static void sur_reponse_confirmation(GtkDialog* boite, gint reponse, gpointer donnees) {
+    auto* dlg = GTK_WIDGET(donnees);
+    auto* e = static_cast<EtatDialogueFichier*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
+    std::string chemin = static_cast<const char*>(g_object_get_data(G_OBJECT(boite), "qb-chemin"));
+    e->confirmation = nullptr;
+    if (e->hote->observateur_) e->hote->observateur_->dialogue_ferme(boite);
+    gtk_widget_destroy(GTK_WIDGET(boite));
+    if (reponse == GTK_RESPONSE_ACCEPT) terminer_fichier(dlg, e, {chemin});
+    // Otherwise the chooser stays open for another name.
+  }
+
+  static void sur_reponse_fichier(GtkDialog* dlg, gint reponse, gpointer) {
+    auto* e = static_cast<EtatDialogueFichier*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
+    if (!e || e->confirmation) return;
+    HoteGtk& h = *e->hote;
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
+    std::vector<std::string> choix;
+    if (reponse == GTK_RESPONSE_ACCEPT) {
+      GSList* liste = gtk_file_chooser_get_filenames(fc);
+      for (GSList* l = liste; l; l = l->next) {
+        choix.emplace_back(static_cast<char*>(l->data));
+        g_free(l->data);
+      }
+      g_slist_free(liste);
+    }
+    if (reponse == GTK_RESPONSE_ACCEPT && e->demande.genre == GenreDialogueFichier::enregistrer &&
+        !choix.empty()) {
+      std::string chemin = avec_extension(fc, e, choix.front());
+      if (g_file_test(chemin.c_str(), G_FILE_TEST_IS_DIR)) return;
+      if (g_file_test(chemin.c_str(), G_FILE_TEST_EXISTS)) {
+        gchar* base = g_filename_display_basename(chemin.c_str());
+        std::string question = traduire_natif(h, "Le fichier « {} » existe déjà.");
+        if (auto p = question.find("{}"); p != std::string::npos) question.replace(p, 2, base);
+        g_free(base);
+        GtkWidget* boite =
+            gtk_message_dialog_new(GTK_WINDOW(dlg), GTK_DIALOG_MODAL, GTK_MESSAGE_QUESTION,
+                                   GTK_BUTTONS_NONE, "%s", question.c_str());
+        gtk_message_dialog_format_secondary_text(
+            GTK_MESSAGE_DIALOG(boite), "%s",
+            traduire_natif(h, "Voulez-vous le remplacer ?").c_str());
+        gtk_window_set_title(GTK_WINDOW(boite), std::string(configuration::PRODUIT).c_str());
+        const std::string annuler = traduire_natif(h, "Annuler"),
+                          remplacer = traduire_natif(h, "Remplacer");
+        for (auto [libelle, r] : {std::pair{annuler.c_str(), GTK_RESPONSE_CANCEL},
+                                  std::pair{remplacer.c_str(), GTK_RESPONSE_ACCEPT}}) {
+          GtkWidget* b = gtk_button_new_with_label(libelle);
+          gtk_widget_set_can_default(b, TRUE);
+          gtk_dialog_add_action_widget(GTK_DIALOG(boite), b, r);
+        }
+        gtk_dialog_set_default_response(GTK_DIALOG(boite), GTK_RESPONSE_CANCEL);
+        g_object_set_data_full(G_OBJECT(boite), "qb-chemin", g_strdup(chemin.c_str()), g_free);
+        g_signal_connect(boite, "response", G_CALLBACK(sur_reponse_confirmation), dlg);
+        e->confirmation = boite;
+        gtk_widget_show_all(boite);
+        if (h.observateur_)
+          h.observateur_->dialogue_ouvert(
+              boite,
+              json{{"genre", "confirmation"}, {"chemin", chemin}, {"boutons", {annuler, remplacer}}}
+                  .dump());
+        return;
+      }
+      choix = {chemin};
+    }
+    terminer_fichier(GTK_WIDGET(dlg), e, std::move(choix));
+  }
+
+  static void dialogue_fichier_ici(HoteGtk& h, DialogueFichier d,
+                                   std::function<void(ReponseDialogueFichier)> rappel) {
+    GtkFileChooserAction action = GTK_FILE_CHOOSER_ACTION_OPEN;
+    const char* accepter = "Ouvrir";
+    switch (d.genre) {
+      case GenreDialogueFichier::ouvrir:
+      case GenreDialogueFichier::ouvrir_plusieurs: break;
+      case GenreDialogueFichier::enregistrer:
+        action = GTK_FILE_CHOOSER_ACTION_SAVE;
+        accepter = "Enregistrer";
+        break;
+      case GenreDialogueFichier::dossier:
+        action = GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
+        accepter = "Choisir";
+        break;
+    }
+    // Button labels in the interface language, with their access key.
+    const std::string lib_accepter = "_" + traduire_natif(h, accepter);
+    const std::string lib_annuler = "_" + traduire_natif(h, "Annuler");
+    const std::string titre = d.titre.value_or("");
+    GtkWidget* dlg = gtk_file_chooser_dialog_new(
+        titre.c_str(), fenetre_active(h), action, lib_annuler.c_str(), GTK_RESPONSE_CANCEL,
+        lib_accepter.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dlg), GTK_RESPONSE_ACCEPT);
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(dlg);
+    gtk_file_chooser_set_local_only(fc, TRUE);
+    gtk_file_chooser_set_select_multiple(fc, d.genre == GenreDialogueFichier::ouvrir_plusieurs);
+    // Overwriting is confirmed here, after the extension has been added.
+    gtk_file_chooser_set_do_overwrite_confirmation(fc, FALSE);
+
+    auto* e = new EtatDialogueFichier{&h, d, std::move(rappel), {}, nullptr};
+    for (const auto& f : d.filtres) {
+      GtkFileFilter* filtre = gtk_file_filter_new();
+      gtk_file_filter_set_name(filtre, f.nom.c_str());
+      for (const auto& ext : f.extensions)
+        gtk_file_filter_add_pattern(filtre, motif_insensible(ext).c_str());
+      if (f.extensions.empty()) gtk_file_filter_add_pattern(filtre, "*");
+      gtk_file_chooser_add_filter(fc, filtre);
+      e->filtres.push_back(filtre);
+    }
+    if (!e->filtres.empty()) gtk_file_chooser_set_filter(fc, e->filtres.front());
+
+    std::string dossier = d.dossier_depart.value_or("");
+    std::string nom = d.nom_propose.value_or("");
+    if (!nom.empty() && g_path_is_absolute(nom.c_str())) {
+      gchar* dir = g_path_get_dirname(nom.c_str());
+      gchar* base = g_path_get_basename(nom.c_str());
+      if (dossier.empty()) dossier = dir;
+      nom = base;
+      g_free(dir);
+      g_free(base);
+    }
+    if (!dossier.empty() && g_file_test(dossier.c_str(), G_FILE_TEST_IS_DIR))
+      gtk_file_chooser_set_current_folder(fc, dossier.c_str());
+    if (!nom.empty()) {
+      if (d.genre == GenreDialogueFichier::enregistrer) {
+        gtk_file_chooser_set_current_name(fc, nom.c_str());
+      } else if (!dossier.empty()) {
+        gchar* plein = g_build_filename(dossier.c_str(), nom.c_str(), nullptr);
+        if (g_file_test(plein, G_FILE_TEST_EXISTS)) gtk_file_chooser_set_filename(fc, plein);
+        g_free(plein);
+      }
+    }
+    g_object_set_data_full(G_OBJECT(dlg), "qb-etat", e,
+                           [](gpointer p) { delete static_cast<EtatDialogueFichier*>(p); });
+    g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_fichier), nullptr);
+    gtk_widget_show_all(dlg);
+    if (h.observateur_) {
+      static const char* genres[] = {"ouvrir", "plusieurs", "enregistrer", "dossier"};
+      json filtres = json::array();
+      for (const auto& f : d.filtres)
+        filtres.push_back({{"nom", f.nom}, {"extensions", f.extensions}});
+      h.observateur_->dialogue_ouvert(dlg, json{{"genre", genres[static_cast<int>(d.genre)]},
+                                                {"titre", titre},
+                                                {"filtres", filtres},
+                                                {"nom", d.nom_propose.value_or("")},
+                                                {"dossier", d.dossier_depart.value_or("")}}
+                                               .dump());
+    }
+  }
+
+  static void sur_reponse_boite(GtkDialog* dlg, gint reponse, gpointer) {
+    auto* e = static_cast<EtatBoite*>(g_object_get_data(G_OBJECT(dlg), "qb-etat"));
+    std::optional<std::size_t> bouton;
+    if (e->libelles.empty()) {
+      if (reponse == GTK_RESPONSE_OK) bouton = 0;
+    } else if (reponse >= 0 && static_cast<std::size_t>(reponse) < e->libelles.size()) {
+      bouton = static_cast<std::size_t>(reponse);
+    }
+    ReponseBouton r = reponse_bouton(e->libelles, bouton);
+    auto rappel = std::move(e->rappel);
+    if (e->hote->observateur_) e->hote->observateur_->dialogue_ferme(dlg);
+    gtk_widget_destroy(GTK_WIDGET(dlg));  // frees e
+    if (rappel) a_part([rappel, r] { rappel(r); });
+  }
+
+  static void boite_message_ici(HoteGtk& h, BoiteMessage d,
+                                std::function<void(ReponseBouton)> rappel) {
+    GtkMessageType type = d.genre == GenreBoite::erreur          ? GTK_MESSAGE_ERROR
+                          : d.genre == GenreBoite::avertissement ? GTK_MESSAGE_WARNING
+                                                                 : GTK_MESSAGE_INFO;
+    GtkWindow* parent = nullptr;
+    if (d.fenetre_parente)
+      if (HoteGtk::Fenetre* f = h.trouver(*d.fenetre_parente)) parent = GTK_WINDOW(f->fenetre);
+    GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
+                                            d.libelles.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE,
+                                            "%s", d.texte.c_str());
+    gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
+    gtk_window_set_position(GTK_WINDOW(dlg),
+                            parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
+    gtk_window_set_icon_name(GTK_WINDOW(dlg), NOM_ICONE);
+    // Labels as given (no mnemonic), left to right; the first is the default.
+    GtkWidget* premier = nullptr;
+    for (std::size_t i = 0; i < d.libelles.size(); ++i) {
+      GtkWidget* b = gtk_button_new_with_label(d.libelles[i].c_str());
+      gtk_widget_set_can_default(b, TRUE);
+      gtk_dialog_add_action_widget(GTK_DIALOG(dlg), b, static_cast<gint>(i));
+      if (i == 0) premier = b;
+    }
+    gtk_dialog_set_default_response(GTK_DIALOG(dlg), d.libelles.empty() ? GTK_RESPONSE_OK : 0);
+    g_object_set_data_full(G_OBJECT(dlg), "qb-etat",
+                           new EtatBoite{&h, d.libelles, std::move(rappel)},
+                           [](gpointer p) { delete static_cast<EtatBoite*>(p); });
+    g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_boite), nullptr);
+    gtk_widget_show_all(dlg);
+    if (premier) gtk_widget_grab_focus(premier);
+    if (h.observateur_) {
+      static const char* genres[] = {"information", "avertissement", "erreur"};
+      h.observateur_->dialogue_ouvert(dlg, json{{"genre", "boite"},
+                                                {"type", genres[static_cast<int>(d.genre)]},
+                                                {"titre", d.titre},
+                                                {"texte", d.texte},
+                                                {"boutons", d.libelles}}
+                                               .dump());
+    }
+  }
+
+  static void initialiser(HoteGtk& h) {
+    g_set_prgname(NOM_ICONE);
+    if (!gtk_init_check(nullptr, nullptr))
+      throw std::runtime_error("impossible d'ouvrir l'affichage");
     // Installed icons come from the theme; run from the build folder, the
     // icons laid out beside the program serve.
     if (gchar* exe = g_file_read_link("/proc/self/exe", nullptr)) {
@@ -641,46 +765,64 @@ bool initialiser(int* argc, char*** argv, Options options, Rappels rappels) {
       g_free(dossier);
       g_free(exe);
     }
-    gtk_window_set_default_icon_name(g_options.nom_icone.c_str());
+    gtk_window_set_default_icon_name(NOM_ICONE);
+
+    // The browser storage that all windows share, and the web cache, under
+    // the application identifier.
+    const std::string identifiant(configuration::IDENTIFIANT);
+    const std::string donnees =
+        (h.dossier_donnees_locales().value_or(g_get_user_data_dir()) / identifiant).string();
+    const std::string cache = std::string(g_get_user_cache_dir()) + "/" + identifiant;
+    WebKitWebsiteDataManager* gestionnaire = webkit_website_data_manager_new(
+        "base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(), nullptr);
+    WebKitWebContext* contexte = webkit_web_context_new_with_website_data_manager(gestionnaire);
+    g_object_unref(gestionnaire);
+    h.contexte_ = contexte;
+    webkit_web_context_set_cache_model(contexte, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    webkit_web_context_register_uri_scheme(contexte, SCHEMA, sur_requete_qb, &h, nullptr);
+    // Files reach the disk only through the program's own commands.
+    g_signal_connect(contexte, "download-started",
+                     G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) {
+                       webkit_download_cancel(t);
+                     }),
+                     nullptr);
+    WebKitSecurityManager* securite = webkit_web_context_get_security_manager(contexte);
+    webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);
+    h.preference_sombre_.suivre();
   }
+};
 
-  std::string donnees = dossier_donnees_web();
-  std::string cache = g_options.dossier_cache_web.empty()
-                          ? std::string(g_get_user_cache_dir()) + "/" + g_options.identifiant
-                          : g_options.dossier_cache_web;
-  WebKitWebsiteDataManager* gestionnaire = webkit_website_data_manager_new(
-      "base-data-directory", donnees.c_str(), "base-cache-directory", cache.c_str(), nullptr);
-  g_contexte = webkit_web_context_new_with_website_data_manager(gestionnaire);
-  g_object_unref(gestionnaire);
-  webkit_web_context_set_cache_model(g_contexte, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-  webkit_web_context_register_uri_scheme(g_contexte, SCHEMA, sur_requete_qb, nullptr, nullptr);
-  // Files reach the disk only through the program's own commands.
-  g_signal_connect(g_contexte, "download-started",
-                   G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* t, gpointer) { webkit_download_cancel(t); }),
-                   nullptr);
-  WebKitSecurityManager* securite = webkit_web_context_get_security_manager(g_contexte);
-  webkit_security_manager_register_uri_scheme_as_secure(securite, SCHEMA);
-  webkit_security_manager_register_uri_scheme_as_cors_enabled(securite, SCHEMA);
-  return true;
+// ---- the platform ----------------------------------------------------------------
+
+HoteGtk::HoteGtk(Servir servir) : servir_(std::move(servir)) {}
+
+HoteGtk::~HoteGtk() = default;
+
+HoteGtk::Fenetre* HoteGtk::trouver(const std::string& label) {
+  auto it = fenetres_.find(label);
+  return it == fenetres_.end() ? nullptr : it->second.get();
 }
 
-void observer(Observateur* obs) { g_obs = obs; }
-
-void executer() {
-  if (g_fenetres.empty()) return;
-  g_boucle_lancee = true;
+int HoteGtk::executer(const ReglagesFenetre& accueil, Crochets crochets) {
+  fil_principal_ = std::this_thread::get_id();
+  crochets_ = std::move(crochets);
+  Gtk::initialiser(*this);
+  if (auto cree = creer_fenetre(accueil); !cree) throw std::runtime_error(cree.erreur());
+  if (crochets_.preparation) plus_tard(crochets_.preparation);
+  if (fenetres_.empty()) return 0;
+  boucle_lancee_ = true;
   gtk_main();
-  g_boucle_lancee = false;
+  boucle_lancee_ = false;
+  return 0;
 }
 
-bool sur_boucle_principale() { return std::this_thread::get_id() == g_fil_principal; }
-
-void plus_tard(std::function<void()> f) {
+void HoteGtk::plus_tard(std::function<void()> f) {
   g_idle_add_full(G_PRIORITY_DEFAULT, executer_fonction, new std::function<void()>(std::move(f)),
                   [](gpointer p) { delete static_cast<std::function<void()>*>(p); });
 }
 
-void sur_boucle(std::function<void()> f) {
+void HoteGtk::sur_boucle(std::function<void()> f) {
   if (sur_boucle_principale()) {
     f();
     return;
@@ -690,99 +832,155 @@ void sur_boucle(std::function<void()> f) {
   plus_tard([&] {
     try {
       f();
-    } catch (...) {
-    }
+    } catch (...) {}
     fait.set_value();
   });
   futur.wait();
 }
 
-std::optional<std::string> creer_fenetre(const DemandeFenetre& d) {
-  std::optional<std::string> r;
-  sur_boucle([&] { r = creer_fenetre_ici(d); });
+Resultat<void> HoteGtk::creer_fenetre(const ReglagesFenetre& reglages) {
+  Resultat<void> r;
+  sur_boucle([&] { r = Gtk::creer_fenetre_ici(*this, reglages); });
   return r;
 }
 
-bool fenetre_existe(const std::string& label) {
+bool HoteGtk::fenetre_existe(const std::string& label) {
   bool r = false;
   sur_boucle([&] { r = trouver(label) != nullptr; });
   return r;
 }
 
-std::optional<std::string> changer_titre(const std::string& label, const std::string& titre) {
-  std::optional<std::string> r;
+Resultat<void> HoteGtk::definir_titre(const std::string& label, const std::string& titre) {
+  Resultat<void> r;
   sur_boucle([&] {
     if (Fenetre* f = trouver(label))
       gtk_window_set_title(GTK_WINDOW(f->fenetre), titre.c_str());
     else
-      r = "fenêtre introuvable : " + label;
+      r = Echec{"fenêtre introuvable : " + label};
   });
   return r;
 }
 
-std::optional<std::string> titre_fenetre(const std::string& label) {
-  std::optional<std::string> r;
-  sur_boucle([&] {
-    if (Fenetre* f = trouver(label)) {
-      const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));
-      r = t ? t : "";
-    }
-  });
-  return r;
-}
-
-void demander_fermeture(const std::string& label) {
-  plus_tard([label] {
+Resultat<void> HoteGtk::demander_fermeture(const std::string& label) {
+  if (!fenetre_existe(label)) return Echec{"fenêtre introuvable : " + label};
+  // The same request as the window's close button: through the close handler.
+  plus_tard([this, label] {
     if (Fenetre* f = trouver(label)) gtk_window_close(GTK_WINDOW(f->fenetre));
   });
+  return {};
 }
 
-std::optional<std::string> montrer(const std::string& label) {
-  std::optional<std::string> r;
+Resultat<void> HoteGtk::montrer_fenetre(const std::string& label) {
+  Resultat<void> r;
   sur_boucle([&] {
     if (Fenetre* f = trouver(label)) {
       gtk_window_deiconify(GTK_WINDOW(f->fenetre));
       gtk_window_present(GTK_WINDOW(f->fenetre));
     } else {
-      r = "fenêtre introuvable : " + label;
+      r = Echec{"fenêtre introuvable : " + label};
     }
   });
   return r;
 }
 
-bool evaluer(const std::string& label, const std::string& script) {
+bool HoteGtk::evaluer_script(const std::string& label, const std::string& script) {
   bool r = false;
   sur_boucle([&] {
     Fenetre* f = trouver(label);
     if (!f) return;
-    webkit_web_view_evaluate_javascript(f->vue, script.c_str(), static_cast<gssize>(script.size()), nullptr,
-                                        nullptr, nullptr, nullptr, nullptr);
+    webkit_web_view_evaluate_javascript(f->vue, script.c_str(), static_cast<gssize>(script.size()),
+                                        nullptr, nullptr, nullptr, nullptr, nullptr);
     r = true;
   });
   return r;
 }
 
-void evaluer_resultat(const std::string& label, const std::string& corps,
-                      std::function<void(bool, std::string)> rappel) {
-  plus_tard([label, corps, rappel = std::move(rappel)]() mutable {
+void HoteGtk::dialogue_fichier(DialogueFichier dialogue,
+                               std::function<void(ReponseDialogueFichier)> rappel) {
+  plus_tard([this, d = std::move(dialogue), rappel = std::move(rappel)]() mutable {
+    Gtk::dialogue_fichier_ici(*this, std::move(d), std::move(rappel));
+  });
+}
+
+void HoteGtk::boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) {
+  plus_tard([this, b = std::move(boite), rappel = std::move(rappel)]() mutable {
+    Gtk::boite_message_ici(*this, std::move(b), std::move(rappel));
+  });
+}
+
+Resultat<std::string> HoteGtk::lire_presse_papiers() {
+  Resultat<std::string> r = Echec{"le presse-papiers ne contient pas de texte"};
+  // Waits for the clipboard's owner (a nested main loop on the main loop).
+  sur_boucle([&] {
+    gchar* texte = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (texte) r = std::string(texte);
+    g_free(texte);
+  });
+  return r;
+}
+
+Resultat<void> HoteGtk::ouvrir_adresse(const std::string& adresse) {
+  Resultat<void> r;
+  sur_boucle([&] {
+    GError* erreur = nullptr;
+    GdkAppLaunchContext* ctx = gdk_display_get_app_launch_context(gdk_display_get_default());
+    if (!g_app_info_launch_default_for_uri(adresse.c_str(), G_APP_LAUNCH_CONTEXT(ctx), &erreur)) {
+      r = Echec{erreur ? erreur->message : "ouverture impossible"};
+      if (erreur) g_error_free(erreur);
+    }
+    g_object_unref(ctx);
+  });
+  return r;
+}
+
+std::optional<std::filesystem::path> HoteGtk::dossier_configuration() {
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .configuration;
+}
+
+std::optional<std::filesystem::path> HoteGtk::dossier_donnees_locales() {
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .donnees_locales;
+}
+
+std::optional<std::filesystem::path> HoteGtk::dossier_temporaire() {
+  return dossiers_xdg([this](const std::string& n) { return variable_environnement(n); })
+      .temporaire;
+}
+
+std::optional<std::string> HoteGtk::variable_environnement(const std::string& nom) {
+  const char* v = g_getenv(nom.c_str());
+  if (!v) return std::nullopt;
+  return std::string(v);
+}
+
+void HoteGtk::lancer_tache(std::function<void()> travail) {
+  a_part(std::move(travail));
+}
+
+void HoteGtk::evaluer_resultat(const std::string& label, const std::string& corps,
+                               std::function<void(Resultat<std::string>)> rappel) {
+  plus_tard([this, label, corps, rappel = std::move(rappel)]() mutable {
     Fenetre* f = trouver(label);
     if (!f) {
-      rappel(false, "fenêtre introuvable : " + label);
+      rappel(Echec{"fenêtre introuvable : " + label});
       return;
     }
-    auto* r = new std::function<void(bool, std::string)>(std::move(rappel));
+    auto* r = new std::function<void(Resultat<std::string>)>(std::move(rappel));
     webkit_web_view_call_async_javascript_function(
-        f->vue, corps.c_str(), static_cast<gssize>(corps.size()), nullptr, nullptr, nullptr, nullptr,
+        f->vue, corps.c_str(), static_cast<gssize>(corps.size()), nullptr, nullptr, nullptr,
+        nullptr,
         [](GObject* objet, GAsyncResult* res, gpointer d) {
-          auto* rp = static_cast<std::function<void(bool, std::string)>*>(d);
+          auto* rp = static_cast<std::function<void(Resultat<std::string>)>*>(d);
           GError* erreur = nullptr;
-          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(objet), res, &erreur);
+          JSCValue* v = webkit_web_view_call_async_javascript_function_finish(
+              WEBKIT_WEB_VIEW(objet), res, &erreur);
           if (!v) {
-            (*rp)(false, erreur ? erreur->message : "erreur");
+            (*rp)(Echec{erreur ? erreur->message : "erreur"});
             if (erreur) g_error_free(erreur);
           } else {
             gchar* j = jsc_value_is_undefined(v) ? nullptr : jsc_value_to_json(v, 0);
-            (*rp)(true, j ? j : "null");
+            (*rp)(std::string(j ? j : "null"));
             g_free(j);
             g_object_unref(v);
           }
@@ -792,7 +990,7 @@ void evaluer_resultat(const std::string& label, const std::string& corps,
   });
 }
 
-std::optional<Geometrie> geometrie(const std::string& label) {
+std::optional<Geometrie> HoteGtk::geometrie(const std::string& label) {
   std::optional<Geometrie> r;
   sur_boucle([&] {
     Fenetre* f = trouver(label);
@@ -805,12 +1003,14 @@ std::optional<Geometrie> geometrie(const std::string& label) {
     gint format = 0, longueur = 0;
     guchar* donnees = nullptr;
     if (GdkWindow* gw = gtk_widget_get_window(f->fenetre);
-        gw && gdk_property_get(gw, gdk_atom_intern("_MOTIF_WM_HINTS", FALSE), GDK_NONE, 0, 5, FALSE, &type, &format,
-                               &longueur, &donnees) &&
+        gw &&
+        gdk_property_get(gw, gdk_atom_intern("_MOTIF_WM_HINTS", FALSE), GDK_NONE, 0, 5, FALSE,
+                         &type, &format, &longueur, &donnees) &&
         format == 32 && longueur >= static_cast<gint>(2 * sizeof(long))) {
       const long* v = reinterpret_cast<const long*>(donnees);
       constexpr long FONCTIONS = 1, TOUTES = 1, AGRANDIR = 16;
-      if (v[0] & FONCTIONS) g.agrandissable = (v[1] & TOUTES) ? !(v[1] & AGRANDIR) : (v[1] & AGRANDIR) != 0;
+      if (v[0] & FONCTIONS)
+        g.agrandissable = (v[1] & TOUTES) ? !(v[1] & AGRANDIR) : (v[1] & AGRANDIR) != 0;
     }
     g_free(donnees);
     const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));
@@ -818,55 +1018,6 @@ std::optional<Geometrie> geometrie(const std::string& label) {
     r = g;
   });
   return r;
-}
-
-std::vector<std::string> labels() {
-  std::vector<std::string> r;
-  sur_boucle([&] {
-    for (const auto& [l, f] : g_fenetres) r.push_back(l);
-  });
-  return r;
-}
-
-void dialogue_fichier(DemandeFichier d, std::function<void(std::vector<std::string>)> rappel) {
-  plus_tard([d = std::move(d), rappel = std::move(rappel)]() mutable {
-    dialogue_fichier_ici(std::move(d), std::move(rappel));
-  });
-}
-
-void boite_message(DemandeBoite d, std::function<void(ReponseBoite)> rappel) {
-  plus_tard([d = std::move(d), rappel = std::move(rappel)]() mutable {
-    boite_message_ici(std::move(d), std::move(rappel));
-  });
-}
-
-std::pair<bool, std::string> lire_presse_papiers() {
-  std::pair<bool, std::string> r{false, "le presse-papiers ne contient pas de texte"};
-  sur_boucle([&] {
-    gchar* texte = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
-    if (texte) r = {true, texte};
-    g_free(texte);
-  });
-  return r;
-}
-
-std::optional<std::string> ouvrir_adresse(const std::string& adresse) {
-  std::optional<std::string> r;
-  sur_boucle([&] {
-    GError* erreur = nullptr;
-    GdkAppLaunchContext* ctx = gdk_display_get_app_launch_context(gdk_display_get_default());
-    if (!g_app_info_launch_default_for_uri(adresse.c_str(), G_APP_LAUNCH_CONTEXT(ctx), &erreur)) {
-      r = erreur ? erreur->message : "ouverture impossible";
-      if (erreur) g_error_free(erreur);
-    }
-    g_object_unref(ctx);
-  });
-  return r;
-}
-
-std::string dossier_donnees_web() {
-  if (!g_options.dossier_donnees_web.empty()) return g_options.dossier_donnees_web;
-  return std::string(g_get_user_data_dir()) + "/" + g_options.identifiant;
 }
 
 }  // namespace qb::hote

@@ -1,9 +1,14 @@
-// The platform layer: everything the native side needs from the desktop
-// (windows with their pages, dialogs, message boxes, clipboard, opening an
-// address, per-user folders, environment, tasks), behind one interface with
-// no GTK in it. The real host implements it over GTK/WebKitGTK; the scripted
-// implementation (natif/essai) answers from a script so that every command,
-// dialog and window rule runs in tests without a display.
+// The platform layer: everything the native side needs from the desktop,
+// behind small interfaces with no GTK in them:
+//  - `Fenetres`: windows with their pages;
+//  - `Dialogues`: file dialogs and message boxes;
+//  - `Systeme`: clipboard, opening an address, per-user folders, environment;
+//  - `Taches`: the task runtime;
+//  - `Plateforme`: all four, plus the event loop that runs the application.
+// The HTTP client is a seam of its own (plateforme/http.hpp). The real host
+// implements the platform over GTK/WebKitGTK (natif/hote); the scripted
+// platform (natif/essai) answers from a script so that every command, dialog
+// and window rule runs without a display.
 //
 // Threading contract, for every implementation:
 //  - `executer` runs on the main thread, which becomes the event loop;
@@ -21,22 +26,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "socle/resultat.hpp"
+
 namespace qb {
-
-// Outcome of an operation that has no value: none on success, else the
-// platform's own error text.
-using ErreurPlateforme = std::optional<std::string>;
-
-// A value or the platform's error text.
-struct TexteOuErreur {
-  bool ok = false;
-  std::string texte;  // the value when ok, else the error text
-};
 
 // ---------------------------------------------------------------- windows
 
@@ -56,12 +52,21 @@ struct ReglagesFenetre {
   std::vector<std::string> scripts_init;
 };
 
-// The home window and the other fixed settings of the running application.
-struct ConfigurationApplication {
-  std::string nom_produit = "Quillamberton";
-  std::string version = "0.24.0-beta-1";
-  std::string identifiant = "fr.tessivandorn.quillamberton";
-  ReglagesFenetre fenetre_accueil;
+class Fenetres {
+ public:
+  virtual ~Fenetres() = default;
+  // Building may be asked from any thread; the answer comes once the window
+  // exists, or carries the platform's text when it could not be built.
+  virtual Resultat<void> creer_fenetre(const ReglagesFenetre& reglages) = 0;
+  virtual bool fenetre_existe(const std::string& label) = 0;
+  virtual Resultat<void> definir_titre(const std::string& label, const std::string& titre) = 0;
+  // The same close request as the user's: it goes through the close handler.
+  virtual Resultat<void> demander_fermeture(const std::string& label) = 0;
+  // Brings a window back from the minimised state and gives it the focus.
+  virtual Resultat<void> montrer_fenetre(const std::string& label) = 0;
+  // Evaluates a script in the window's page without waiting for its result.
+  // False when there is no such window.
+  virtual bool evaluer_script(const std::string& label, const std::string& script) = 0;
 };
 
 // ---------------------------------------------------------------- dialogs
@@ -80,9 +85,9 @@ enum class GenreDialogueFichier {
 
 struct DialogueFichier {
   GenreDialogueFichier genre = GenreDialogueFichier::ouvrir;
-  std::optional<std::string> titre;         // none: the toolkit's default
+  std::optional<std::string> titre;  // none: the toolkit's default
   std::vector<FiltreFichiers> filtres;
-  std::optional<std::string> nom_propose;   // save and folder dialogs
+  std::optional<std::string> nom_propose;  // save and folder dialogs
   std::optional<std::string> dossier_depart;
 };
 
@@ -103,7 +108,7 @@ enum class GenreBoite { information, avertissement, erreur };
 // Labels are shown in the given order, left to right; the first is the
 // default button. Dismissing the box (Escape, close box) is the cancel role.
 struct BoiteMessage {
-  std::string titre = "Quillamberton";
+  std::string titre;  // the callers set the product name or the page's title
   std::string texte;
   GenreBoite genre = GenreBoite::information;
   std::vector<std::string> libelles;
@@ -119,13 +124,63 @@ struct ReponseBouton {
   std::string libelle;  // only with Genre::libelle
 };
 
+class Dialogues {
+ public:
+  virtual ~Dialogues() = default;
+  // Return at once; the callback receives the answer once.
+  virtual void dialogue_fichier(DialogueFichier dialogue,
+                                std::function<void(ReponseDialogueFichier)> rappel) = 0;
+  virtual void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) = 0;
+};
+
+// ---------------------------------------------------------------- system
+
+class Systeme {
+ public:
+  virtual ~Systeme() = default;
+  // Clipboard text (Unicode), or the clipboard's error text.
+  virtual Resultat<std::string> lire_presse_papiers() = 0;
+  // Hands an address (web address or file address) to the system's default
+  // handler, without any shell or command line built from it.
+  virtual Resultat<void> ouvrir_adresse(const std::string& adresse) = 0;
+  // Per-user folders: the roaming configuration folder (application data),
+  // the local data folder, the temporary folder. None when unknown.
+  virtual std::optional<std::filesystem::path> dossier_configuration() = 0;
+  virtual std::optional<std::filesystem::path> dossier_donnees_locales() = 0;
+  virtual std::optional<std::filesystem::path> dossier_temporaire() = 0;
+  virtual std::optional<std::string> variable_environnement(const std::string& nom) = 0;
+};
+
+// The per-user folders as the XDG rules give them, read from an environment:
+// a variable counts only when it holds an absolute path; else the home folder
+// (HOME, else the account's) joined with the usual sub-folder; the temporary
+// folder is TMPDIR (absolute), else /tmp. Shared by the platforms.
+struct DossiersXdg {
+  std::optional<std::filesystem::path> configuration;
+  std::optional<std::filesystem::path> donnees_locales;
+  std::filesystem::path temporaire;
+};
+DossiersXdg dossiers_xdg(
+    const std::function<std::optional<std::string>(const std::string&)>& environnement);
+
+// ---------------------------------------------------------------- tasks
+
+class Taches {
+ public:
+  virtual ~Taches() = default;
+  // Runs the work on a worker of its own; never waits for it. A task may
+  // block (on a dialog, the network) without holding up other tasks or the
+  // event loop. A task that throws is logged, never silently lost.
+  virtual void lancer_tache(std::function<void()> travail) = 0;
+};
+
 // ---------------------------------------------------------------- calls
 
 // One command call from a page, as the platform delivers it.
 struct Appel {
-  std::string nom;        // command name, byte for byte
-  std::string fenetre;    // label of the calling window
-  std::string arguments;  // the JSON text of the argument object
+  std::string nom;          // command name, byte for byte
+  std::string fenetre;      // label of the calling window
+  std::string arguments;    // the JSON text of the argument object
   bool corps_brut = false;  // the call carried raw bytes, not JSON
   // Answers the call. succes: `valeur` is the JSON text of the result.
   // Failure: `valeur` is the plain error text, which the page receives as the
@@ -148,78 +203,19 @@ struct Crochets {
   // Every close request of every window (user's or program's). Answers true
   // to cancel the close.
   std::function<bool(const std::string& label)> demande_fermeture;
+  // A window has closed for good (its label is never used again).
+  std::function<void(const std::string& label)> fenetre_fermee;
 };
 
 // ---------------------------------------------------------------- platform
 
-class Plateforme {
+class Plateforme : public Fenetres, public Dialogues, public Systeme, public Taches {
  public:
-  virtual ~Plateforme() = default;
-
-  // Runs the application: creates the home window of `config`, calls
+  // Runs the application: creates the home window, calls
   // `crochets.preparation`, then delivers calls and events until the last
   // window has closed. Answers the exit status; throws std::runtime_error
   // with the platform's text when it cannot start.
-  virtual int executer(const ConfigurationApplication& config, Crochets crochets) = 0;
-
-  // Windows. Building may be asked from any thread; the answer comes once the
-  // window exists (none) or could not be built (the error text).
-  virtual ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) = 0;
-  virtual bool fenetre_existe(const std::string& label) = 0;
-  virtual ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) = 0;
-  // The same close request as the user's: it goes through the close handler.
-  virtual ErreurPlateforme demander_fermeture(const std::string& label) = 0;
-  // Brings a window back from the minimised state and gives it the focus.
-  virtual ErreurPlateforme montrer_fenetre(const std::string& label) = 0;
-  // Evaluates a script in the window's page without waiting for its result.
-  // False when there is no such window.
-  virtual bool evaluer_script(const std::string& label, const std::string& script) = 0;
-
-  // Dialogs: return at once; the callback receives the answer once.
-  virtual void dialogue_fichier(DialogueFichier dialogue,
-                                std::function<void(ReponseDialogueFichier)> rappel) = 0;
-  virtual void boite_message(BoiteMessage boite,
-                             std::function<void(ReponseBouton)> rappel) = 0;
-
-  // Clipboard text (Unicode), or the clipboard's error text.
-  virtual TexteOuErreur lire_presse_papiers() = 0;
-
-  // Hands an address (web address or file address) to the system's default
-  // handler, without any shell or command line built from it.
-  virtual ErreurPlateforme ouvrir_adresse(const std::string& adresse) = 0;
-
-  // Per-user folders: the roaming configuration folder (application data),
-  // the local data folder, the temporary folder. None when unknown.
-  virtual std::optional<std::filesystem::path> dossier_configuration() = 0;
-  virtual std::optional<std::filesystem::path> dossier_donnees_locales() = 0;
-  virtual std::optional<std::filesystem::path> dossier_temporaire() = 0;
-  virtual std::optional<std::string> variable_environnement(const std::string& nom) = 0;
-
-  // Task runtime: runs the work on a worker of its own; never waits for it.
-  // A task may block (on a dialog, the network, a sleep) without holding up
-  // other tasks or the event loop.
-  virtual void lancer_tache(std::function<void()> travail) = 0;
+  virtual int executer(const ReglagesFenetre& accueil, Crochets crochets) = 0;
 };
-
-// Declares, inside a class that implements the whole platform, an override of
-// every operation above.
-#define QB_OPERATIONS_PLATEFORME                                                                  \
-  int executer(const ConfigurationApplication& config, Crochets crochets) override;               \
-  ErreurPlateforme creer_fenetre(const ReglagesFenetre& reglages) override;                       \
-  bool fenetre_existe(const std::string& label) override;                                         \
-  ErreurPlateforme definir_titre(const std::string& label, const std::string& titre) override;    \
-  ErreurPlateforme demander_fermeture(const std::string& label) override;                         \
-  ErreurPlateforme montrer_fenetre(const std::string& label) override;                            \
-  bool evaluer_script(const std::string& label, const std::string& script) override;              \
-  void dialogue_fichier(DialogueFichier dialogue,                                                 \
-                        std::function<void(ReponseDialogueFichier)> rappel) override;             \
-  void boite_message(BoiteMessage boite, std::function<void(ReponseBouton)> rappel) override;     \
-  TexteOuErreur lire_presse_papiers() override;                                                   \
-  ErreurPlateforme ouvrir_adresse(const std::string& adresse) override;                           \
-  std::optional<std::filesystem::path> dossier_configuration() override;                          \
-  std::optional<std::filesystem::path> dossier_donnees_locales() override;                        \
-  std::optional<std::filesystem::path> dossier_temporaire() override;                             \
-  std::optional<std::string> variable_environnement(const std::string& nom) override;             \
-  void lancer_tache(std::function<void()> travail) override;
 
 }  // namespace qb

@@ -1,117 +1,249 @@
-// Bodies of the commands whose features are not built yet: each answers
-// "commande non disponible : {nom}". The feature's own file takes the
-// definition over and removes it from here.
-#include "pont/commandes.hpp"
+// The commands whose features are not built yet, each declared with its
+// argument record: the router reads the arguments as it will for the real
+// body, which then answers "commande non disponible : {nom}". The feature's
+// own file takes the declaration over (moves it, with its real body).
+#include "pont/commande.hpp"
 
 namespace qb::commandes {
 
-Reponse secours_info(Etat&, const std::string&) {
+// ---------------------------------------------------------------- editor windows
+
+Reponse secours_info(Application&, const ArgumentsChemin&) {
   return reponse_non_disponible("secours_info");
 }
+QB_COMMANDE(secours_info, synchrone);
 
-Reponse secours_ecrire(Etat&, const std::string&, const std::string&) {
+struct ArgumentsSecoursEcrire {
+  std::string chemin;
+  std::string contenuB64;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemin", &ArgumentsSecoursEcrire::chemin),
+                      champ("contenuB64", &ArgumentsSecoursEcrire::contenuB64)};
+  }
+};
+
+Reponse secours_ecrire(Application&, const ArgumentsSecoursEcrire&) {
   return reponse_non_disponible("secours_ecrire");
 }
+QB_COMMANDE(secours_ecrire, synchrone);
 
-Reponse secours_effacer(Etat&, const std::string&) {
+Reponse secours_effacer(Application&, const ArgumentsChemin&) {
   return reponse_non_disponible("secours_effacer");
 }
+QB_COMMANDE(secours_effacer, synchrone);
 
-Reponse choisir_image(Application&, Etat&, bool) {
+struct ArgumentsChoisirImage {
+  bool pourJmm = false;
+  static constexpr auto champs() {
+    return std::tuple{champ("pourJmm", &ArgumentsChoisirImage::pourJmm)};
+  }
+};
+
+Reponse choisir_image(Application&, const ArgumentsChoisirImage&) {
   return reponse_non_disponible("choisir_image");
 }
+QB_COMMANDE(choisir_image, asynchrone);
 
-Reponse choisir_son(Application&, Etat&) {
+Reponse choisir_son(Application&) {
   return reponse_non_disponible("choisir_son");
 }
+QB_COMMANDE(choisir_son, asynchrone);
 
-Reponse choisir_video(Application&, Etat&) {
+Reponse choisir_video(Application&) {
   return reponse_non_disponible("choisir_video");
 }
+QB_COMMANDE(choisir_video, asynchrone);
 
-Reponse parcourir_page(Application&, const std::optional<std::string>&) {
+struct ArgumentsParcourirPage {
+  std::optional<std::string> cheminExercice;
+  static constexpr auto champs() {
+    return std::tuple{champ("cheminExercice", &ArgumentsParcourirPage::cheminExercice)};
+  }
+};
+
+Reponse parcourir_page(Application&, const ArgumentsParcourirPage&) {
   return reponse_non_disponible("parcourir_page");
 }
+QB_COMMANDE(parcourir_page, asynchrone);
 
-Reponse choisir_langue(Application&, const std::string&) {
-  return reponse_non_disponible("choisir_langue");
-}
+// ---------------------------------------------------------------- manual, updates
 
-Reponse ouvrir_manuel(Application&, Etat&) {
+Reponse ouvrir_manuel(Application&) {
   return reponse_non_disponible("ouvrir_manuel");
 }
+QB_COMMANDE(ouvrir_manuel, asynchrone);
 
-Reponse montrer_accueil(Application&, Etat&) {
-  return reponse_non_disponible("montrer_accueil");
-}
+struct ArgumentsInstallerMaj {
+  std::string url;
+  std::uint64_t taille = 0;
+  static constexpr auto champs() {
+    return std::tuple{champ("url", &ArgumentsInstallerMaj::url),
+                      champ("taille", &ArgumentsInstallerMaj::taille)};
+  }
+};
 
-Reponse installer_maj(Application&, Etat&, const std::string&, std::uint64_t) {
+Reponse installer_maj(Application&, const ArgumentsInstallerMaj&) {
   return reponse_non_disponible("installer_maj");
 }
+QB_COMMANDE(installer_maj, asynchrone);
 
-Reponse export_papier(Application&, const std::string&, const std::string&) {
-  return reponse_non_disponible("export_papier");
-}
+// ---------------------------------------------------------------- exports
 
-Reponse exporter_scorm(Application&, Etat&, const std::string&, const std::string&, const std::optional<std::string>&, const std::string&, const std::vector<Media>&, const std::optional<Media>&, const std::optional<std::vector<std::string>>&, const std::optional<std::string>&) {
+// The page's arguments between the title and the version.
+struct ArgumentsExporterScorm : ArgumentsPage {
+  std::string titre;
+  std::optional<std::string> version;
+  static constexpr auto champs() {
+    using A = ArgumentsExporterScorm;
+    return std::tuple_cat(std::tuple{champ("titre", &A::titre)}, ArgumentsPage::champs(),
+                          std::tuple{champ("version", &A::version)});
+  }
+};
+
+Reponse exporter_scorm(Application&, const ArgumentsExporterScorm&) {
   return reponse_non_disponible("exporter_scorm");
 }
+QB_COMMANDE(exporter_scorm, asynchrone);
+
+// ---------------------------------------------------------------- AI-assisted filling
 
 Reponse ia_lire(Application&) {
   return reponse_non_disponible("ia_lire");
 }
+QB_COMMANDE(ia_lire, asynchrone);
 
-Reponse ia_ecrire(Application&, const std::string&) {
+struct ArgumentsIaEcrire {
+  Brut<"IaConfig"> cfg;
+  static constexpr auto champs() { return std::tuple{champ("cfg", &ArgumentsIaEcrire::cfg)}; }
+};
+
+Reponse ia_ecrire(Application&, const ArgumentsIaEcrire&) {
   return reponse_non_disponible("ia_ecrire");
 }
+QB_COMMANDE(ia_ecrire, asynchrone);
 
-Reponse ia_appeler(Application&, const std::string&) {
+struct ArgumentsIaAppeler {
+  Brut<"IaRequete"> req;
+  static constexpr auto champs() { return std::tuple{champ("req", &ArgumentsIaAppeler::req)}; }
+};
+
+Reponse ia_appeler(Application&, const ArgumentsIaAppeler&) {
   return reponse_non_disponible("ia_appeler");
 }
+QB_COMMANDE(ia_appeler, asynchrone);
 
-Reponse ia_ollama_modeles() {
+Reponse ia_ollama_modeles(Application&) {
   return reponse_non_disponible("ia_ollama_modeles");
 }
+QB_COMMANDE(ia_ollama_modeles, asynchrone);
 
-Reponse kozt_autoriser(Etat&, const std::string&, const std::optional<std::string>&, const std::vector<std::string>&) {
+// ---------------------------------------------------------------- unit builder
+
+struct ArgumentsKoztAutoriser {
+  std::string racine;
+  std::optional<std::string> cheminUnite;
+  std::vector<std::string> exercices;
+  static constexpr auto champs() {
+    return std::tuple{champ("racine", &ArgumentsKoztAutoriser::racine),
+                      champ("cheminUnite", &ArgumentsKoztAutoriser::cheminUnite),
+                      champ("exercices", &ArgumentsKoztAutoriser::exercices)};
+  }
+};
+
+Reponse kozt_autoriser(Application&, const ArgumentsKoztAutoriser&) {
   return reponse_non_disponible("kozt_autoriser");
 }
+QB_COMMANDE(kozt_autoriser, synchrone);
 
-Reponse kozt_lire(Application&, Etat&, const std::string&) {
+Reponse kozt_lire(Application&, const ArgumentsChemin&) {
   return reponse_non_disponible("kozt_lire");
 }
+QB_COMMANDE(kozt_lire, synchrone);
 
-Reponse kozt_verifier(Etat&, const std::vector<std::string>&) {
+struct ArgumentsKoztVerifier {
+  std::vector<std::string> chemins;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemins", &ArgumentsKoztVerifier::chemins)};
+  }
+};
+
+Reponse kozt_verifier(Application&, const ArgumentsKoztVerifier&) {
   return reponse_non_disponible("kozt_verifier");
 }
+QB_COMMANDE(kozt_verifier, synchrone);
 
-Reponse kozt_ecrire(Etat&, const std::string&, const std::string&, bool) {
+struct ArgumentsKoztEcrire {
+  std::string chemin;
+  std::string contenuB64;
+  bool media = false;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemin", &ArgumentsKoztEcrire::chemin),
+                      champ("contenuB64", &ArgumentsKoztEcrire::contenuB64),
+                      champ("media", &ArgumentsKoztEcrire::media)};
+  }
+};
+
+Reponse kozt_ecrire(Application&, const ArgumentsKoztEcrire&) {
   return reponse_non_disponible("kozt_ecrire");
 }
+QB_COMMANDE(kozt_ecrire, synchrone);
 
-Reponse kozt_ouvrir_page(Application&, Etat&, const std::string&) {
+Reponse kozt_ouvrir_page(Application&, const ArgumentsChemin&) {
   return reponse_non_disponible("kozt_ouvrir_page");
 }
+QB_COMMANDE(kozt_ouvrir_page, synchrone);
 
-Reponse kozt_choisir_unite(Application&, Etat&) {
+Reponse kozt_choisir_unite(Application&) {
   return reponse_non_disponible("kozt_choisir_unite");
 }
+QB_COMMANDE(kozt_choisir_unite, asynchrone);
 
-Reponse kozt_choisir_exercices(Application&, Etat&) {
+Reponse kozt_choisir_exercices(Application&) {
   return reponse_non_disponible("kozt_choisir_exercices");
 }
+QB_COMMANDE(kozt_choisir_exercices, asynchrone);
 
-Reponse kozt_choisir_sortie(Application&, Etat&, const std::string&, const std::optional<std::string>&, const std::string&, const std::string&) {
+struct ArgumentsKoztChoisirSortie {
+  std::string defautNom;
+  std::optional<std::string> dossier;
+  std::string ext;
+  std::string filtre;
+  static constexpr auto champs() {
+    using A = ArgumentsKoztChoisirSortie;
+    return std::tuple{champ("defautNom", &A::defautNom), champ("dossier", &A::dossier),
+                      champ("ext", &A::ext), champ("filtre", &A::filtre)};
+  }
+};
+
+Reponse kozt_choisir_sortie(Application&, const ArgumentsKoztChoisirSortie&) {
   return reponse_non_disponible("kozt_choisir_sortie");
 }
+QB_COMMANDE(kozt_choisir_sortie, asynchrone);
 
-Reponse kozt_choisir_dossier(Application&, Etat&, const std::string&) {
+struct ArgumentsKoztChoisirDossier {
+  std::string suggestion;
+  static constexpr auto champs() {
+    return std::tuple{champ("suggestion", &ArgumentsKoztChoisirDossier::suggestion)};
+  }
+};
+
+Reponse kozt_choisir_dossier(Application&, const ArgumentsKoztChoisirDossier&) {
   return reponse_non_disponible("kozt_choisir_dossier");
 }
+QB_COMMANDE(kozt_choisir_dossier, asynchrone);
 
-Reponse copier_moteur_oral(Application&, const std::string&) {
+// ---------------------------------------------------------------- speech practice
+
+struct ArgumentsCopierMoteurOral {
+  std::string cheminPage;
+  static constexpr auto champs() {
+    return std::tuple{champ("cheminPage", &ArgumentsCopierMoteurOral::cheminPage)};
+  }
+};
+
+Reponse copier_moteur_oral(Application&, const ArgumentsCopierMoteurOral&) {
   return reponse_non_disponible("copier_moteur_oral");
 }
-
+QB_COMMANDE(copier_moteur_oral, asynchrone);
 
 }  // namespace qb::commandes

@@ -1,15 +1,13 @@
-// The command router: the one handler of every page call. It knows the 52
-// command names (matched byte for byte), reads each command's arguments by
-// key and kind before its body runs, runs synchronous commands inside the
-// call and asynchronous ones as tasks, and sends exactly one reply per call.
+// The command router: the one handler of every page call. It looks the name
+// up in the table of commands (matched byte for byte), reads the command's
+// arguments before its body runs, runs synchronous commands inside the call
+// and asynchronous ones as tasks, and sends exactly one reply per call.
 #pragma once
 
-#include <string>
-#include <string_view>
-#include <vector>
+#include <span>
 
 #include "coquille/application.hpp"
-#include "plateforme/plateforme.hpp"
+#include "pont/commande.hpp"
 
 namespace qb {
 
@@ -17,15 +15,7 @@ namespace qb {
 // platform then fails the call itself.
 bool routeur_commandes(Application& app, Appel appel);
 
-// The framework's text for an argument that cannot be taken from a call.
-std::string texte_arguments_invalides(std::string_view commande, std::string_view cle,
-                                      std::string_view message);
-
-// The command names, in alphabetical order, with whether each runs as a task.
-struct DescriptionCommande {
-  std::string_view nom;
-  bool asynchrone;
-};
-std::vector<DescriptionCommande> table_commandes();
+// Every command of the bridge, as pont/liste_commandes.inc gathers them.
+std::span<const Commande* const> table_commandes();
 
 }  // namespace qb

@@ -30,8 +30,7 @@ std::string decoder_pourcent(std::string_view s) {
   std::string r;
   r.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] == '%' && i + 2 < s.size() && valeur_hex(s[i + 1]) >= 0 &&
-        valeur_hex(s[i + 2]) >= 0) {
+    if (s[i] == '%' && i + 2 < s.size() && valeur_hex(s[i + 1]) >= 0 && valeur_hex(s[i + 2]) >= 0) {
       r.push_back(static_cast<char>(valeur_hex(s[i + 1]) * 16 + valeur_hex(s[i + 2])));
       i += 2;
     } else {
@@ -52,7 +51,8 @@ std::optional<std::vector<std::uint8_t>> decompresser(std::span<const std::uint8
   for (;;) {
     std::size_t sortie_restante = sortie.size() - produit;
     std::uint8_t* ecriture = sortie.data() + produit;
-    res = BrotliDecoderDecompressStream(etat, &entree_restante, &entree, &sortie_restante, &ecriture, nullptr);
+    res = BrotliDecoderDecompressStream(etat, &entree_restante, &entree, &sortie_restante,
+                                        &ecriture, nullptr);
     produit = sortie.size() - sortie_restante;
     if (res == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
       sortie.resize(sortie.size() * 2);
@@ -97,9 +97,12 @@ void ajouter_sources(std::vector<configuration::DirectiveCsp>& directives, const
 std::string politique_page(const RessourcesEmbarquees& table, std::string_view cle) {
   auto directives = configuration::politique_configuree();
   const auto exemptees = configuration::directives_exemptees();
-  auto exemptee = [&](std::string_view d) { return std::find(exemptees.begin(), exemptees.end(), d) != exemptees.end(); };
+  auto exemptee = [&](std::string_view d) {
+    return std::find(exemptees.begin(), exemptees.end(), d) != exemptees.end();
+  };
   const auto empreintes = empreintes_scripts(table, cle);
-  for (auto [nom, genre] : {std::pair{"script-src", GenreEmpreinte::script}, std::pair{"style-src", GenreEmpreinte::style}}) {
+  for (auto [nom, genre] : {std::pair{"script-src", GenreEmpreinte::script},
+                            std::pair{"style-src", GenreEmpreinte::style}}) {
     if (exemptee(nom)) continue;
     std::vector<std::string> sources;
     for (const auto& e : empreintes)
@@ -109,7 +112,8 @@ std::string politique_page(const RessourcesEmbarquees& table, std::string_view c
   return configuration::texte_politique(directives);
 }
 
-bool commence_par(std::span<const std::uint8_t> o, std::string_view motif, std::size_t decalage = 0) {
+bool commence_par(std::span<const std::uint8_t> o, std::string_view motif,
+                  std::size_t decalage = 0) {
   if (o.size() < decalage + motif.size()) return false;
   return std::equal(motif.begin(), motif.end(), o.begin() + static_cast<std::ptrdiff_t>(decalage),
                     [](char a, std::uint8_t b) { return static_cast<std::uint8_t>(a) == b; });
@@ -124,9 +128,13 @@ std::string_view par_signature(std::span<const std::uint8_t> o) {
   if (commence_par(o, "RIFF"sv) && commence_par(o, "WEBP"sv, 8)) return "image/webp";
   if (commence_par(o, "RIFF"sv) && commence_par(o, "WAVE"sv, 8)) return "audio/wav";
   if (commence_par(o, "\x00\x00\x01\x00"sv)) return "image/vnd.microsoft.icon";
-  if (commence_par(o, "\x00" "asm"sv)) return "application/wasm";
+  if (commence_par(o,
+                   "\x00"
+                   "asm"sv))
+    return "application/wasm";
   if (commence_par(o, "ID3"sv)) return "audio/mpeg";
-  if (o.size() >= 2 && o[0] == 0xFF && (o[1] & 0xE0) == 0xE0 && ((o[1] >> 1) & 3) == 1) return "audio/mpeg";
+  if (o.size() >= 2 && o[0] == 0xFF && (o[1] & 0xE0) == 0xE0 && ((o[1] >> 1) & 3) == 1)
+    return "audio/mpeg";
   if (commence_par(o, "OggS"sv)) return "audio/ogg";
   if (commence_par(o, "fLaC"sv)) return "audio/flac";
   if (commence_par(o, "ftyp"sv, 4)) return commence_par(o, "M4A"sv, 8) ? "audio/mp4" : "video/mp4";
@@ -140,10 +148,26 @@ std::string_view par_signature(std::span<const std::uint8_t> o) {
   if (commence_par(o, "\x1F\x8B"sv)) return "application/gzip";
   // Markup: after a byte-order mark and white space.
   std::size_t i = commence_par(o, "\xEF\xBB\xBF"sv) ? 3 : 0;
-  while (i < o.size() && (o[i] == ' ' || o[i] == '\t' || o[i] == '\n' || o[i] == '\r' || o[i] == '\f')) ++i;
-  static constexpr std::array<std::string_view, 17> balises = {
-      "<!doctype html", "<html", "<head", "<script", "<iframe", "<h1", "<div", "<font", "<table",
-      "<a", "<style", "<title", "<b", "<body", "<br", "<p", "<!--"};
+  while (i < o.size() &&
+         (o[i] == ' ' || o[i] == '\t' || o[i] == '\n' || o[i] == '\r' || o[i] == '\f'))
+    ++i;
+  static constexpr std::array<std::string_view, 17> balises = {"<!doctype html",
+                                                               "<html",
+                                                               "<head",
+                                                               "<script",
+                                                               "<iframe",
+                                                               "<h1",
+                                                               "<div",
+                                                               "<font",
+                                                               "<table",
+                                                               "<a",
+                                                               "<style",
+                                                               "<title",
+                                                               "<b",
+                                                               "<body",
+                                                               "<br",
+                                                               "<p",
+                                                               "<!--"};
   for (std::string_view b : balises) {
     if (o.size() < i + b.size() + 1) continue;
     bool egal = true;
@@ -183,15 +207,19 @@ std::string cle_ressource(std::string_view chemin) {
   return cle.empty() ? "/" : cle;
 }
 
-std::optional<std::vector<std::uint8_t>> lire_ressource(const RessourcesEmbarquees& table, std::string_view cle) {
+std::optional<std::vector<std::uint8_t>> lire_ressource(const RessourcesEmbarquees& table,
+                                                        std::string_view cle) {
   const EntreeFichier* e = chercher_fichier(table, cle);
-  if (!e || e->debut > table.flux.size() || e->longueur > table.flux.size() - e->debut) return std::nullopt;
+  if (!e || e->debut > table.flux.size() || e->longueur > table.flux.size() - e->debut)
+    return std::nullopt;
   return decompresser(table.flux.subspan(e->debut, e->longueur));
 }
 
-std::vector<EmpreinteCsp> empreintes_scripts(const RessourcesEmbarquees& table, std::string_view cle_page) {
+std::vector<EmpreinteCsp> empreintes_scripts(const RessourcesEmbarquees& table,
+                                             std::string_view cle_page) {
   std::vector<EmpreinteCsp> r;
-  for (std::string_view s : table.empreintes_fichiers) r.push_back({GenreEmpreinte::script, std::string(s)});
+  for (std::string_view s : table.empreintes_fichiers)
+    r.push_back({GenreEmpreinte::script, std::string(s)});
   if (const EntreePage* p = chercher_page(table, cle_page))
     for (std::uint32_t k = 0; k < p->nombre && p->premiere + k < table.sources_pages.size(); ++k)
       r.push_back({GenreEmpreinte::script, std::string(table.sources_pages[p->premiere + k])});
@@ -201,17 +229,20 @@ std::vector<EmpreinteCsp> empreintes_scripts(const RessourcesEmbarquees& table, 
 RessourceServie resoudre_ressource(const RessourcesEmbarquees& table, std::string_view chemin) {
   if (finit_par(chemin, "/")) chemin.remove_suffix(1);
   std::string p = utf8::assainir(decoder_pourcent(chemin));
-  if (p.empty()) p = "index.html";
-  else if (p.front() == '/') p.erase(0, 1);
+  if (p.empty())
+    p = "index.html";
+  else if (p.front() == '/')
+    p.erase(0, 1);
 
-  const std::string candidats[] = {cle_ressource(p), cle_ressource(p + ".html"), cle_ressource(p + "/index.html"),
-                                   cle_ressource("index.html")};
+  const std::string candidats[] = {cle_ressource(p), cle_ressource(p + ".html"),
+                                   cle_ressource(p + "/index.html"), cle_ressource("index.html")};
   for (const std::string& cle : candidats) {
     auto octets = lire_ressource(table, cle);
     if (!octets) continue;
     RessourceServie r;
     if (finit_par(cle, ".html")) {
-      std::string texte = utf8::assainir({reinterpret_cast<const char*>(octets->data()), octets->size()});
+      std::string texte =
+          utf8::assainir({reinterpret_cast<const char*>(octets->data()), octets->size()});
       r.octets.assign(texte.begin(), texte.end());
       r.politique = politique_page(table, cle);
     } else {
@@ -223,7 +254,8 @@ RessourceServie resoudre_ressource(const RessourcesEmbarquees& table, std::strin
   throw ErreurRessource("asset not found: " + p);
 }
 
-ReponseRessource servir_ressource(const RessourcesEmbarquees& table, std::string_view adresse, std::string_view origine) {
+ReponseRessource servir_ressource(const RessourcesEmbarquees& table, std::string_view adresse,
+                                  std::string_view origine) {
   std::size_t coupe = adresse.find_first_of("?#");
   if (coupe != std::string_view::npos) adresse = adresse.substr(0, coupe);
   std::string_view chemin;
@@ -252,18 +284,27 @@ std::string type_contenu(std::span<const std::uint8_t> octets, std::string_view 
     if (!t.empty() && t != "text/plain") return std::string(t);
   }
   std::size_t point = chemin.rfind('.');
-  std::string ext = point == std::string_view::npos ? std::string() : std::string(chemin.substr(point + 1));
-  std::transform(ext.begin(), ext.end(), ext.begin(),
-                 [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; });
+  std::string ext =
+      point == std::string_view::npos ? std::string() : std::string(chemin.substr(point + 1));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  });
   static constexpr std::pair<std::string_view, std::string_view> types[] = {
-      {"css", "text/css"},        {"less", "text/css"},
-      {"sass", "text/css"},       {"styl", "text/css"},
-      {"csv", "text/csv"},        {"html", "text/html"},
+      {"css", "text/css"},
+      {"less", "text/css"},
+      {"sass", "text/css"},
+      {"styl", "text/css"},
+      {"csv", "text/csv"},
+      {"html", "text/html"},
       {"ico", "image/vnd.microsoft.icon"},
-      {"js", "text/javascript"},  {"mjs", "text/javascript"},
-      {"json", "application/json"}, {"jsonld", "application/ld+json"},
-      {"mp4", "video/mp4"},       {"bin", "application/octet-stream"},
-      {"rtf", "application/rtf"}, {"svg", "image/svg+xml"},
+      {"js", "text/javascript"},
+      {"mjs", "text/javascript"},
+      {"json", "application/json"},
+      {"jsonld", "application/ld+json"},
+      {"mp4", "video/mp4"},
+      {"bin", "application/octet-stream"},
+      {"rtf", "application/rtf"},
+      {"svg", "image/svg+xml"},
       {"txt", "text/plain"}};
   for (const auto& [e, t] : types)
     if (ext == e) return std::string(t);

@@ -87,7 +87,7 @@ struct EntreePage {
 struct RessourcesEmbarquees {
   std::span<const EntreeFichier> fichiers;
   IndexParfait index_fichiers;
-  std::span<const std::uint8_t> flux;                 // every stored stream, end to end
+  std::span<const std::uint8_t> flux;                     // every stored stream, end to end
   std::span<const std::string_view> empreintes_fichiers;  // hash sources of .js/.mjs files, sorted
   std::span<const EntreePage> pages;
   IndexParfait index_pages;
@@ -143,7 +143,8 @@ class TableRessources {
   static TableRessources construire(std::vector<Fichier> fichiers, int qualite_brotli = 9,
                                     const std::filesystem::path& cache = {});
   // Every file under `dossier`, in all its sub-folders. Throws on a read error.
-  static TableRessources depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli = 9,
+  static TableRessources depuis_dossier(const std::filesystem::path& dossier,
+                                        int qualite_brotli = 9,
                                         const std::filesystem::path& cache = {});
 
   const RessourcesEmbarquees& vue() const { return vue_; }

@@ -16,8 +16,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "socle/base64.hpp"
 #include "ressources/ressources.hpp"
+#include "socle/base64.hpp"
 
 namespace qb {
 
@@ -53,7 +53,7 @@ bool placer(const std::vector<HachageCle>& h, const std::vector<std::vector<std:
                    [&](std::size_t a, std::size_t b) { return seaux[a].size() > seaux[b].size(); });
   r.paires.assign(nb, PaireDeplacement{0, 0});
   r.ordre.assign(n, SIZE_MAX);
-  std::vector<std::uint64_t> essai(n, 0);  // generation mark of a slot tried for the current pair
+  std::vector<std::uint64_t> tente(n, 0);  // generation mark of a slot tried for the current pair
   std::uint64_t generation = 0;
   std::vector<std::uint32_t> places;
   const auto N = static_cast<std::uint32_t>(n);
@@ -68,11 +68,11 @@ bool placer(const std::vector<HachageCle>& h, const std::vector<std::vector<std:
         bool libre = true;
         for (std::size_t k : seau) {
           std::uint32_t e = (d2 + h[k].f1 * d1 + h[k].f2) % N;
-          if (r.ordre[e] != SIZE_MAX || essai[e] == generation) {
+          if (r.ordre[e] != SIZE_MAX || tente[e] == generation) {
             libre = false;
             break;
           }
-          essai[e] = generation;
+          tente[e] = generation;
           places.push_back(e);
         }
         if (!libre) continue;
@@ -94,7 +94,8 @@ bool finit_par(std::string_view s, std::string_view fin) {
 std::string condensat_sha256(std::span<const std::uint8_t> o) {
   unsigned char c[EVP_MAX_MD_SIZE];
   unsigned int l = 0;
-  if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr)) throw std::runtime_error("SHA-256 indisponible");
+  if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr))
+    throw std::runtime_error("SHA-256 indisponible");
   return std::string(reinterpret_cast<char*>(c), l);
 }
 
@@ -112,8 +113,8 @@ std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, in
   std::size_t taille = BrotliEncoderMaxCompressedSize(octets.size());
   if (taille == 0) taille = octets.size() + 1024;
   std::vector<std::uint8_t> sortie(taille);
-  if (!BrotliEncoderCompress(qualite, 22, BROTLI_MODE_GENERIC, octets.size(), octets.data(), &taille,
-                             sortie.data()))
+  if (!BrotliEncoderCompress(qualite, 22, BROTLI_MODE_GENERIC, octets.size(), octets.data(),
+                             &taille, sortie.data()))
     throw std::runtime_error("compression Brotli impossible");
   sortie.resize(taille);
   return sortie;
@@ -121,8 +122,9 @@ std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, in
 
 // A stream from the cache when it is there and decodes to these very bytes;
 // otherwise compressed anew and kept in the cache (written whole, then renamed).
-std::vector<std::uint8_t> compresser_avec_cache(const std::vector<std::uint8_t>& octets, const std::string& condensat,
-                                                int qualite, const std::filesystem::path& cache) {
+std::vector<std::uint8_t> compresser_avec_cache(const std::vector<std::uint8_t>& octets,
+                                                const std::string& condensat, int qualite,
+                                                const std::filesystem::path& cache) {
   namespace fs = std::filesystem;
   if (cache.empty()) return compresser(octets, qualite);
   const fs::path chemin = cache / (hexa(condensat) + "-q" + std::to_string(qualite) + "-w22.br");
@@ -130,10 +132,12 @@ std::vector<std::uint8_t> compresser_avec_cache(const std::vector<std::uint8_t>&
   if (fs::is_regular_file(chemin, ec)) {
     std::ifstream f(chemin, std::ios::binary);
     std::vector<std::uint8_t> flux(static_cast<std::size_t>(fs::file_size(chemin, ec)));
-    if (!ec && f.read(reinterpret_cast<char*>(flux.data()), static_cast<std::streamsize>(flux.size()))) {
+    if (!ec &&
+        f.read(reinterpret_cast<char*>(flux.data()), static_cast<std::streamsize>(flux.size()))) {
       std::size_t taille = octets.size();
       std::vector<std::uint8_t> verif(taille + 1);
-      if (BrotliDecoderDecompress(flux.size(), flux.data(), &taille, verif.data()) == BROTLI_DECODER_RESULT_SUCCESS &&
+      if (BrotliDecoderDecompress(flux.size(), flux.data(), &taille, verif.data()) ==
+              BROTLI_DECODER_RESULT_SUCCESS &&
           taille == octets.size() && std::equal(octets.begin(), octets.end(), verif.begin()))
         return flux;
     }
@@ -155,7 +159,9 @@ std::vector<std::uint8_t> compresser_avec_cache(const std::vector<std::uint8_t>&
   return flux;
 }
 
-char minuscule(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char minuscule(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool commence_sans_casse(std::string_view s, std::size_t i, std::string_view motif) {
   if (s.size() - i < motif.size()) return false;
@@ -171,8 +177,8 @@ std::size_t fin_texte_brut(std::string_view html, std::size_t i, std::string_vie
     if (p == std::string_view::npos) return html.size();
     if (commence_sans_casse(html, p + 2, nom)) {
       std::size_t q = p + 2 + nom.size();
-      if (q >= html.size() || html[q] == '>' || html[q] == '/' || html[q] == ' ' || html[q] == '\t' ||
-          html[q] == '\n' || html[q] == '\r' || html[q] == '\f')
+      if (q >= html.size() || html[q] == '>' || html[q] == '/' || html[q] == ' ' ||
+          html[q] == '\t' || html[q] == '\n' || html[q] == '\r' || html[q] == '\f')
         return p;
     }
     i = p + 2;
@@ -190,7 +196,8 @@ std::size_t fin_balise(std::string_view html, std::size_t i) {
     } else if (c == '"' || c == '\'') {
       // A quote opens a value only after "=" (possibly with spaces).
       std::size_t k = i;
-      while (k > 0 && (html[k - 1] == ' ' || html[k - 1] == '\t' || html[k - 1] == '\n' || html[k - 1] == '\r'))
+      while (k > 0 && (html[k - 1] == ' ' || html[k - 1] == '\t' || html[k - 1] == '\n' ||
+                       html[k - 1] == '\r'))
         --k;
       if (k > 0 && html[k - 1] == '=') guillemet = c;
     } else if (c == '>') {
@@ -205,7 +212,9 @@ std::size_t fin_balise(std::string_view html, std::size_t i) {
 HachageCle hacher_cle(std::string_view cle, std::uint64_t graine) {
   std::uint64_t h = graine ^ (static_cast<std::uint64_t>(cle.size()) * 0x9e3779b97f4a7c15ULL);
   std::size_t i = 0;
-  auto octet = [&](std::size_t k) { return static_cast<std::uint64_t>(static_cast<unsigned char>(cle[k])); };
+  auto octet = [&](std::size_t k) {
+    return static_cast<std::uint64_t>(static_cast<unsigned char>(cle[k]));
+  };
   for (; i + 8 <= cle.size(); i += 8) {
     std::uint64_t m = 0;
     for (int k = 7; k >= 0; --k) m = (m << 8) | octet(i + static_cast<std::size_t>(k));
@@ -258,7 +267,9 @@ std::string empreinte_script(std::string_view texte) {
   }
   const std::string condensat =
       condensat_sha256({reinterpret_cast<const std::uint8_t*>(norme.data()), norme.size()});
-  return "'sha256-" + base64_encoder({reinterpret_cast<const unsigned char*>(condensat.data()), condensat.size()}) +
+  return "'sha256-" +
+         base64_encoder(
+             {reinterpret_cast<const unsigned char*>(condensat.data()), condensat.size()}) +
          "'";
 }
 
@@ -287,8 +298,8 @@ std::vector<std::string> scripts_en_ligne(std::string_view html) {
       continue;
     }
     std::size_t debut = fin_balise(html, q);
-    static constexpr std::string_view bruts[] = {"style",    "textarea", "title",   "xmp",
-                                                 "iframe",   "noembed",  "noframes", "noscript"};
+    static constexpr std::string_view bruts[] = {"style",  "textarea", "title",    "xmp",
+                                                 "iframe", "noembed",  "noframes", "noscript"};
     if (nom == "script") {
       std::size_t fin = fin_texte_brut(html, debut, "script");
       if (fin > debut) r.emplace_back(html.substr(debut, fin - debut));
@@ -377,7 +388,8 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
   for (auto& f : fils) f.join();
   if (erreur) std::rethrow_exception(erreur);
 
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> plage(n);  // per file: start, length in d.flux
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> plage(
+      n);  // per file: start, length in d.flux
   for (std::size_t k : uniques) {
     plage[k] = {d.flux.size(), flux[k].size()};
     d.flux.insert(d.flux.end(), flux[k].begin(), flux[k].end());
@@ -425,31 +437,38 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
     d.pages.push_back({d.cles_pages[e], plages_pages[e].first, plages_pages[e].second});
   for (const auto& s : d.sources_pages) d.vues_sources_pages.push_back(s);
 
-  t.vue_ = RessourcesEmbarquees{d.fichiers,         {index.graine, d.paires_fichiers},
-                                d.flux,             d.vues_empreintes,
-                                d.pages,            {index_pages.graine, d.paires_pages},
+  t.vue_ = RessourcesEmbarquees{d.fichiers,
+                                {index.graine, d.paires_fichiers},
+                                d.flux,
+                                d.vues_empreintes,
+                                d.pages,
+                                {index_pages.graine, d.paires_pages},
                                 d.vues_sources_pages};
   return t;
 }
 
-TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dossier, int qualite_brotli,
+TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dossier,
+                                                int qualite_brotli,
                                                 const std::filesystem::path& cache) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(dossier))
     throw std::runtime_error("dossier introuvable : " + dossier.string());
   std::vector<Fichier> fichiers;
-  for (auto it = fs::recursive_directory_iterator(dossier, fs::directory_options::follow_directory_symlink);
+  for (auto it = fs::recursive_directory_iterator(dossier,
+                                                  fs::directory_options::follow_directory_symlink);
        it != fs::recursive_directory_iterator(); ++it) {
     if (!it->is_regular_file()) continue;
     std::string cle;
     for (const auto& segment : fs::relative(it->path(), dossier)) cle += "/" + segment.string();
     std::ifstream f(it->path(), std::ios::binary);
     std::vector<std::uint8_t> octets(static_cast<std::size_t>(it->file_size()));
-    if (!f || !f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size())))
+    if (!f || !f.read(reinterpret_cast<char*>(octets.data()),
+                      static_cast<std::streamsize>(octets.size())))
       throw std::runtime_error("lecture impossible : " + it->path().string());
     fichiers.push_back({std::move(cle), std::move(octets)});
   }
-  std::sort(fichiers.begin(), fichiers.end(), [](const Fichier& a, const Fichier& b) { return a.cle < b.cle; });
+  std::sort(fichiers.begin(), fichiers.end(),
+            [](const Fichier& a, const Fichier& b) { return a.cle < b.cle; });
   return construire(std::move(fichiers), qualite_brotli, cache);
 }
 

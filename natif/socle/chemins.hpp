@@ -1,6 +1,7 @@
 // Path, name and address helpers shared by the native commands.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,13 @@
 #include "socle/resultat.hpp"
 
 namespace qb {
+
+// The canonical form (realpath), when the path exists.
+std::optional<std::filesystem::path> chemin_canonique(const std::filesystem::path& chemin);
+// Canonical form; else canonical folder joined with the name as given; else
+// the path unchanged (empty and "." components dropped). Two spellings of one
+// file ("a/../a/x", a linked folder) give the same normalised path.
+std::filesystem::path normaliser_chemin(std::string_view chemin);
 
 // Relative path ("/" separators) from a folder to a file; nothing when the
 // two do not share their first component or are the same path.

@@ -3,26 +3,35 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "plateforme/plateforme.hpp"
 #include "socle/resultat.hpp"
 
 namespace qb {
 
-// `Quillamberton` under the XDG config home ($XDG_CONFIG_HOME, else
-// ~/.config). Creates nothing; none when no home folder is known.
-std::optional<std::filesystem::path> dossier_donnees();
+// The product name under the platform's configuration folder. Creates
+// nothing; none when the platform knows no such folder.
+std::optional<std::filesystem::path> dossier_donnees(Systeme& systeme);
 
-// The user's private temp folder: "quillamberton-<uid>" under $TMPDIR (else
-// /tmp), created with mode 0700; refused when it is a link, is not ours or is
-// open to others.
-Resultat<std::filesystem::path> dossier_temp_utilisateur();
+// Writes the file `nom` of the data folder, creating the folder when
+// missing, through a temporary file (a failed write keeps the old file).
+// Errors: "dossier de données introuvable", or the system's text.
+Resultat<void> ecrire_fichier_donnees(Systeme& systeme, std::string_view nom,
+                                      std::span<const unsigned char> octets);
+
+// The user's private temp folder: "quillamberton-<uid>" under the platform's
+// temporary folder, created with mode 0700; refused when it is a link, is not
+// ours or is open to others, and when the platform knows no temporary folder.
+Resultat<std::filesystem::path> dossier_temp_utilisateur(Systeme& systeme);
 
 // Appends "[{s}s] [page:{module}] {message}: {erreur}\n" to
 // quillamberton-errors.log in Quillamberton-logs of the private temp folder,
 // rotating it above 1,000,000 bytes. Every failure is silent.
-void log_erreur(std::string_view module, std::string_view message, std::string_view erreur);
+void log_erreur(Systeme& systeme, std::string_view module, std::string_view message,
+                std::string_view erreur);
 
 // First 500 characters, control characters (U+0000-U+001F, U+007F-U+009F)
 // turned into spaces.

@@ -1,5 +1,8 @@
-// Result of a native operation: a value, or a French error text that the
-// command answers as it stands.
+// The one result type of the native side: a value, or a French error text
+// that the caller shows or answers as it stands. Every function that can
+// fail answers a `Resultat`; `Resultat<void>` carries no value.
+//
+//   Resultat<Octets> lire(...) { ... return Echec{"texte"}; ... return octets; }
 #pragma once
 
 #include <optional>
@@ -8,47 +11,48 @@
 
 namespace qb {
 
+// A failure, convertible to any `Resultat<T>`.
+struct Echec {
+  std::string texte;
+};
+
 template <class T>
 class Resultat {
-public:
-    Resultat(T valeur) : valeur_(std::move(valeur)) {}
-    static Resultat echec(std::string texte) { return Resultat(std::move(texte), 0); }
+ public:
+  Resultat(T valeur) : valeur_(std::move(valeur)) {}
+  Resultat(Echec e) : erreur_(std::move(e.texte)) {}
+  static Resultat echec(std::string texte) { return Echec{std::move(texte)}; }
 
-    bool ok() const { return valeur_.has_value(); }
-    explicit operator bool() const { return ok(); }
-    const T& valeur() const& { return *valeur_; }
-    T& valeur() & { return *valeur_; }
-    T&& valeur() && { return std::move(*valeur_); }
-    const T& operator*() const& { return *valeur_; }
-    T& operator*() & { return *valeur_; }
-    const T* operator->() const { return &*valeur_; }
-    // The error text; empty on success.
-    const std::string& erreur() const { return erreur_; }
+  bool ok() const { return valeur_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  const T& valeur() const& { return *valeur_; }
+  T& valeur() & { return *valeur_; }
+  T&& valeur() && { return std::move(*valeur_); }
+  const T& operator*() const& { return *valeur_; }
+  T& operator*() & { return *valeur_; }
+  const T* operator->() const { return &*valeur_; }
+  // The error text; empty on success.
+  const std::string& erreur() const { return erreur_; }
 
-private:
-    Resultat(std::string texte, int) : erreur_(std::move(texte)) {}
-    std::optional<T> valeur_;
-    std::string erreur_;
+ private:
+  std::optional<T> valeur_;
+  std::string erreur_;
 };
 
 // Success without a value, or an error text.
 template <>
 class Resultat<void> {
-public:
-    Resultat() = default;
-    static Resultat echec(std::string texte) {
-        Resultat r;
-        r.echoue_ = true;
-        r.erreur_ = std::move(texte);
-        return r;
-    }
-    bool ok() const { return !echoue_; }
-    explicit operator bool() const { return ok(); }
-    const std::string& erreur() const { return erreur_; }
+ public:
+  Resultat() = default;
+  Resultat(Echec e) : echoue_(true), erreur_(std::move(e.texte)) {}
+  static Resultat echec(std::string texte) { return Echec{std::move(texte)}; }
+  bool ok() const { return !echoue_; }
+  explicit operator bool() const { return ok(); }
+  const std::string& erreur() const { return erreur_; }
 
-private:
-    bool echoue_ = false;
-    std::string erreur_;
+ private:
+  bool echoue_ = false;
+  std::string erreur_;
 };
 
 }  // namespace qb

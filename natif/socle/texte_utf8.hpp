@@ -23,6 +23,9 @@ std::string assainir(std::string_view texte);
 // lower-cases to two characters and is answered as 0 here, meaning "several").
 char32_t minuscule(char32_t c);
 bool est_majuscule(char32_t c);
+// Full Unicode upper-casing of a text: simple mappings, and the characters
+// that become several (ß → SS, ligatures ﬁ → FI, ŉ → ʼN, ...).
+std::string majuscules(std::string_view texte);
 // Unicode White_Space property.
 bool est_espace_blanc(char32_t c);
 

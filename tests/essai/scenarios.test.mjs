@@ -13,7 +13,8 @@
 // root folder (the working folder, with config/, donnees/ and tmp/ as
 // XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR), in the input and in the output;
 // "$SITE" and "$IDENTIFIANT" for the maker's site host and the application
-// identifier of web/application.json.
+// identifier of web/application.json; "$UID" for the user's number (the
+// private temp folder is tmp/quillamberton-$UID).
 // QB_ECRIRE_ATTENDU=1 rewrites the .attendu files from the current output.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -36,7 +37,8 @@ function remplacerTout(texte, motif, par) {
 
 // The placeholders of the configuration, in a scenario's text.
 function configurer(texte) {
-  return remplacerTout(remplacerTout(texte, '$SITE', application.site_hote), '$IDENTIFIANT', application.identifiant);
+  const t = remplacerTout(remplacerTout(texte, '$SITE', application.site_hote), '$IDENTIFIANT', application.identifiant);
+  return remplacerTout(t, '$UID', String(process.getuid()));
 }
 
 function lireScenario(nom) {
@@ -82,7 +84,8 @@ function jouer(nom) {
     return {
       statut: r.status,
       erreurSpawn: r.error,
-      sortie: remplacerTout(remplacerTout(r.stdout ?? '', racine, '$RACINE'), application.site_hote, '$SITE'),
+      sortie: remplacerTout(remplacerTout(remplacerTout(r.stdout ?? '', racine, '$RACINE'), application.site_hote, '$SITE'),
+        `quillamberton-${process.getuid()}`, 'quillamberton-$UID'),
       stderr: remplacerTout(r.stderr ?? '', racine, '$RACINE'),
       preparation,
       apres,

@@ -16,9 +16,9 @@ std::string jouer(const std::string& script, qb::DialogueFichier modele) {
   std::istringstream entree(script);
   std::ostringstream sortie;
   qb::PlateformeScriptee p(entree, sortie);
-  qb::ConfigurationApplication config;
-  config.fenetre_accueil.label = "main";
-  config.fenetre_accueil.page = "accueil.html";
+  qb::ReglagesFenetre accueil;
+  accueil.label = "main";
+  accueil.page = "accueil.html";
   qb::Crochets c;
   c.commande = [&p, modele](qb::Appel appel) {
     if (appel.nom != "dialogue") return false;
@@ -34,7 +34,7 @@ std::string jouer(const std::string& script, qb::DialogueFichier modele) {
     });
     return true;
   };
-  p.executer(config, std::move(c));
+  p.executer(accueil, std::move(c));
   std::string texte = sortie.str();
   // Drop the home window's line.
   return texte.substr(texte.find('\n') + 1);
@@ -70,8 +70,8 @@ TEST(PlateformeScriptee, ReponsesDesDialoguesDeFichiers) {
       {"[]", "[]"},
   };
   for (const auto& c : cas) {
-    const std::string sortie = jouer(
-        "{\"dialogue\": " + c.reponse + "}\n{\"appel\": \"dialogue\"}\n", {});
+    const std::string sortie =
+        jouer("{\"dialogue\": " + c.reponse + "}\n{\"appel\": \"dialogue\"}\n", {});
     EXPECT_NE(sortie.find("{\"reponse\":" + c.attendu + ",\"appel\":\"dialogue\"}"),
               std::string::npos)
         << sortie;

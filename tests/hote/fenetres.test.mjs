@@ -36,16 +36,17 @@ test('sans argument, seule la fenêtre « main » s\'ouvre, centrée, sur sa pag
                politique: r.headers.get('content-security-policy') };`);
     assert.equal(page.adresse, 'qb://app/accueil.html');
     assert.match(page.texte, /Quillamberton/);
-    assert.match(page.texte, /0\.24\.0-beta-1/);
+    assert.match(page.texte, /Version 0\.24\.0 \(bêta\)/);
     assert.match(page.type, /^text\/html/);
     assert.match(page.politique, /^default-src 'self'; /);
     assert.match(page.politique, /script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'( 'sha256-[A-Za-z0-9+/=]+')+/);
 
-    // What the teacher sees: the window on the page's background colour.
+    // What the teacher sees: the window on the page's background colour (the
+    // light palette's).
     mkdirSync(join(BUILD, 'captures'), { recursive: true });
     const png = capture(x.display, join(BUILD, 'captures', 'accueil.png'));
-    assert.equal(pixel(png, g.x + 10, g.y + 10), '#e8e4d8');
-    assert.notEqual(pixel(png, 5, 5), '#e8e4d8');
+    assert.equal(pixel(png, g.x + 10, g.y + 10), '#f3f2ef');
+    assert.notEqual(pixel(png, 5, 5), '#f3f2ef');
     // Not maximizable, and nothing else opened meanwhile.
     assert.equal(g.maximisee, false);
     assert.equal(g.agrandissable, false);
@@ -279,13 +280,13 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
   });
 });
 
-test('le programme des enseignants ne contient pas le canal d\'essai', async () => {
+test('le programme des enseignants ne contient pas le canal de contrôle', async () => {
   const { spawn } = await import('node:child_process');
   const programme = join(BUILD, 'quillamberton');
   const symboles = spawnSync('nm', ['-C', programme], { encoding: 'utf8', maxBuffer: 1 << 28 });
   assert.equal(symboles.status, 0);
-  assert.doesNotMatch(symboles.stdout, /canal_essai/);
-  assert.match(symboles.stdout, /PlateformeGtk/);
+  assert.doesNotMatch(symboles.stdout, /canal_controle/);
+  assert.match(symboles.stdout, /HoteGtk/);
 
   // It starts on its home window and ignores orders on its standard input.
   const dossiers = dossiersUtilisateur();

@@ -1,5 +1,5 @@
 // Drives the real program under Xvfb through its test-only control channel
-// (build/quillamberton-essai: the program teachers start plus JSON orders on
+// (build/quillamberton-controle: the program teachers start plus JSON orders on
 // standard input and one JSON line per event on standard output).
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
-export const ESSAI = join(BUILD, 'quillamberton-essai');
+export const CONTROLE = join(BUILD, 'quillamberton-controle');
 
 // One X server for a test file; every program of the file shares it.
 export async function demarrerXvfb() {
@@ -79,7 +79,7 @@ export function ressourcesAvecFixtures(dossiers) {
 export async function avecProgrammeSur(display, options, corps) {
   const dossiers = options.dossiers ?? dossiersUtilisateur();
   const env = { ...(options.env ?? {}) };
-  if (options.fixtures) env.QB_ESSAI_RESSOURCES = ressourcesAvecFixtures(dossiers);
+  if (options.fixtures) env.QB_CONTROLE_RESSOURCES = ressourcesAvecFixtures(dossiers);
   const p = Programme.lancer({ display, dossiers, args: options.args ?? [], env });
   try {
     await corps(p, dossiers);
@@ -117,7 +117,18 @@ export class Programme {
     this.attentes = [];
     this.erreurs = '';
     this.prochainId = 1;
+    this.sortie = null; // { code, signal } once the program has ended
     this.fin = new Promise((ok) => enfant.on('exit', (code, signal) => ok({ code, signal })));
+    // A program that ends fails every wait still pending at once, with its
+    // exit status and the end of its standard error, rather than letting
+    // each wait run out its time.
+    this.fin.then((sortie) => {
+      this.sortie = sortie;
+      for (const a of this.attentes.splice(0)) {
+        clearTimeout(a.minuteur);
+        a.ko(this.erreurDeSortie());
+      }
+    });
     createInterface({ input: enfant.stdout }).on('line', (ligne) => {
       if (!ligne.startsWith('{')) return; // console messages of the pages
       let e;
@@ -140,7 +151,7 @@ export class Programme {
     });
   }
 
-  static lancer({ display, dossiers, args = [], env = {}, binaire = ESSAI }) {
+  static lancer({ display, dossiers, args = [], env = {}, binaire = CONTROLE }) {
     const enfant = spawn(binaire, args, { env: envProgramme(display, dossiers, env), stdio: ['pipe', 'pipe', 'pipe'] });
     return new Programme(enfant);
   }
@@ -150,14 +161,21 @@ export class Programme {
   attendre(pred, { delai = 60000, depuis = 0 } = {}) {
     const deja = this.evenements.slice(depuis).find(pred);
     if (deja) return Promise.resolve(deja);
+    if (this.sortie) return Promise.reject(this.erreurDeSortie());
     return new Promise((ok, ko) => {
-      const a = { pred, ok };
+      const a = { pred, ok, ko };
       a.minuteur = setTimeout(() => {
         this.attentes.splice(this.attentes.indexOf(a), 1);
         ko(new Error('attente dépassée ; événements : ' + JSON.stringify(this.evenements.slice(-12)) + '\n' + this.erreurs.slice(-2000)));
       }, delai);
       this.attentes.push(a);
     });
+  }
+
+  erreurDeSortie() {
+    const { code, signal } = this.sortie;
+    return new Error(`le programme s'est arrêté (code ${code}, signal ${signal}) ; événements : ` +
+      JSON.stringify(this.evenements.slice(-12)) + '\n' + this.erreurs.slice(-2000));
   }
 
   // The next matching event after this moment.
@@ -225,4 +243,4 @@ export function pixel(chemin, x, y) {
   return '#' + r.stdout.trim().slice(0, 6).toLowerCase();
 }
 
-export const programmeConstruit = () => existsSync(ESSAI);
+export const programmeConstruit = () => existsSync(CONTROLE);

@@ -19,8 +19,8 @@ test('l\'identité du programme vient d\'une seule source', () => {
   assert.equal(JSON.parse(readFileSync(join(racine, 'package.json'), 'utf8')).version, json.version);
   assert.match(application.IDENTIFIANT, /^[a-z]{2}\.[a-z0-9-]+\.quillamberton$/);
   assert.match(application.SITE_ORIGINE, /^https:\/\/[a-z0-9.-]+\.example$/);
-  // The page bundle carries the same values.
-  const paquet = readFileSync(join(racine, 'web', 'genere', 'application.js'), 'utf8');
+  // The pages' bundle carries the same values.
+  const paquet = readFileSync(join(racine, 'web', 'genere', 'pont-api.js'), 'utf8');
   assert.ok(paquet.includes(`"${json.version}"`));
 });
 

@@ -169,12 +169,21 @@ test('le script en ligne d\'une page aux fins de ligne CR LF et CR garde son emp
 
 test('la page d\'accueil de la table embarquée affiche le produit et sa version', async () => {
   const origine = await demarrerServeurRessources();
-  const { contexte, page, reponse } = await ouvrir(origine, '/accueil.html');
+  const contexte = await navigateur.newContext();
+  const page = await contexte.newPage();
+  // a native side that answers nothing: the page's scripts all run under the policy
+  await page.addInitScript(() => { window.__QB_NATIF = { invoke: async () => null }; });
+  const reponse = await page.goto(`${origine}/accueil.html`);
   try {
     assert.ok(reponse.headers()['content-security-policy']);
-    await page.waitForFunction(() => document.getElementById('version').textContent !== '');
-    assert.equal(await page.textContent('#produit'), application.produit);
-    assert.equal(await page.textContent('#version'), `Version ${application.version}`);
+    await page.waitForFunction(() => /^Version \d/.test(document.getElementById('version').textContent));
+    assert.equal(await page.textContent('h1'), application.produit);
+    assert.equal(await page.textContent('#version'),
+      `Version ${application.version.replace(/-.*$/, '')} (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak`);
+    // the tools, the mode button with its icon, the languages
+    assert.equal(await page.locator('#outils .type').count(), 8);
+    assert.equal(await page.locator('#b-mode svg.ico').count(), 1);
+    assert.equal(await page.locator('#langue option').count(), 7);
     const absente = await page.goto(`${origine}/`);
     assert.equal(absente.status(), 500);
     assert.equal(await absente.text(), 'asset not found: index.html');

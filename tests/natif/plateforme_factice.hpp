@@ -1,46 +1,117 @@
-// A platform for command tests without a display: file dialogs and message
-// boxes answer at once from queues, and every dialog, box, window and opened
-// address is recorded for the test to check.
+// The one platform of the native tests, configurable: folders and
+// environment are plain fields; file dialogs and message boxes answer from
+// queues (or from a function the test sets); windows, titles, closes,
+// windows brought back, scripts and opened addresses are recorded; a closed
+// window no longer exists (any other label does); tasks run at once on the
+// calling thread, or on threads of their own that a test can wait for. An
+// HTTP client answers from a function. Every operation may be called from
+// any thread.
 #pragma once
 
+#include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <functional>
+#include <future>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "coquille/application.hpp"
-#include "dossier_essai.hpp"
-#include "plateforme/plateforme.hpp"
+#include <nlohmann/json.hpp>
 
-namespace qb::essai {
+#include "coquille/application.hpp"
+#include "dossier_test.hpp"
+#include "plateforme/http.hpp"
+#include "plateforme/plateforme.hpp"
+#include "pont/commande.hpp"
+#include "pont/routeur.hpp"
+
+namespace qb::test {
 
 class PlateformeFactice : public Plateforme {
  public:
+  // ---- settings
+  std::optional<std::filesystem::path> configuration, donnees_locales, temporaire;
+  std::map<std::string, std::string> environnement;
+  std::optional<std::string> presse_papiers;  // none: no text
   // Answers of the next file dialogs: a path, or none for a cancel. With an
   // empty queue a dialog is cancelled.
   std::deque<std::optional<std::string>> reponses_fichiers;
+  // Answers of the next message boxes; with an empty queue, the standard ok.
+  std::deque<ReponseBouton> reponses_boites;
+  // When set, dialogs go to these instead (to answer later, from elsewhere,
+  // or never).
+  std::function<void(DialogueFichier, std::function<void(ReponseDialogueFichier)>)> sur_fichier;
+  std::function<void(BoiteMessage, std::function<void(ReponseBouton)>)> sur_boite;
+  // When set, decides each window build (an error text fails it).
+  std::function<Resultat<void>(const ReglagesFenetre&)> sur_creer;
+  std::optional<std::string> echec_fenetre;  // every build fails with this text
+  std::function<Resultat<void>(const std::string&, const std::string&)> sur_titre;
+  std::optional<std::string> echec_ouverture;
+  // Tasks on threads of their own (else at once, on the calling thread).
+  bool taches_paralleles = false;
+  // Close requests go through this handler, as the program installs it.
+  std::function<bool(const std::string&)> sur_demande_fermeture;
+  std::function<void(const std::string&)> sur_fenetre_fermee;
+
+  // ---- records
   std::vector<DialogueFichier> dialogues;
   std::vector<BoiteMessage> boites;
   std::vector<ReglagesFenetre> fenetres;
+  std::vector<std::string> fermees;
+  std::vector<std::string> montrees;
+  std::vector<std::pair<std::string, std::string>> scripts;  // label, script
   std::vector<std::string> adresses;
-  std::optional<std::string> echec_fenetre;
-  std::optional<std::string> echec_ouverture;
 
-  int executer(const ConfigurationApplication&, Crochets) override { return 0; }
-  ErreurPlateforme creer_fenetre(const ReglagesFenetre& r) override {
+  int executer(const ReglagesFenetre&, Crochets) override { return 0; }
+
+  Resultat<void> creer_fenetre(const ReglagesFenetre& r) override {
+    if (sur_creer) {
+      auto resultat = sur_creer(r);
+      if (!resultat) return resultat;
+    }
     std::lock_guard<std::mutex> l(m_);
-    if (echec_fenetre) return echec_fenetre;
+    if (echec_fenetre) return Echec{*echec_fenetre};
     fenetres.push_back(r);
-    return std::nullopt;
+    return {};
   }
-  bool fenetre_existe(const std::string&) override { return true; }
-  ErreurPlateforme definir_titre(const std::string&, const std::string&) override { return std::nullopt; }
-  ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
-  ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
-  bool evaluer_script(const std::string&, const std::string&) override { return true; }
+  bool fenetre_existe(const std::string& label) override {
+    std::lock_guard<std::mutex> l(m_);
+    return std::find(fermees.begin(), fermees.end(), label) == fermees.end();
+  }
+  Resultat<void> definir_titre(const std::string& label, const std::string& titre) override {
+    if (sur_titre) return sur_titre(label, titre);
+    return {};
+  }
+  // A close request: the close handler may cancel it; otherwise the window
+  // closes and the program hears of it.
+  Resultat<void> demander_fermeture(const std::string& label) override {
+    if (sur_demande_fermeture && sur_demande_fermeture(label)) return {};
+    {
+      std::lock_guard<std::mutex> l(m_);
+      fermees.push_back(label);
+    }
+    if (sur_fenetre_fermee) sur_fenetre_fermee(label);
+    return {};
+  }
+  Resultat<void> montrer_fenetre(const std::string& label) override {
+    std::lock_guard<std::mutex> l(m_);
+    montrees.push_back(label);
+    return {};
+  }
+  bool evaluer_script(const std::string& label, const std::string& script) override {
+    std::lock_guard<std::mutex> l(m_);
+    scripts.emplace_back(label, script);
+    return true;
+  }
 
-  void dialogue_fichier(DialogueFichier d, std::function<void(ReponseDialogueFichier)> rappel) override {
+  void dialogue_fichier(DialogueFichier d,
+                        std::function<void(ReponseDialogueFichier)> rappel) override {
+    if (sur_fichier) return sur_fichier(std::move(d), std::move(rappel));
     std::optional<std::string> r;
     {
       std::lock_guard<std::mutex> l(m_);
@@ -50,51 +121,161 @@ class PlateformeFactice : public Plateforme {
         reponses_fichiers.pop_front();
       }
     }
-    if (r) rappel(std::vector<std::string>{*r});
-    else rappel(std::nullopt);
+    if (r)
+      rappel(std::vector<std::string>{*r});
+    else
+      rappel(std::nullopt);
   }
   void boite_message(BoiteMessage b, std::function<void(ReponseBouton)> rappel) override {
+    if (sur_boite) return sur_boite(std::move(b), std::move(rappel));
+    ReponseBouton r{ReponseBouton::Genre::ok, {}};
     {
       std::lock_guard<std::mutex> l(m_);
       boites.push_back(b);
+      if (!reponses_boites.empty()) {
+        r = reponses_boites.front();
+        reponses_boites.pop_front();
+      }
     }
-    rappel(ReponseBouton{ReponseBouton::Genre::ok, {}});
+    rappel(r);
   }
-  TexteOuErreur lire_presse_papiers() override { return {false, "vide"}; }
-  ErreurPlateforme ouvrir_adresse(const std::string& a) override {
+
+  Resultat<std::string> lire_presse_papiers() override {
+    if (!presse_papiers) return Echec{"le presse-papiers ne contient pas de texte"};
+    return *presse_papiers;
+  }
+  Resultat<void> ouvrir_adresse(const std::string& a) override {
     std::lock_guard<std::mutex> l(m_);
     adresses.push_back(a);
-    return echec_ouverture;
+    if (echec_ouverture) return Echec{*echec_ouverture};
+    return {};
   }
-  std::optional<std::filesystem::path> dossier_configuration() override { return std::nullopt; }
-  std::optional<std::filesystem::path> dossier_donnees_locales() override { return std::nullopt; }
-  std::optional<std::filesystem::path> dossier_temporaire() override { return std::nullopt; }
-  std::optional<std::string> variable_environnement(const std::string&) override { return std::nullopt; }
-  void lancer_tache(std::function<void()> travail) override { travail(); }
+  std::optional<std::filesystem::path> dossier_configuration() override { return configuration; }
+  std::optional<std::filesystem::path> dossier_donnees_locales() override {
+    return donnees_locales;
+  }
+  std::optional<std::filesystem::path> dossier_temporaire() override { return temporaire; }
+  std::optional<std::string> variable_environnement(const std::string& nom) override {
+    auto it = environnement.find(nom);
+    if (it == environnement.end()) return std::nullopt;
+    return it->second;
+  }
+
+  void lancer_tache(std::function<void()> travail) override {
+    if (!taches_paralleles) {
+      executer_tache(travail);
+      return;
+    }
+    {
+      std::lock_guard<std::mutex> l(m_);
+      ++actives_;
+    }
+    std::thread([this, travail = std::move(travail)] {
+      executer_tache(travail);
+      std::lock_guard<std::mutex> l(m_);
+      --actives_;
+      cv_.notify_all();
+    }).detach();
+  }
+  // Waits until every task started on a thread has ended.
+  void attendre_taches() {
+    std::unique_lock<std::mutex> l(m_);
+    cv_.wait(l, [&] { return actives_ == 0; });
+  }
 
  private:
+  // A task that throws ends there, as on the real platforms.
+  static void executer_tache(const std::function<void()>& travail) {
+    try {
+      travail();
+    } catch (...) {}
+  }
+
   std::mutex m_;
+  std::condition_variable cv_;
+  int actives_ = 0;
+};
+
+// An HTTP client that answers from a function, and records the requests.
+class ClientHttpFactice : public ClientHttp {
+ public:
+  std::function<Resultat<ReponseHttp>(const RequeteHttp&)> repondre = [](const RequeteHttp&) {
+    return Resultat<ReponseHttp>(Echec{"aucun réseau dans les tests"});
+  };
+  std::vector<RequeteHttp> requetes;
+  Resultat<ReponseHttp> envoyer(const RequeteHttp& r) override {
+    requetes.push_back(r);
+    return repondre(r);
+  }
 };
 
 // A platform, a state and the application handle over them.
 struct ApplicationFactice {
   PlateformeFactice plateforme;
   Etat etat;
-  Application app{plateforme, etat, {}};
+  ClientHttpFactice http;
+  Application app{plateforme, etat, http};
 };
 
-// A command test: a fresh temporary folder as the user's home, its "config"
-// sub-folder as the configuration folder, and an application over the
-// platform above.
-class EssaiApplication : public ::testing::Test {
+// What a call answers: the JSON text of its value, or its error text.
+struct Sortie {
+  bool succes = false;
+  std::string texte;
+  bool operator==(const Sortie&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& o, const Sortie& s) {
+  return o << (s.succes ? "succès " : "échec ") << s.texte;
+}
+
+// Calls a command as a page does (through the router, arguments as JSON)
+// from window `fenetre`, and waits for its one reply.
+inline Sortie appeler(Application& app, const std::string& nom,
+                      const nlohmann::json& args = nlohmann::json::object(),
+                      const std::string& fenetre = "main") {
+  auto promesse = std::make_shared<std::promise<Sortie>>();
+  auto futur = promesse->get_future();
+  Appel appel;
+  appel.nom = nom;
+  appel.fenetre = fenetre;
+  appel.arguments = args.dump();
+  appel.repondre = [promesse](bool succes, std::string valeur) {
+    promesse->set_value({succes, std::move(valeur)});
+  };
+  if (!routeur_commandes(app, std::move(appel))) return {false, texte_commande_introuvable(nom)};
+  return futur.get();
+}
+
+// A command test: a fresh temporary folder, its "config" sub-folder as the
+// configuration folder and its "tmp" sub-folder as the temporary folder, and
+// an application over the platform above.
+class TestApplication : public ::testing::Test {
  protected:
-  DossierEssai d;
-  VariableEnv home{"HOME", d.racine().string()};
-  VariableEnv config{"XDG_CONFIG_HOME", (d.racine() / "config").string()};
+  DossierTest d;
   ApplicationFactice a;
+
+  TestApplication() {
+    a.plateforme.configuration = d.racine() / "config";
+    a.plateforme.temporaire = d.racine() / "tmp";
+  }
 
   // The program's data folder.
   std::filesystem::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
+  Sortie appeler(const std::string& nom, const nlohmann::json& args = nlohmann::json::object(),
+                 const std::string& fenetre = "main") {
+    return test::appeler(a.app, nom, args, fenetre);
+  }
 };
 
-}  // namespace qb::essai
+// A successful answer with this JSON text, and a failure with this text.
+inline Sortie succes(std::string json) {
+  return {true, std::move(json)};
+}
+inline Sortie echec(std::string texte) {
+  return {false, std::move(texte)};
+}
+inline Sortie succes_texte(const std::string& s) {
+  return {true, nlohmann::json(s).dump()};
+}
+
+}  // namespace qb::test

@@ -1,24 +1,23 @@
 // Exercise-file and settings-file commands against a platform whose dialogs
 // answer from a queue: the open dialogs' filters, saving in place or through
 // the save dialog, the base64 refusals, failed writes, the settings file.
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
-#include "socle/base64.hpp"
-#include "pont/commandes.hpp"
-#include "dossier_essai.hpp"
-#include "exercices/lecture.hpp"
-#include "plateforme_factice.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "dossier_test.hpp"
+#include "exercices/fichiers_choisis.hpp"
+#include "plateforme_factice.hpp"
+#include "socle/base64.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::ecrire;
+using qb::test::lire;
 using json = nlohmann::json;
 
 namespace {
@@ -27,9 +26,11 @@ std::string b64(std::string_view s) {
   return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
 }
 
-std::string texte_json(const std::string& s) { return json(s).dump(); }
+std::string texte_json(const std::string& s) {
+  return json(s).dump();
+}
 
-class CommandesExercice : public essai::EssaiApplication {
+class CommandesExercice : public test::TestApplication {
  protected:
   fs::path exo;  // a folder with one chosen exercise, a.jqz
 
@@ -40,25 +41,37 @@ class CommandesExercice : public essai::EssaiApplication {
   }
   std::vector<std::string> chemins_recents() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire()) r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme))
+      r.push_back(e["chemin"].get<std::string>());
     return r;
   }
-  Reponse enregistrer(std::optional<std::string> chemin, const std::string& contenu, bool sous = false,
-                      const std::string& ext = "jqz") {
-    return commandes::ecrire_fichier(a.app, a.etat, chemin, b64(contenu), "defaut." + ext, "Quiz", ext, sous);
+  test::Sortie enregistrer(std::optional<std::string> chemin, const std::string& contenu,
+                           bool sous = false, const std::string& ext = "jqz") {
+    return appel_ecrire(chemin, b64(contenu), "defaut." + ext, "Quiz", ext, sous);
+  }
+  test::Sortie appel_ecrire(std::optional<std::string> chemin, const std::string& contenuB64,
+                            const std::string& defaut, const std::string& filtre,
+                            const std::string& ext, bool sous) {
+    json args = {{"contenuB64", contenuB64},
+                 {"defautNom", defaut},
+                 {"filtre", filtre},
+                 {"ext", ext},
+                 {"sous", sous}};
+    if (chemin) args["chemin"] = *chemin;
+    return appeler("ecrire_fichier", args);
   }
 };
 
 TEST_F(CommandesExercice, OuvrirDialogueFiltreSelonLeType) {
   const std::vector<std::pair<std::string, std::string>> cas = {
-      {"jmm", "jmt"},   {"jmatch", "jmt"}, {"JQUIZ", "jmt"}, {"", "jmt"},    {"inconnu", "jmt"},
-      {"jquiz", "jqz"}, {"jtl", "jtl"},    {"jmix", "jmx"},  {"jcloze", "jcl"}, {"jcross", "jcw"},
-      {"jspeak", "jsk"}};
+      {"jmm", "jmt"},     {"jmatch", "jmt"}, {"JQUIZ", "jmt"}, {"", "jmt"},
+      {"inconnu", "jmt"}, {"jquiz", "jqz"},  {"jtl", "jtl"},   {"jmix", "jmx"},
+      {"jcloze", "jcl"},  {"jcross", "jcw"}, {"jspeak", "jsk"}};
   for (const auto& [type, ext] : cas) {
     a.plateforme.dialogues.clear();
-    Reponse r = commandes::ouvrir_dialogue(a.app, a.etat, type);
+    auto r = appeler("ouvrir_dialogue", {{"typeExo", type}});
     EXPECT_TRUE(r.succes);
-    EXPECT_EQ(r.valeur, "null") << type;
+    EXPECT_EQ(r.texte, "null") << type;
     ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
     const DialogueFichier& dlg = a.plateforme.dialogues[0];
     EXPECT_EQ(dlg.genre, GenreDialogueFichier::ouvrir);
@@ -73,33 +86,35 @@ TEST_F(CommandesExercice, ChoisirUnExerciceLAutoriseEtLeRetient) {
   ecrire(d / "ailleurs" / "b.jcl", "<x/>");
   const std::string b = (fs::canonical(d.racine()) / "ailleurs" / "b.jcl").string();
   // cancelled: nothing allowed, nothing listed
-  Reponse r = commandes::choisir_fichier_exercice(a.app, a.etat);
-  EXPECT_EQ(r.valeur, "null");
+  auto r = appeler("choisir_fichier_exercice");
+  EXPECT_EQ(r.texte, "null");
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Exercices Hot Potatoes");
-  EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].extensions,
-            (std::vector<std::string>{"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
+  EXPECT_EQ(
+      a.plateforme.dialogues[0].filtres[0].extensions,
+      (std::vector<std::string>{"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
   EXPECT_FALSE(fs::exists(donnees() / "fichiers-recents.json"));
 
   a.plateforme.reponses_fichiers.push_back(b);
-  r = commandes::choisir_fichier_exercice(a.app, a.etat);
-  EXPECT_EQ(r.valeur, texte_json(b));
+  r = appeler("choisir_fichier_exercice");
+  EXPECT_EQ(r.texte, texte_json(b));
   EXPECT_TRUE(chemin_autorise(a.etat, b));
   EXPECT_TRUE(lire_base64(a.etat, b).ok());
   EXPECT_EQ(chemins_recents(), std::vector<std::string>{b});
 
   // the filter label follows the interface language
   ecrire(donnees() / "langue.txt", "de\n");
-  commandes::ouvrir_dialogue(a.app, a.etat, "jquiz");
-  EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom, traduire_natif_en("de", "Exercices Quillamberton"));
+  appeler("ouvrir_dialogue", {{"typeExo", "jquiz"}});
+  EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom,
+            traduire_natif_en("de", "Exercices Quillamberton"));
 }
 
 TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   const std::string a_jqz = (exo / "a.jqz").string();
 
   // an allowed path: in place, no dialog, the same path answered
-  Reponse r = enregistrer(a_jqz, "v2");
-  EXPECT_EQ(r.valeur, texte_json(a_jqz));
+  auto r = enregistrer(a_jqz, "v2");
+  EXPECT_EQ(r.texte, texte_json(a_jqz));
   EXPECT_TRUE(a.plateforme.dialogues.empty());
   EXPECT_EQ(lire(exo / "a.jqz"), "v2");
   EXPECT_EQ(chemins_recents(), std::vector<std::string>{a_jqz});
@@ -107,7 +122,7 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   // sous: the dialog even for an allowed path, proposing defautNom, no start folder
   a.plateforme.reponses_fichiers.push_back((exo / "copie.jqz").string());
   r = enregistrer(a_jqz, "v3", true);
-  EXPECT_EQ(r.valeur, texte_json((exo / "copie.jqz").string()));
+  EXPECT_EQ(r.texte, texte_json((exo / "copie.jqz").string()));
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   const DialogueFichier& dlg = a.plateforme.dialogues[0];
   EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
@@ -124,7 +139,7 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   a.plateforme.dialogues.clear();
   const std::string nouveau = (exo / "NOUVEAU.JQZ").string();
   r = enregistrer(nouveau, "neuf");
-  EXPECT_EQ(r.valeur, texte_json(nouveau));
+  EXPECT_EQ(r.texte, texte_json(nouveau));
   EXPECT_TRUE(a.plateforme.dialogues.empty());
   EXPECT_EQ(lire(nouveau), "neuf");
   EXPECT_TRUE(chemin_autorise(a.etat, nouveau));
@@ -132,20 +147,20 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   // an existing file never chosen: the dialog, cancelled, leaves it alone
   ecrire(exo / "jamais.jqz", "intact");
   r = enregistrer((exo / "jamais.jqz").string(), "non");
-  EXPECT_EQ(r.valeur, "null");
+  EXPECT_EQ(r.texte, "null");
   EXPECT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(lire(exo / "jamais.jqz"), "intact");
   EXPECT_FALSE(chemin_autorise(a.etat, (exo / "jamais.jqz").string()));
 
   // a new file in a folder no chosen file lies in: the dialog
   r = enregistrer((d.racine() / "autre" / "x.jqz").string(), "non");
-  EXPECT_EQ(r.valeur, "null");
+  EXPECT_EQ(r.texte, "null");
   EXPECT_EQ(a.plateforme.dialogues.size(), 2u);
 
   // no path: the dialog; the typed name is used as it is, without extension
   a.plateforme.reponses_fichiers.push_back((exo / "sans-extension").string());
   r = enregistrer(std::nullopt, "brut");
-  EXPECT_EQ(r.valeur, texte_json((exo / "sans-extension").string()));
+  EXPECT_EQ(r.texte, texte_json((exo / "sans-extension").string()));
   EXPECT_EQ(lire(exo / "sans-extension"), "brut");
   EXPECT_EQ(a.plateforme.dialogues.size(), 3u);
 }
@@ -155,8 +170,8 @@ TEST_F(CommandesExercice, NouveauFichierSansDialogueSeulementPourLesTypesDuProgr
   for (const std::string ext : {"txt", "htm", "sh", ""}) {
     a.plateforme.dialogues.clear();
     const std::string cible = (exo / ("x." + ext)).string();
-    Reponse r = enregistrer(cible, "contenu", false, ext);
-    EXPECT_EQ(r.valeur, "null") << ext;
+    auto r = enregistrer(cible, "contenu", false, ext);
+    EXPECT_EQ(r.texte, "null") << ext;
     EXPECT_EQ(a.plateforme.dialogues.size(), 1u) << ext;
     EXPECT_FALSE(fs::exists(cible)) << ext;
   }
@@ -164,8 +179,8 @@ TEST_F(CommandesExercice, NouveauFichierSansDialogueSeulementPourLesTypesDuProgr
   for (const std::string ext : {"jmt", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu"}) {
     a.plateforme.dialogues.clear();
     const std::string cible = (exo / ("x." + ext)).string();
-    Reponse r = enregistrer(cible, "contenu", false, ext);
-    EXPECT_EQ(r.valeur, texte_json(cible)) << ext;
+    auto r = enregistrer(cible, "contenu", false, ext);
+    EXPECT_EQ(r.texte, texte_json(cible)) << ext;
     EXPECT_TRUE(a.plateforme.dialogues.empty()) << ext;
   }
 }
@@ -173,9 +188,8 @@ TEST_F(CommandesExercice, NouveauFichierSansDialogueSeulementPourLesTypesDuProgr
 TEST_F(CommandesExercice, PaquetDUniteEnPlaceSansFichierRecent) {
   ecrire(exo / "unite.zip", "ancien");
   autoriser_chemin(a.etat, (exo / "unite.zip").string());
-  Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "unite.zip").string(), b64("PK"), "unite.zip",
-                                        "zip", "zip", false);
-  EXPECT_EQ(r.valeur, texte_json((exo / "unite.zip").string()));
+  auto r = appel_ecrire((exo / "unite.zip").string(), b64("PK"), "unite.zip", "zip", "zip", false);
+  EXPECT_EQ(r.texte, texte_json((exo / "unite.zip").string()));
   EXPECT_EQ(lire(exo / "unite.zip"), "PK");
   EXPECT_TRUE(chemins_recents().empty());
 }
@@ -196,15 +210,14 @@ TEST_F(CommandesExercice, Base64RefuseAvantToutDialogue) {
   };
   for (const auto& [texte, message] : cas) {
     for (bool sous : {false, true}) {
-      Reponse r = commandes::ecrire_fichier(a.app, a.etat, (exo / "a.jqz").string(), texte, "a.jqz", "Quiz",
-                                            "jqz", sous);
+      auto r = appel_ecrire((exo / "a.jqz").string(), texte, "a.jqz", "Quiz", "jqz", sous);
       EXPECT_FALSE(r.succes) << texte;
-      EXPECT_EQ(r.valeur, message) << texte;
+      EXPECT_EQ(r.texte, message) << texte;
     }
-    Reponse c = commandes::cfg_ecrire(a.app, texte);
-    EXPECT_EQ(c.valeur, message);
-    Reponse e = commandes::enregistrer_texte(a.app, texte, "virudiv8.cfg");
-    EXPECT_EQ(e.valeur, message);
+    auto c = appeler("cfg_ecrire", {{"contenuB64", texte}});
+    EXPECT_EQ(c.texte, message);
+    auto e = appeler("enregistrer_texte", {{"contenuB64", texte}, {"defautNom", "virudiv8.cfg"}});
+    EXPECT_EQ(e.texte, message);
   }
   EXPECT_TRUE(a.plateforme.dialogues.empty());
   EXPECT_EQ(lire(exo / "a.jqz"), "ancien");
@@ -217,9 +230,9 @@ TEST_F(CommandesExercice, Base64RefuseAvantToutDialogue) {
 TEST_F(CommandesExercice, EcritureRefuseeGardeLAncienFichier) {
   const fs::path f = exo / "a.jqz";
   fs::permissions(f, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  Reponse r = enregistrer(f.string(), "nouveau");
+  auto r = enregistrer(f.string(), "nouveau");
   EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, std::strerror(EACCES));
+  EXPECT_EQ(r.texte, std::strerror(EACCES));
   EXPECT_EQ(lire(f), "ancien");
   EXPECT_FALSE(fs::exists(f.string() + ".qb-tmp"));
   EXPECT_TRUE(chemin_autorise(a.etat, f.string()));
@@ -231,16 +244,16 @@ TEST_F(CommandesExercice, EcritureRefuseeGardeLAncienFichier) {
   ecrire(exo / "a.jqz.qb-tmp" / "bloque", "");
   r = enregistrer(f.string(), "nouveau");
   EXPECT_FALSE(r.succes);
-  EXPECT_FALSE(r.valeur.empty());
+  EXPECT_FALSE(r.texte.empty());
   EXPECT_EQ(lire(f), "ancien");
   EXPECT_TRUE(chemins_recents().empty());
 }
 
 TEST_F(CommandesExercice, FichierDeReglages) {
   // cfg_ecrire creates the data folder; an empty text gives an empty file
-  EXPECT_TRUE(commandes::cfg_ecrire(a.app, b64("<cfg/>")).succes);
+  EXPECT_TRUE(appeler("cfg_ecrire", {{"contenuB64", b64("<cfg/>")}}).succes);
   EXPECT_EQ(lire(donnees() / "virudiv8.cfg"), "<cfg/>");
-  EXPECT_EQ(commandes::cfg_ecrire(a.app, "").valeur, "null");
+  EXPECT_EQ(appeler("cfg_ecrire", {{"contenuB64", ""}}).texte, "null");
   EXPECT_TRUE(fs::exists(donnees() / "virudiv8.cfg"));
   EXPECT_EQ(fs::file_size(donnees() / "virudiv8.cfg"), 0u);
   EXPECT_FALSE(fs::exists(donnees() / "virudiv8.cfg.qb-tmp"));
@@ -249,10 +262,10 @@ TEST_F(CommandesExercice, FichierDeReglages) {
   // by the page though no exercise came from its folder, and is not listed
   ecrire(d / "reglages" / "mes.cfg", "<x/>");
   const std::string cfg = (fs::canonical(d.racine()) / "reglages" / "mes.cfg").string();
-  EXPECT_EQ(commandes::choisir_fichier_cfg(a.app, a.etat).valeur, "null");
+  EXPECT_EQ(appeler("choisir_fichier_cfg").texte, "null");
   EXPECT_FALSE(lire_base64(a.etat, cfg).ok());
   a.plateforme.reponses_fichiers.push_back(cfg);
-  EXPECT_EQ(commandes::choisir_fichier_cfg(a.app, a.etat).valeur, texte_json(cfg));
+  EXPECT_EQ(appeler("choisir_fichier_cfg").texte, texte_json(cfg));
   EXPECT_EQ(*lire_base64(a.etat, cfg), b64("<x/>"));
   EXPECT_TRUE(chemins_recents().empty());
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Fichiers de configuration (*.cfg)");
@@ -262,20 +275,26 @@ TEST_F(CommandesExercice, FichierDeReglages) {
   a.plateforme.dialogues.clear();
   const std::string copie = (d.racine() / "copie.cfg").string();
   a.plateforme.reponses_fichiers.push_back(copie);
-  EXPECT_EQ(commandes::enregistrer_texte(a.app, b64("<y/>"), "virudiv8.cfg").valeur, texte_json(copie));
+  EXPECT_EQ(
+      appeler("enregistrer_texte", {{"contenuB64", b64("<y/>")}, {"defautNom", "virudiv8.cfg"}})
+          .texte,
+      texte_json(copie));
   EXPECT_EQ(lire(copie), "<y/>");
   EXPECT_FALSE(chemin_autorise(a.etat, copie));
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].genre, GenreDialogueFichier::enregistrer);
   EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, std::optional<std::string>("virudiv8.cfg"));
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Fichier de configuration (*.cfg)");
-  EXPECT_EQ(commandes::enregistrer_texte(a.app, b64("<z/>"), "virudiv8.cfg").valeur, "null");
+  EXPECT_EQ(
+      appeler("enregistrer_texte", {{"contenuB64", b64("<z/>")}, {"defautNom", "virudiv8.cfg"}})
+          .texte,
+      "null");
   EXPECT_EQ(lire(copie), "<y/>");
 
   // in English, both labels are translated
   ecrire(donnees() / "langue.txt", "en");
-  commandes::choisir_fichier_cfg(a.app, a.etat);
-  commandes::enregistrer_texte(a.app, b64("x"), "virudiv8.cfg");
+  appeler("choisir_fichier_cfg");
+  appeler("enregistrer_texte", {{"contenuB64", b64("x")}, {"defautNom", "virudiv8.cfg"}});
   EXPECT_EQ(a.plateforme.dialogues[a.plateforme.dialogues.size() - 2].filtres[0].nom,
             traduire_natif_en("en", "Fichiers de configuration (*.cfg)"));
   EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom,

@@ -1,34 +1,36 @@
 // The student-page writer and the media copy after a save: the save dialog,
 // the media layout, the copy rule's cases, one box for all failures, the
 // cited files and the QMap picture, and where media may come from.
+#include <sys/stat.h>
 #include <cerrno>
 #include <cstring>
 #include <set>
-#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 
+#include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
-#include "pont/commandes.hpp"
-#include "dossier_essai.hpp"
-#include "plateforme_factice.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::ecrire;
+using qb::test::lire;
 using json = nlohmann::json;
 
 namespace {
 
-std::string texte_json(const std::string& s) { return json(s).dump(); }
+std::string texte_json(const std::string& s) {
+  return json(s).dump();
+}
 
-const std::string ENTETE_PAGE = "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";
+const std::string ENTETE_PAGE =
+    "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";
 const std::string ENTETE_EXERCICE =
     "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :";
 
-class CommandesPage : public essai::EssaiApplication {
+class CommandesPage : public test::TestApplication {
  protected:
   fs::path exo, choix, sortie;
   std::string exercice;
@@ -43,22 +45,43 @@ class CommandesPage : public essai::EssaiApplication {
     ecrire(exercice, "<x/>");
     autoriser_chemin(a.etat, exercice);
   }
-  Reponse page(const std::vector<Media>& medias, std::optional<std::string> chemin_page,
-               std::optional<std::string> ex = std::nullopt, std::optional<Media> image = std::nullopt,
-               std::optional<std::vector<std::string>> relatifs = std::nullopt) {
-    a.plateforme.reponses_fichiers.push_back(chemin_page);
-    return commandes::ecrire_page(a.app, a.etat, "<html>é</html>", ex ? ex : std::optional(exercice), "a.htm",
-                                  medias, image, relatifs);
+  // A media record as pages send it.
+  static json objet(const Media& m) {
+    json o = {{"source", m.source}, {"nom", m.nom}};
+    if (m.dossier) o["dossier"] = *m.dossier;
+    return o;
   }
-  Reponse apres_enregistrement(const std::vector<Media>& medias, std::optional<Media> image = std::nullopt) {
-    return commandes::copier_medias(a.app, a.etat, exercice, medias, image);
+  static json liste(const std::vector<Media>& medias) {
+    json l = json::array();
+    for (const auto& m : medias) l.push_back(objet(m));
+    return l;
+  }
+  test::Sortie page(const std::vector<Media>& medias, std::optional<std::string> chemin_page,
+                    std::optional<std::string> ex = std::nullopt,
+                    std::optional<Media> image = std::nullopt,
+                    std::optional<std::vector<std::string>> relatifs = std::nullopt) {
+    a.plateforme.reponses_fichiers.push_back(chemin_page);
+    json args = {{"html", "<html>é</html>"},
+                 {"cheminExercice", ex ? *ex : exercice},
+                 {"defautNom", "a.htm"},
+                 {"medias", liste(medias)}};
+    if (image) args["imageJmm"] = objet(*image);
+    if (relatifs) args["relatifs"] = *relatifs;
+    return appeler("ecrire_page", args);
+  }
+  test::Sortie apres_enregistrement(const std::vector<Media>& medias,
+                                    std::optional<Media> image = std::nullopt,
+                                    std::optional<std::string> fichier = std::nullopt) {
+    json args = {{"cheminFichier", fichier.value_or(exercice)}, {"medias", liste(medias)}};
+    if (image) args["imageJmm"] = objet(*image);
+    return appeler("copier_medias", args);
   }
 };
 
 TEST_F(CommandesPage, PageEcriteOuverteEtDialogue) {
   // cancelled: null, nothing written, nothing opened
-  Reponse r = page({}, std::nullopt);
-  EXPECT_EQ(r.valeur, "null");
+  auto r = page({}, std::nullopt);
+  EXPECT_EQ(r.texte, "null");
   EXPECT_TRUE(fs::is_empty(sortie));
   EXPECT_TRUE(a.plateforme.adresses.empty());
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
@@ -73,7 +96,7 @@ TEST_F(CommandesPage, PageEcriteOuverteEtDialogue) {
   // written as UTF-8, opened by its file address, neither allowed nor listed
   const std::string p = (sortie / "a.htm").string();
   r = page({}, p);
-  EXPECT_EQ(r.valeur, texte_json(p));
+  EXPECT_EQ(r.texte, texte_json(p));
   EXPECT_EQ(lire(p), "<html>é</html>");
   EXPECT_EQ(a.plateforme.adresses, std::vector<std::string>{url_fichier(p)});
   EXPECT_FALSE(chemin_autorise(a.etat, p));
@@ -82,7 +105,7 @@ TEST_F(CommandesPage, PageEcriteOuverteEtDialogue) {
   // a page that cannot be opened is still written and answered
   a.plateforme.echec_ouverture = "aucun navigateur";
   r = page({}, (sortie / "b.htm").string());
-  EXPECT_EQ(r.valeur, texte_json((sortie / "b.htm").string()));
+  EXPECT_EQ(r.texte, texte_json((sortie / "b.htm").string()));
 
   // an exercise path never chosen is dropped: no start folder
   a.plateforme.dialogues.clear();
@@ -95,9 +118,9 @@ TEST_F(CommandesPage, PageNonEcriteRienNEstCopie) {
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
   ecrire(sortie / "a.htm", "ancienne");
   fs::permissions(sortie / "a.htm", fs::perms::owner_read);
-  Reponse r = page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
+  auto r = page({{(choix / "x.mp3").string(), "x.mp3", std::nullopt}}, (sortie / "a.htm").string());
   EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, std::strerror(EACCES));
+  EXPECT_EQ(r.texte, std::strerror(EACCES));
   EXPECT_EQ(lire(sortie / "a.htm"), "ancienne");
   EXPECT_FALSE(fs::exists(sortie / "sounds"));
   EXPECT_TRUE(a.plateforme.adresses.empty());
@@ -107,10 +130,10 @@ TEST_F(CommandesPage, PageBesideMediaAlreadyInSoundsCopiesNothing) {
   ecrire(exo / "sounds" / "s.mp3", "son");
   ecrire(exo / "images" / "i.png", "img");
   const auto avant = fs::last_write_time(exo / "sounds" / "s.mp3");
-  Reponse r = page({{(exo / "sounds" / "s.mp3").string(), "s.mp3", std::nullopt},
-                    {(exo / "images" / "i.png").string(), "i.png", "images"}},
-                   (exo / "a.htm").string());
-  EXPECT_EQ(r.valeur, texte_json((exo / "a.htm").string()));
+  auto r = page({{(exo / "sounds" / "s.mp3").string(), "s.mp3", std::nullopt},
+                 {(exo / "images" / "i.png").string(), "i.png", "images"}},
+                (exo / "a.htm").string());
+  EXPECT_EQ(r.texte, texte_json((exo / "a.htm").string()));
   EXPECT_TRUE(a.plateforme.boites.empty());
   EXPECT_EQ(fs::last_write_time(exo / "sounds" / "s.mp3"), avant);
   EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
@@ -132,14 +155,37 @@ TEST_F(CommandesPage, RegleDeCopie) {
     std::optional<std::string> cible_apres;  // the target's content afterwards
   };
   const std::vector<Cas> cas = {
-      {"nom refusé", {(choix / "x.mp3").string(), "..\\x.mp3", std::nullopt}, {}, "..\\x.mp3 : nom de fichier refusé", {}},
-      {"introuvable", {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt}, {},
-       "parti.mp3 : fichier introuvable (" + (choix / "parti.mp3").string() + ")", {}},
-      {"introuvable, cible gardée", {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt}, "garde", "", "garde"},
-      {"même fichier", {(exo / "sounds" / "m.mp3").string(), "m.mp3", std::nullopt}, "lui-même", "", "lui-même"},
-      {"copie identique", {(choix / "x.mp3").string(), "x.mp3", std::nullopt}, "son choisi", "", "son choisi"},
+      {"nom refusé",
+       {(choix / "x.mp3").string(), "..\\x.mp3", std::nullopt},
+       {},
+       "..\\x.mp3 : nom de fichier refusé",
+       {}},
+      {"introuvable",
+       {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt},
+       {},
+       "parti.mp3 : fichier introuvable (" + (choix / "parti.mp3").string() + ")",
+       {}},
+      {"introuvable, cible gardée",
+       {(choix / "parti.mp3").string(), "parti.mp3", std::nullopt},
+       "garde",
+       "",
+       "garde"},
+      {"même fichier",
+       {(exo / "sounds" / "m.mp3").string(), "m.mp3", std::nullopt},
+       "lui-même",
+       "",
+       "lui-même"},
+      {"copie identique",
+       {(choix / "x.mp3").string(), "x.mp3", std::nullopt},
+       "son choisi",
+       "",
+       "son choisi"},
       {"copie", {(choix / "x.mp3").string(), "x.mp3", std::nullopt}, "autre", "", "son choisi"},
-      {"non choisi", {hors, "y.mp3", std::nullopt}, {}, "y.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)", {}},
+      {"non choisi",
+       {hors, "y.mp3", std::nullopt},
+       {},
+       "y.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)",
+       {}},
       {"non choisi, cible gardée", {hors, "y.mp3", std::nullopt}, "garde", "", "garde"},
   };
   for (const Cas& c : cas) {
@@ -147,18 +193,20 @@ TEST_F(CommandesPage, RegleDeCopie) {
     const fs::path cible = exo / "sounds" / c.media.nom;
     if (c.cible_avant) ecrire(cible, *c.cible_avant);
     a.plateforme.boites.clear();
-    Reponse r = apres_enregistrement({c.media});
+    auto r = apres_enregistrement({c.media});
     if (c.ligne.empty()) {
       EXPECT_TRUE(r.succes) << c.nom_cas;
       EXPECT_TRUE(a.plateforme.boites.empty()) << c.nom_cas;
     } else {
       EXPECT_FALSE(r.succes) << c.nom_cas;
-      EXPECT_EQ(r.valeur, c.ligne) << c.nom_cas;
+      EXPECT_EQ(r.texte, c.ligne) << c.nom_cas;
       ASSERT_EQ(a.plateforme.boites.size(), 1u) << c.nom_cas;
       EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE_EXERCICE + "\n\n" + c.ligne) << c.nom_cas;
     }
-    if (c.cible_apres) EXPECT_EQ(lire(cible), *c.cible_apres) << c.nom_cas;
-    else if (c.nom_cas != std::string("nom refusé")) EXPECT_FALSE(fs::exists(cible)) << c.nom_cas;
+    if (c.cible_apres)
+      EXPECT_EQ(lire(cible), *c.cible_apres) << c.nom_cas;
+    else if (c.nom_cas != std::string("nom refusé"))
+      EXPECT_FALSE(fs::exists(cible)) << c.nom_cas;
   }
 }
 
@@ -166,14 +214,14 @@ TEST_F(CommandesPage, DispositionDesMedias) {
   ecrire(choix / "x.mp3", "son");
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
   const std::string x = (choix / "x.mp3").string();
-  Reponse r = page({{x, "absent.mp3", std::nullopt},
-                    {x, "vide.mp3", ""},
-                    {x, "s.mp3", "sounds"},
-                    {x, "i.mp3", "images"},
-                    {x, "v.mp3", "videos"},
-                    {x, "a.mp3", "audio"},
-                    {x, "b/c.mp3", ""}},
-                   (sortie / "p.htm").string());
+  auto r = page({{x, "absent.mp3", std::nullopt},
+                 {x, "vide.mp3", ""},
+                 {x, "s.mp3", "sounds"},
+                 {x, "i.mp3", "images"},
+                 {x, "v.mp3", "videos"},
+                 {x, "a.mp3", "audio"},
+                 {x, "b/c.mp3", ""}},
+                (sortie / "p.htm").string());
   EXPECT_TRUE(r.succes);
   EXPECT_EQ(lire(sortie / "sounds" / "absent.mp3"), "son");
   EXPECT_EQ(lire(sortie / "vide.mp3"), "son");
@@ -195,18 +243,20 @@ TEST_F(CommandesPage, DispositionDesMedias) {
 TEST_F(CommandesPage, DeuxEchecsUneBoiteEtUnTexte) {
   const std::vector<Media> medias = {{"/nulle/part/a.mp3", "a.mp3", std::nullopt},
                                      {"/nulle/part/b.png", "b.png", "images"}};
-  Reponse r = apres_enregistrement(medias);
-  const std::string a_l = "a.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
-  const std::string b_l = "b.png : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+  auto r = apres_enregistrement(medias);
+  const std::string a_l =
+      "a.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+  const std::string b_l =
+      "b.png : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
   EXPECT_FALSE(r.succes);
-  EXPECT_EQ(r.valeur, a_l + "; " + b_l);
+  EXPECT_EQ(r.texte, a_l + "; " + b_l);
   ASSERT_EQ(a.plateforme.boites.size(), 1u);
   EXPECT_EQ(a.plateforme.boites[0].genre, GenreBoite::information);
   EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE_EXERCICE + "\n\n" + a_l + "\n" + b_l);
 
   // copier_medias refuses a file never chosen, and a content address does nothing
-  Reponse n = commandes::copier_medias(a.app, a.etat, (sortie / "x.jqz").string(), medias, std::nullopt);
-  EXPECT_EQ(n.valeur, "fichier non choisi dans Quillamberton");
+  auto n = apres_enregistrement(medias, std::nullopt, (sortie / "x.jqz").string());
+  EXPECT_EQ(n.texte, "fichier non choisi dans Quillamberton");
   EXPECT_EQ(a.plateforme.boites.size(), 1u);
 }
 
@@ -217,15 +267,16 @@ TEST_F(CommandesPage, MediasDuDossierDeLExerciceSeulement) {
   ecrire(exo / "notes.txt", "privé");
   ecrire(d / "secret" / "cle.mp3", "secret");
   fs::create_symlink(fs::canonical(d.racine()) / "secret" / "cle.mp3", exo / "lien.mp3");
-  Reponse r = apres_enregistrement({{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
-                                    {(exo / "notes.txt").string(), "notes.txt", std::nullopt},
-                                    {(exo / "lien.mp3").string(), "lien.mp3", std::nullopt},
-                                    {(exo / "medias" / ".." / ".." / "secret" / "cle.mp3").string(), "cle.mp3", std::nullopt}});
+  auto r = apres_enregistrement(
+      {{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
+       {(exo / "notes.txt").string(), "notes.txt", std::nullopt},
+       {(exo / "lien.mp3").string(), "lien.mp3", std::nullopt},
+       {(exo / "medias" / ".." / ".." / "secret" / "cle.mp3").string(), "cle.mp3", std::nullopt}});
   EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
   EXPECT_FALSE(fs::exists(exo / "sounds" / "notes.txt"));
   EXPECT_FALSE(fs::exists(exo / "sounds" / "lien.mp3"));
   EXPECT_FALSE(fs::exists(exo / "sounds" / "cle.mp3"));
-  EXPECT_EQ(r.valeur,
+  EXPECT_EQ(r.texte,
             "notes.txt : fichier non choisi dans Quillamberton (choisissez-le de nouveau); "
             "lien.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau); "
             "cle.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
@@ -237,8 +288,8 @@ TEST_F(CommandesPage, MediasDuDossierDeLExerciceSeulement) {
   EXPECT_EQ(lire(sortie / "sounds" / "s.mp3"), "son");
   EXPECT_FALSE(fs::exists(sortie / "notes.txt"));
   // without an allowed exercise, nothing of its folder is taken
-  r = page({{(exo / "medias" / "s.mp3").string(), "t.mp3", std::nullopt}}, (sortie / "q.htm").string(),
-           (d.racine() / "inconnu.jqz").string());
+  r = page({{(exo / "medias" / "s.mp3").string(), "t.mp3", std::nullopt}},
+           (sortie / "q.htm").string(), (d.racine() / "inconnu.jqz").string());
   EXPECT_FALSE(fs::exists(sortie / "sounds" / "t.mp3"));
 }
 
@@ -246,12 +297,14 @@ TEST_F(CommandesPage, FichiersCitesEtImageJmm) {
   ecrire(exo / "sons" / "c.mp3", "cité");
   ecrire(d / "dehors.mp3", "dehors");
   const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
-  Reponse r = page({}, (sortie / "p.htm").string(), std::nullopt, Media{png, "carte.PNG", std::nullopt},
-                   std::vector<std::string>{"sons/c.mp3", "../dehors.mp3", "/etc/passwd", "sons/absent.mp3"});
+  auto r = page(
+      {}, (sortie / "p.htm").string(), std::nullopt, Media{png, "carte.PNG", std::nullopt},
+      std::vector<std::string>{"sons/c.mp3", "../dehors.mp3", "/etc/passwd", "sons/absent.mp3"});
   EXPECT_TRUE(r.succes);
   EXPECT_EQ(lire(sortie / "sons" / "c.mp3"), "cité");
   std::set<std::string> noms;
-  for (const auto& e : fs::recursive_directory_iterator(sortie)) noms.insert(fs::relative(e.path(), sortie).string());
+  for (const auto& e : fs::recursive_directory_iterator(sortie))
+    noms.insert(fs::relative(e.path(), sortie).string());
   EXPECT_EQ(noms, (std::set<std::string>{"p.htm", "sons", "sons/c.mp3", "carte.PNG"}));
   EXPECT_EQ(fs::file_size(sortie / "carte.PNG"), 4u);
   EXPECT_TRUE(a.plateforme.boites.empty());
@@ -263,7 +316,7 @@ TEST_F(CommandesPage, FichiersCitesEtImageJmm) {
   EXPECT_TRUE(a.plateforme.boites.empty());
 
   // copier_medias writes the picture beside the exercise
-  EXPECT_EQ(apres_enregistrement({}, Media{png, "carte.png", std::nullopt}).valeur, "null");
+  EXPECT_EQ(apres_enregistrement({}, Media{png, "carte.png", std::nullopt}).texte, "null");
   EXPECT_EQ(fs::file_size(exo / "carte.png"), 4u);
 }
 

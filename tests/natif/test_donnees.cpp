@@ -1,129 +1,192 @@
-// Data folder, private temp folder and the error log.
-#include <algorithm>
-#include <sstream>
+// Per-user folders, data folder, private temp folder, the error log and
+// the failures of background tasks that reach it.
 #include <sys/stat.h>
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <stdexcept>
 
+#include "coquille/application.hpp"
+#include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 #include "socle/donnees.hpp"
-#include "dossier_essai.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::lire;
-using qb::essai::VariableEnv;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::lire;
+using qb::test::PlateformeFactice;
 
 namespace {
 
+TEST(Donnees, DossiersXdgDepuisLEnvironnement) {
+  struct Cas {
+    std::map<std::string, std::string> env;
+    std::optional<fs::path> configuration, donnees;
+    fs::path temporaire;
+  };
+  const std::vector<Cas> cas = {
+      {{{"HOME", "/m"}}, "/m/.config", "/m/.local/share", "/tmp"},
+      {{{"HOME", "/m"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "/d"}, {"TMPDIR", "/t"}},
+       "/c",
+       "/d",
+       "/t"},
+      // relative or empty values are ignored
+      {{{"HOME", "/m"}, {"XDG_CONFIG_HOME", "relatif"}, {"XDG_DATA_HOME", ""}, {"TMPDIR", "t"}},
+       "/m/.config",
+       "/m/.local/share",
+       "/tmp"},
+  };
+  for (const auto& c : cas) {
+    auto d = dossiers_xdg([&](const std::string& n) -> std::optional<std::string> {
+      auto it = c.env.find(n);
+      if (it == c.env.end()) return std::nullopt;
+      return it->second;
+    });
+    EXPECT_EQ(d.configuration, c.configuration);
+    EXPECT_EQ(d.donnees_locales, c.donnees);
+    EXPECT_EQ(d.temporaire, c.temporaire);
+  }
+  // Without HOME, the account's home folder.
+  auto sans = dossiers_xdg([](const std::string&) { return std::nullopt; });
+  ASSERT_TRUE(sans.configuration);
+  EXPECT_TRUE(sans.configuration->is_absolute());
+}
+
 TEST(Donnees, DossierDonneesSansRienCreer) {
-    DossierEssai d;
-    {
-        VariableEnv x("XDG_CONFIG_HOME", (d / "cfg").string());
-        EXPECT_EQ(dossier_donnees(), d / "cfg" / "Quillamberton");
-    }
-    {
-        VariableEnv x("XDG_CONFIG_HOME", "relatif/ignore");
-        VariableEnv h("HOME", (d / "maison").string());
-        EXPECT_EQ(dossier_donnees(), d / "maison" / ".config" / "Quillamberton");
-    }
-    EXPECT_TRUE(fs::is_empty(d.racine()));
+  DossierTest d;
+  PlateformeFactice p;
+  p.configuration = d / "cfg";
+  EXPECT_EQ(dossier_donnees(p), d / "cfg" / "Quillamberton");
+  p.configuration.reset();
+  EXPECT_EQ(dossier_donnees(p), std::nullopt);
+  EXPECT_TRUE(fs::is_empty(d.racine()));
 }
 
 class Journal : public ::testing::Test {
-protected:
-    DossierEssai d;
-    VariableEnv tmp{"TMPDIR", d.racine().string()};
-    fs::path dossier() { return d / ("quillamberton-" + std::to_string(getuid())) / "Quillamberton-logs"; }
-    fs::path journal() { return dossier() / "quillamberton-errors.log"; }
-    fs::path ancien() { return dossier() / "quillamberton-errors.old.log"; }
+ protected:
+  DossierTest d;
+  PlateformeFactice p;
+  void SetUp() override { p.temporaire = d.racine(); }
+  fs::path dossier() {
+    return d / ("quillamberton-" + std::to_string(getuid())) / "Quillamberton-logs";
+  }
+  fs::path journal() { return dossier() / "quillamberton-errors.log"; }
+  fs::path ancien() { return dossier() / "quillamberton-errors.old.log"; }
 };
 
 TEST_F(Journal, UneLigneParRapport) {
-    log_erreur("accueil", "stockage refusé", "QuotaExceededError");
-    log_erreur("m", "", "");
-    std::string texte = lire(journal());
-    std::istringstream lignes(texte);
-    std::string l1, l2;
-    std::getline(lignes, l1);
-    std::getline(lignes, l2);
-    EXPECT_TRUE(l1.starts_with("[")) << l1;
-    EXPECT_TRUE(l1.ends_with("s] [page:accueil] stockage refusé: QuotaExceededError")) << l1;
-    long long s = std::stoll(l1.substr(1));
-    EXPECT_NEAR(static_cast<double>(s), static_cast<double>(time(nullptr)), 5.0);
-    EXPECT_TRUE(l2.ends_with("s] [page:m] : ")) << l2;
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 2);
-    EXPECT_TRUE(texte.ends_with("\n"));
-    // The private folder is ours alone.
-    struct stat st;
-    ASSERT_EQ(stat(dossier().parent_path().c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0700u);
+  log_erreur(p, "accueil", "stockage refusé", "QuotaExceededError");
+  log_erreur(p, "m", "", "");
+  std::string texte = lire(journal());
+  std::istringstream lignes(texte);
+  std::string l1, l2;
+  std::getline(lignes, l1);
+  std::getline(lignes, l2);
+  EXPECT_TRUE(l1.starts_with("[")) << l1;
+  EXPECT_TRUE(l1.ends_with("s] [page:accueil] stockage refusé: QuotaExceededError")) << l1;
+  long long s = std::stoll(l1.substr(1));
+  EXPECT_NEAR(static_cast<double>(s), static_cast<double>(time(nullptr)), 5.0);
+  EXPECT_TRUE(l2.ends_with("s] [page:m] : ")) << l2;
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), 2);
+  EXPECT_TRUE(texte.ends_with("\n"));
+  // The private folder is ours alone.
+  struct stat st;
+  ASSERT_EQ(stat(dossier().parent_path().c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
 
 TEST_F(Journal, NettoyageDesChamps) {
-    struct Cas { std::string entree; std::string attendu; };
-    const std::string e500 = [] { std::string s; for (int i = 0; i < 500; ++i) s += "é"; return s; }();
-    const std::vector<Cas> cas = {
-        {std::string(600, 'a'), std::string(500, 'a')},
-        {"a\nb\rc\td", "a b c d"},
-        {std::string("x\0y", 3), "x y"},
-        {"\x7F" "\xC2\x85" "\xC2\x9F" "\xC2\xA0", "   \xC2\xA0"},  // U+0085 becomes a space, U+00A0 stays
-        {"\u2028", "\u2028"},
-        {e500, e500},                 // 500 characters, 1,000 bytes: kept whole
-        {e500 + "z", e500},
-        {"", ""},
-    };
-    for (const auto& c : cas) EXPECT_EQ(nettoyer_champ_journal(c.entree), c.attendu);
-    log_erreur("a\nb", "m\r\n", "pile\n  at f()");
-    EXPECT_TRUE(lire(journal()).ends_with("s] [page:a b] m  : pile   at f()\n"));
+  struct Cas {
+    std::string entree;
+    std::string attendu;
+  };
+  const std::string e500 = [] {
+    std::string s;
+    for (int i = 0; i < 500; ++i) s += "é";
+    return s;
+  }();
+  const std::vector<Cas> cas = {
+      {std::string(600, 'a'), std::string(500, 'a')},
+      {"a\nb\rc\td", "a b c d"},
+      {std::string("x\0y", 3), "x y"},
+      {"\x7F"
+       "\xC2\x85"
+       "\xC2\x9F"
+       "\xC2\xA0",
+       "   \xC2\xA0"},  // U+0085 becomes a space, U+00A0 stays
+      {"\u2028", "\u2028"},
+      {e500, e500},  // 500 characters, 1,000 bytes: kept whole
+      {e500 + "z", e500},
+      {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(nettoyer_champ_journal(c.entree), c.attendu);
+  log_erreur(p, "a\nb", "m\r\n", "pile\n  at f()");
+  EXPECT_TRUE(lire(journal()).ends_with("s] [page:a b] m  : pile   at f()\n"));
 }
 
 TEST_F(Journal, RotationAuDelaDUnMillionDOctets) {
-    log_erreur("x", "y", "z");  // creates the folders
-    ecrire(journal(), std::string(1000000, 'a'));
-    log_erreur("m", "garde", "e");
-    EXPECT_FALSE(fs::exists(ancien()));
-    EXPECT_GT(fs::file_size(journal()), 1000000u);
-    EXPECT_TRUE(lire(journal()).ends_with("] garde: e\n"));
+  log_erreur(p, "x", "y", "z");  // creates the folders
+  ecrire(journal(), std::string(1000000, 'a'));
+  log_erreur(p, "m", "garde", "e");
+  EXPECT_FALSE(fs::exists(ancien()));
+  EXPECT_GT(fs::file_size(journal()), 1000000u);
+  EXPECT_TRUE(lire(journal()).ends_with("] garde: e\n"));
 
-    ecrire(ancien(), "plus ancien");
-    ecrire(journal(), std::string(1000001, 'b'));
-    log_erreur("m", "tourne", "e");
-    EXPECT_EQ(fs::file_size(ancien()), 1000001u);
-    std::string nouveau = lire(journal());
-    EXPECT_TRUE(nouveau.starts_with("[") && nouveau.ends_with("] tourne: e\n")) << nouveau;
-    EXPECT_EQ(std::count(nouveau.begin(), nouveau.end(), '\n'), 1);
+  ecrire(ancien(), "plus ancien");
+  ecrire(journal(), std::string(1000001, 'b'));
+  log_erreur(p, "m", "tourne", "e");
+  EXPECT_EQ(fs::file_size(ancien()), 1000001u);
+  std::string nouveau = lire(journal());
+  EXPECT_TRUE(nouveau.starts_with("[") && nouveau.ends_with("] tourne: e\n")) << nouveau;
+  EXPECT_EQ(std::count(nouveau.begin(), nouveau.end(), '\n'), 1);
 }
 
 TEST_F(Journal, EchecsSilencieux) {
-    // A link planted in place of the log is not followed.
-    log_erreur("x", "y", "z");
-    ecrire(d / "cible", "intacte");
-    fs::remove(journal());
-    fs::create_symlink(d / "cible", journal());
-    log_erreur("m", "n", "o");
-    EXPECT_EQ(lire(d / "cible"), "intacte");
+  // A link planted in place of the log is not followed.
+  log_erreur(p, "x", "y", "z");
+  ecrire(d / "cible", "intacte");
+  fs::remove(journal());
+  fs::create_symlink(d / "cible", journal());
+  log_erreur(p, "m", "n", "o");
+  EXPECT_EQ(lire(d / "cible"), "intacte");
 }
 
-TEST(JournalDossierTemp, DossierPartageRefuse) {
-    DossierEssai d;
-    VariableEnv tmp("TMPDIR", d.racine().string());
-    // Someone else's folder under the expected name (here: open to all) is refused.
-    fs::path prive = d / ("quillamberton-" + std::to_string(getuid()));
-    fs::create_directories(prive);
-    fs::permissions(prive, fs::perms::all);
-    EXPECT_FALSE(dossier_temp_utilisateur().ok());
-    log_erreur("m", "n", "o");
-    EXPECT_FALSE(fs::exists(prive / "Quillamberton-logs"));
-    // A link in its place is refused too.
-    fs::remove(prive);
-    fs::create_directories(d / "autre");
-    fs::permissions(d / "autre", fs::perms::owner_all);
-    fs::create_directory_symlink(d / "autre", prive);
-    EXPECT_FALSE(dossier_temp_utilisateur().ok());
-    // A temp base that cannot be created: nothing, no error.
-    VariableEnv impossible("TMPDIR", "/proc/self/non/creable");
-    EXPECT_FALSE(dossier_temp_utilisateur().ok());
-    log_erreur("m", "n", "o");
+TEST_F(Journal, DossierPartageRefuse) {
+  // Someone else's folder under the expected name (here: open to all) is refused.
+  fs::path prive = d / ("quillamberton-" + std::to_string(getuid()));
+  fs::create_directories(prive);
+  fs::permissions(prive, fs::perms::all);
+  EXPECT_FALSE(dossier_temp_utilisateur(p).ok());
+  log_erreur(p, "m", "n", "o");
+  EXPECT_FALSE(fs::exists(prive / "Quillamberton-logs"));
+  // A link in its place is refused too.
+  fs::remove(prive);
+  fs::create_directories(d / "autre");
+  fs::permissions(d / "autre", fs::perms::owner_all);
+  fs::create_directory_symlink(d / "autre", prive);
+  EXPECT_FALSE(dossier_temp_utilisateur(p).ok());
+  // A temp base that cannot be created: nothing, no error.
+  p.temporaire = "/proc/self/non/creable";
+  EXPECT_FALSE(dossier_temp_utilisateur(p).ok());
+  log_erreur(p, "m", "n", "o");
+}
+
+TEST_F(Journal, UneTacheQuiEchoueLaisseUneLigne) {
+  // Tasks started by the program: one that throws leaves its name and its
+  // failure in the log; one that ends well leaves nothing.
+  Etat etat;
+  test::ClientHttpFactice http;
+  Application app{p, etat, http};
+  lancer_tache(app, "copie des médias", [] { throw std::runtime_error("disque plein"); });
+  lancer_tache(app, "rien", [] {});
+  lancer_tache(app, "autre", [] { throw 7; });
+  const std::string texte = lire(journal());
+  EXPECT_NE(texte.find("] [page:tache] copie des médias: disque plein\n"), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("] [page:tache] autre: erreur inconnue\n"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("rien"), std::string::npos);
 }
 
 }  // namespace

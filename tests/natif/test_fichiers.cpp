@@ -1,158 +1,229 @@
-// File access helpers: display names, whole reads, atomic writes.
+// File access helpers: display names, whole reads, atomic writes and their
+// flushes to the disk.
+#include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 #include <thread>
 
-#include "dossier_essai.hpp"
+#include "dossier_test.hpp"
 #include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::lire;
 
 namespace {
 
-Octets octets(const std::string& s) { return Octets(s.begin(), s.end()); }
+Octets octets(const std::string& s) {
+  return Octets(s.begin(), s.end());
+}
 
 std::vector<std::string> contenu_du_dossier(const fs::path& p) {
-    std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(p)) noms.push_back(e.path().filename().string());
-    std::sort(noms.begin(), noms.end());
-    return noms;
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(p)) noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  return noms;
 }
 
 TEST(Fichiers, NomAffiche) {
-    const std::vector<std::pair<std::string, std::string>> cas = {
-        {"/a/b.txt", "b.txt"}, {"/a/b/", "b"},   {"/a/b/.", "b"},   {"b.txt", "b.txt"},
-        {"/a/..", "fichier"},  {"/", "fichier"}, {"", "fichier"},   {".", "fichier"},
-        {"//", "fichier"},     {"/a//b//", "b"}, {"/a/\xFF.txt", "\xEF\xBF\xBD.txt"},
-    };
-    for (const auto& [chemin, nom] : cas) EXPECT_EQ(nom_affiche(chemin), nom) << chemin;
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"/a/b.txt", "b.txt"},
+      {"/a/b/", "b"},
+      {"/a/b/.", "b"},
+      {"b.txt", "b.txt"},
+      {"/a/..", "fichier"},
+      {"/", "fichier"},
+      {"", "fichier"},
+      {".", "fichier"},
+      {"//", "fichier"},
+      {"/a//b//", "b"},
+      {"/a/\xFF.txt", "\xEF\xBF\xBD.txt"},
+  };
+  for (const auto& [chemin, nom] : cas) EXPECT_EQ(nom_affiche(chemin), nom) << chemin;
 }
 
 TEST(Fichiers, LireFichier) {
-    DossierEssai d;
-    ecrire(d / "a.jqz", std::string("x\0y", 3));
-    auto r = lire_fichier((d / "a.jqz").string());
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(*r, octets(std::string("x\0y", 3)));
-    ecrire(d / "vide.jqz", "");
-    EXPECT_TRUE(lire_fichier((d / "vide.jqz").string())->empty());
+  DossierTest d;
+  ecrire(d / "a.jqz", std::string("x\0y", 3));
+  auto r = lire_fichier((d / "a.jqz").string());
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(*r, octets(std::string("x\0y", 3)));
+  ecrire(d / "vide.jqz", "");
+  EXPECT_TRUE(lire_fichier((d / "vide.jqz").string())->empty());
 
-    EXPECT_EQ(lire_fichier((d / "x" / "quiz.jqz").string()).erreur(), "quiz.jqz : No such file or directory");
-    EXPECT_EQ(lire_fichier(d.racine().string()).erreur(), d.racine().filename().string() + " : Is a directory");
-    // Only "content://" exactly is a content address.
-    EXPECT_EQ(lire_fichier("content://x/quiz.jqz").erreur(), "quiz.jqz : " + std::string(TEXTE_ADRESSE_CONTENU));
-    EXPECT_EQ(lire_fichier((d / "content:" / "quiz.jqz").string()).erreur(), "quiz.jqz : No such file or directory");
-    fs::create_directories(d / "Content:" / "x");
-    ecrire(d / "Content:" / "x" / "q.jqz", "q");
-    EXPECT_TRUE(lire_fichier((d / "Content:" / "x" / "q.jqz").string()).ok());
+  EXPECT_EQ(lire_fichier((d / "x" / "quiz.jqz").string()).erreur(),
+            "quiz.jqz : No such file or directory");
+  EXPECT_EQ(lire_fichier(d.racine().string()).erreur(),
+            d.racine().filename().string() + " : Is a directory");
+  // Only "content://" exactly is a content address.
+  EXPECT_EQ(lire_fichier("content://x/quiz.jqz").erreur(),
+            "quiz.jqz : " + std::string(TEXTE_ADRESSE_CONTENU));
+  EXPECT_EQ(lire_fichier((d / "content:" / "quiz.jqz").string()).erreur(),
+            "quiz.jqz : No such file or directory");
+  fs::create_directories(d / "Content:" / "x");
+  ecrire(d / "Content:" / "x" / "q.jqz", "q");
+  EXPECT_TRUE(lire_fichier((d / "Content:" / "x" / "q.jqz").string()).ok());
 }
 
 TEST(Fichiers, EcritureAtomiqueReussie) {
-    DossierEssai d;
-    const fs::path cible = d / "x.jqz";
-    ASSERT_TRUE(ecrire_atomique(cible.string(), octets("nouveau")).ok());
-    EXPECT_EQ(lire(cible), "nouveau");
-    // Replacing keeps the old file's permission bits, and a stale temporary
-    // file (even a link planted in its place) is replaced, never followed.
-    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ecrire(d / "victime", "intacte");
-    fs::create_symlink(d / "victime", d / "x.jqz.qb-tmp");
-    ASSERT_TRUE(ecrire_atomique(cible.string(), octets("deuxième")).ok());
-    EXPECT_EQ(lire(cible), "deuxième");
-    EXPECT_EQ(lire(d / "victime"), "intacte");
-    EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"victime", "x.jqz"}));
-    // An empty byte sequence writes an empty file.
-    ASSERT_TRUE(ecrire_fichier_contenu(cible.string(), Octets{}).ok());
-    EXPECT_EQ(fs::file_size(cible), 0u);
+  DossierTest d;
+  const fs::path cible = d / "x.jqz";
+  ASSERT_TRUE(ecrire_atomique(cible.string(), octets("nouveau")).ok());
+  EXPECT_EQ(lire(cible), "nouveau");
+  // Replacing keeps the old file's permission bits, and a stale temporary
+  // file (even a link planted in its place) is replaced, never followed.
+  fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ecrire(d / "victime", "intacte");
+  fs::create_symlink(d / "victime", d / "x.jqz.qb-tmp");
+  ASSERT_TRUE(ecrire_atomique(cible.string(), octets("deuxième")).ok());
+  EXPECT_EQ(lire(cible), "deuxième");
+  EXPECT_EQ(lire(d / "victime"), "intacte");
+  EXPECT_EQ(fs::status(cible).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"victime", "x.jqz"}));
+  // An empty byte sequence writes an empty file.
+  ASSERT_TRUE(ecrire_fichier_contenu(cible.string(), Octets{}).ok());
+  EXPECT_EQ(fs::file_size(cible), 0u);
 }
 
 TEST(Fichiers, FichierEnLectureSeuleJamaisRemplace) {
-    // A file marked read-only stays whole whoever writes (the write bits
-    // are checked even where the system would let the rename through).
-    DossierEssai d;
-    const fs::path cible = d / "x.jqz";
-    for (fs::perms droits : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read}) {
-        ecrire(cible, "ancien");
-        fs::permissions(cible, droits);
-        auto r = ecrire_atomique(cible.string(), octets("nouveau"));
-        EXPECT_FALSE(r.ok());
-        EXPECT_EQ(r.erreur(), std::strerror(EACCES));
-        EXPECT_EQ(lire(cible), "ancien");
-        EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
-        fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
-    }
+  // A file marked read-only stays whole whoever writes (the write bits
+  // are checked even where the system would let the rename through).
+  DossierTest d;
+  const fs::path cible = d / "x.jqz";
+  for (fs::perms droits : {fs::perms::owner_read, fs::perms::owner_read | fs::perms::group_read |
+                                                      fs::perms::others_read}) {
+    ecrire(cible, "ancien");
+    fs::permissions(cible, droits);
+    auto r = ecrire_atomique(cible.string(), octets("nouveau"));
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.erreur(), std::strerror(EACCES));
+    EXPECT_EQ(lire(cible), "ancien");
+    EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+    fs::permissions(cible, fs::perms::owner_read | fs::perms::owner_write);
+  }
 }
 
 TEST(Fichiers, EcritureDansUnDossierAbsent) {
-    DossierEssai d;
-    auto r = ecrire_atomique((d / "absent" / "x.jqz").string(), octets("a"));
-    EXPECT_EQ(r.erreur(), "No such file or directory");
-    EXPECT_FALSE(fs::exists(d / "absent"));
+  DossierTest d;
+  auto r = ecrire_atomique((d / "absent" / "x.jqz").string(), octets("a"));
+  EXPECT_EQ(r.erreur(), "No such file or directory");
+  EXPECT_FALSE(fs::exists(d / "absent"));
 }
 
 TEST(Fichiers, RenommageEchoue) {
-    // The target is a folder that cannot be replaced: the old contents stay,
-    // the temporary file goes, the rename's text is answered.
-    DossierEssai d;
-    ecrire(d / "x.jqz" / "dedans", "ancien");
-    auto r = ecrire_atomique((d / "x.jqz").string(), octets("nouveau"));
-    EXPECT_FALSE(r.ok());
-    EXPECT_EQ(r.erreur(), "Is a directory");
-    EXPECT_EQ(lire(d / "x.jqz" / "dedans"), "ancien");
-    EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+  // The target is a folder that cannot be replaced: the old contents stay,
+  // the temporary file goes, the rename's text is answered.
+  DossierTest d;
+  ecrire(d / "x.jqz" / "dedans", "ancien");
+  auto r = ecrire_atomique((d / "x.jqz").string(), octets("nouveau"));
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.erreur(), "Is a directory");
+  EXPECT_EQ(lire(d / "x.jqz" / "dedans"), "ancien");
+  EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
 }
 
 TEST(Fichiers, EcritureEchoueEnCours) {
-    // A write that fails half-way (file size limit): the old file is intact
-    // and no temporary file is left. Run in a child so the limit stays there.
-    DossierEssai d;
-    const fs::path cible = d / "x.jqz";
-    ecrire(cible, "ancien contenu");
-    EXPECT_TRUE(qb::essai::dans_un_fils_a_fichiers_limites([&] {
-        auto r = ecrire_atomique(cible.string(), Octets(5000, 'z'));
-        return !r.ok() && r.erreur() == "File too large" ? 0 : 1;
-    }));
-    EXPECT_EQ(lire(cible), "ancien contenu");
-    EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+  // A write that fails half-way (file size limit): the old file is intact
+  // and no temporary file is left. Run in a child so the limit stays there.
+  DossierTest d;
+  const fs::path cible = d / "x.jqz";
+  ecrire(cible, "ancien contenu");
+  EXPECT_TRUE(qb::test::dans_un_fils_a_fichiers_limites([&] {
+    auto r = ecrire_atomique(cible.string(), Octets(5000, 'z'));
+    return !r.ok() && r.erreur() == "File too large" ? 0 : 1;
+  }));
+  EXPECT_EQ(lire(cible), "ancien contenu");
+  EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
 }
 
 TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
-    DossierEssai d;
-    const fs::path cible = d / "x.jqz";
-    const std::string a(300000, 'a'), b(200000, 'b');
-    std::vector<std::thread> fils;
-    std::atomic<int> echecs{0};
-    for (int i = 0; i < 8; ++i)
-        fils.emplace_back([&, i] {
-            for (int k = 0; k < 10; ++k)
-                if (!ecrire_atomique(cible.string(), octets(i % 2 ? a : b)).ok()) ++echecs;
-        });
-    for (auto& t : fils) t.join();
-    EXPECT_EQ(echecs, 0);
-    std::string fin = lire(cible);
-    EXPECT_TRUE(fin == a || fin == b);
-    EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+  DossierTest d;
+  const fs::path cible = d / "x.jqz";
+  const std::string a(300000, 'a'), b(200000, 'b');
+  std::vector<std::thread> fils;
+  std::atomic<int> echecs{0};
+  for (int i = 0; i < 8; ++i)
+    fils.emplace_back([&, i] {
+      for (int k = 0; k < 10; ++k)
+        if (!ecrire_atomique(cible.string(), octets(i % 2 ? a : b)).ok()) ++echecs;
+    });
+  for (auto& t : fils) t.join();
+  EXPECT_EQ(echecs, 0);
+  std::string fin = lire(cible);
+  EXPECT_TRUE(fin == a || fin == b);
+  EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
+}
+
+// Records each flush of an atomic write: which file or folder, and what the
+// target held at that moment.
+struct Flushes {
+  static inline fs::path cible;
+  static inline std::vector<std::pair<std::string, std::string>> vus;  // path, target's bytes
+  static inline int echec = 0;  // errno to fail every flush with
+  static int enregistrer(int fd) {
+    char lien[4096];
+    const ssize_t n =
+        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
+    vus.emplace_back(n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : "?", lire(cible));
+    if (echec) {
+      errno = echec;
+      return -1;
+    }
+    return 0;
+  }
+};
+
+class Synchronisation : public ::testing::Test {
+ protected:
+  DossierTest d;
+  fs::path dossier;
+  void SetUp() override {
+    dossier = fs::canonical(d.racine());
+    Flushes::cible = dossier / "x.jqz";
+    Flushes::vus.clear();
+    Flushes::echec = 0;
+    synchroniser_descripteur = &Flushes::enregistrer;
+  }
+  void TearDown() override { synchroniser_descripteur = ::fsync; }
+};
+
+TEST_F(Synchronisation, FichierAvantLeRenommageDossierApres) {
+  ecrire(Flushes::cible, "ancien");
+  ASSERT_TRUE(ecrire_atomique(Flushes::cible.string(), octets("nouveau")).ok());
+  // The new bytes are flushed while the name still shows the old file; the
+  // folder (the rename) once the name shows the new one.
+  ASSERT_EQ(Flushes::vus.size(), 2u);
+  EXPECT_EQ(Flushes::vus[0],
+            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+  EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
+}
+
+TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
+  ecrire(Flushes::cible, "ancien");
+  Flushes::echec = EIO;
+  auto r = ecrire_atomique(Flushes::cible.string(), octets("nouveau"));
+  EXPECT_FALSE(r.ok());
+  EXPECT_EQ(r.erreur(), std::strerror(EIO));
+  EXPECT_EQ(lire(Flushes::cible), "ancien");
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
 }
 
 TEST(Fichiers, AdresseDeContenuNeCreeRien) {
-    DossierEssai d;
-    fs::current_path(d.racine());
-    auto r = ecrire_fichier_contenu("content://fournisseur/doc.jqz", octets("a"));
-    EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
-    fs::current_path("/");
-    EXPECT_TRUE(contenu_du_dossier(d.racine()).empty());
-    // "content:/" (one slash) is an ordinary path.
-    fs::create_directories(d / "content:");
-    EXPECT_TRUE(ecrire_fichier_contenu((d / "content:" / "doc.jqz").string(), octets("a")).ok());
+  DossierTest d;
+  fs::current_path(d.racine());
+  auto r = ecrire_fichier_contenu("content://fournisseur/doc.jqz", octets("a"));
+  EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
+  fs::current_path("/");
+  EXPECT_TRUE(contenu_du_dossier(d.racine()).empty());
+  // "content:/" (one slash) is an ordinary path.
+  fs::create_directories(d / "content:");
+  EXPECT_TRUE(ecrire_fichier_contenu((d / "content:" / "doc.jqz").string(), octets("a")).ok());
 }
 
 }  // namespace

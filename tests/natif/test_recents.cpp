@@ -1,28 +1,31 @@
 // The recent-files list: its file's form, at most ten entries newest first,
 // re-adding, malformed files, kept unknown keys, removing, clearing, and
 // opening an entry in its editor.
+#include <algorithm>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
-#include "pont/commandes.hpp"
-#include "dossier_essai.hpp"
-#include "plateforme_factice.hpp"
 #include "coquille/recents.hpp"
+#include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
-using qb::essai::ecrire;
-using qb::essai::lire;
+using qb::test::ecrire;
+using qb::test::lire;
 using json = nlohmann::json;
 
 namespace {
 
-class Recents : public essai::EssaiApplication {
+class Recents : public test::TestApplication {
  protected:
   fs::path exo;
 
-  void SetUp() override { exo = fs::canonical(d.racine()) / "exo"; fs::create_directories(exo); }
+  void SetUp() override {
+    exo = fs::canonical(d.racine()) / "exo";
+    fs::create_directories(exo);
+  }
   fs::path fichier() const { return donnees() / "fichiers-recents.json"; }
   std::string creer(const std::string& nom, const std::string& contenu = "<x/>") {
     ecrire(exo / nom, contenu);
@@ -30,7 +33,8 @@ class Recents : public essai::EssaiApplication {
   }
   std::vector<std::string> chemins() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire()) r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme))
+      r.push_back(e["chemin"].get<std::string>());
     return r;
   }
 };
@@ -38,7 +42,7 @@ class Recents : public essai::EssaiApplication {
 TEST_F(Recents, DixEntreesLesPlusRecentesDAbord) {
   std::vector<std::string> f;
   for (int i = 0; i < 11; ++i) f.push_back(creer("e" + std::to_string(i) + ".jqz"));
-  for (const auto& c : f) recents_ajouter(c);
+  for (const auto& c : f) recents_ajouter(a.plateforme, c);
   const auto liste = chemins();
   ASSERT_EQ(liste.size(), 10u);
   EXPECT_EQ(liste.front(), f[10]);
@@ -46,10 +50,10 @@ TEST_F(Recents, DixEntreesLesPlusRecentesDAbord) {
   EXPECT_EQ(lire(fichier()).find(f[0]), std::string::npos);
 
   // re-adding moves the entry to the front with a new date; still ten
-  const auto ancienne = qb::recents_lire()[5]["date"].get<std::uint64_t>();
+  const auto ancienne = qb::recents_lire(a.plateforme)[5]["date"].get<std::uint64_t>();
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
-  recents_ajouter(f[5]);
-  const json l = qb::recents_lire();
+  recents_ajouter(a.plateforme, f[5]);
+  const json l = qb::recents_lire(a.plateforme);
   ASSERT_EQ(l.size(), 10u);
   EXPECT_EQ(l[0]["chemin"], f[5]);
   EXPECT_GT(l[0]["date"].get<std::uint64_t>(), ancienne);
@@ -60,8 +64,8 @@ TEST_F(Recents, DixEntreesLesPlusRecentesDAbord) {
 
 TEST_F(Recents, FormeDuFichier) {
   const std::string c = creer("Élève \"1\".jmt", "<!-- variante-affichage: jmm -->");
-  recents_ajouter((exo / "." / "Élève \"1\".jmt").string());  // stored canonical
-  const json l = qb::recents_lire();
+  recents_ajouter(a.plateforme, (exo / "." / "Élève \"1\".jmt").string());  // stored canonical
+  const json l = qb::recents_lire(a.plateforme);
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0]["chemin"], c);
   EXPECT_EQ(l[0]["nom"], "Élève \"1\".jmt");
@@ -72,7 +76,7 @@ TEST_F(Recents, FormeDuFichier) {
                               l[0]["type"].get<std::string>() + "\"\n  }\n]";
   EXPECT_EQ(texte, attendu);
   EXPECT_FALSE(fs::exists(fichier().string() + ".qb-tmp"));
-  commandes::recents_vider(a.app);
+  appeler("recents_vider");
   EXPECT_EQ(lire(fichier()), "[]");
 }
 
@@ -80,79 +84,83 @@ TEST_F(Recents, CasseDifferenteAutreFichier) {
   // on this system a.jqz and A.jqz are two files: both stay listed
   const std::string petit = creer("a.jqz");
   const std::string grand = creer("A.jqz");
-  recents_ajouter(petit);
-  recents_ajouter(grand);
+  recents_ajouter(a.plateforme, petit);
+  recents_ajouter(a.plateforme, grand);
   EXPECT_EQ(chemins(), (std::vector<std::string>{grand, petit}));
   // and another spelling removes neither
-  ASSERT_EQ(commandes::recents_supprimer(a.app, (exo / "A.JQZ").string()).valeur, "null");
+  ASSERT_EQ(appeler("recents_supprimer", {{"chemin", (exo / "A.JQZ").string()}}).texte, "null");
   EXPECT_EQ(chemins().size(), 2u);
 }
 
 TEST_F(Recents, ListeIllisibleLueVide) {
-  for (const std::string contenu : {"", "{}", "[", "[{\"chemin\": \"/a.jqz\"}] x", "pas du json", "[]"}) {
+  for (const std::string contenu :
+       {"", "{}", "[", "[{\"chemin\": \"/a.jqz\"}] x", "pas du json", "[]"}) {
     ecrire(fichier(), contenu);
-    EXPECT_TRUE(qb::recents_lire().empty()) << contenu;
-    EXPECT_EQ(commandes::recents_lire(a.app).valeur, "[]") << contenu;
+    EXPECT_TRUE(qb::recents_lire(a.plateforme).empty()) << contenu;
+    EXPECT_EQ(appeler("recents_lire").texte, "[]") << contenu;
   }
   // the next addition writes a fresh list
   ecrire(fichier(), "[tronqué");
   const std::string c = creer("n.jcl");
-  recents_ajouter(c);
+  recents_ajouter(a.plateforme, c);
   EXPECT_EQ(chemins(), std::vector<std::string>{c});
 }
 
 TEST_F(Recents, ClesInconnuesGardeesEntreesSansCheminOtees) {
   const std::string c = creer("b.jmx");
-  ecrire(fichier(), json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
-                                 {{"nom", "sans-chemin"}},
-                                 {{"chemin", 7}},
-                                 "texte"})
-                        .dump());
-  recents_ajouter(c);
-  const json l = qb::recents_lire();
+  ecrire(fichier(),
+         json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
+                      {{"nom", "sans-chemin"}},
+                      {{"chemin", 7}},
+                      "texte"})
+             .dump());
+  recents_ajouter(a.plateforme, c);
+  const json l = qb::recents_lire(a.plateforme);
   ASSERT_EQ(l.size(), 2u);
   EXPECT_EQ(l[0]["chemin"], c);
   EXPECT_EQ(l[0]["type"], "jmix");
   EXPECT_EQ(l[1]["couleur"], "bleu");
   EXPECT_EQ(lire(fichier()).find("sans-chemin"), std::string::npos);
-  EXPECT_EQ(json::parse(commandes::recents_lire(a.app).valeur), l);
+  EXPECT_EQ(json::parse(appeler("recents_lire").texte), l);
 }
 
 TEST_F(Recents, SeulsLesFichiersConnusExistantsSontAjoutes) {
   ecrire(fichier(), "[ ]");
   creer("notes.txt");
   fs::create_directories(exo / "dossier.jqz");
-  for (const fs::path p : {exo / "notes.txt", exo / "dossier.jqz", exo / "absent.jqz", fs::path("")}) {
-    recents_ajouter(p.string());
+  for (const fs::path p :
+       {exo / "notes.txt", exo / "dossier.jqz", exo / "absent.jqz", fs::path("")}) {
+    recents_ajouter(a.plateforme, p.string());
     EXPECT_EQ(lire(fichier()), "[ ]") << p;  // not even rewritten
   }
 }
 
 TEST_F(Recents, Supprimer) {
   const std::string a1 = creer("a.jqz"), b1 = creer("b.jqz");
-  recents_ajouter(a1);
-  recents_ajouter(b1);
+  recents_ajouter(a.plateforme, a1);
+  recents_ajouter(a.plateforme, b1);
   const std::string avant = lire(fichier());
-  EXPECT_EQ(commandes::recents_supprimer(a.app, "/pas/liste.jqz").valeur, "null");
+  EXPECT_EQ(appeler("recents_supprimer", {{"chemin", "/pas/liste.jqz"}}).texte, "null");
   EXPECT_EQ(lire(fichier()), avant);
-  EXPECT_EQ(commandes::recents_supprimer(a.app, a1).valeur, "null");
+  EXPECT_EQ(appeler("recents_supprimer", {{"chemin", a1}}).texte, "null");
   EXPECT_EQ(chemins(), std::vector<std::string>{b1});
 }
 
 TEST_F(Recents, Ouvrir) {
-  const std::string q = creer("q.jqz"), u = creer("u.qbu"), parti = creer("parti.jcl"), autre = creer("z.jcw");
-  for (const auto& c : {parti, u, q, autre}) recents_ajouter(c);
+  const std::string q = creer("q.jqz"), u = creer("u.qbu"), parti = creer("parti.jcl"),
+                    autre = creer("z.jcw");
+  for (const auto& c : {parti, u, q, autre}) recents_ajouter(a.plateforme, c);
 
   // not listed: refused, nothing allowed
-  Reponse r = commandes::recents_ouvrir(a.app, a.etat, (exo / "pas-liste.jqz").string());
-  EXPECT_EQ(r.valeur, "fichier absent de la liste des fichiers récents");
-  r = commandes::recents_ouvrir(a.app, a.etat, (exo / "Q.JQZ").string());
-  EXPECT_EQ(r.valeur, "fichier absent de la liste des fichiers récents");
+  auto r = appeler("recents_ouvrir", {{"chemin", (exo / "pas-liste.jqz").string()}});
+  EXPECT_EQ(r.texte, "fichier absent de la liste des fichiers récents");
+  r = appeler("recents_ouvrir", {{"chemin", (exo / "Q.JQZ").string()}});
+  EXPECT_EQ(r.texte, "fichier absent de la liste des fichiers récents");
   EXPECT_FALSE(chemin_autorise(a.etat, q));
 
   // listed: allowed, moved to the front, its editor opened on it
-  r = commandes::recents_ouvrir(a.app, a.etat, q);
-  EXPECT_EQ(r.valeur, "true");
+  r = appeler("recents_ouvrir", {{"chemin", q}});
+  EXPECT_EQ(r.texte, "true");
   EXPECT_TRUE(chemin_autorise(a.etat, q));
   EXPECT_EQ(chemins().front(), q);
   ASSERT_EQ(a.plateforme.fenetres.size(), 1u);
@@ -160,21 +168,43 @@ TEST_F(Recents, Ouvrir) {
   EXPECT_EQ(a.plateforme.fenetres[0].titre, "Quillamberton");
   EXPECT_EQ(a.plateforme.fenetres[0].largeur, 1200);
   EXPECT_EQ(a.plateforme.fenetres[0].hauteur, 760);
-  EXPECT_EQ(a.plateforme.fenetres[0].scripts_init.back(), "window.__QB_FICHIER = " + json(q).dump() + ";");
+  EXPECT_EQ(a.plateforme.fenetres[0].scripts_init.back(),
+            "window.__QB_FICHIER = " + json(q).dump() + ";");
 
   // a unit opens the unit window
-  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, u).valeur, "true");
+  EXPECT_EQ(appeler("recents_ouvrir", {{"chemin", u}}).texte, "true");
   EXPECT_EQ(a.plateforme.fenetres.back().page, "editeur-kozt.html");
 
   // vanished: removed from the list, false
   fs::remove(parti);
-  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, parti).valeur, "false");
+  EXPECT_EQ(appeler("recents_ouvrir", {{"chemin", parti}}).texte, "false");
   EXPECT_EQ(chemins().size(), 3u);
   EXPECT_FALSE(chemin_autorise(a.etat, parti));
 
   // a window that cannot be built: its text
   a.plateforme.echec_fenetre = "plus de mémoire";
-  EXPECT_EQ(commandes::recents_ouvrir(a.app, a.etat, autre).valeur, "plus de mémoire");
+  EXPECT_EQ(appeler("recents_ouvrir", {{"chemin", autre}}).texte, "plus de mémoire");
+}
+
+TEST_F(Recents, ChangementsParallelesSansPerte) {
+  // Tasks that open, save and remove files at the same time: every change
+  // lands, none is lost to another task's read-change-write.
+  std::vector<std::string> f;
+  for (int i = 0; i < 8; ++i) f.push_back(creer("p" + std::to_string(i) + ".jcl"));
+  const std::string retire = creer("retire.jqz");
+  recents_ajouter(a.plateforme, retire);
+  for (int tour = 0; tour < 5; ++tour) {
+    std::vector<std::thread> fils;
+    for (const auto& c : f) fils.emplace_back([&, c] { recents_ajouter(a.plateforme, c); });
+    fils.emplace_back([&] { appeler("recents_supprimer", {{"chemin", retire}}); });
+    for (auto& t : fils) t.join();
+    auto liste = chemins();
+    std::sort(liste.begin(), liste.end());
+    auto attendu = f;
+    std::sort(attendu.begin(), attendu.end());
+    ASSERT_EQ(liste, attendu) << "tour " << tour;
+    recents_ajouter(a.plateforme, retire);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,12 @@
 // content types and the configured policy.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <set>
-#include <unistd.h>
 
 #include "coquille/configuration.hpp"
 #include "ressources/ressources.hpp"
@@ -17,16 +17,22 @@ namespace {
 using qb::TableRessources;
 using Octets = std::vector<std::uint8_t>;
 
-Octets octets(std::string_view s) { return Octets(s.begin(), s.end()); }
-std::string texte(const Octets& o) { return std::string(o.begin(), o.end()); }
+Octets octets(std::string_view s) {
+  return Octets(s.begin(), s.end());
+}
+std::string texte(const Octets& o) {
+  return std::string(o.begin(), o.end());
+}
 
 const std::string PNG = std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\1\0\0\0\1\10\6\0\0\0", 26);
 const std::string WASM = std::string("\0asm\1\0\0\0", 8);
 
 const std::string ACCUEIL =
-    "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><script src=\"pont-api.js\"></script></head>\r\n"
+    "<!DOCTYPE html>\r\n<html><head><meta charset=\"utf-8\"><script "
+    "src=\"pont-api.js\"></script></head>\r\n"
     "<body><p style=\"color:red\">Accueil</p>\r\n<script>\r\nalert(1)</script></body></html>\r\n";
-const std::string JMATCH = "<!doctype html><html><body><script>window.x = 1;</script></body></html>";
+const std::string JMATCH =
+    "<!doctype html><html><body><script>window.x = 1;</script></body></html>";
 
 // The fixture front end: a few pages, scripts, pictures and the odd files
 // that the page server must treat by their content or their name.
@@ -49,7 +55,8 @@ std::vector<TableRessources::Fichier> fixture() {
       {"/manuel/images-de/accueil.png", octets(PNG + "meme")},
       {"/manuel/images-nl/accueil.png", octets(PNG + "meme")},
       {"/manuel/exemples/sounds/son.mp3", octets(std::string("ID3\3\0\0\0\0\0\0", 10))},
-      {"/oral/apercu.html", octets("<!DOCTYPE html><html><script src=\"oral.js\"></script></html>")},
+      {"/oral/apercu.html",
+       octets("<!DOCTYPE html><html><script src=\"oral.js\"></script></html>")},
       {"/oral/lib/ort-wasm-simd-threaded.jsep.wasm", octets(WASM)},
       {"/oral/lib/ort.bundle.min.mjs", octets("export default 1;")},
       {"/oral/modeles/onnx/encoder.onnx", octets(std::string("\x08\x07\x12\x00", 4))},
@@ -65,13 +72,15 @@ const TableRessources& table_fixture() {
 std::string politique_attendue(const std::vector<std::string>& ajouts) {
   auto d = qb::configuration::politique_configuree();
   for (auto& directive : d)
-    if (directive.nom == "script-src") directive.sources.insert(directive.sources.end(), ajouts.begin(), ajouts.end());
+    if (directive.nom == "script-src")
+      directive.sources.insert(directive.sources.end(), ajouts.begin(), ajouts.end());
   return qb::configuration::texte_politique(d);
 }
 
 TEST(EmpreintesScripts, Sha256EnBase64ApresFinsDeLigneLf) {
   EXPECT_EQ(qb::empreinte_script(""), "'sha256-47DEQpj8HBSa+/TImW+5JCeuQeRkm5NMpJWZG3hSuFU='");
-  EXPECT_EQ(qb::empreinte_script("alert(1)"), "'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='");
+  EXPECT_EQ(qb::empreinte_script("alert(1)"),
+            "'sha256-bhHHL3z2vDgxUt0W3dWQOrprscmda2Y5pLsLg4GF+pI='");
   // CR LF and lone CR both count as LF.
   const std::string lf = "'sha256-iAVT/Kj86pTjJe4s+0jlqYXMeX85oUzG087ez+sq5NI='";
   EXPECT_EQ(qb::empreinte_script("a\nb\nc\n"), lf);
@@ -90,11 +99,13 @@ TEST(EmpreintesScripts, ScriptsEnLigneDUnePage) {
       {"<!-- <script>commentaire()</script> --><script>vrai()</script>", {"vrai()"}},
       {"<style>p::before{content:'<script>x()</script>'}</style>", {}},
       {"<textarea><script>pas()</script></textarea><script>oui()</script>", {"oui()"}},
-      {"<script data-x=\"a>b\">if (a > b && c < d) f('</scrip');</script>", {"if (a > b && c < d) f('</scrip');"}},
+      {"<script data-x=\"a>b\">if (a > b && c < d) f('</scrip');</script>",
+       {"if (a > b && c < d) f('</scrip');"}},
       {"<script>a()</script><p>texte</p><script>\n b()\n</script>", {"a()", "\n b()\n"}},
       {"<scripts>rien</scripts><p>sans script</p>", {}},
       {"<script></script>", {}},
-      {"<script>var s = \"<!-- pas un commentaire -->\";</script>", {"var s = \"<!-- pas un commentaire -->\";"}},
+      {"<script>var s = \"<!-- pas un commentaire -->\";</script>",
+       {"var s = \"<!-- pas un commentaire -->\";"}},
   };
   for (const auto& c : cas) EXPECT_EQ(qb::scripts_en_ligne(c.html), c.attendus) << c.html;
 }
@@ -102,7 +113,8 @@ TEST(EmpreintesScripts, ScriptsEnLigneDUnePage) {
 TEST(TableRessources, HachagesDesFichiersEtDesPages) {
   const auto& t = table_fixture().vue();
   // Script files: .js and .mjs only, text with LF line ends, sorted by byte order.
-  std::vector<std::string> attendus = {qb::empreinte_script("export const a = 1;\n"), qb::empreinte_script("var b = 2;\n"),
+  std::vector<std::string> attendus = {qb::empreinte_script("export const a = 1;\n"),
+                                       qb::empreinte_script("var b = 2;\n"),
                                        qb::empreinte_script("export default 1;")};
   std::sort(attendus.begin(), attendus.end());
   std::vector<std::string> fichiers(t.empreintes_fichiers.begin(), t.empreintes_fichiers.end());
@@ -238,7 +250,8 @@ TEST(IndexParfait, TrouveChaqueCleEtAucuneAutre) {
   for (std::size_t n : {1u, 2u, 5u, 6u, 18u, 285u, 4000u}) {
     std::set<std::string> uniques;
     while (uniques.size() < n) {
-      std::string c = "/dossier-" + std::to_string(alea() % 50) + "/fichier-" + std::to_string(alea() % 100000) + ".png";
+      std::string c = "/dossier-" + std::to_string(alea() % 50) + "/fichier-" +
+                      std::to_string(alea() % 100000) + ".png";
       uniques.insert(c);
     }
     std::vector<std::string> cles(uniques.begin(), uniques.end());
@@ -265,8 +278,9 @@ TEST(IndexParfait, TrouveChaqueCleEtAucuneAutre) {
 TEST(IndexParfait, TableDeQuelquesMilliersDeFichiers) {
   std::vector<TableRessources::Fichier> fichiers;
   for (int k = 0; k < 3000; ++k)
-    fichiers.push_back({"/manuel/images-" + std::to_string(k % 7) + "/capture-" + std::to_string(k) + ".png",
-                        octets("contenu " + std::to_string(k % 1000))});
+    fichiers.push_back(
+        {"/manuel/images-" + std::to_string(k % 7) + "/capture-" + std::to_string(k) + ".png",
+         octets("contenu " + std::to_string(k % 1000))});
   const auto t = TableRessources::construire(fichiers, 1);
   const auto& v = t.vue();
   ASSERT_EQ(v.fichiers.size(), 3000u);
@@ -277,15 +291,19 @@ TEST(IndexParfait, TableDeQuelquesMilliersDeFichiers) {
     EXPECT_EQ(*o, f.octets);
   }
   for (int k = 3000; k < 6000; ++k)
-    EXPECT_FALSE(qb::lire_ressource(v, "/manuel/images-" + std::to_string(k % 7) + "/capture-" + std::to_string(k) + ".png"));
+    EXPECT_FALSE(qb::lire_ressource(
+        v, "/manuel/images-" + std::to_string(k % 7) + "/capture-" + std::to_string(k) + ".png"));
   EXPECT_FALSE(qb::lire_ressource(v, "/manuel/images-0/capture-0.PNG"));
 }
 
 TEST(Resolution, CleDeRessource) {
   const std::pair<std::string_view, std::string_view> cas[] = {
-      {"accueil.html", "/accueil.html"},   {"/oral/manifeste.json", "/oral/manifeste.json"},
-      {"oral\\lib\\ort.mjs", "/oral/lib/ort.mjs"}, {"./a//b/./c/", "/a/b/c"},
-      {"a/../b", "/a/../b"},               {"", "/"},
+      {"accueil.html", "/accueil.html"},
+      {"/oral/manifeste.json", "/oral/manifeste.json"},
+      {"oral\\lib\\ort.mjs", "/oral/lib/ort.mjs"},
+      {"./a//b/./c/", "/a/b/c"},
+      {"a/../b", "/a/../b"},
+      {"", "/"},
   };
   for (auto [chemin, cle] : cas) EXPECT_EQ(qb::cle_ressource(chemin), cle) << chemin;
 }
@@ -318,7 +336,8 @@ TEST(Resolution, TableDesChemins) {
       {"%FF.txt", "asset not found: \xEF\xBF\xBD.txt", ""},
       {"%2", "asset not found: %2", ""},
       {"/../accueil.html", "asset not found: ../accueil.html", ""},
-      {"editeur-jcloze.html.bak", "<!DOCTYPE html><html><script>ancien()</script></html>", "text/html"},
+      {"editeur-jcloze.html.bak", "<!DOCTYPE html><html><script>ancien()</script></html>",
+       "text/html"},
       {"oral/lib/ort-wasm-simd-threaded.jsep.wasm", WASM, "application/wasm"},
       {"oral/lib/ort.bundle.min.mjs", "export default 1;", "text/javascript"},
       {"pont-api.js", "export const a = 1;\r\n", "text/javascript"},
@@ -355,7 +374,8 @@ TEST(Resolution, PolitiqueDesPages) {
   auto avec_page = fichiers;
   avec_page.push_back(qb::empreinte_script("\nalert(1)"));
   EXPECT_EQ(*accueil.politique, politique_attendue(avec_page));
-  EXPECT_NE(accueil.politique->find("style-src 'self' 'unsafe-inline'; img-src"), std::string::npos);
+  EXPECT_NE(accueil.politique->find("style-src 'self' 'unsafe-inline'; img-src"),
+            std::string::npos);
 
   // A page without an inline script (the preview, the manual) gets the file hashes only.
   EXPECT_EQ(*qb::resoudre_ressource(t, "oral/apercu.html").politique, politique_attendue(fichiers));
@@ -386,7 +406,8 @@ TEST(Service, ReponsesDuServeur) {
   EXPECT_EQ(r.statut, 200);
   EXPECT_EQ(r.entete("Content-Security-Policy"), nullptr);
 
-  for (std::string_view adresse : {"qb://app", "qb://app/", "qb://app/?x=1", "https://ailleurs.example/accueil.html"}) {
+  for (std::string_view adresse :
+       {"qb://app", "qb://app/", "qb://app/?x=1", "https://ailleurs.example/accueil.html"}) {
     r = qb::servir_ressource(t, adresse);
     EXPECT_EQ(r.statut, 500) << adresse;
     EXPECT_EQ(*r.entete("Content-Type"), "text/plain");
@@ -434,7 +455,8 @@ TEST(TypeContenu, SignatureDAbordPuisExtension) {
       {"x", "sans-extension", "text/html"},
       {"<?xml version=\"1.0\"?><hotpot-jquiz-file/>", "exemple.jqz", "text/xml"},
   };
-  for (const auto& c : cas) EXPECT_EQ(qb::type_contenu(octets(c.octets), c.chemin), c.type) << c.chemin;
+  for (const auto& c : cas)
+    EXPECT_EQ(qb::type_contenu(octets(c.octets), c.chemin), c.type) << c.chemin;
 }
 
 TEST(Configuration, IdentiteEtFenetreDAccueil) {
@@ -462,7 +484,8 @@ TEST(Configuration, IdentiteEtFenetreDAccueil) {
   EXPECT_EQ(f.hauteur, 690);
   EXPECT_TRUE(f.centree && f.creer && f.redimensionnable);
   EXPECT_FALSE(f.maximisable);
-  EXPECT_EQ((std::array<int, 4>{f.fond.r, f.fond.g, f.fond.b, f.fond.a}), (std::array<int, 4>{0xE8, 0xE4, 0xD8, 255}));
+  EXPECT_EQ((std::array<int, 4>{f.fond.r, f.fond.g, f.fond.b, f.fond.a}),
+            (std::array<int, 4>{0xE8, 0xE4, 0xD8, 255}));
   EXPECT_EQ(c.paquet.nom, c.produit);
   EXPECT_EQ(c.paquet.nom_interne, "quillamberton");
   EXPECT_EQ(c.paquet.auteurs, "Quillamberton");
@@ -481,20 +504,24 @@ TEST(Configuration, VersionsSemantiques) {
   EXPECT_EQ(v.majeure, 1u);
   EXPECT_EQ(v.pre_publication, "rc.1");
   EXPECT_EQ(v.construction, "build.5");
-  for (std::string_view faux : {"", "1", "1.2", "1.2.3.4", "01.2.3", "1.2.3-", "1.2.3-01", "1.2.3-a..b", "v1.2.3",
-                                "1.2.3+", "1.2.x", "1.2.3-é"})
+  for (std::string_view faux : {"", "1", "1.2", "1.2.3.4", "01.2.3", "1.2.3-", "1.2.3-01",
+                                "1.2.3-a..b", "v1.2.3", "1.2.3+", "1.2.x", "1.2.3-é"})
     EXPECT_THROW(qb::configuration::lire_version(faux), std::invalid_argument) << faux;
 }
 
 TEST(Configuration, TexteDeLaPolitique) {
   const std::string p = qb::configuration::texte_politique();
-  EXPECT_TRUE(p.starts_with("default-src 'self'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; "
-                            "style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: https:;"));
-  EXPECT_TRUE(p.ends_with("http://127.0.0.1:* http://localhost:*; frame-src 'self'; object-src 'none'; base-uri 'self'"));
-  EXPECT_NE(p.find("connect-src 'self' ipc: http://ipc.localhost https://" + std::string(qb::configuration::SITE_HOTE) +
-                   " http://127.0.0.1:*"),
+  EXPECT_TRUE(
+      p.starts_with("default-src 'self'; script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'; "
+                    "style-src 'self' 'unsafe-inline'; img-src 'self' data: blob: https:;"));
+  EXPECT_TRUE(
+      p.ends_with("http://127.0.0.1:* http://localhost:*; frame-src 'self'; object-src 'none'; "
+                  "base-uri 'self'"));
+  EXPECT_NE(p.find("connect-src 'self' ipc: http://ipc.localhost https://" +
+                   std::string(qb::configuration::SITE_HOTE) + " http://127.0.0.1:*"),
             std::string::npos);
-  EXPECT_NE(p.find("media-src 'self' data: blob: https:; font-src 'self' data:; connect-src"), std::string::npos);
+  EXPECT_NE(p.find("media-src 'self' data: blob: https:; font-src 'self' data:; connect-src"),
+            std::string::npos);
 }
 
 }  // namespace

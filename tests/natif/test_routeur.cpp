@@ -1,5 +1,6 @@
-// Exercise types, dialog awaiters, the router's reply guarantees and the
-// window factory under concurrency, on a small in-memory platform.
+// Dialog awaiters, the command table, the router's reply
+// guarantees, the window factory under concurrency and the per-window flags
+// of the close protocol, on the test platform.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -15,71 +16,17 @@
 #include <algorithm>
 
 #include "coquille/dialogues.hpp"
+#include "coquille/etat.hpp"
 #include "coquille/fenetres.hpp"
+#include "plateforme_factice.hpp"
 #include "pont/routeur.hpp"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A platform whose operations are plain functions the tests set; tasks run on
-// threads counted so that a test can wait for them.
-class PlateformeTest : public qb::Plateforme {
- public:
-  std::function<qb::ErreurPlateforme(const qb::ReglagesFenetre&)> sur_creer =
-      [](const qb::ReglagesFenetre&) { return std::nullopt; };
-  std::function<qb::ErreurPlateforme(const std::string&, const std::string&)> sur_titre =
-      [](const std::string&, const std::string&) { return std::nullopt; };
-  std::function<void(qb::BoiteMessage, std::function<void(qb::ReponseBouton)>)> sur_boite;
-  std::function<void(qb::DialogueFichier, std::function<void(qb::ReponseDialogueFichier)>)>
-      sur_fichier;
-
-  int executer(const qb::ConfigurationApplication&, qb::Crochets) override { return 0; }
-  qb::ErreurPlateforme creer_fenetre(const qb::ReglagesFenetre& r) override { return sur_creer(r); }
-  bool fenetre_existe(const std::string&) override { return true; }
-  qb::ErreurPlateforme definir_titre(const std::string& l, const std::string& t) override {
-    return sur_titre(l, t);
-  }
-  qb::ErreurPlateforme demander_fermeture(const std::string&) override { return std::nullopt; }
-  qb::ErreurPlateforme montrer_fenetre(const std::string&) override { return std::nullopt; }
-  bool evaluer_script(const std::string&, const std::string&) override { return true; }
-  void dialogue_fichier(qb::DialogueFichier d,
-                        std::function<void(qb::ReponseDialogueFichier)> r) override {
-    sur_fichier(std::move(d), std::move(r));
-  }
-  void boite_message(qb::BoiteMessage b, std::function<void(qb::ReponseBouton)> r) override {
-    sur_boite(std::move(b), std::move(r));
-  }
-  qb::TexteOuErreur lire_presse_papiers() override { return {false, "vide"}; }
-  qb::ErreurPlateforme ouvrir_adresse(const std::string&) override { return std::nullopt; }
-  std::optional<fs::path> dossier_configuration() override { return std::nullopt; }
-  std::optional<fs::path> dossier_donnees_locales() override { return std::nullopt; }
-  std::optional<fs::path> dossier_temporaire() override { return std::nullopt; }
-  std::optional<std::string> variable_environnement(const std::string&) override {
-    return std::nullopt;
-  }
-  void lancer_tache(std::function<void()> travail) override {
-    {
-      std::lock_guard<std::mutex> l(m_);
-      ++actives_;
-    }
-    std::thread([this, travail = std::move(travail)] {
-      travail();
-      std::lock_guard<std::mutex> l(m_);
-      --actives_;
-      cv_.notify_all();
-    }).detach();
-  }
-  void attendre_taches() {
-    std::unique_lock<std::mutex> l(m_);
-    cv_.wait(l, [&] { return actives_ == 0; });
-  }
-
- private:
-  std::mutex m_;
-  std::condition_variable cv_;
-  int actives_ = 0;
-};
+using qb::test::ApplicationFactice;
+using qb::test::PlateformeFactice;
 
 // Collects the replies of calls.
 struct Replies {
@@ -96,7 +43,7 @@ struct Replies {
 }  // namespace
 
 TEST(Attentes, CallbackAbandonneSansReponse) {
-  PlateformeTest p;
+  PlateformeFactice p;
   // The platform drops the callback without calling it.
   p.sur_boite = [](qb::BoiteMessage, std::function<void(qb::ReponseBouton)>) {};
   p.sur_fichier = [](qb::DialogueFichier, std::function<void(qb::ReponseDialogueFichier)>) {};
@@ -108,7 +55,7 @@ TEST(Attentes, CallbackAbandonneSansReponse) {
 }
 
 TEST(Attentes, ReponsesConverties) {
-  PlateformeTest p;
+  PlateformeFactice p;
   qb::ReponseBouton prochaine;
   p.sur_boite = [&](qb::BoiteMessage, std::function<void(qb::ReponseBouton)> r) {
     // Answered later, from a thread of the dialog's own.
@@ -143,34 +90,47 @@ TEST(Attentes, ReponsesConverties) {
             (std::vector<std::string>{"/a", "/b"}));
 }
 
-TEST(Routeur, TableDesCommandes) {
-  auto table = qb::table_commandes();
-  ASSERT_EQ(table.size(), 52u);
+TEST(Routeur, ChaqueNomDeLaTableRepondUneFois) {
+  // No name twice; every name of the table is routed and answers once,
+  // whatever its arguments (an unknown name would answer "commande
+  // introuvable").
+  ApplicationFactice a;
   std::set<std::string_view> noms;
-  int asynchrones = 0;
-  for (const auto& c : table) {
-    noms.insert(c.nom);
-    asynchrones += c.asynchrone;
+  for (const qb::Commande* c : qb::table_commandes()) {
+    EXPECT_TRUE(noms.insert(c->nom).second) << "deux fois : " << c->nom;
+    int reponses = 0;
+    qb::Appel appel{std::string(c->nom), "main", "{}", false,
+                    [&](bool, std::string) { ++reponses; }};
+    EXPECT_TRUE(qb::routeur_commandes(a.app, appel)) << c->nom;
+    EXPECT_EQ(reponses, 1) << c->nom;
   }
-  EXPECT_EQ(noms.size(), 52u);
-  EXPECT_EQ(asynchrones, 30);
-  EXPECT_TRUE(std::is_sorted(table.begin(), table.end(),
-                             [](const auto& a, const auto& b) { return a.nom < b.nom; }));
+  // Names match byte for byte.
+  for (const char* nom : {"Titre", "titre ", " titre", "titre\n", ""}) {
+    EXPECT_EQ(qb::test::appeler(a.app, nom),
+              qb::test::echec("commande introuvable : " + std::string(nom)));
+  }
 }
 
 TEST(Routeur, UneSeuleReponseMemeQuandLeCorpsEchoue) {
-  PlateformeTest p;
-  p.sur_titre = [](const std::string&, const std::string&) -> qb::ErreurPlateforme {
+  ApplicationFactice a;
+  qb::test::DossierTest d;
+  a.plateforme.temporaire = d.racine();
+  a.plateforme.sur_titre = [](const std::string&, const std::string&) -> qb::Resultat<void> {
     throw std::runtime_error("fenêtre détruite");
   };
-  qb::Etat etat;
-  qb::Application app{p, etat, {}};
+  qb::Application& app = a.app;
   Replies r;
   qb::Appel appel{"titre", "qb-0", R"({"titre":"x"})", false, r.repondre()};
   EXPECT_TRUE(qb::routeur_commandes(app, appel));
   ASSERT_EQ(r.liste.size(), 1u);
   EXPECT_FALSE(r.liste[0].first);
   EXPECT_EQ(r.liste[0].second, "erreur interne : fenêtre détruite");
+  // The fault is kept in the error log.
+  const std::string journal = qb::test::lire(d / ("quillamberton-" + std::to_string(getuid())) /
+                                             "Quillamberton-logs" / "quillamberton-errors.log");
+  EXPECT_NE(journal.find("[page:commande] titre: erreur interne : fenêtre détruite"),
+            std::string::npos)
+      << journal;
 
   // An unknown name is left to the platform: no reply from the router.
   qb::Appel inconnu{"titres", "qb-0", "{}", false, r.repondre()};
@@ -179,7 +139,9 @@ TEST(Routeur, UneSeuleReponseMemeQuandLeCorpsEchoue) {
 }
 
 TEST(Routeur, UnAppelAsynchroneNeRetientPasLeFilQuiLeLivre) {
-  PlateformeTest p;
+  ApplicationFactice a;
+  PlateformeFactice& p = a.plateforme;
+  p.taches_paralleles = true;
   std::mutex m;
   std::condition_variable cv;
   std::function<void(qb::ReponseBouton)> en_attente;
@@ -188,18 +150,18 @@ TEST(Routeur, UnAppelAsynchroneNeRetientPasLeFilQuiLeLivre) {
     en_attente = std::move(r);
     cv.notify_all();
   };
-  qb::Etat etat;
-  qb::Application app{p, etat, {}};
+  qb::Application& app = a.app;
   Replies r;
   EXPECT_TRUE(qb::routeur_commandes(
-      app, {"confirmer", "main", R"({"texte":"?","opts":{"defautOui":true}})", false, r.repondre()}));
+      app,
+      {"confirmer", "main", R"({"texte":"?","opts":{"defautOui":true}})", false, r.repondre()}));
   {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [&] { return static_cast<bool>(en_attente); });
   }
   // The box is open: a synchronous call is answered meanwhile.
-  EXPECT_TRUE(qb::routeur_commandes(app, {"etat_modifie", "main", R"({"modifie":true})", false,
-                                          r.repondre()}));
+  EXPECT_TRUE(qb::routeur_commandes(
+      app, {"etat_modifie", "main", R"({"modifie":true})", false, r.repondre()}));
   {
     std::lock_guard<std::mutex> l(r.m);
     ASSERT_EQ(r.liste.size(), 1u);
@@ -213,27 +175,56 @@ TEST(Routeur, UnAppelAsynchroneNeRetientPasLeFilQuiLeLivre) {
 }
 
 TEST(Fenetres, LabelsDistinctsEnParallele) {
-  PlateformeTest p;
+  ApplicationFactice a;
+  PlateformeFactice& p = a.plateforme;
+  p.taches_paralleles = true;
   std::mutex m;
   std::vector<std::string> labels;
   std::atomic<int> n{0};
-  p.sur_creer = [&](const qb::ReglagesFenetre& r) -> qb::ErreurPlateforme {
+  p.sur_creer = [&](const qb::ReglagesFenetre& r) -> qb::Resultat<void> {
     // Every fifth build fails: its number is used up all the same.
-    if (n++ % 5 == 4) return "échec";
+    if (n++ % 5 == 4) return qb::Echec{"échec"};
     std::lock_guard<std::mutex> l(m);
     labels.push_back(r.label);
-    return std::nullopt;
+    return {};
   };
-  qb::Etat etat;
-  qb::Application app{p, etat, {}};
+  qb::Application& app = a.app;
+  qb::Etat& etat = a.etat;
   Replies r;
   for (int i = 0; i < 40; ++i) {
-    qb::routeur_commandes(app, {"ouvrir_editeur", "main", R"({"typeExo":"jquiz"})", false,
-                                r.repondre()});
+    qb::routeur_commandes(
+        app, {"ouvrir_editeur", "main", R"({"typeExo":"jquiz"})", false, r.repondre()});
   }
   p.attendre_taches();
   EXPECT_EQ(r.liste.size(), 40u);
   EXPECT_EQ(labels.size(), 32u);
   EXPECT_EQ(std::set<std::string>(labels.begin(), labels.end()).size(), 32u);
   EXPECT_EQ(etat.compteur_fenetres.load(), 40u);
+}
+
+TEST(Fermeture, LesDrapeauxDUneFenetrePartentAvecElle) {
+  // The home window "main" keeps its label when it is made again: a window
+  // that closed must not hand its flags to the next one.
+  ApplicationFactice a;
+  PlateformeFactice& p = a.plateforme;
+  p.sur_demande_fermeture = [&](const std::string& l) {
+    return qb::surveiller_fermeture(a.app, l);
+  };
+  p.sur_fenetre_fermee = [&](const std::string& l) { qb::oublier_fenetre(a.app, l); };
+  // A box answers "Annuler" to every question.
+  p.sur_boite = [](qb::BoiteMessage b, std::function<void(qb::ReponseBouton)> r) {
+    r({qb::ReponseBouton::Genre::libelle, b.libelles.back()});
+  };
+  using qb::test::appeler;
+  using qb::test::succes;
+  ASSERT_EQ(appeler(a.app, "etat_modifie", {{"modifie", true}}), succes("null"));
+  ASSERT_EQ(appeler(a.app, "fermer_fenetre"), succes("null"));  // closes without a question
+  EXPECT_EQ(p.fermees, std::vector<std::string>{"main"});
+  for (auto* drapeaux : {&a.etat.modifiees, &a.etat.fermetures_permises})
+    EXPECT_EQ(drapeaux->acceder([](auto& m) { return m.count("main"); }), 0u);
+
+  // The next "main": modified, so closing it asks first and stays open.
+  ASSERT_EQ(appeler(a.app, "etat_modifie", {{"modifie", true}}), succes("null"));
+  ASSERT_TRUE(p.demander_fermeture("main"));
+  EXPECT_EQ(p.fermees, std::vector<std::string>{"main"});
 }

@@ -2,90 +2,124 @@
 // of langue.txt.
 #include <nlohmann/json.hpp>
 
-#include "dossier_essai.hpp"
 #include "coquille/traduction.hpp"
+#include "dossier_test.hpp"
+#include "plateforme_factice.hpp"
 
 using namespace qb;
-using qb::essai::DossierEssai;
-using qb::essai::ecrire;
-using qb::essai::VariableEnv;
+using qb::test::DossierTest;
+using qb::test::ecrire;
+using qb::test::PlateformeFactice;
 
 namespace {
 
 class Traduction : public ::testing::Test {
-protected:
-    DossierEssai d;
-    VariableEnv xdg{"XDG_CONFIG_HOME", (d / "config").string()};
-    void langue(const std::string& contenu) { ecrire(d / "config" / "Quillamberton" / "langue.txt", contenu); }
+ protected:
+  DossierTest d;
+  PlateformeFactice p;
+  void SetUp() override { p.configuration = d / "config"; }
+  void langue(const std::string& contenu) {
+    ecrire(d / "config" / "Quillamberton" / "langue.txt", contenu);
+  }
 };
 
 TEST_F(Traduction, LangueCourante) {
-    EXPECT_EQ(langue_courante(), "fr");  // no file
-    struct Cas { std::string contenu; const char* attendu; };
-    const std::vector<Cas> cas = {
-        {"en", "en"},       {"en\r\n", "en"},        {" \tde\n", "de"},
-        {"\u3000nl\u2029", "nl"},  // Unicode white space counts
-        {"EN", "fr"},       {"en-GB", "fr"},         {"", "fr"},
-        {"\xEF\xBB\xBF" "en", "fr"},                 // a byte-order mark is not white space
-        {"e\xFFn", "fr"},   {"ru", "fr"},            {"fr", "fr"},
-        {"pt", "pt"},       {"it", "it"},            {"es", "es"},
-    };
-    for (const auto& c : cas) {
-        langue(c.contenu);
-        EXPECT_EQ(langue_courante(), c.attendu) << c.contenu;
-    }
+  EXPECT_EQ(langue_courante(p), "fr");  // no file
+  struct Cas {
+    std::string contenu;
+    const char* attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"en", "en"},
+      {"en\r\n", "en"},
+      {" \tde\n", "de"},
+      {"\u3000nl\u2029", "nl"},  // Unicode white space counts
+      {"EN", "fr"},
+      {"en-GB", "fr"},
+      {"", "fr"},
+      {"\xEF\xBB\xBF"
+       "en",
+       "fr"},  // a byte-order mark is not white space
+      {"e\xFFn", "fr"},
+      {"ru", "fr"},
+      {"fr", "fr"},
+      {"pt", "pt"},
+      {"it", "it"},
+      {"es", "es"},
+  };
+  for (const auto& c : cas) {
+    langue(c.contenu);
+    EXPECT_EQ(langue_courante(p), c.attendu) << c.contenu;
+  }
 }
 
 TEST_F(Traduction, SuitLeFichierAChaqueAppel) {
-    langue("de");
-    EXPECT_EQ(traduire_natif("Oui"), "Ja");
-    EXPECT_EQ(traduire_natif("Sons (mp3, ogg, wav)"), "Töne (mp3, ogg, wav)");
-    EXPECT_EQ(traduire_natif("Tous les fichiers"), "Tous les fichiers");
-    langue("nl");
-    EXPECT_EQ(traduire_natif("Oui"), "Ja");
-    EXPECT_EQ(traduire_natif("Non"), "Nee");
-    langue("fr");
-    EXPECT_EQ(traduire_natif("Oui"), "Oui");
-    EXPECT_EQ(traduire_natif("Clé inconnue"), "Clé inconnue");
+  langue("de");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
+  EXPECT_EQ(traduire_natif(p, "Sons (mp3, ogg, wav)"), "Töne (mp3, ogg, wav)");
+  EXPECT_EQ(traduire_natif(p, "Tous les fichiers"), "Tous les fichiers");
+  langue("nl");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
+  EXPECT_EQ(traduire_natif(p, "Non"), "Nee");
+  langue("fr");
+  EXPECT_EQ(traduire_natif(p, "Oui"), "Oui");
+  EXPECT_EQ(traduire_natif(p, "Clé inconnue"), "Clé inconnue");
 }
 
 TEST(TableTraduction, CleExacteOctetParOctet) {
-    struct Cas { const char* langue; std::string cle; std::string attendu; };
-    const std::vector<Cas> cas = {
-        {"en", "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?",
-         "The exercise has been changed.\nDo you want to save your changes before closing?"},
-        {"it", "Ouvrir une unité", "Apri un\u2019unit\u00e0"},
-        {"es", "Annuler", "Cancelar"},
-        {"pt", "Ne pas enregistrer", "Não guardar"},
-        {"de", "Package SCORM (*.zip)", "SCORM-Paket (*.zip)"},
-        {"en", "Vidéos (mp4, webm)", "Vidéos (mp4, webm)"},  // not a key
-        {"en", "Markdown (*.md)", "Markdown (*.md)"},
-        {"en", "oui", "oui"},                                // letter case
-        {"en", "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?",
-         "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?"},
-        {"en", "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:",
-         "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:"},  // missing space
-        {"en", "", ""},
-        {"fr", "Oui", "Oui"},
-        {"xx", "Oui", "Oui"},
-    };
-    for (const auto& c : cas) EXPECT_EQ(traduire_natif_en(c.langue, c.cle), c.attendu) << c.langue << " " << c.cle;
+  struct Cas {
+    const char* langue;
+    std::string cle;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"en",
+       "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de "
+       "fermer ?",
+       "The exercise has been changed.\nDo you want to save your changes before "
+       "closing?"},
+      {"it", "Ouvrir une unité", "Apri un\u2019unit\u00e0"},
+      {"es", "Annuler", "Cancelar"},
+      {"pt", "Ne pas enregistrer", "Não guardar"},
+      {"de", "Package SCORM (*.zip)", "SCORM-Paket (*.zip)"},
+      {"en", "Vidéos (mp4, webm)", "Vidéos (mp4, webm)"},  // not a key
+      {"en", "Markdown (*.md)", "Markdown (*.md)"},
+      {"en", "oui", "oui"},  // letter case
+      {"en",
+       "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications "
+       "avant de fermer "
+       "?",
+       "L\u2019exercice a été modifié.\nVoulez-vous enregistrer les modifications "
+       "avant de fermer "
+       "?"},
+      {"en", "L'archive est créée, mais certains sons ou images n'ont pas pu y être ajoutés:",
+       "L'archive est créée, mais certains sons ou images n'ont pas pu y être "
+       "ajoutés:"},  // missing
+                     // space
+      {"en", "", ""},
+      {"fr", "Oui", "Oui"},
+      {"xx", "Oui", "Oui"},
+  };
+  for (const auto& c : cas)
+    EXPECT_EQ(traduire_natif_en(c.langue, c.cle), c.attendu) << c.langue << " " << c.cle;
 }
 
 TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
-    // Every entry of the data file answers its text in each language, and the
-    // table holds exactly the expected keys.
-    std::ifstream f(std::string(QB_RACINE_SOURCES) + "/natif/coquille/traductions/traductions-natives.json");
-    auto table = nlohmann::json::parse(f);
-    ASSERT_EQ(table.size(), 26u);
-    for (const auto& e : table) {
-        ASSERT_EQ(e.size(), 7u);
-        for (const char* l : {"en", "es", "de", "it", "pt", "nl"})
-            EXPECT_EQ(traduire_natif_en(l, e.at("fr").get<std::string>()), e.at(l).get<std::string>());
-    }
-    EXPECT_EQ(table[0].at("fr"), "Oui");
-    EXPECT_EQ(table[25].at("nl"),
-              "Het SCORM-archief is aangemaakt, maar sommige geluiden of afbeeldingen konden niet worden toegevoegd:");
+  // Every entry of the data file answers its text in each language, and the
+  // table holds exactly the expected keys.
+  std::ifstream f(std::string(QB_RACINE_SOURCES) +
+                  "/natif/coquille/traductions/traductions-natives.json");
+  auto table = nlohmann::json::parse(f);
+  ASSERT_EQ(table.size(), 26u);
+  for (const auto& e : table) {
+    ASSERT_EQ(e.size(), 7u);
+    for (const char* l : {"en", "es", "de", "it", "pt", "nl"})
+      EXPECT_EQ(traduire_natif_en(l, e.at("fr").get<std::string>()), e.at(l).get<std::string>());
+  }
+  EXPECT_EQ(table[0].at("fr"), "Oui");
+  EXPECT_EQ(table[25].at("nl"),
+            "Het SCORM-archief is aangemaakt, maar sommige geluiden of afbeeldingen konden niet "
+            "worden toegevoegd:");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@ import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
 // Loading the looks hands the page look to the registry's generators.
 import '../../moteur/habillages.mjs';
+import { crc32 } from '../../moteur/zip.mjs';
 import { DOSSIER_PAGES } from './corpus-pages.mjs';
 
 export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes', 'jmm', 'jhs', 'jct'];
@@ -48,16 +49,10 @@ export function imagePng(w = 400, h = 300) {
       lignes[o + 1 + x * 3] = rgb[0]; lignes[o + 2 + x * 3] = rgb[1]; lignes[o + 3 + x * 3] = rgb[2];
     }
   }
-  const crcTable = Array.from({ length: 256 }, (_, n) => {
-    let c = n;
-    for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-    return c >>> 0;
-  });
-  const crc = (b) => { let c = 0xffffffff; for (const x of b) c = crcTable[(c ^ x) & 0xff] ^ (c >>> 8); return (c ^ 0xffffffff) >>> 0; };
   const bloc = (type, data) => {
     const t = Buffer.concat([Buffer.from(type, 'ascii'), data]);
     const l = Buffer.alloc(4); l.writeUInt32BE(data.length);
-    const c = Buffer.alloc(4); c.writeUInt32BE(crc(t));
+    const c = Buffer.alloc(4); c.writeUInt32BE(crc32(t));
     return Buffer.concat([l, t, c]);
   };
   const ihdr = Buffer.alloc(13);

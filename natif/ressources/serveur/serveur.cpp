@@ -53,7 +53,8 @@ void repondre(int s, int statut, const std::vector<std::pair<std::string, std::s
               const std::vector<std::uint8_t>& corps, bool avec_corps) {
   std::string tete = "HTTP/1.1 " + std::to_string(statut) + " " + raison(statut) + "\r\n";
   for (const auto& [n, v] : entetes) tete += n + ": " + v + "\r\n";
-  tete += "Content-Length: " + std::to_string(corps.size()) + "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+  tete += "Content-Length: " + std::to_string(corps.size()) +
+          "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
   if (envoyer(s, tete.data(), tete.size()) && avec_corps) envoyer(s, corps.data(), corps.size());
 }
 
@@ -109,15 +110,17 @@ int verifier(const std::string& dossier) {
   const qb::RessourcesEmbarquees& a = attendue->vue();
   std::vector<std::string> fautes;
   if (embarquee.fichiers.size() != a.fichiers.size())
-    fautes.push_back("la table embarquée a " + std::to_string(embarquee.fichiers.size()) + " fichiers, le dossier " +
-                     std::to_string(a.fichiers.size()));
+    fautes.push_back("la table embarquée a " + std::to_string(embarquee.fichiers.size()) +
+                     " fichiers, le dossier " + std::to_string(a.fichiers.size()));
   for (const auto& f : a.fichiers) {
     const std::string cle(f.cle);
-    if (qb::lire_ressource(embarquee, cle) != qb::lire_ressource(a, cle)) fautes.push_back(cle + " : contenu différent ou absent");
+    if (qb::lire_ressource(embarquee, cle) != qb::lire_ressource(a, cle))
+      fautes.push_back(cle + " : contenu différent ou absent");
     if (sources(qb::empreintes_scripts(embarquee, cle)) != sources(qb::empreintes_scripts(a, cle)))
       fautes.push_back(cle + " : empreintes de scripts différentes");
     const bool page_application = cle.ends_with(".html") && cle.find('/', 1) == std::string::npos;
-    if (page_application && qb::empreintes_scripts(a, cle).size() != a.empreintes_fichiers.size() + 1)
+    if (page_application &&
+        qb::empreintes_scripts(a, cle).size() != a.empreintes_fichiers.size() + 1)
       fautes.push_back(cle + " : une page d'application doit avoir exactement un script en ligne");
   }
   for (const auto& f : fautes) std::cerr << "qb-ressources : " << f << "\n";
@@ -129,7 +132,8 @@ int verifier(const std::string& dossier) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier") return verifier(argv[3]);
+  if (argc == 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier")
+    return verifier(argv[3]);
   if (argc < 2 || std::string(argv[1]) != "servir") return usage();
   int port = 0;
   std::optional<std::string> dossier;
@@ -167,8 +171,10 @@ int main(int argc, char** argv) {
   adr.sin_family = AF_INET;
   adr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   adr.sin_port = htons(static_cast<std::uint16_t>(port));
-  if (ecoute < 0 || ::bind(ecoute, reinterpret_cast<sockaddr*>(&adr), sizeof adr) != 0 || ::listen(ecoute, 64) != 0) {
-    std::cerr << "qb-ressources : écoute impossible sur 127.0.0.1:" << port << " : " << std::strerror(errno) << "\n";
+  if (ecoute < 0 || ::bind(ecoute, reinterpret_cast<sockaddr*>(&adr), sizeof adr) != 0 ||
+      ::listen(ecoute, 64) != 0) {
+    std::cerr << "qb-ressources : écoute impossible sur 127.0.0.1:" << port << " : "
+              << std::strerror(errno) << "\n";
     return 1;
   }
   socklen_t l = sizeof adr;

@@ -1,0 +1,112 @@
+// The paper export command: every version of a worksheet rendered in the
+// chosen format and written where the user says (version B beside version A,
+// answer keys beside their sheets), or version A alone written to the preview
+// file of the program's private temp folder; each sheet is then opened with
+// the system's default application.
+#include <filesystem>
+#include <string>
+
+#include "coquille/dialogues.hpp"
+#include "coquille/traduction.hpp"
+#include "export/fiches.hpp"
+#include "pont/commande.hpp"
+#include "socle/chemins.hpp"
+#include "socle/donnees.hpp"
+#include "socle/fichiers.hpp"
+
+namespace qb {
+
+namespace {
+
+struct GenreFichier {
+  std::string extension;
+  std::string filtre;  // before translation
+};
+
+GenreFichier genre_fichier(const std::string& format) {
+  if (format == "txt") return {"txt", "Texte (*.txt)"};
+  if (format == "odt") return {"odt", "Document LibreOffice (*.odt)"};
+  if (format == "odp") return {"odp", "Diaporama LibreOffice (*.odp)"};
+  if (format == "markdown") return {"md", "Markdown (*.md)"};
+  return {"html", "Pages Web (*.htm, *.html)"};
+}
+
+// The path without its final "." and extension when it ends with exactly
+// those bytes, else the whole path.
+std::string souche(const std::string& chemin, const std::string& extension) {
+  const std::string fin = "." + extension;
+  if (chemin.size() >= fin.size() &&
+      chemin.compare(chemin.size() - fin.size(), fin.size(), fin) == 0)
+    return chemin.substr(0, chemin.size() - fin.size());
+  return chemin;
+}
+
+// Renders one file and writes it (atomically: a failed write leaves the
+// file as it was); the error names the file.
+Resultat<void> ecrire_fiche(const PrintModel& modele, const PrintOptions& options, bool cle_seule,
+                            const std::string& chemin) {
+  auto octets = rendre_fiche(modele, options, cle_seule);
+  if (!octets) return Echec{octets.erreur()};
+  auto r = ecrire_fichier_contenu(chemin, *octets);
+  if (!r) return Echec{nom_affiche(chemin) + " : " + r.erreur()};
+  return {};
+}
+
+}  // namespace
+
+namespace commandes {
+
+// export_papier {modeles, options}: the versions of a worksheet and the
+// paper dialog's choices.
+struct ArgumentsExportPapier {
+  std::vector<PrintModel> modeles;
+  PrintOptions options;
+  static constexpr auto champs() {
+    return std::tuple{champ("modeles", &ArgumentsExportPapier::modeles),
+                      champ("options", &ArgumentsExportPapier::options)};
+  }
+};
+
+Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
+  const std::vector<PrintModel>& modeles = a.modeles;
+  const PrintOptions& options = a.options;
+  if (modeles.empty()) return Echec{"aucune version de la fiche à exporter"};
+  const GenreFichier genre = genre_fichier(options.format);
+
+  if (options.apercu) {
+    // The preview lives in the program's private temp folder, one file
+    // per kind, replaced by the next preview of that kind.
+    auto dossier = dossier_temp_utilisateur(app.plateforme);
+    if (!dossier) return Echec{dossier.erreur()};
+    const std::string chemin = (*dossier / ("Quillamberton-fiche." + genre.extension)).string();
+    if (auto r = ecrire_fiche(modeles.front(), options, false, chemin); !r)
+      return Echec{r.erreur()};
+    (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
+    return reponse_texte(chemin);
+  }
+
+  DialogueFichier d;
+  d.filtres.push_back(
+      FiltreFichiers{traduire_natif(app.plateforme, genre.filtre), {genre.extension}});
+  d.nom_propose = nom_sur(modeles.front().title) + "-papier" + (modeles.size() >= 2 ? "-A" : "") +
+                  "." + genre.extension;
+  auto choisi = demander_chemin_enregistrement(app.plateforme, std::move(d));
+  if (!choisi) return reponse_nulle();
+
+  const std::string base = souche(*choisi, genre.extension);
+  std::string chemin;
+  for (std::size_t k = 0; k < modeles.size(); ++k) {
+    chemin = k == 0 ? *choisi : base + "-B." + genre.extension;
+    if (auto r = ecrire_fiche(modeles[k], options, false, chemin); !r) return Echec{r.erreur()};
+    if (options.answerKey == "separateFile") {
+      const std::string cle = souche(chemin, genre.extension) + "-corrige." + genre.extension;
+      if (auto r = ecrire_fiche(modeles[k], options, true, cle); !r) return Echec{r.erreur()};
+    }
+    (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
+  }
+  return reponse_texte(chemin);
+}
+QB_COMMANDE(export_papier, asynchrone);
+
+}  // namespace commandes
+}  // namespace qb

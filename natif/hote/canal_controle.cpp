@@ -1,0 +1,455 @@
+// Test-only control channel (see canal_controle.hpp).
+#include "canal_controle.hpp"
+
+#include <gtk/gtk.h>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace qb::hote {
+namespace {
+
+using json = nlohmann::json;
+
+std::mutex g_sortie;
+
+void ecrire(const json& j) {
+  std::lock_guard<std::mutex> verrou(g_sortie);
+  std::string ligne = j.dump(-1, ' ', false, json::error_handler_t::replace);
+  std::fwrite(ligne.data(), 1, ligne.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+// Reports the first paint of every page (two animation frames after the
+// document was parsed) and forwards what a test page posts.
+const char* SCRIPT_PEINTURE =
+    "(() => {\n"
+    "  const dire = (m) => window.webkit.messageHandlers.qbControle.postMessage(m);\n"
+    "  const peinte = () => requestAnimationFrame(() => requestAnimationFrame(() => dire({ peinte: "
+    "location.href })));\n"
+    "  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', "
+    "peinte); else peinte();\n"
+    "})();\n";
+
+class Canal : public Observateur {
+ public:
+  std::vector<GtkWidget*> dialogues;  // open, oldest first
+
+  void fenetre_creee(const ReglagesFenetre& d) override {
+    ecrire({{"fenetre_creee",
+             {{"label", d.label},
+              {"page", d.page},
+              {"titre", d.titre},
+              {"largeur", d.largeur},
+              {"hauteur", d.hauteur},
+              {"scripts", d.scripts_init}}}});
+  }
+  void page_chargee(const std::string& label, const std::string& adresse) override {
+    ecrire({{"chargee", {{"fenetre", label}, {"adresse", adresse}}}});
+  }
+  void fenetre_fermee(const std::string& label) override { ecrire({{"fenetre_fermee", label}}); }
+  void dialogue_ouvert(void* w, const std::string& description) override {
+    dialogues.push_back(static_cast<GtkWidget*>(w));
+    ecrire({{"dialogue_ouvert", json::parse(description)}});
+  }
+  void dialogue_ferme(void* w) override {
+    std::erase(dialogues, static_cast<GtkWidget*>(w));
+    ecrire({{"dialogue_ferme", true}});
+  }
+  void navigation_refusee(const std::string& label, const std::string& adresse) override {
+    ecrire({{"navigation_refusee", {{"fenetre", label}, {"adresse", adresse}}}});
+  }
+  std::vector<std::string> scripts_controle() override {
+    demarrer_lecture();
+    return {SCRIPT_PEINTURE};
+  }
+  void message_controle(const std::string& label, const std::string& brut) override {
+    json m = json::parse(brut, nullptr, false);
+    if (m.is_object() && m.contains("peinte"))
+      ecrire({{"peinte", {{"fenetre", label}, {"adresse", m["peinte"]}}}});
+    else
+      ecrire({{"message", {{"fenetre", label}, {"valeur", m}}}});
+  }
+
+ private:
+  bool lecture_lancee_ = false;
+  void demarrer_lecture();
+};
+
+Canal g_canal;
+HoteGtk* g_hote = nullptr;
+
+GtkWidget* dernier_dialogue() {
+  return g_canal.dialogues.empty() ? nullptr : g_canal.dialogues.back();
+}
+
+// The widgets under `w` (itself included) that `garder` keeps, in tree order.
+void collecter(GtkWidget* w, bool (*garder)(GtkWidget*), std::vector<GtkWidget*>& r) {
+  if (garder(w)) r.push_back(w);
+  if (GTK_IS_CONTAINER(w)) {
+    GList* enfants = gtk_container_get_children(GTK_CONTAINER(w));
+    for (GList* l = enfants; l; l = l->next) collecter(GTK_WIDGET(l->data), garder, r);
+    g_list_free(enfants);
+  }
+}
+
+void collecter_boutons(GtkWidget* w, std::vector<GtkWidget*>& r) {
+  collecter(
+      w, [](GtkWidget* x) -> bool { return GTK_IS_BUTTON(x); }, r);
+}
+
+// Waits on the chooser's real state: `pret` is asked on the main loop every
+// few milliseconds until it holds, then `ensuite` runs; a dialog that closes
+// meanwhile ends the wait, and a state never reached is reported.
+struct Attente {
+  GtkWidget* dialogue;
+  std::function<bool(GtkWidget*)> pret;
+  std::function<void(GtkWidget*)> ensuite;
+  std::string quoi;
+  gint64 limite;
+};
+
+void attendre_etat(GtkWidget* d, std::string quoi, std::function<bool(GtkWidget*)> pret,
+                   std::function<void(GtkWidget*)> ensuite) {
+  auto* a = new Attente{d, std::move(pret), std::move(ensuite), std::move(quoi),
+                        g_get_monotonic_time() + 20 * G_TIME_SPAN_SECOND};
+  g_object_add_weak_pointer(G_OBJECT(d), reinterpret_cast<gpointer*>(&a->dialogue));
+  g_timeout_add(
+      20,
+      [](gpointer p) -> gboolean {
+        auto* a = static_cast<Attente*>(p);
+        bool fini = true;
+        if (!a->dialogue) {
+          // Closed meanwhile: nothing left to do.
+        } else if (a->pret(a->dialogue)) {
+          a->ensuite(a->dialogue);
+        } else if (g_get_monotonic_time() > a->limite) {
+          ecrire({{"erreur_controle", "état du sélecteur jamais atteint : " + a->quoi}});
+        } else {
+          fini = false;
+        }
+        if (!fini) return G_SOURCE_CONTINUE;
+        if (a->dialogue)
+          g_object_remove_weak_pointer(G_OBJECT(a->dialogue),
+                                       reinterpret_cast<gpointer*>(&a->dialogue));
+        delete a;
+        return G_SOURCE_REMOVE;
+      },
+      a);
+}
+
+// As the user does: the dialog's accept button.
+void accepter(GtkWidget* dialogue) {
+  if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialogue), GTK_RESPONSE_ACCEPT))
+    gtk_button_clicked(GTK_BUTTON(b));
+}
+
+std::string texte_glib(gchar* t) {
+  std::string r = t ? t : "";
+  g_free(t);
+  return r;
+}
+
+std::vector<std::string> noms_choisis(GtkWidget* d) {
+  std::vector<std::string> r;
+  GSList* liste = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(d));
+  for (GSList* l = liste; l; l = l->next) {
+    r.emplace_back(static_cast<char*>(l->data));
+    g_free(l->data);
+  }
+  g_slist_free(liste);
+  std::sort(r.begin(), r.end());
+  return r;
+}
+
+// The rows of the chooser's file list (a mapped multi-selection list), or -1.
+int lignes_de_la_liste(GtkWidget* d) {
+  std::vector<GtkWidget*> vues;
+  collecter(
+      d, [](GtkWidget* w) -> bool { return GTK_IS_TREE_VIEW(w) && gtk_widget_get_mapped(w); },
+      vues);
+  for (GtkWidget* v : vues) {
+    GtkTreeModel* modele = gtk_tree_view_get_model(GTK_TREE_VIEW(v));
+    if (modele && gtk_tree_selection_get_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(v))) ==
+                      GTK_SELECTION_MULTIPLE)
+      return gtk_tree_model_iter_n_children(modele, nullptr);
+  }
+  return -1;
+}
+
+void executer_ordre(const json& o) {
+  if (o.contains("eval")) {
+    json id = o.value("id", json());
+    g_hote->evaluer_resultat(o.value("fenetre", "main"), o["eval"].get<std::string>(),
+                             [id](Resultat<std::string> r) {
+                               json v = r ? json::parse(*r, nullptr, false) : json(r.erreur());
+                               ecrire({{"resultat", {{"id", id}, {"ok", r.ok()}, {"valeur", v}}}});
+                             });
+  } else if (o.contains("fermeture")) {
+    (void)g_hote->demander_fermeture(o["fermeture"].get<std::string>());
+  } else if (o.contains("geometrie")) {
+    auto g = g_hote->geometrie(o["geometrie"].get<std::string>());
+    json r = nullptr;
+    if (g)
+      r = {{"x", g->x},
+           {"y", g->y},
+           {"largeur", g->largeur},
+           {"hauteur", g->hauteur},
+           {"maximisee", g->maximisee},
+           {"agrandissable", g->agrandissable},
+           {"titre", g->titre}};
+    ecrire({{"geometrie", r}, {"id", o.value("id", json())}});
+  } else if (o.contains("bouton")) {
+    GtkWidget* d = dernier_dialogue();
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
+    std::vector<GtkWidget*> boutons;
+    collecter_boutons(d, boutons);
+    std::vector<std::string> vus;
+    for (GtkWidget* b : boutons) {
+      const char* l = gtk_button_get_label(GTK_BUTTON(b));
+      if (l) vus.emplace_back(l);
+      if (l && o["bouton"] == l && gtk_widget_get_visible(b)) {
+        gtk_button_clicked(GTK_BUTTON(b));
+        return;
+      }
+    }
+    ecrire({{"erreur_controle", "bouton introuvable"}, {"boutons", vus}});
+  } else if (o.contains("entree")) {
+    // Enter: the default button.
+    GtkWidget* d = dernier_dialogue();
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
+    gtk_window_activate_default(GTK_WINDOW(d));
+  } else if (o.contains("echap")) {
+    GtkWidget* d = dernier_dialogue();
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
+    g_signal_emit_by_name(d, "close");  // what the Escape key binding emits
+  } else if (o.contains("fichiers")) {
+    GtkWidget* d = dernier_dialogue();
+    if (!d || !GTK_IS_FILE_CHOOSER(d))
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
+    // As the user does: the files selected, then the accept button once the
+    // chooser shows them selected.
+    auto chemins = o["fichiers"].get<std::vector<std::string>>();
+    if (chemins.empty()) return;
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
+    if (gtk_file_chooser_get_action(fc) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
+      const std::string dossier = chemins.front();
+      gtk_file_chooser_set_filename(fc, dossier.c_str());
+      attendre_etat(
+          d, "dossier " + dossier,
+          [dossier](GtkWidget* w) {
+            return texte_glib(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) == dossier;
+          },
+          accepter);
+      return;
+    }
+    gtk_file_chooser_unselect_all(fc);
+    for (const auto& chemin : chemins) gtk_file_chooser_select_filename(fc, chemin.c_str());
+    std::sort(chemins.begin(), chemins.end());
+    attendre_etat(
+        d, "fichiers choisis", [chemins](GtkWidget* w) { return noms_choisis(w) == chemins; },
+        accepter);
+  } else if (o.contains("tout_choisir")) {
+    // Ctrl+A in the file list of the newest chooser, once its folder has
+    // loaded (its rows stay the same over a few looks), then the accept
+    // button once the selection shows.
+    GtkWidget* d = dernier_dialogue();
+    if (!d || !GTK_IS_FILE_CHOOSER(d))
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
+    auto stable = std::make_shared<std::pair<int, int>>(-1, 0);  // rows, looks alike
+    attendre_etat(
+        d, "liste chargée",
+        [stable](GtkWidget* w) {
+          const int n = lignes_de_la_liste(w);
+          if (n <= 0 || n != stable->first) {
+            *stable = {n, 0};
+            return false;
+          }
+          return ++stable->second >= 3;
+        },
+        [](GtkWidget* w) {
+          std::vector<GtkWidget*> vues;
+          collecter(
+              w,
+              [](GtkWidget* x) -> bool { return GTK_IS_TREE_VIEW(x) && gtk_widget_get_mapped(x); },
+              vues);
+          for (GtkWidget* v : vues) {
+            gtk_widget_grab_focus(v);
+            gboolean traite = FALSE;
+            g_signal_emit_by_name(v, "select-all", &traite);
+          }
+          attendre_etat(
+              w, "tout choisi", [](GtkWidget* x) { return !noms_choisis(x).empty(); }, accepter);
+        });
+  } else if (o.contains("enregistrer")) {
+    GtkWidget* d = dernier_dialogue();
+    if (!d || !GTK_IS_FILE_CHOOSER(d))
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
+    const json& e = o["enregistrer"];
+    GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
+    std::optional<std::string> dossier;
+    if (e.contains("dossier")) {
+      dossier = e["dossier"].get<std::string>();
+      gtk_file_chooser_set_current_folder(fc, dossier->c_str());
+    }
+    if (e.contains("filtre")) {
+      GSList* filtres = gtk_file_chooser_list_filters(fc);
+      if (auto* f = g_slist_nth_data(filtres, e["filtre"].get<unsigned>()))
+        gtk_file_chooser_set_filter(fc, GTK_FILE_FILTER(f));
+      g_slist_free(filtres);
+    }
+    std::optional<std::string> nom;
+    if (e.contains("nom")) {
+      nom = e["nom"].get<std::string>();
+      gtk_file_chooser_set_current_name(fc, nom->c_str());
+    }
+    // As the user does: the accept button once the chooser shows the folder
+    // and the typed name.
+    attendre_etat(
+        d, "nom saisi",
+        [dossier, nom](GtkWidget* w) {
+          // The chooser has settled on a folder (the one asked for, if any):
+          // until then the typed name belongs to no folder.
+          GtkFileChooser* c = GTK_FILE_CHOOSER(w);
+          const std::string courant = texte_glib(gtk_file_chooser_get_current_folder(c));
+          if (courant.empty() || (dossier && courant != *dossier)) return false;
+          return !nom || texte_glib(gtk_file_chooser_get_current_name(c)) == *nom;
+        },
+        accepter);
+  } else if (o.contains("annuler")) {
+    GtkWidget* d = dernier_dialogue();
+    if (!d) return ecrire({{"erreur_controle", "aucun dialogue"}});
+    gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
+  } else if (o.contains("etat_dialogue")) {
+    // Describes the newest dialog as drawn: button labels left to right, the
+    // default one, the chooser's folder and name.
+    GtkWidget* d = dernier_dialogue();
+    if (!d) return ecrire({{"etat_dialogue", nullptr}});
+    json r = {
+        {"titre", gtk_window_get_title(GTK_WINDOW(d)) ? gtk_window_get_title(GTK_WINDOW(d)) : ""}};
+    if (GTK_IS_DIALOG(d)) {
+      std::vector<GtkWidget*> boutons;
+      collecter_boutons(gtk_dialog_get_action_area(GTK_DIALOG(d)), boutons);
+      json libelles = json::array();
+      std::vector<std::pair<int, std::string>> places;
+      for (GtkWidget* b : boutons) {
+        if (!gtk_widget_get_visible(b) || !gtk_button_get_label(GTK_BUTTON(b))) continue;
+        GtkAllocation a;
+        gtk_widget_get_allocation(b, &a);
+        places.emplace_back(a.x, gtk_button_get_label(GTK_BUTTON(b)));
+        if (gtk_widget_has_default(b)) r["defaut"] = gtk_button_get_label(GTK_BUTTON(b));
+      }
+      std::sort(places.begin(), places.end());
+      for (auto& [x, l] : places) libelles.push_back(l);
+      r["boutons"] = libelles;
+    }
+    if (GTK_IS_FILE_CHOOSER(d)) {
+      gchar* dossier = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));
+      r["dossier"] = dossier ? dossier : "";
+      g_free(dossier);
+      if (gtk_file_chooser_get_action(GTK_FILE_CHOOSER(d)) == GTK_FILE_CHOOSER_ACTION_SAVE) {
+        gchar* nom = gtk_file_chooser_get_current_name(GTK_FILE_CHOOSER(d));
+        r["nom"] = nom ? nom : "";
+        g_free(nom);
+      }
+      GSList* filtres = gtk_file_chooser_list_filters(GTK_FILE_CHOOSER(d));
+      json fs = json::array();
+      for (GSList* l = filtres; l; l = l->next)
+        fs.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(l->data)));
+      g_slist_free(filtres);
+      r["filtres"] = fs;
+    }
+    ecrire({{"etat_dialogue", r}});
+  } else if (o.contains("dialogue_fichier")) {
+    // Opens a file chooser through the platform, as a command would.
+    const json& d = o["dialogue_fichier"];
+    qb::DialogueFichier df;
+    std::string genre = d.value("genre", "ouvrir");
+    df.genre = genre == "enregistrer" ? qb::GenreDialogueFichier::enregistrer
+               : genre == "plusieurs" ? qb::GenreDialogueFichier::ouvrir_plusieurs
+               : genre == "dossier"   ? qb::GenreDialogueFichier::dossier
+                                      : qb::GenreDialogueFichier::ouvrir;
+    if (d.contains("titre")) df.titre = d["titre"].get<std::string>();
+    for (const auto& f : d.value("filtres", json::array()))
+      df.filtres.push_back(
+          {f["nom"].get<std::string>(), f["extensions"].get<std::vector<std::string>>()});
+    if (d.contains("nom")) df.nom_propose = d["nom"].get<std::string>();
+    if (d.contains("dossier")) df.dossier_depart = d["dossier"].get<std::string>();
+    g_hote->dialogue_fichier(df, [](qb::ReponseDialogueFichier r) {
+      ecrire({{"fichiers_choisis", r ? json(*r) : json(nullptr)}});
+    });
+  } else if (o.contains("boite")) {
+    const json& d = o["boite"];
+    qb::BoiteMessage b;
+    b.titre = d.value("titre", "Quillamberton");
+    b.texte = d.value("texte", "");
+    b.libelles = d.value("libelles", std::vector<std::string>{});
+    g_hote->boite_message(b, [](qb::ReponseBouton r) {
+      static const char* genres[] = {"oui", "non", "ok", "annuler", "libelle"};
+      ecrire({{"bouton_choisi",
+               {{"genre", genres[static_cast<int>(r.genre)]}, {"libelle", r.libelle}}}});
+    });
+  } else if (o.contains("ecrire_presse_papiers")) {
+    std::string t = o["ecrire_presse_papiers"].get<std::string>();
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), t.data(),
+                           static_cast<gint>(t.size()));
+    ecrire({{"presse_papiers_ecrit", true}});
+  } else if (o.contains("filtre_accepte")) {
+    // Does the newest chooser's current filter let this file name through?
+    GtkWidget* d = dernier_dialogue();
+    if (!d || !GTK_IS_FILE_CHOOSER(d))
+      return ecrire({{"erreur_controle", "aucun sélecteur de fichier"}});
+    GtkFileFilter* f = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(d));
+    std::string nom = o["filtre_accepte"].get<std::string>();
+    GtkFileFilterInfo info{};
+    info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+    info.display_name = nom.c_str();
+    ecrire(
+        {{"filtre_accepte", {{"nom", nom}, {"accepte", f && gtk_file_filter_filter(f, &info)}}}});
+  }
+}
+
+gboolean sur_entree(GIOChannel* canal, GIOCondition condition, gpointer) {
+  gchar* ligne = nullptr;
+  gsize longueur = 0;
+  GIOStatus statut = G_IO_STATUS_NORMAL;
+  if (condition & G_IO_IN) {
+    statut = g_io_channel_read_line(canal, &ligne, &longueur, nullptr, nullptr);
+    if (statut == G_IO_STATUS_NORMAL && ligne) {
+      json o = json::parse(ligne, nullptr, false);
+      g_free(ligne);
+      if (o.is_object()) executer_ordre(o);
+      return G_SOURCE_CONTINUE;
+    }
+    g_free(ligne);
+    if (statut == G_IO_STATUS_AGAIN) return G_SOURCE_CONTINUE;
+  }
+  return G_SOURCE_REMOVE;  // end of input: the test goes on through window closes
+}
+
+void Canal::demarrer_lecture() {
+  if (lecture_lancee_) return;
+  lecture_lancee_ = true;
+  GIOChannel* canal = g_io_channel_unix_new(0);
+  g_io_channel_set_encoding(canal, nullptr, nullptr);
+  g_io_add_watch(canal, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), sur_entree,
+                 nullptr);
+  g_io_channel_unref(canal);
+}
+
+}  // namespace
+
+Observateur* canal_controle(HoteGtk& hote) {
+  g_hote = &hote;
+  return &g_canal;
+}
+
+}  // namespace qb::hote

@@ -1,0 +1,108 @@
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <mutex>
+
+#include "plateforme/http.hpp"
+
+namespace qb {
+
+namespace {
+
+struct Collecte {
+  ReponseHttp reponse;
+  std::size_t taille_max = 0;
+  bool trop_long = false;
+};
+
+std::size_t recevoir_corps(char* donnees, std::size_t taille, std::size_t n, void* p) {
+  auto* c = static_cast<Collecte*>(p);
+  const std::size_t total = taille * n;
+  if (c->reponse.corps.size() + total > c->taille_max) {
+    c->trop_long = true;
+    return 0;  // stops the transfer
+  }
+  c->reponse.corps.append(donnees, total);
+  return total;
+}
+
+std::string sans_blancs(std::string s) {
+  auto blanc = [](unsigned char c) { return std::isspace(c) != 0; };
+  while (!s.empty() && blanc(s.back())) s.pop_back();
+  std::size_t i = 0;
+  while (i < s.size() && blanc(s[i])) ++i;
+  return s.substr(i);
+}
+
+std::size_t recevoir_entete(char* donnees, std::size_t taille, std::size_t n, void* p) {
+  auto* c = static_cast<Collecte*>(p);
+  const std::string ligne(donnees, taille * n);
+  // A new status line (an interim answer such as 100 Continue) starts afresh.
+  if (ligne.rfind("HTTP/", 0) == 0) c->reponse.entetes.clear();
+  const auto deux_points = ligne.find(':');
+  if (deux_points != std::string::npos) {
+    std::string nom = ligne.substr(0, deux_points);
+    std::transform(nom.begin(), nom.end(), nom.begin(),
+                   [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    c->reponse.entetes.emplace_back(sans_blancs(nom), sans_blancs(ligne.substr(deux_points + 1)));
+  }
+  return taille * n;
+}
+
+void initialiser_curl() {
+  static std::once_flag fait;
+  std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
+  const bool http = requete.adresse.rfind("http://", 0) == 0;
+  const bool https = requete.adresse.rfind("https://", 0) == 0;
+  if (!http && !https) return Echec{"adresse refusée : " + requete.adresse};
+  if (requete.methode != "GET" && requete.methode != "POST")
+    return Echec{"méthode HTTP refusée : " + requete.methode};
+  initialiser_curl();
+  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  if (!curl) return Echec{"requête HTTP impossible : libcurl ne démarre pas"};
+  CURL* c = curl.get();
+  Collecte collecte;
+  collecte.taille_max = requete.taille_max;
+  curl_easy_setopt(c, CURLOPT_URL, requete.adresse.c_str());
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(requete.delai.count()));
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_corps);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &collecte);
+  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, recevoir_entete);
+  curl_easy_setopt(c, CURLOPT_HEADERDATA, &collecte);
+  if (requete.methode == "POST") {
+    curl_easy_setopt(c, CURLOPT_POST, 1L);
+    curl_easy_setopt(c, CURLOPT_POSTFIELDS, requete.corps.data());
+    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requete.corps.size()));
+  }
+  curl_slist* entetes = nullptr;
+  for (const auto& [nom, valeur] : requete.entetes)
+    entetes = curl_slist_append(entetes, (nom + ": " + valeur).c_str());
+  // No "Expect: 100-continue" round trip before a body.
+  entetes = curl_slist_append(entetes, "Expect:");
+  curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
+  const CURLcode code = curl_easy_perform(c);
+  curl_slist_free_all(entetes);
+  if (collecte.trop_long)
+    return Echec{"réponse HTTP trop longue (plus de " + std::to_string(requete.taille_max) +
+                 " octets)"};
+  if (code == CURLE_OPERATION_TIMEDOUT)
+    return Echec{"délai de réponse dépassé (" + std::to_string(requete.delai.count()) + " ms)"};
+  if (code != CURLE_OK)
+    return Echec{std::string("requête HTTP impossible : ") + curl_easy_strerror(code)};
+  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &collecte.reponse.statut);
+  return std::move(collecte.reponse);
+}
+
+}  // namespace qb

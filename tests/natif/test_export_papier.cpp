@@ -1,0 +1,305 @@
+// The paper export command: the files it writes for each number of versions,
+// key placement and typed name, its save dialog, the preview in the private
+// temp folder, and its failures (nothing lost, a clear text).
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
+#include "dossier_test.hpp"
+#include "fiches_test.hpp"
+#include "plateforme_factice.hpp"
+#include "socle/chemins.hpp"
+
+namespace fs = std::filesystem;
+using namespace qb;
+using nlohmann::json;
+using qb::test::ecrire;
+using qb::test::lire;
+using qb::test::options_fiche;
+
+namespace {
+
+// One version of the sheet, as a page sends it.
+json version(const std::string& titre) {
+  return {{"title", titre},
+          {"items",
+           {{{"kind", "shortAnswer"},
+             {"number", 1},
+             {"question", "Question de " + titre},
+             {"reponses", {"réponse " + titre}}}}}};
+}
+
+const std::vector<json> TROIS = {version("Les États"), version("Version B"), version("Version C")};
+
+json en_json(const PrintOptions& o) {
+  return {{"format", o.format}, {"answerKey", o.answerKey},
+          {"header", o.header}, {"fontSize", o.fontSize},
+          {"dys", o.dys},       {"optionsParLigne", o.optionsParLigne},
+          {"apercu", o.apercu}, {"versions", o.versions}};
+}
+
+class ExportPapier : public test::TestApplication {
+ protected:
+  fs::path sortie, temp;
+
+  void SetUp() override {
+    sortie = fs::canonical(d.racine()) / "sortie";
+    temp = fs::canonical(d.racine()) / "tmp";
+    fs::create_directories(sortie);
+    fs::create_directories(temp);
+  }
+
+  test::Sortie exporter_modeles(const std::vector<json>& modeles, const PrintOptions& o) {
+    return appeler("export_papier", {{"modeles", modeles}, {"options", en_json(o)}});
+  }
+  test::Sortie exporter(std::size_t versions, const PrintOptions& o,
+                        std::optional<std::string> reponse_dialogue) {
+    a.plateforme.reponses_fichiers.push_back(reponse_dialogue);
+    return exporter_modeles(std::vector<json>(TROIS.begin(), TROIS.begin() + versions), o);
+  }
+
+  std::set<std::string> fichiers(const fs::path& dossier) {
+    std::set<std::string> r;
+    for (const auto& e : fs::directory_iterator(dossier)) r.insert(e.path().filename().string());
+    return r;
+  }
+
+  std::vector<std::string> ouverts() {
+    std::vector<std::string> r;
+    for (const auto& adresse : a.plateforme.adresses)
+      r.push_back(adresse.substr(adresse.rfind('/') + 1));
+    return r;
+  }
+};
+
+TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
+  struct Cas {
+    std::string nom;
+    std::size_t versions;
+    PrintOptions options;
+    std::string choisi;  // relative to the output folder; empty: the proposed name
+    std::string propose;
+    std::vector<std::pair<std::string, std::string>> fichiers;  // name, title it holds
+    std::string reponse;
+    std::vector<std::string> ouverts;
+  };
+  const std::string corrige = " — Corrigé";
+  const std::vector<Cas> cas = {
+      {"une version",
+       1,
+       options_fiche("pdf", "lastPage"),
+       "",
+       "Les_Etats-papier.html",
+       {{"Les_Etats-papier.html", "Les États"}},
+       "Les_Etats-papier.html",
+       {"Les_Etats-papier.html"}},
+      {"une version et son corrigé",
+       1,
+       options_fiche("txt", "separateFile"),
+       "",
+       "Les_Etats-papier.txt",
+       {{"Les_Etats-papier.txt", "LES ÉTATS"},
+        {"Les_Etats-papier-corrige.txt", "LES ÉTATS — CORRIGÉ"}},
+       "Les_Etats-papier.txt",
+       {"Les_Etats-papier.txt"}},
+      {"deux versions",
+       2,
+       options_fiche("markdown", "none"),
+       "",
+       "Les_Etats-papier-A.md",
+       {{"Les_Etats-papier-A.md", "# Les États"}, {"Les_Etats-papier-A-B.md", "# Version B"}},
+       "Les_Etats-papier-A-B.md",
+       {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md"}},
+      {"deux versions et leurs corrigés",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "",
+       "Les_Etats-papier-A.html",
+       {{"Les_Etats-papier-A.html", "<h1>Les États</h1>"},
+        {"Les_Etats-papier-A-corrige.html", "<h1>Les États" + corrige},
+        {"Les_Etats-papier-A-B.html", "<h1>Version B</h1>"},
+        {"Les_Etats-papier-A-B-corrige.html", "<h1>Version B" + corrige}},
+       "Les_Etats-papier-A-B.html",
+       {"Les_Etats-papier-A.html", "Les_Etats-papier-A-B.html"}},
+      {"nom tapé sans extension",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "fiche",
+       "Les_Etats-papier-A.html",
+       {{"fiche", "<h1>Les États</h1>"},
+        {"fiche-corrige.html", "<h1>Les États" + corrige},
+        {"fiche-B.html", "<h1>Version B</h1>"},
+        {"fiche-B-corrige.html", "<h1>Version B" + corrige}},
+       "fiche-B.html",
+       {"fiche", "fiche-B.html"}},
+      {"extension d'une autre casse",
+       2,
+       options_fiche("pdf", "separateFile"),
+       "Fiche.HTML",
+       "Les_Etats-papier-A.html",
+       {{"Fiche.HTML", "<h1>Les États</h1>"},
+        {"Fiche.HTML-corrige.html", "<h1>Les États" + corrige},
+        {"Fiche.HTML-B.html", "<h1>Version B</h1>"},
+        {"Fiche.HTML-B-corrige.html", "<h1>Version B" + corrige}},
+       "Fiche.HTML-B.html",
+       {"Fiche.HTML", "Fiche.HTML-B.html"}},
+      {"trois versions : la troisième remplace la deuxième",
+       3,
+       options_fiche("markdown", "separateFile"),
+       "",
+       "Les_Etats-papier-A.md",
+       {{"Les_Etats-papier-A.md", "# Les États"},
+        {"Les_Etats-papier-A-corrige.md", "# Les États" + corrige},
+        {"Les_Etats-papier-A-B.md", "# Version C"},
+        {"Les_Etats-papier-A-B-corrige.md", "# Version C" + corrige}},
+       "Les_Etats-papier-A-B.md",
+       {"Les_Etats-papier-A.md", "Les_Etats-papier-A-B.md", "Les_Etats-papier-A-B.md"}},
+      {"clé d'une autre casse : aucun corrigé",
+       1,
+       options_fiche("txt", "SeparateFile"),
+       "",
+       "Les_Etats-papier.txt",
+       {{"Les_Etats-papier.txt", "LES ÉTATS"}},
+       "Les_Etats-papier.txt",
+       {"Les_Etats-papier.txt"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    fs::remove_all(sortie);
+    fs::create_directories(sortie);
+    a.plateforme.dialogues.clear();
+    a.plateforme.adresses.clear();
+    const std::string choisi = (sortie / (c.choisi.empty() ? c.propose : c.choisi)).string();
+    test::Sortie r = exporter(c.versions, c.options, choisi);
+    ASSERT_TRUE(r.succes) << r.texte;
+    EXPECT_EQ(r.texte, nlohmann::json((sortie / c.reponse).string()).dump());
+    ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
+    EXPECT_EQ(a.plateforme.dialogues[0].genre, GenreDialogueFichier::enregistrer);
+    EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, c.propose);
+    EXPECT_FALSE(a.plateforme.dialogues[0].titre.has_value());
+    EXPECT_FALSE(a.plateforme.dialogues[0].dossier_depart.has_value());
+    std::set<std::string> attendus;
+    for (const auto& [nom, titre] : c.fichiers) {
+      attendus.insert(nom);
+      EXPECT_NE(lire(sortie / nom).find(titre), std::string::npos) << nom;
+    }
+    EXPECT_EQ(fichiers(sortie), attendus);
+    EXPECT_EQ(ouverts(), c.ouverts);
+    for (const auto& adresse : a.plateforme.adresses)
+      EXPECT_EQ(adresse.rfind("file:///", 0), 0u) << adresse;
+  }
+}
+
+TEST_F(ExportPapier, FiltreDuDialogueSelonLeFormat) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> cas = {
+      {"pdf", "Pages Web (*.htm, *.html)", "html"},
+      {"PDF", "Pages Web (*.htm, *.html)", "html"},
+      {"Markdown", "Pages Web (*.htm, *.html)", "html"},
+      {"markdown", "Markdown (*.md)", "md"},
+      {"txt", "Texte (*.txt)", "txt"},
+      {"odt", "Document LibreOffice (*.odt)", "odt"},
+      {"odp", "Diaporama LibreOffice (*.odp)", "odp"},
+  };
+  for (const auto& [format, filtre, ext] : cas) {
+    a.plateforme.dialogues.clear();
+    test::Sortie r = exporter(1, options_fiche(format), std::nullopt);
+    ASSERT_TRUE(r.succes) << r.texte;
+    EXPECT_EQ(r.texte, "null") << format;  // cancelled
+    ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
+    const auto& f = a.plateforme.dialogues[0].filtres;
+    ASSERT_EQ(f.size(), 1u);
+    EXPECT_EQ(f[0].nom, filtre) << format;
+    EXPECT_EQ(f[0].extensions, std::vector<std::string>{ext}) << format;
+    EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, "Les_Etats-papier." + ext) << format;
+  }
+  EXPECT_TRUE(fichiers(sortie).empty());
+  EXPECT_TRUE(a.plateforme.adresses.empty());
+}
+
+TEST_F(ExportPapier, ApercuDansLeDossierTemporairePrive) {
+  const fs::path prive = temp / ("quillamberton-" + std::to_string(getuid()));
+  for (const auto& [format, ext] :
+       std::vector<std::pair<std::string, std::string>>{{"pdf", "html"}, {"odt", "odt"}}) {
+    PrintOptions o = options_fiche(format, "separateFile");
+    o.apercu = true;
+    test::Sortie r = exporter(2, o, std::nullopt);
+    ASSERT_TRUE(r.succes) << r.texte;
+    const fs::path apercu = prive / ("Quillamberton-fiche." + ext);
+    EXPECT_EQ(r.texte, nlohmann::json(apercu.string()).dump());
+    EXPECT_NE(lire(apercu).find(format == "pdf" ? "<h1>Les États</h1>" : "PK"), std::string::npos);
+    EXPECT_EQ(a.plateforme.adresses.back(), url_fichier(apercu.string()));
+  }
+  // No dialog, version A only, no key file, nothing outside the private folder.
+  EXPECT_TRUE(a.plateforme.dialogues.empty());
+  EXPECT_EQ(fichiers(prive),
+            (std::set<std::string>{"Quillamberton-fiche.html", "Quillamberton-fiche.odt"}));
+  EXPECT_EQ(fichiers(temp), std::set<std::string>{prive.filename().string()});
+  EXPECT_EQ(fs::status(prive).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  // The next preview of a kind replaces the file.
+  PrintOptions o = options_fiche("pdf");
+  o.apercu = true;
+  a.plateforme.reponses_fichiers.clear();
+  ASSERT_TRUE(exporter_modeles({version("Autre titre")}, o).succes);
+  EXPECT_NE(lire(prive / "Quillamberton-fiche.html").find("Autre titre"), std::string::npos);
+}
+
+TEST_F(ExportPapier, ApercuRefuseQuandLeDossierPriveEstUnLien) {
+  const fs::path ailleurs = d.racine() / "ailleurs";
+  fs::create_directories(ailleurs);
+  fs::create_directory_symlink(ailleurs, temp / ("quillamberton-" + std::to_string(getuid())));
+  PrintOptions o = options_fiche("pdf");
+  o.apercu = true;
+  test::Sortie r = exporter(1, o, std::nullopt);
+  EXPECT_FALSE(r.succes);
+  EXPECT_NE(r.texte.find("dossier temporaire refusé"), std::string::npos) << r.texte;
+  EXPECT_TRUE(fichiers(ailleurs).empty());
+  EXPECT_TRUE(a.plateforme.adresses.empty());
+}
+
+TEST_F(ExportPapier, SansVersionAnnuleOuOuvertureImpossible) {
+  // No model: a clear text, no dialog, nothing written.
+  for (bool apercu : {false, true}) {
+    PrintOptions o = options_fiche("pdf");
+    o.apercu = apercu;
+    test::Sortie r = exporter_modeles({}, o);
+    EXPECT_FALSE(r.succes);
+    EXPECT_EQ(r.texte, "aucune version de la fiche à exporter");
+  }
+  EXPECT_TRUE(a.plateforme.dialogues.empty());
+
+  // Cancelled: null, nothing written or opened.
+  test::Sortie annule = exporter(2, options_fiche("pdf", "separateFile"), std::nullopt);
+  EXPECT_TRUE(annule.succes);
+  EXPECT_EQ(annule.texte, "null");
+  EXPECT_TRUE(fichiers(sortie).empty());
+  EXPECT_TRUE(a.plateforme.adresses.empty());
+
+  // A sheet that cannot be opened is still written and answered.
+  a.plateforme.echec_ouverture = "aucune application";
+  test::Sortie r = exporter(1, options_fiche("txt"), (sortie / "f.txt").string());
+  ASSERT_TRUE(r.succes) << r.texte;
+  EXPECT_EQ(r.texte, nlohmann::json((sortie / "f.txt").string()).dump());
+  EXPECT_TRUE(fs::exists(sortie / "f.txt"));
+}
+
+TEST_F(ExportPapier, EcritureImpossibleDeLaVersionB) {
+  // Version B's file exists and may not be written: A and its key stay
+  // written and A is opened; B's file keeps its content.
+  ecrire(sortie / "S-papier-A-B.html", "ancienne fiche");
+  fs::permissions(sortie / "S-papier-A-B.html", fs::perms::owner_read);
+  test::Sortie r =
+      exporter(2, options_fiche("pdf", "separateFile"), (sortie / "S-papier-A.html").string());
+  EXPECT_FALSE(r.succes);
+  EXPECT_EQ(r.texte, "S-papier-A-B.html : " + std::string(std::strerror(EACCES)));
+  EXPECT_EQ(fichiers(sortie), (std::set<std::string>{"S-papier-A.html", "S-papier-A-corrige.html",
+                                                     "S-papier-A-B.html"}));
+  EXPECT_EQ(lire(sortie / "S-papier-A-B.html"), "ancienne fiche");
+  EXPECT_EQ(ouverts(), std::vector<std::string>{"S-papier-A.html"});
+}
+
+}  // namespace

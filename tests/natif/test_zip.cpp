@@ -1,0 +1,120 @@
+// The stored ZIP writer: byte vectors worked out by hand from the format, the
+// checksum's standard check value, and the refusal of what the format's
+// fields cannot hold (sizes faked: the writer checks them before reading).
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "export/zip.hpp"
+
+namespace qb {
+namespace {
+
+std::span<const unsigned char> octets(std::string_view s) {
+  return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
+}
+
+Octets hex(std::string_view texte) {
+  Octets o;
+  std::string chiffres;
+  for (char c : texte)
+    if (std::isxdigit(static_cast<unsigned char>(c))) chiffres += c;
+  for (std::size_t i = 0; i + 1 < chiffres.size(); i += 2)
+    o.push_back(std::stoi(chiffres.substr(i, 2), nullptr, 16));
+  return o;
+}
+
+TEST(Zip, ArchivesEcritesOctetParOctet) {
+  struct Cas {
+    const char* nom;
+    std::vector<EntreeZip> entrees;
+    const char* attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"vide", {}, "504B0506 0000 0000 0000 0000 00000000 00000000 0000"},
+      {"a.txt",
+       {{"a.txt", octets("abc")}},
+       // local record at 0 (38 bytes)
+       "504B0304 1400 0008 0000 0000 2100 C2412435 03000000 03000000 0500 0000 612E747874 616263"
+       // central directory at 38 (51 bytes)
+       "504B0102 1400 1400 0008 0000 0000 2100 C2412435 03000000 03000000 0500 0000 0000 0000 0000 "
+       "00000000"
+       " 00000000 612E747874"
+       // end record at 89
+       "504B0506 0000 0000 0100 0100 33000000 26000000 0000"},
+      {"nom UTF-8 et données vides",
+       {{"é", {}}},
+       "504B0304 1400 0008 0000 0000 2100 00000000 00000000 00000000 0200 0000 C3A9"
+       "504B0102 1400 1400 0008 0000 0000 2100 00000000 00000000 00000000 0200 0000 0000 0000 0000 "
+       "00000000"
+       " 00000000 C3A9"
+       "504B0506 0000 0000 0100 0100 30000000 20000000 0000"},
+  };
+  for (const auto& c : cas) {
+    auto z = fabriquer_zip(c.entrees);
+    ASSERT_TRUE(z.ok()) << c.nom;
+    EXPECT_EQ(*z, hex(c.attendu)) << c.nom;
+  }
+  EXPECT_EQ(fabriquer_zip(std::vector<EntreeZip>{{"a.txt", octets("abc")}})->size(), 111u);
+}
+
+TEST(Zip, DeuxEntreesDeMemeNomGardeesDansLOrdre) {
+  const std::vector<EntreeZip> e = {{"x", octets("1")}, {"x", octets("22")}};
+  auto z = fabriquer_zip(e);
+  ASSERT_TRUE(z.ok());
+  // Second local record at 30 + 1 + 1 = 32, central directory at 32 + 30 + 1 + 2 = 65.
+  EXPECT_EQ(std::string(z->begin() + 32, z->begin() + 36), "PK\x03\x04");
+  EXPECT_EQ(std::string(z->begin() + 65, z->begin() + 69), "PK\x01\x02");
+  EXPECT_EQ((*z)[65 + 42], 0);        // first entry's local header at 0
+  EXPECT_EQ((*z)[65 + 47 + 42], 32);  // second's at 32
+}
+
+TEST(Zip, Crc32DuFormat) {
+  EXPECT_EQ(crc32(octets("123456789")), 0xCBF43926u);
+  EXPECT_EQ(crc32(octets("abc")), 0x352441C2u);
+  EXPECT_EQ(crc32({}), 0u);
+}
+
+TEST(Zip, RefuseCeQueLeFormatNePeutTenir) {
+  static const unsigned char un_octet[1] = {0};
+  const std::string nom_long(65536, 'n');
+  const std::string nom_limite(65535, 'n');
+  // Spans longer than their buffer: the writer must refuse before reading.
+  const std::span<const unsigned char> quatre_gio(un_octet, std::size_t{1} << 32);
+  const std::span<const unsigned char> trois_gio(un_octet, std::size_t{3} << 30);
+  struct Cas {
+    const char* nom;
+    std::vector<EntreeZip> entrees;
+    std::string erreur;  // empty: accepted
+  };
+  const std::vector<Cas> cas = {
+      {"65 536 entrées", std::vector<EntreeZip>(65536, EntreeZip{"a", {}}),
+       "archive impossible : 65536 fichiers, le format ZIP en admet au plus 65 535"},
+      {"65 535 entrées", std::vector<EntreeZip>(65535, EntreeZip{"a", {}}), ""},
+      {"nom de 65 536 octets",
+       {{nom_long, {}}},
+       "archive impossible : le nom « " + std::string(60, 'n') +
+           "… » dépasse les 65 535 octets que le format ZIP admet"},
+      {"nom de 65 535 octets", {{nom_limite, {}}}, ""},
+      {"données de 4 Gio",
+       {{"gros.bin", quatre_gio}},
+       "archive impossible : gros.bin pèse 4 Gio ou plus, le format ZIP n'en admet pas autant"},
+      {"deux fois 3 Gio",
+       {{"a", trois_gio}, {"b", trois_gio}},
+       "archive impossible : l'ensemble dépasse les 4 Gio que le format ZIP admet"},
+  };
+  for (const auto& c : cas) {
+    auto z = fabriquer_zip(c.entrees);
+    if (c.erreur.empty()) {
+      ASSERT_TRUE(z.ok()) << c.nom << " : " << z.erreur();
+    } else {
+      ASSERT_FALSE(z.ok()) << c.nom;
+      EXPECT_EQ(z.erreur(), c.erreur) << c.nom;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qb

@@ -1,0 +1,371 @@
+// The home window's page in headless Chromium, served under the program's
+// policy: tiles, language, light/dark mode, version line, recent files;
+// level A (the native stand-in) and level B (the real router in qb-essai).
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { lancerNavigateur, servirPages, ouvrirPage, etatNatif } from '../outils/navigateur.mjs';
+import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+import { TYPES } from '../../moteur/index.mjs';
+
+let nav;
+let serveur;
+before(async () => {
+  nav = await lancerNavigateur();
+  serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pages/interface' });
+});
+after(async () => {
+  await nav?.close();
+  await serveur?.fermer();
+});
+
+const ACCUEIL = () => `${serveur.url}accueil.html`;
+const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
+
+// The home page with the stand-in; waits until its script has drawn the tiles.
+async function ouvrirAccueil(options = {}) {
+  const o = await ouvrirPage(nav, ACCUEIL(), { natif: 'A', ...options });
+  o.console = [];
+  // (the browser's own request for a site icon is not the page's)
+  o.page.on('console', (m) => {
+    if (m.type() === 'error' && !/favicon\.ico$/.test(m.location().url)) o.console.push(`${m.text()} ${m.location().url}`);
+  });
+  await o.page.waitForSelector('#b-jspeak');
+  return o;
+}
+
+async function avecAccueil(options, corps) {
+  const o = await ouvrirAccueil(options);
+  try {
+    await corps(o);
+  } finally {
+    await o.fermer();
+  }
+}
+
+// Calls of the stand-in, by command name.
+async function appelsDe(page, nom) {
+  return (await etatNatif(page)).appels.filter((a) => a.nom === nom);
+}
+
+test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvrir et manuel', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    const tuiles = await page.$$eval('#outils .type', (ts) => ts.map((t) => ({
+      id: t.id, nom: t.querySelector('b').textContent, description: t.querySelector('small').textContent,
+      image: t.querySelector('img').getAttribute('src'), chargee: t.querySelector('img').naturalWidth > 0,
+    })));
+    assert.deepEqual(tuiles.map((t) => t.id), Object.keys(TYPES).map((k) => `b-${k}`));
+    assert.deepEqual(tuiles.map((t) => t.nom), Object.values(TYPES).map((t) => t.nom));
+    assert.deepEqual(tuiles.map((t) => [t.image, t.description]), [
+      ['module-qmatch.png', 'Associer, ordonner'],
+      ['module-qquiz.png', 'Questions, quiz'],
+      ['module-qcloze.png', 'Texte à trous'],
+      ['module-qmix.png', 'Phrases à remettre en ordre'],
+      ['module-qcross.png', 'Mots croisés'],
+      ['module-qmm.png', 'Image interactive à zones'],
+      ['module-timeline.png', 'Frise chronologique'],
+      ['module-qspeak.png', 'Répéter à voix haute'],
+    ]);
+    assert.ok(tuiles.every((t) => t.chargee), JSON.stringify(tuiles));
+    assert.ok(await page.$eval('#b-kozt img', (i) => i.naturalWidth > 0));
+    assert.ok(await page.$eval('h1 img', (i) => i.naturalWidth > 0));
+
+    for (const id of [...tuiles.map((t) => t.id), 'b-kozt']) {
+      // a click on the description reaches the tile too
+      await page.click(`#${id} small`);
+    }
+    await page.click('#b-ouvrir');
+    await page.click('#b-manuel');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_manuel'));
+    assert.deepEqual((await appelsDe(page, 'ouvrir_editeur')).map((a) => a.args.typeExo), [...Object.keys(TYPES), 'kozt']);
+    assert.equal((await appelsDe(page, 'choisir_fichier_exercice')).length, 1);
+    // the footer's symbols gave way to icons
+    assert.deepEqual(await page.$$eval('.pied button', (bs) => bs.map((b) => [b.textContent, b.querySelector('svg.ico') !== null])),
+      [['Ouvrir un exercice ou une unité…', true], ['Manuel', true]]);
+    assert.deepEqual(o.erreurs, []);
+    assert.deepEqual(o.console, []);
+  });
+});
+
+test('en français la page reste telle qu\'écrite ; la ligne de version nomme la version courte', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
+    const etat = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      titre: document.title,
+      langue: document.getElementById('langue').value,
+      options: [...document.getElementById('langue').options].map((x) => [x.value, x.textContent]),
+      rubrique: document.querySelector('.rubrique').textContent,
+      maj: !document.getElementById('b-maj').hidden,
+      banniere: !document.getElementById('maj').hidden,
+      dictionnaire: [...document.scripts].some((s) => /langue-/.test(s.src)),
+    }));
+    assert.deepEqual(etat, {
+      lang: 'fr', titre: 'Quillamberton', langue: 'fr',
+      options: [['fr', 'Français'], ['en', 'English'], ['es', 'Español'], ['de', 'Deutsch'], ['it', 'Italiano'],
+        ['pt', 'Português'], ['nl', 'Nederlands']],
+      rubrique: 'Assembler', maj: true, banniere: false, dictionnaire: false,
+    });
+    // langue.txt follows the page's language at every start
+    assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'fr' }]);
+  });
+});
+
+test('choisir Español : stocké, envoyé au natif, la page rechargée est en espagnol', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    // the calls made before the reload are kept in the session's storage
+    await page.evaluate(() => {
+      const pont = window.__QB_NATIF;
+      const invoke = pont.invoke;
+      pont.invoke = (nom, args) => {
+        sessionStorage.setItem('appels', JSON.stringify([...JSON.parse(sessionStorage.getItem('appels') || '[]'), [nom, args]]));
+        return invoke(nom, args);
+      };
+    });
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#langue', 'es')]);
+    await page.waitForSelector('#b-jspeak');
+    const avant = await page.evaluate(() => JSON.parse(sessionStorage.getItem('appels')));
+    assert.deepEqual(avant, [['choisir_langue', { code: 'es' }]]);
+    await page.waitForFunction(() => /^Versión 0\.24\.0/.test(document.getElementById('version').textContent));
+    const etat = await page.evaluate(() => ({
+      stockee: localStorage.getItem('qb-langue'),
+      lang: document.documentElement.lang,
+      langue: document.getElementById('langue').value,
+      rubrique: document.querySelector('.rubrique').textContent,
+      description: document.querySelector('#b-jmatch small').textContent,
+      kozt: document.querySelector('#b-kozt b').textContent,
+      mode: document.getElementById('b-mode').title,
+      manuel: document.getElementById('b-manuel').textContent,
+      bulle: document.getElementById('choix-langue').title,
+      version: document.getElementById('version').textContent,
+    }));
+    assert.deepEqual(etat, {
+      stockee: 'es', lang: 'es', langue: 'es', rubrique: 'Ensamblar', description: 'Asociar, ordenar',
+      kozt: 'The Kozt', mode: 'Tema claro — haga clic para cambiar', manuel: 'Manual',
+      bulle: 'Idioma de la interfaz / Interface language',
+      version: 'Versión 0.24.0 (beta) — QMatch y variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
+    });
+    assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'es' }]);
+    assert.deepEqual(o.erreurs, []);
+    assert.deepEqual(o.console, []);
+  });
+});
+
+test('le bouton de mode fait le tour des trois choix ; une autre fenêtre suit, et le thème du système', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    const autre = await o.contexte.newPage();
+    await autre.goto(ACCUEIL());
+    await autre.waitForSelector('#b-mode');
+    const dessin = (p) => p.evaluate(() => {
+      const b = document.getElementById('b-mode');
+      const icone = (nom) => window.icone(nom, 16).innerHTML;
+      const nom = ['sun', 'moon', 'monitor'].find((n) => icone(n) === b.querySelector('svg').innerHTML);
+      return {
+        mode: document.documentElement.dataset.mode, icone: nom, titre: b.title, aria: b.getAttribute('aria-label'),
+        fond: getComputedStyle(document.body).backgroundColor,
+      };
+    });
+    const CLAIR = { mode: 'clair', icone: 'sun', titre: 'Thème clair — cliquer pour changer', fond: 'rgb(243, 242, 239)' };
+    const SOMBRE = { mode: 'sombre', icone: 'moon', titre: 'Thème sombre — cliquer pour changer', fond: 'rgb(15, 16, 18)' };
+    const SYSTEME = { mode: 'clair', icone: 'monitor', titre: 'Thème comme le système — cliquer pour changer', fond: 'rgb(243, 242, 239)' };
+    const attendu = (e) => ({ ...e, aria: e.titre });
+    assert.deepEqual(await dessin(page), attendu(CLAIR));
+    for (const e of [SOMBRE, SYSTEME, CLAIR]) {
+      await page.click('#b-mode');
+      assert.deepEqual(await dessin(page), attendu(e));
+      // the other window follows through the storage event
+      await autre.waitForFunction((m) => document.getElementById('b-mode').title.startsWith(m), e.titre.split(' —')[0]);
+      assert.deepEqual(await dessin(autre), attendu(e));
+    }
+    // following the system: dark when the system turns dark, without a click
+    await page.click('#b-mode');
+    await page.click('#b-mode');
+    await page.emulateMedia({ colorScheme: 'dark' });
+    await page.waitForFunction(() => document.documentElement.dataset.mode === 'sombre');
+    assert.deepEqual(await dessin(page), attendu({ ...SYSTEME, mode: 'sombre', fond: 'rgb(15, 16, 18)' }));
+    assert.equal(await page.evaluate(() => getComputedStyle(document.documentElement).colorScheme), 'dark');
+    await page.click('#b-mode'); // clair: the system's dark no longer counts
+    assert.equal(await page.evaluate(() => document.documentElement.dataset.mode), 'clair');
+    assert.deepEqual(o.erreurs, []);
+  });
+});
+
+const RECENTS = [
+  { chemin: '/cours/verbes.jqz', nom: 'verbes.jqz', type: 'jquiz', date: 3 },
+  { chemin: '/cours/unité 1.qbu', nom: 'unité 1.qbu', type: 'kozt', date: 2 },
+  { chemin: '/cours/étrange.xyz', nom: 'un nom de fichier bien trop long pour tenir dans une seule puce.xyz', type: 'xyz', date: 1 },
+];
+
+// The chips as drawn: [title, picture, its alternative text, name].
+const puces = (page) => page.$$eval('#liste-fichiers-recents .fichier-recent', (ps) => ps.map((p) => [
+  p.title, p.querySelector('img.icone').getAttribute('src'), p.querySelector('img.icone').alt, p.querySelector('.nom').textContent,
+]));
+
+test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un clic ouvre', async () => {
+  await avecAccueil({ natifA: { recents: RECENTS } }, async (o) => {
+    const { page } = o;
+    await page.waitForSelector('.fichier-recent');
+    assert.deepEqual(await puces(page), RECENTS.map((r) => [r.chemin, {
+      jquiz: 'module-qquiz.png', kozt: 'module-kozt.png', xyz: 'module-file.png',
+    }[r.type], r.type, r.nom]));
+    assert.ok(await page.isVisible('#fichiers-recents-section'));
+    assert.equal(await page.$eval('.fichier-recent .supprimer', (s) => [s.textContent, s.title].join('|')),
+      '×|Supprimer des fichiers récents');
+    // a long name is cut: the chip keeps its maximum width
+    const largeur = await page.$eval('.fichier-recent:nth-child(3)', (p) => p.getBoundingClientRect().width);
+    assert.ok(largeur <= 300, String(largeur));
+
+    await page.click('.fichier-recent:nth-child(2) .supprimer');
+    await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 2);
+    assert.deepEqual(await appelsDe(page, 'recents_supprimer'), [{ nom: 'recents_supprimer', args: { chemin: RECENTS[1].chemin } }]);
+    assert.deepEqual(await appelsDe(page, 'recents_ouvrir'), []);
+    assert.deepEqual((await puces(page)).map((p) => p[0]), [RECENTS[0].chemin, RECENTS[2].chemin]);
+
+    await page.click('.fichier-recent:nth-child(1) .nom');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'recents_ouvrir'));
+    assert.deepEqual((await appelsDe(page, 'recents_ouvrir')).map((a) => a.args), [{ chemin: RECENTS[0].chemin }]);
+    assert.deepEqual(o.erreurs, []);
+  });
+});
+
+test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une liste vide cache la section', async () => {
+  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+    const { page } = o;
+    await page.waitForSelector('.fichier-recent');
+    // another window opened the third file: it moved to the front of the list
+    await page.evaluate((l) => { window.__qbEssai.recents = l; }, [RECENTS[2], RECENTS[0], RECENTS[1]]);
+    assert.equal((await puces(page))[0][0], RECENTS[0].chemin);
+    await page.clock.runFor(10000);
+    await page.waitForFunction((c) => document.querySelector('.fichier-recent').title === c, RECENTS[2].chemin);
+    assert.deepEqual((await puces(page)).map((p) => p[0]), [RECENTS[2], RECENTS[0], RECENTS[1]].map((r) => r.chemin));
+
+    await page.evaluate(() => { window.__qbEssai.recents = []; });
+    await page.clock.runFor(10000);
+    await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 0);
+    assert.equal(await page.isVisible('#fichiers-recents-section'), false);
+    assert.equal(await page.isVisible('.pied'), true);
+  });
+});
+
+test('une liste vide dès le départ : pas de section ; un natif qui échoue ne casse rien', async () => {
+  await avecAccueil({ natifA: { echecs: { recents_lire: 'illisible', choisir_langue: 'dossier de données introuvable', ouvrir_editeur: 'type inconnu : jquiz' } } }, async (o) => {
+    const { page } = o;
+    await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
+    assert.equal(await page.isVisible('#fichiers-recents-section'), false);
+    await page.click('#b-jquiz');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_editeur'));
+    assert.deepEqual((await etatNatif(page)).infos, []); // a failed open is not shown
+    assert.deepEqual(o.erreurs, []);
+  });
+});
+
+test('recherche de mise à jour : le lien répond toujours, la bannière remplace la ligne de version', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    // the site cannot be reached from the test: the link says so
+    await page.evaluate(() => {
+      window.__majs = [
+        { etat: 'injoignable', installee: '0.24.0-beta-1', page: 'https://x.example/quillamberton/', message: 'délai dépassé' },
+        { etat: 'a-jour', installee: '0.24.0-beta-1', publiee: '0.24.0' },
+        { etat: 'nouvelle', installee: '0.24.0-beta-1', publiee: '0.25.1-rc', page: 'https://x.example/quillamberton/', installeur: null },
+      ];
+      hp.verifierMaj = async () => window.__majs.shift();
+    });
+    for (let i = 0; i < 3; i++) {
+      await page.click('#b-maj');
+      await page.waitForFunction((n) => window.__qbEssai.infos.length === n, i + 1);
+    }
+    assert.deepEqual((await etatNatif(page)).infos, [
+      'Impossible de vérifier pour le moment (pas de connexion ?).\ndélai dépassé',
+      'Quillamberton est à jour (version 0.24.0).',
+      "Une nouvelle version est disponible : 0.25.1 (vous avez la 0.24.0).\nCliquez sur « Télécharger » en bas de la fenêtre d'accueil.",
+    ]);
+    assert.equal(await page.isVisible('#maj'), true);
+    assert.equal(await page.isVisible('.ligne-version'), false);
+    assert.equal(await page.textContent('#maj-v'), '0.25.1');
+    await page.click('#maj-b');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_url'));
+    assert.deepEqual((await appelsDe(page, 'ouvrir_url')).map((a) => a.args), [{ url: 'https://x.example/quillamberton/' }]);
+  });
+});
+
+test('traduirePage : textes entre blancs, attributs, titre et lang ; jamais une zone de saisie', async () => {
+  const ouvrir = async (langue) => {
+    const o = await ouvrirPage(nav, `${serveur.url}essai/traduction.html`, { natif: 'A' });
+    await o.page.evaluate((l) => localStorage.setItem('qb-langue', l), langue);
+    await o.page.reload();
+    await o.page.waitForFunction(() => window.__traduite);
+    return o;
+  };
+  const lire = (page) => page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    titre: document.title,
+    bouton: document.getElementById('b').textContent,
+    bulle: document.getElementById('b').title,
+    alt: document.querySelector('img').alt,
+    zone: document.querySelector('textarea').value,
+    ajoute: document.getElementById('ajoute').textContent,
+    T: T('{0} question(s)', 3),
+  }));
+  const cas = [
+    ['en', {
+      lang: 'en', titre: 'Test page', bouton: '  Close  ', bulle: 'Close the window', alt: 'Picture',
+      zone: 'Fermer', ajoute: 'Close', T: '3 question(s) in English',
+    }],
+    // in French the page stays as written, its lang attribute too
+    ['fr', {
+      lang: 'x-ecrite', titre: 'Page d’essai', bouton: '  Fermer  ', bulle: 'Fermer la fenêtre', alt: 'Image',
+      zone: 'Fermer', ajoute: 'Fermer', T: '3 question(s)',
+    }],
+  ];
+  for (const [langue, attendu] of cas) {
+    const o = await ouvrir(langue);
+    try {
+      assert.deepEqual(await lire(o.page), attendu, langue);
+    } finally {
+      await o.fermer();
+    }
+  }
+});
+
+const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
+
+test('niveau B : langue.txt écrit par le vrai natif, une tuile ouvre une fenêtre, « Accueil » ramène la fenêtre', { skip: absent }, async () => {
+  const essai = new EssaiNatif();
+  const o = await ouvrirPage(nav, ACCUEIL(), { natif: 'B', essai });
+  try {
+    const { page } = o;
+    await page.waitForSelector('#b-jcloze');
+    const langueTxt = join(essai.dossier, 'config', 'Quillamberton', 'langue.txt');
+    await Promise.all([page.waitForEvent('load'), page.selectOption('#langue', 'de')]);
+    await page.waitForSelector('#b-jcloze');
+    assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
+    assert.equal(await page.textContent('#b-jcloze small'), 'Lückentext');
+
+    await page.click('#b-jcloze');
+    const fenetre = await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jcloze.html');
+    assert.match(fenetre.label, /^qb-\d+$/);
+    assert.deepEqual([fenetre.largeur, fenetre.hauteur], [1200, 760]);
+
+    // the native side answers in German right away
+    essai.dialogue(null);
+    await page.evaluate(() => hp.confirmer('Weiter?', { defautOui: true }));
+    assert.deepEqual(essai.evenementsDe('dialogue_ouvert').at(-1).boutons, ['Ja', 'Nein']);
+
+    await page.evaluate(() => hp.accueil());
+    assert.deepEqual(essai.evenementsDe('montre'), ['main']);
+    // a code the native side does not know is refused and changes nothing
+    const refus = await page.evaluate(() => hp.choisirLangue('EN').then(() => null, (e) => String(e)));
+    assert.equal(refus, 'langue inconnue');
+    assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
+    assert.ok(existsSync(langueTxt));
+  } finally {
+    await o.fermer();
+    await essai.fermer();
+  }
+});

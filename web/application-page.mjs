@@ -1,2 +1,0 @@
-// Entry of the page bundle application.js: the program's identity for pages.
-export { PRODUIT, VERSION, IDENTIFIANT, SITE_ORIGINE } from './application.mjs';
