@@ -109,7 +109,9 @@ test('the listening limit holds across a reload', async () => {
 });
 
 test('landscape: a card dragged near the end of the box scrolls it and passes the cards on its way', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/longue.htm'), { graine: 9, viewport: { width: 760, height: 560 } });
+  // Page time moves only by the test's clock: the box's scrolling ticks are
+  // counted, not raced against a busy machine.
+  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/longue.htm'), { graine: 9, viewport: { width: 760, height: 560 }, horloge: true });
   await pret(page);
   const boite = await page.locator('#TimelineBox').boundingBox();
   const premiere = (await cartes(page))[0];
@@ -117,17 +119,16 @@ test('landscape: a card dragged near the end of the box scrolls it and passes th
   await page.mouse.move(a.x, a.y);
   await page.mouse.down();
   await page.mouse.move(boite.x + boite.width - 10, a.y, { steps: 8 });
-  // Held near the right end: the box scrolls until the last place shows, and no further.
-  await page.waitForFunction(() => {
-    const b = document.getElementById('TimelineBox').getBoundingClientRect();
-    return document.querySelector('#OrderList li:last-child').getBoundingClientRect().right <= b.right + 16.5;
-  });
-  const bout = await page.evaluate(() => {
+  // Held near the right end for 200 ticks of 30 ms, far more than the way
+  // needs: the box has scrolled to the end of the last place, and no further.
+  const fin = () => page.evaluate(() => {
     const b = document.getElementById('TimelineBox');
     const l = document.querySelector('#OrderList li:last-child');
-    return b.scrollLeft - (l.offsetLeft + l.offsetWidth + 16 - b.clientWidth);
+    return [b.scrollLeft, l.offsetLeft + l.offsetWidth + 16 - b.clientWidth];
   });
-  assert.ok(Math.abs(bout) <= 1, `${bout}`);
+  await page.clock.runFor(6000);
+  const [defile, bout] = await fin();
+  assert.ok(Math.abs(defile - bout) <= 1, `${defile} / ${bout}`);
   await page.mouse.up();
   const apres = await cartes(page);
   assert.equal(apres.indexOf(premiere), 9);
