@@ -1,41 +1,44 @@
-// One screenshot of each student-page form of the corpus, in the default
-// look, and with --sombre in the dark mode as well.
-//   node tests/outils/captures-qmatch.mjs [output folder] [width] [--sombre] [form...]
-// The forms are the corpus page names (liste, qmix-glisser...); all by default.
+// One screenshot of each QMatch and QMap page form.
+//   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
+// --look: the page look (default the settings' own), --sombre: dark mode,
+// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.jmt).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
-import { MODELES_OUTILS } from './corpus-pages.mjs';
 
-const [sortie = '/tmp/captures-pages', largeurTexte = '1000', ...reste] = process.argv.slice(2);
-const largeur = Number(largeurTexte);
-const sombre = reste.includes('--sombre');
-const demandees = reste.filter((a) => a !== '--sombre');
-const toutes = [...FORMES, ...Object.keys(MODELES_OUTILS)];
+const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
+const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const sortie = args[0] || '/tmp/captures-qmatch';
+const largeur = Number(args[1] || 1000);
+const choisies = args.slice(2);
+const look = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);
+const sombre = options.includes('--sombre');
+const difficile = options.includes('--difficile');
 mkdirSync(sortie, { recursive: true });
 
 const nav = await lancerNavigateur();
 const srv = await demarrerServeur();
-srv.publier('/carte.png', imagePng());
-srv.publier('/images/plaine.png', imagePng(200, 120));
-srv.publier('/sounds/aigle.wav', wavSinus(1));
+srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
+srv.publier('/plan#2.png', imagePng());
+srv.publier('/sounds/a.wav', wavSinus(1));
 try {
-  for (const forme of toutes.filter((f) => demandees.length === 0 || demandees.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(forme));
-    for (const mode of sombre ? ['light', 'dark'] : ['light']) {
-      const contexte = await nav.newContext({ colorScheme: mode, viewport: { width: largeur, height: 900 } });
-      const page = await contexte.newPage();
-      page.on('pageerror', (e) => console.error(forme, e.message));
-      await page.goto(srv.url(`/${forme}.htm`));
-      await page.waitForFunction(() => document.readyState === 'complete');
-      await page.waitForTimeout(800);
-      const fichier = join(sortie, `${forme}${mode === 'dark' ? '-sombre' : ''}.png`);
-      await page.screenshot({ path: fichier, fullPage: true });
-      console.log(fichier);
-      await contexte.close();
-    }
+  for (const forme of FORMES.filter((f) => choisies.length === 0 || choisies.includes(f))) {
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? `${forme}-difficile` : forme, look ? { g: { 'page-look': look } } : {}));
+    const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
+    const page = await contexte.newPage();
+    page.on('pageerror', (e) => console.error(forme, e.message));
+    await page.goto(srv.url(`/${forme}.htm`));
+    await page.waitForTimeout(800);
+    // The whole page in the window, laid out again at that height.
+    const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
+    await page.waitForTimeout(400);
+    const fichier = join(sortie, `${forme}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    await page.screenshot({ path: fichier });
+    console.log(fichier);
+    await contexte.close();
   }
 } finally {
   await srv.fermer();
