@@ -147,11 +147,12 @@ export function jsonCompact(v) {
   return j === undefined ? 'null' : sansChevron(j);
 }
 
-// Page data for a script block, as standard JSON: no "<" (above) and no
-// "[" before a letter or "/", so that no teacher's text is ever read as a
+// Page data for a script block, as standard JSON: no "<" (above), no line
+// or paragraph separator (old script engines end a line there), and no "["
+// before a letter or "/", so that no teacher's text is ever read as a
 // template placeholder.
 export function jsonScript(v) {
-  return crochetsInertes(sansChevron(JSON.stringify(v) ?? 'null'));
+  return crochetsInertes(sansChevron(JSON.stringify(v) ?? 'null')).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
 }
 
 // A single-quoted script string (jsString) with the same two escapes.
@@ -223,6 +224,12 @@ export function titreTexte(t) {
     .trim();
 }
 
+// A teacher's text as the plain value of a double-quoted attribute (a
+// picture's alternative, a grid's name).
+export function titreAttribut(t) {
+  return titreTexte(t).replace(/"/g, '&quot;');
+}
+
 // Any text as the value of a double-quoted HTML attribute.
 export function echapperAttribut(t) {
   return String(t ?? '').replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
@@ -238,10 +245,22 @@ export function adresseSure(adresse) {
   return !schema || /^(https?|file)$/i.test(schema[1]) ? a : '';
 }
 
-// A file name of the page's folder as an address: each part of its path
-// URL-escaped ("#", "?", "%", blanks and the rest), then fit for an attribute.
+// A path beside the page as an address: each of its parts URL-escaped
+// ("#", "?", "%", blanks and the rest).
+const cheminUrl = (nom) => String(nom ?? '').split('/').map(encodeURIComponent).join('/');
+
+// A file name of the page's folder as an address, fit for an attribute.
 export function adresseFichier(nom) {
-  return echapperAttribut(String(nom ?? '').split('/').map(encodeURIComponent).join('/'));
+  return echapperAttribut(cheminUrl(nom));
+}
+
+// A file the page cites by an address the teacher gave (a listening
+// document), for a script string: an http, https or file address as it
+// stands, a path beside the page URL-escaped part by part ("récit #1.wav"
+// is not "récit "), any other scheme refused (empty).
+export function adresseCitee(adresse) {
+  const a = adresseSure(adresse);
+  return /^[A-Za-z][A-Za-z0-9+.-]*:/.test(a) || a.startsWith('//') ? a : cheminUrl(a);
 }
 
 // An address as a quoted CSS string, for url(): nothing in it can end the
@@ -409,7 +428,7 @@ export function navbar(modele, vue, id = 'TopNavBar') {
 export function envoi(vue, sendEmail, titre) {
   return {
     drapeaux: { SendResults: sendEmail === '1', 'Scorm1.2': vue.include_scorm === '1' },
-    valeurs: { EscapedExerciseTitle: corpsJs(titreTexte(titre).replace(/"/g, '&quot;')) },
+    valeurs: { EscapedExerciseTitle: corpsJs(titreAttribut(titre)) },
   };
 }
 

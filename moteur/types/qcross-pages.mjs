@@ -1,7 +1,8 @@
 // Student pages of QCross: the crossword and the word search (with its word
 // list, or with the definitions only), on the shared page frame.
 import {
-  lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript,
+  lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript, titreHtml,
+  titreAttribut,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
 import { lettresColonne } from '../templates-hp7/grilles.mjs';
@@ -9,8 +10,6 @@ import { lettresColonne } from '../templates-hp7/grilles.mjs';
 // The word search's own folder; its shared parts come from the base folder.
 export const DOSSIER_MOTS_MELES = '/moteur/templates/variantes/motsmeles';
 export const FORMATS_MOTS_MELES = Object.freeze(['motsmeles', 'motsmelesdef']);
-
-const html = (t) => String(t ?? '').replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
 // The rows of the grid table: landmarks first when asked, then one row per
 // grid row; a numbered cell opens its clues.
@@ -38,9 +37,10 @@ export function corpsGrille(grille, cases, reperes) {
   return lignes.join('\n');
 }
 
-// One row per word: its number and its clue (HTML as the teacher wrote it).
+// One row per word: its number and its clue (the teacher's markup kept, a
+// stray "<" shown as itself).
 export function listeIndices(mots, indices, sens) {
-  return mots.map((m) => `<tr><td class="ClueNum">${m.n}. </td><td id="Clue_${sens}_${m.n}" class="Clue">${indices[m.mot.toUpperCase()] ?? ''}</td></tr>`).join('\n');
+  return mots.map((m) => `<tr><td class="ClueNum">${m.n}. </td><td id="Clue_${sens}_${m.n}" class="Clue">${titreHtml(indices[m.mot.toUpperCase()])}</td></tr>`).join('\n');
 }
 
 const ligneScript = (lettre, r, cellules) => `${lettre}[${r}] = new Array(${cellules.join(',')});`;
@@ -111,7 +111,7 @@ export function genererMotsMeles(modele, format, mots, dossier) {
   const dossiers = chaine(DOSSIER_MOTS_MELES, dossier);
   const liste = format === 'motsmeles';
   const indices = modele.indices ?? {};
-  const donnees = mots.map((m) => `{m:${chaineScript(m)},d:${chaineScript(liste ? '' : indices[m] ?? '')}}`);
+  const donnees = mots.map((m) => `{m:${chaineScript(m)},d:${chaineScript(liste ? '' : titreHtml(indices[m]))}}`);
   const script = remplirScript(lireModule(dossiers, 'grilles.mjs') + '\n' + lire(dossiers, 'jcross7.js_'), {
     bruts: { '[strWsWordArray]': `[${donnees.join(',')}]` },
     textes: { UserDefined1: vue.user_string_1, UserDefined3: vue.user_string_3 },
@@ -123,7 +123,7 @@ export function genererMotsMeles(modele, format, mots, dossier) {
       StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'extra.cs_'),
       ExerciseArea: lire(dossiers, 'jcross7.ht_'),
       FinishWarning: corpsJs(reglage(jw, 'finish-warning')),
-      WsGridLabel: html(String(modele.titre ?? '') || 'Word search'),
+      WsGridLabel: titreAttribut(modele.titre) || 'Word search',
       WsListClass: liste ? ' WsMots' : '',
     },
     drapeaux: { Finish: reglage(jw, 'include-finish') === '1', Hint: false, Keypad: false },

@@ -6,7 +6,8 @@ import {
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
 import {
-  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, chaineScript, nl2br, titreHtml,
+  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, chaineScript, titreHtml,
+  titreAttribut, adresseFichier, adresseCitee,
 } from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jtl');
@@ -71,20 +72,17 @@ export function ecrire(modele) {
 
 // ---- The student page ----
 
-const html = (t) => String(t ?? '').replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
-// A media file's address beside the page: the name as one path segment,
-// apostrophes included, so that it stands as it is in a script string.
-const adresse = (dossier, nom) => `${dossier}/${encodeURIComponent(String(nom)).replace(/'/g, '%27')}`;
-// The text of a label for a picture's alternative: its tags and line breaks left out.
-const texteSeul = (t) => String(t ?? '').replace(/<[^>]*>/g, ' ').replace(/\s+/g, ' ').trim();
+// A media file's address beside the page, fit for an attribute; an
+// apostrophe escaped too, so that it stands as it is in a script string.
+const adresse = (dossier, nom) => adresseFichier(`${dossier}/${nom}`).replace(/'/g, '%27');
 
 // The card of an event: its picture, its label and its sound link.
 export function carteEvenement(e) {
   const label = String(e.label ?? '');
   let carte = '';
-  if (e.image) carte += `<img src="${html(adresse('images', e.image))}" alt="${html(texteSeul(label) || e.date)}">`;
-  carte += `<span class="TlLabel">${nl2br(label)}</span>`;
-  if (e.son) carte += ` <a href="javascript:void(0);" onclick="play('${html(adresse('sounds', e.son))}');">&#9658;</a>`;
+  if (e.image) carte += `<img src="${adresse('images', e.image)}" alt="${titreAttribut(label) || titreAttribut(e.date)}">`;
+  carte += `<span class="TlLabel">${titreHtml(label)}</span>`;
+  if (e.son) carte += ` <a href="javascript:void(0);" onclick="play('${adresse('sounds', e.son)}');">&#9658;</a>`;
   return carte;
 }
 
@@ -102,14 +100,16 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   const vue = vuePage(modele.g, section);
   const dossiers = chaine(dossier);
   const evenements = (modele.evenements ?? []).filter((e) => String(e?.date ?? '').trim() !== '' || String(e?.label ?? '').trim() !== '');
-  const ecoute = !!(modele.son && modele.son.actif && String(modele.son.fichier ?? '') !== '');
+  // The listening document's address; a refused one turns the block off.
+  const adresseEcoute = adresseCitee(modele.son?.fichier);
+  const ecoute = !!modele.son?.actif && adresseEcoute !== '';
   const script = remplirScript([lireModule(dossiers, 'ordres.mjs'), lireGabarit(dossiers, 'hp7card.js_'), lireGabarit(dossiers, 'hp7ordre.js_'),
     ecoute ? lireGabarit(dossiers, 'hp7ecoute.js_') : '', lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
     bruts: {
       '[strCartesArray]': jsonScript(evenements.map(carteEvenement)),
       '[strDatesArray]': jsonScript(evenements.map((e) => titreHtml(e.date))),
       '[strOrdresArray]': jsonScript([evenements.map((_, i) => i)]),
-      '[strCOFichier]': chaineScript(modele.son?.fichier ?? ''),
+      '[strCOFichier]': chaineScript(adresseEcoute),
       '[strCOPlays]': String(ecoutesPermises(modele.son)),
       '[strCOCompteur]': chaineScript(reglage(section, 'co-compteur') || 'Écoute {0} sur {1}'),
       '[strCOTermine]': chaineScript(reglage(section, 'co-termine') || 'Écoutes terminées'),

@@ -3,7 +3,7 @@
 // on the shared page frame.
 import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, unicodeJs,
-  jsonScript, nl2br,
+  jsonScript, titreHtml,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
 
@@ -39,7 +39,7 @@ const liste = (nombres) => `[${nombres.join(',')}]`;
 // and used mark, and the accepted orders.
 export function tableauSegments(phrase) {
   return phrase.segments.map((s, i) => [
-    `Segments[${i}] = new Array();`, `Segments[${i}][0] = ${unicodeJs(s)};`,
+    `Segments[${i}] = new Array();`, `Segments[${i}][0] = ${unicodeJs(titreHtml(s))};`,
     `Segments[${i}][1] = ${i + 1};`, `Segments[${i}][2] = 0;`,
   ].join('\n')).join('\n');
 }
@@ -52,7 +52,7 @@ export function tableauReponses(phrase) {
 
 export function tableauPhrases(phrases) {
   return phrases.map((p, k) => {
-    const segments = p.segments.map((s, i) => `[${unicodeJs(s)},${i + 1},0]`).join(',');
+    const segments = p.segments.map((s, i) => `[${unicodeJs(titreHtml(s))},${i + 1},0]`).join(',');
     return `Phrases[${k}] = [[${segments}], [${p.ordres.map(liste).join(',')}]];`;
   }).join('\n');
 }
@@ -133,7 +133,7 @@ function genererLignes(modele, phrase, dossier) {
   const script = remplirScript(lireModule(dossiers, 'ordres.mjs') + '\n' + lire(dossiers, 'hp7card.js_') + '\n'
     + lire(dossiers, 'hp7ordre.js_') + '\n' + lire(dossiers, 'jlignes7.js_'), {
     bruts: {
-      '[strLignesArray]': jsonScript(phrase.segments.map((s) => nl2br(String(s).trim()))),
+      '[strLignesArray]': jsonScript(phrase.segments.map((s) => titreHtml(String(s).trim()))),
       '[strOrdresArray]': jsonScript(phrase.ordres.map((o) => o.map((k) => k - 1))),
     },
   });

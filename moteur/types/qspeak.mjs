@@ -5,6 +5,7 @@ import {
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
+import { adresseSure, echapperAttribut, jsonScript } from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
@@ -71,7 +72,7 @@ export function nombreBorne(texte, defaut, min, max) {
 export function exerciceOral(modele) {
   const jsk = { ...reglagesVides(), ...(estObjet(modele.jsk) ? modele.jsk : {}) };
   const g = estObjet(modele.g) ? modele.g : null;
-  const url = g ? String(g['formmail-url'] ?? '').trim() : '';
+  const url = g ? adresseSure(g['formmail-url']) : '';
   return {
     titre: String(modele.titre ?? ''),
     consignes: String(jsk.instructions ?? ''),
@@ -89,16 +90,13 @@ export function exerciceOral(modele) {
 }
 
 // The folder of the speech engine: the teacher's address when the engine is
-// not the local copy and the address is not blank, else the copy beside the page.
+// not the local copy and the address is neither blank nor of a scheme that
+// runs code (javascript:, data:...), else the copy beside the page.
 export function baseOrale(modele) {
   const jsk = estObjet(modele.jsk) ? modele.jsk : {};
-  const url = String(jsk.moteurUrl ?? '').trim();
+  const url = adresseSure(jsk.moteurUrl);
   return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : 'oral/';
 }
-
-// JSON that no text can turn into the end of its script element.
-const jsonDansScript = (v) => JSON.stringify(v).replace(/</g, '\\u003c').replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
-const echapperHtml = (t) => String(t).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');
 
 function scriptOral(nom, dossier) {
   const chemin = `${dossier}/${nom}`;
@@ -111,11 +109,11 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   return [
     '<!DOCTYPE html>',
     '<html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">',
-    `<title>${echapperHtml(String(modele.titre ?? '') || 'QSpeak')}</title>`,
+    `<title>${echapperAttribut(String(modele.titre ?? '') || 'QSpeak')}</title>`,
     "<!-- Made with QSpeak (Quillamberton) : l'élève répète des mots ou des phrases ; reconnaissance de la voix sur l'appareil, sans envoi du son -->",
     '</head><body>',
     '<div id="oral-app"></div>',
-    `<script>window.EXERCICE_ORAL = ${jsonDansScript(exerciceOral(modele))}; window.ORAL_BASE = ${jsonDansScript(baseOrale(modele))};</script>`,
+    `<script>window.EXERCICE_ORAL = ${jsonScript(exerciceOral(modele))}; window.ORAL_BASE = ${jsonScript(baseOrale(modele))};</script>`,
     `<script>\n${oral}\n</script>`,
     `<script>\n${exercice}\n</script>`,
     '</body></html>',

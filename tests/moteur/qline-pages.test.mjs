@@ -110,7 +110,14 @@ describe('timeline page', () => {
     const page = TYPES.jtl.genererHtm(m);
     const d = donnees(page);
     assert.deepEqual([d.COFile, d.COLimit, d.COCounterText, d.CODoneText],
-      ["sounds/l'histoire [strPlainTitle].wav", 2, "Plays: {0}/{1} d'abord", 'Écoutes terminées']);
+      ["sounds/l'histoire%20%5BstrPlainTitle%5D.wav", 2, "Plays: {0}/{1} d'abord", 'Écoutes terminées']);
+    // The document's address: a file beside the page URL-escaped, a web
+    // address as it stands, a scheme that runs code turns the block off.
+    for (const [fichier, attendu] of [['sounds/récit #1.wav', 'sounds/r%C3%A9cit%20%231.wav'],
+      ['https://ecole.example/récit.mp3?v=2', 'https://ecole.example/récit.mp3?v=2'], [' javascript:alert(1)', undefined]]) {
+      m.son.fichier = fichier;
+      assert.equal(donnees(TYPES.jtl.genererHtm(m)).COFile, attendu, fichier);
+    }
     assert.match(page, /<button type="button" class="FuncButton" id="COButton"[^>]*>&#9658; Écouter le document<\/button>/);
     assert.doesNotMatch(page, /class="ReadingText"/);
     m.son.actif = false;

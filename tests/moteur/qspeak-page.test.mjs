@@ -50,16 +50,24 @@ describe('the exercise record', () => {
     assert.equal(exerciceOral(m).envoi, null);
     m.g['formmail-url'] = '  https://ecole.example/envoi  ';
     assert.deepEqual(exerciceOral(m).envoi, { url: 'https://ecole.example/envoi', email: 'prof@ecole.example' });
+    // An address that would run code sends nothing.
+    m.g['formmail-url'] = 'javascript:envoyer()';
+    assert.equal(exerciceOral(m).envoi, null);
     m.g = null;
     assert.equal(exerciceOral(m).envoi, null);
   });
 
-  test('items trimmed, blank ones left out; the engine beside the page unless a remote address is given', () => {
+  test('items trimmed, blank ones left out; the engine beside the page unless a usable address is given', () => {
     assert.deepEqual(exerciceOral(modele({}, { items: ['  Hello ', '   ', '', 'Good bye'] })).items, ['Hello', 'Good bye']);
     const cas = [
       [{ moteur: 'local', moteurUrl: 'https://x.example/oral/' }, 'oral/'],
       [{ moteur: 'adresse', moteurUrl: '   ' }, 'oral/'],
       [{ moteur: 'adresse', moteurUrl: ' https://ecole.example/oral ' }, 'https://ecole.example/oral'],
+      [{ moteur: 'adresse', moteurUrl: '../commun/oral/' }, '../commun/oral/'],
+      [{ moteur: 'adresse', moteurUrl: 'file:///srv/oral/' }, 'file:///srv/oral/'],
+      // Schemes that would run code in place of the engine's files.
+      [{ moteur: 'adresse', moteurUrl: 'javascript:alert(1)//' }, 'oral/'],
+      [{ moteur: 'adresse', moteurUrl: ' data:text/javascript,alert(1)' }, 'oral/'],
     ];
     for (const [jsk, attendu] of cas) assert.equal(baseOrale(modele(jsk)), attendu, JSON.stringify(jsk));
   });

@@ -1,12 +1,15 @@
-// One screenshot of each QMatch and QMap page form.
+// One screenshot of each student-page form: the QMatch and QMap forms, then
+// those of the other tools (qmix-glisser, qcross-motsmeles, qline-exercice...).
 //   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
-// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.jmt).
+// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
+import { MODELES_OUTILS, DIFFICILES_OUTILS } from './corpus-pages.mjs';
+import { RESSOURCES_OUTILS } from './mise-en-page-outils.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -23,8 +26,12 @@ const srv = await demarrerServeur();
 srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
 srv.publier('/plan#2.png', imagePng());
 srv.publier('/sounds/a.wav', wavSinus(1));
+srv.publier('/images/plaine.png', imagePng(200, 120));
+srv.publier('/sounds/aigle.wav', wavSinus(1));
+for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
+const toutes = [...FORMES, ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
 try {
-  for (const forme of FORMES.filter((f) => choisies.length === 0 || choisies.includes(f))) {
+  for (const forme of toutes.filter((f) => choisies.length === 0 || choisies.includes(f))) {
     srv.publier(`/${forme}.htm`, pageDe(difficile ? `${forme}-difficile` : forme, look ? { g: { 'page-look': look } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
