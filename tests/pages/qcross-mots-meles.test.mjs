@@ -1,29 +1,20 @@
 // The QCross word search answered in headless Chromium, on a grid drawn with
 // a seeded random: lines selected by dragging the mouse, by two clicks, by a
 // finger and by the keyboard; wrong lines, Finish with the words missed, SCORM.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
 
 const reglages = (g = {}) => reglagesTextes({ 'guess-correct': 'Tout trouvé !', 'finish-warning': 'Il reste [n] mots.' }, {}, g);
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/liste.htm', pageDe('qcross-motsmeles', reglages()));
   srv.publier('/liste-pratique.htm', pageDe('qcross-motsmeles', reglages({ 'user-string-3': '1' })));
   srv.publier('/definitions.htm', pageDe('qcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
   srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
-});
-
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
 });
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);
@@ -52,84 +43,85 @@ async function tracer(page, a, b) {
 }
 
 test('three words give a grid of 8; TAC finds CAT; a knight\'s move costs nothing, a wrong line 1 (none in practice)', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/liste.htm'), { graine: 42 });
-  await pret(page);
-  assert.equal(await page.locator('#WsGrid td.WsCell').count(), 64);
-  assert.deepEqual(await page.locator('#WsList li').allTextContents(), ['CAT', 'DOG', 'ELEPHANT']);
-  assert.equal(await trouves(page), '\uD83D\uDD0D 0 / 3');
-  // Selected from its last letter to its first.
-  const [c, t] = await bouts(page, 'CAT');
-  await tracer(page, t, c);
-  assert.equal(await trouves(page), '\uD83D\uDD0D 1 / 3');
-  assert.match(await page.locator(cellule(c)).getAttribute('class'), /WsFound0/);
-  assert.match(await page.locator('#WsList li', { hasText: 'CAT' }).getAttribute('class'), /WsTrouve/);
-  // Not straight: ignored. Straight but no word (no word has two letters): flashes and costs 1.
-  await tracer(page, { r: 0, c: 0 }, { r: 1, c: 2 });
-  assert.equal(await penalites(page), 0);
-  await tracer(page, { r: 0, c: 0 }, { r: 0, c: 1 });
-  assert.equal(await penalites(page), 1);
-  assert.equal(await page.locator('#WsGrid td.WsWrong').count(), 2);
-  await page.waitForFunction(() => document.querySelectorAll('#WsGrid td.WsWrong').length === 0);
-  await contexte.close();
+  await avecEleve(env.nav, env.srv.url('/liste.htm'), { graine: 42 }, async ({ page, erreurs }) => {
+    await pret(page);
+    assert.equal(await page.locator('#WsGrid td.WsCell').count(), 64);
+    assert.deepEqual(await page.locator('#WsList li').allTextContents(), ['CAT', 'DOG', 'ELEPHANT']);
+    assert.equal(await trouves(page), '\uD83D\uDD0D 0 / 3');
+    // Selected from its last letter to its first.
+    const [c, t] = await bouts(page, 'CAT');
+    await tracer(page, t, c);
+    assert.equal(await trouves(page), '\uD83D\uDD0D 1 / 3');
+    assert.match(await page.locator(cellule(c)).getAttribute('class'), /WsFound0/);
+    assert.match(await page.locator('#WsList li', { hasText: 'CAT' }).getAttribute('class'), /WsTrouve/);
+    // Not straight: ignored. Straight but no word (no word has two letters): flashes and costs 1.
+    await tracer(page, { r: 0, c: 0 }, { r: 1, c: 2 });
+    assert.equal(await penalites(page), 0);
+    await tracer(page, { r: 0, c: 0 }, { r: 0, c: 1 });
+    assert.equal(await penalites(page), 1);
+    assert.equal(await page.locator('#WsGrid td.WsWrong').count(), 2);
+    await page.waitForFunction(() => document.querySelectorAll('#WsGrid td.WsWrong').length === 0);
+    assert.deepEqual(erreurs, []);
+  });
 
-  const b = await ouvrir(nav, srv.url('/liste-pratique.htm'), { graine: 42 });
-  await pret(b.page);
-  await tracer(b.page, { r: 0, c: 0 }, { r: 0, c: 1 });
-  assert.equal(await penalites(b.page), 0);
-  assert.deepEqual([...erreurs, ...b.erreurs], []);
-  await b.contexte.close();
+  await avecEleve(env.nav, env.srv.url('/liste-pratique.htm'), { graine: 42 }, async ({ page, erreurs }) => {
+    await pret(page);
+    await tracer(page, { r: 0, c: 0 }, { r: 0, c: 1 });
+    assert.equal(await penalites(page), 0);
+    assert.deepEqual(erreurs, []);
+  });
 });
 
 test('definitions only, in a learning platform: four words found by mouse, clicks, finger and keyboard, one wrong line, Finish: 60 and the fifth shown missed', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/hote-definitions.htm'), { graine: 7, tactile: true });
-  const cadre = page.frame({ name: 'exercice' });
-  await cadre.waitForFunction(() => window.Ready === true);
-  assert.deepEqual(await cadre.locator('#WsList li').allTextContents(), ['It purrs', 'It barks', 'It has a trunk', 'L _ _ _', 'B _ _']);
-  assert.equal(await cadre.locator('#WsGrid tr.WsRepereLigne td').nth(1).textContent(), 'A');
-  // Mouse: press, drag, release.
-  const [e1, e2] = await bouts(cadre, 'ELEPHANT');
-  await tracer(cadre, e1, e2);
-  // Two clicks: the first keeps its start, the second ends the line.
-  const [c1, c2] = await bouts(cadre, 'CAT');
-  await cadre.click(cellule(c1));
-  await cadre.click(cellule(c2));
-  assert.equal(await trouves(cadre), '\uD83D\uDD0D 2 / 5');
-  assert.match(await cadre.locator('#WsWord_0').textContent(), /^It purrs → CAT$/);
-  // A finger.
-  const { x: fx, y: fy } = await page.locator('#exercice').boundingBox();
-  const [d1, d2] = await bouts(cadre, 'DOG');
-  const p1 = await centre(cadre, cellule(d1));
-  const p2 = await centre(cadre, cellule(d2));
-  await glisserDoigt(page, { x: fx + p1.x, y: fy + p1.y }, { x: fx + p2.x, y: fy + p2.y });
-  assert.equal(await trouves(cadre), '\uD83D\uDD0D 3 / 5');
-  // A wrong line.
-  await tracer(cadre, { r: d1.r, c: d1.c }, { r: d1.r === 0 ? 1 : d1.r - 1, c: d1.c });
-  assert.equal(await penalites(cadre), 1);
-  // The keyboard: arrows to the first letter, Enter, arrows to the last, Enter.
-  const [l1, l2] = await bouts(cadre, 'LION');
-  await cadre.focus('#Ws_0_0');
-  const aller = async (de, vers) => {
-    for (let i = de.r; i !== vers.r; i += Math.sign(vers.r - de.r)) await page.keyboard.press(vers.r > de.r ? 'ArrowDown' : 'ArrowUp');
-    for (let i = de.c; i !== vers.c; i += Math.sign(vers.c - de.c)) await page.keyboard.press(vers.c > de.c ? 'ArrowRight' : 'ArrowLeft');
-  };
-  await aller({ r: 0, c: 0 }, l1);
-  await page.keyboard.press('Enter');
-  await aller(l1, l2);
-  assert.equal(await cadre.locator('#WsGrid td.WsSelection').count(), 4);
-  await page.keyboard.press('Enter');
+  await avecEleve(env.nav, env.srv.url('/hote-definitions.htm'), { graine: 7, tactile: true }, async ({ page, erreurs }) => {
+    const cadre = page.frame({ name: 'exercice' });
+    await cadre.waitForFunction(() => window.Ready === true);
+    assert.deepEqual(await cadre.locator('#WsList li').allTextContents(), ['It purrs', 'It barks', 'It has a trunk', 'L _ _ _', 'B _ _']);
+    assert.equal(await cadre.locator('#WsGrid tr.WsRepereLigne td').nth(1).textContent(), 'A');
+    // Mouse: press, drag, release.
+    const [e1, e2] = await bouts(cadre, 'ELEPHANT');
+    await tracer(cadre, e1, e2);
+    // Two clicks: the first keeps its start, the second ends the line.
+    const [c1, c2] = await bouts(cadre, 'CAT');
+    await cadre.click(cellule(c1));
+    await cadre.click(cellule(c2));
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 2 / 5');
+    assert.match(await cadre.locator('#WsWord_0').textContent(), /^It purrs → CAT$/);
+    // A finger.
+    const { x: fx, y: fy } = await page.locator('#exercice').boundingBox();
+    const [d1, d2] = await bouts(cadre, 'DOG');
+    const p1 = await centre(cadre, cellule(d1));
+    const p2 = await centre(cadre, cellule(d2));
+    await glisserDoigt(page, { x: fx + p1.x, y: fy + p1.y }, { x: fx + p2.x, y: fy + p2.y });
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 3 / 5');
+    // A wrong line.
+    await tracer(cadre, { r: d1.r, c: d1.c }, { r: d1.r === 0 ? 1 : d1.r - 1, c: d1.c });
+    assert.equal(await penalites(cadre), 1);
+    // The keyboard: arrows to the first letter, Enter, arrows to the last, Enter.
+    const [l1, l2] = await bouts(cadre, 'LION');
+    await cadre.focus('#Ws_0_0');
+    const aller = async (de, vers) => {
+      for (let i = de.r; i !== vers.r; i += Math.sign(vers.r - de.r)) await page.keyboard.press(vers.r > de.r ? 'ArrowDown' : 'ArrowUp');
+      for (let i = de.c; i !== vers.c; i += Math.sign(vers.c - de.c)) await page.keyboard.press(vers.c > de.c ? 'ArrowRight' : 'ArrowLeft');
+    };
+    await aller({ r: 0, c: 0 }, l1);
+    await page.keyboard.press('Enter');
+    await aller(l1, l2);
+    assert.equal(await cadre.locator('#WsGrid td.WsSelection').count(), 4);
+    await page.keyboard.press('Enter');
 
-  assert.equal(await trouves(cadre), '\uD83D\uDD0D 4 / 5');
-  await cadre.click('#FinishButton');
-  assert.equal(await message(cadre), 'Il reste 1 mots.');
-  await cadre.click('#FinishButton');
-  assert.equal(await message(cadre), 'Score : 60%.');
-  const [b1] = await bouts(cadre, 'BEE');
-  assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
-  assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
-  assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
-  const valeurs = await valeursScorm(page);
-  for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objWordsearch', 'cmi.interactions.0.type=wordsearch',
-    'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 4 / 5');
+    await cadre.click('#FinishButton');
+    assert.equal(await message(cadre), 'Il reste 1 mots.');
+    await cadre.click('#FinishButton');
+    assert.equal(await message(cadre), 'Score : 60%.');
+    const [b1] = await bouts(cadre, 'BEE');
+    assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
+    assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
+    assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
+    const valeurs = await valeursScorm(page);
+    for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objWordsearch', 'cmi.interactions.0.type=wordsearch',
+      'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
+    assert.deepEqual(erreurs, []);
+  });
 });
