@@ -437,8 +437,8 @@ export function envoi(vue, sendEmail, titre) {
 // A setting of a section as text; empty when the section lacks it.
 export const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
 
-// The settings view of a page: the global section's, with the next
-// exercise's address of the tool's section.
+// The settings view of a page: the global settings, the next exercise's
+// address from the tool's own section.
 export function vuePage(g, section) {
   const vue = configGlobale(g);
   vue.next_ex_url = reglage(section, 'next-ex-url');
@@ -453,12 +453,14 @@ export function consignes(section) {
 }
 
 // Fills the placeholders of a script part before its page is resolved:
-// [strX] by a text made safe for a single-quoted script string, [boolX] by
-// true or false, each key of bruts by its text as it stands.
-export function remplirScript(script, { textes = {}, booleens = {}, bruts = {} } = {}) {
+// [strX] by a text made safe for a single-quoted script string (those of
+// html are page HTML, their stray signs shown as signs), [boolX] by true or
+// false, each key of bruts by its text as it stands.
+export function remplirScript(script, { textes = {}, html = {}, booleens = {}, bruts = {} } = {}) {
   let s = String(script);
   for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
   for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
+  for (const [nom, v] of Object.entries(html)) s = s.split(`[str${nom}]`).join(corpsJs(echapperIsoles(v)));
   for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
   return s;
 }
@@ -518,9 +520,50 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
   return { valeurs, drapeaux };
 }
 
+// The plays a listening document allows: its ecoutes as a whole number,
+// 0 (no limit) for anything else or when the document is off.
+export function ecoutesPermises(son) {
+  if (!son?.actif || String(son.fichier ?? '') === '') return 0;
+  const t = String(son.ecoutes ?? '');
+  return /^\s*\d+\s*$/.test(t) ? parseInt(t, 10) : 0;
+}
+
+// The listening document of a page (QQuiz, QLine), from its model's son and
+// the tool's section: on when switched on with an address the page may cite
+// (a refused one turns it off). Answers whether it is on, the script to add
+// to the page's and the page values (the block, BeforeMain, and its texts);
+// the page sets the flag CO and starts it with COStart().
+export function ecoute(dossiers, son, section) {
+  const fichier = adresseCitee(son?.fichier);
+  const actif = !!son?.actif && fichier !== '';
+  const texte = (cle, repli) => chaineScript(echapperIsoles(reglage(section, cle) || repli));
+  return {
+    actif,
+    script: actif ? lire(dossiers, 'hp7ecoute.js_') : '',
+    valeurs: {
+      BeforeMain: actif ? lire(dossiers, 'hp7ecoute.ht_') : '',
+      COPlays: String(actif ? ecoutesPermises(son) : 0),
+      COEcouter: titreHtml(reglage(section, 'co-ecouter') || 'Écouter le document'),
+      COFichier: chaineScript(fichier),
+      COCompteur: texte('co-compteur', 'Écoute {0} sur {1}'),
+      COTermine: texte('co-termine', 'Écoutes terminées'),
+    },
+  };
+}
+
 // A page on the shared frame: the frame's skeleton resolved with the values
 // and flags of valeursCadre (cadre), the tool's own (propre) laid over them.
 export function pageCadre(dossiers, cadre, propre = {}) {
   return resoudre(lire(dossiers, 'hp7page.ht_'),
     { ...cadre.drapeaux, ...propre.drapeaux }, { ...cadre.valeurs, ...propre.valeurs });
+}
+
+// Puts the bodies made of the teachers' texts into a resolved page, all
+// markers in one sweep: text inserted here is never read as a placeholder
+// or as another marker.
+export function insererCorps(page, corps) {
+  const noms = Object.keys(corps);
+  if (noms.length === 0) return page;
+  const motif = new RegExp(noms.map((n) => n.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|'), 'g');
+  return String(page).replace(motif, (m) => corps[m]);
 }

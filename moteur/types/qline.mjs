@@ -6,8 +6,8 @@ import {
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
 import {
-  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, chaineScript, titreHtml,
-  titreAttribut, adresseFichier, adresseCitee,
+  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, titreHtml,
+  titreAttribut, adresseFichier, ecoute,
 } from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jtl');
@@ -86,33 +86,19 @@ export function carteEvenement(e) {
   return carte;
 }
 
-// The number of plays of the listening document; 0 when it is off (or
-// unlimited).
-export function ecoutesPermises(son) {
-  if (!son || !son.actif || String(son.fichier ?? '') === '') return 0;
-  const n = parseInt(String(son.ecoutes ?? ''), 10);
-  return Number.isFinite(n) && n > 0 ? n : 0;
-}
-
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   // A key the file lacks takes the new timeline's text: one set of defaults.
   const section = { ...sectionVide(), ...(estObjet(modele.jtl) ? modele.jtl : {}) };
   const vue = vuePage(modele.g, section);
   const dossiers = chaine(dossier);
   const evenements = (modele.evenements ?? []).filter((e) => String(e?.date ?? '').trim() !== '' || String(e?.label ?? '').trim() !== '');
-  // The listening document's address; a refused one turns the block off.
-  const adresseEcoute = adresseCitee(modele.son?.fichier);
-  const ecoute = !!modele.son?.actif && adresseEcoute !== '';
+  const co = ecoute(dossiers, modele.son, section);
   const script = remplirScript([lireModule(dossiers, 'ordres.mjs'), lireGabarit(dossiers, 'hp7card.js_'), lireGabarit(dossiers, 'hp7ordre.js_'),
-    ecoute ? lireGabarit(dossiers, 'hp7ecoute.js_') : '', lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
+    co.script, lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
     bruts: {
       '[strCartesArray]': jsonScript(evenements.map(carteEvenement)),
       '[strDatesArray]': jsonScript(evenements.map((e) => titreHtml(e.date))),
       '[strOrdresArray]': jsonScript([evenements.map((_, i) => i)]),
-      '[strCOFichier]': chaineScript(adresseEcoute),
-      '[strCOPlays]': String(ecoutesPermises(modele.son)),
-      '[strCOCompteur]': chaineScript(reglage(section, 'co-compteur') || 'Écoute {0} sur {1}'),
-      '[strCOTermine]': chaineScript(reglage(section, 'co-termine') || 'Écoutes terminées'),
     },
     booleens: { MelangerAuDepart: modele.format === 'exercice' },
   });
@@ -122,14 +108,13 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
       JSExercise: script,
       StyleSheet: lireGabarit(dossiers, 'hp7.cs_') + '\n' + lireGabarit(dossiers, 'extra.cs_'),
       ExerciseArea: lireGabarit(dossiers, 'tl7.ht_'),
-      BeforeMain: ecoute ? lireGabarit(dossiers, 'hp7ecoute.ht_') : '',
-      COEcouter: titreHtml(reglage(section, 'co-ecouter') || 'Écouter le document'),
+      ...co.valeurs,
     },
     drapeaux: {
       // The listening document wins over the reading text.
-      Reading: !!modele.lecture?.actif && !ecoute,
+      Reading: !!modele.lecture?.actif && !co.actif,
       Finish: reglage(section, 'include-finish') === '1',
-      CO: ecoute,
+      CO: co.actif,
     },
   });
 }

@@ -1,10 +1,10 @@
 // Every file of the template store that the engine and the tools rely on is
 // there. The files of the parts already built (settings and languages, the
-// shared page frame, the pages of QMatch, QMap, QMix, QCross, QLine and
-// QSpeak) must always be present; the others come with the other tools'
-// pages and the unit builder, and are reported until they exist (set
-// QB_MAGASIN_COMPLET=1 to require them all). The store holds no template that
-// no list knows, the pages read exactly their files, and no template repeats
+// shared page frame, the pages of QMatch, QMap, QQuiz, QCloze, QMix, QCross,
+// QLine and QSpeak) must always be present; the others come with the unit
+// builder, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
+// require them all). The store holds no template that no list knows, the
+// pages read exactly their files, and no template repeats
 // another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -12,16 +12,17 @@ import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
-  choix: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  fia: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  fib: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  glisser: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  jg: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  jcdd: ['jcloze7.ht_', 'jcloze7.js_'],
+  choix: ['extra.cs_', 'jcloze7.js_'],
+  fia: ['extra.cs_', 'jcloze7.js_'],
+  fib: ['extra.cs_', 'jcloze7.js_'],
+  glisser: ['extra.cs_', 'jcloze7.js_'],
+  jg: ['extra.cs_', 'jcloze7.js_'],
+  jcdd: ['jcloze7.js_'],
   dictee: ['dictee-barre.ht_', 'dictee7.js_', 'extra.cs_'],
   jmem: ['djmatch7.ht_'],
   jmh: ['djmatch7.js_'],
@@ -34,7 +35,7 @@ const variantes = {
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
 const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
 const FORMATS_QMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
-const FORMATS_MIX_CROSS = ['lignes', 'motsmeles'];
+const FORMATS_QCLOZE = ['choix', 'fia', 'fib', 'glisser', 'jg', 'jcdd', 'dictee'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
   'page commune': [
@@ -47,14 +48,15 @@ const ATTENDUS = {
     ...variantesDe(FORMATS_QMATCH),
   ],
   'QQuiz et QCloze': [
-    ...hp7(['jquiz7.ht_', 'jcloze7.ht_', 'jquiz7.js_', 'jcloze7.js_', 'hp7checkshortanswer.js_']),
-    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_MIX_CROSS.includes(f))),
+    ...hp7(['jquiz7.ht_', 'hp7ecoute.ht_', 'hp7ecoute.js_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
+      'jcloze7.ht_', 'jcloze7.js_', 'jcloze7.cs_', 'jcloze7-fautes.js_', 'jcloze7-fautes.cs_', 'jcloze7-choix.js_']),
+    ...variantesDe(FORMATS_QCLOZE),
   ],
   'QMix, QCross et QLine': [
     ...hp7(['phrases.mjs', 'ordres.mjs', 'grilles.mjs', 'hp7card.js_', 'hp7ordre.js_', 'hp7ecoute.ht_', 'hp7ecoute.js_',
       'jmix7.ht_', 'djmix7.ht_', 'jmix7-commun.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-une.js_', 'jmix7-plusieurs.js_',
       'jcross7.ht_', 'jcross7.js_']),
-    ...variantesDe(FORMATS_MIX_CROSS),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),
@@ -63,7 +65,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QMix, QCross et QLine', 'exercice oral'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   assert.equal(ATTENDUS.moteur.length, 25);
@@ -124,15 +126,18 @@ function gabaritsLus(pages) {
   return [...lus].filter((c) => estGabarit(c) && c !== FINISH).sort();
 }
 
-test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre commun', () => {
-  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap']].filter((c) => estGabarit(c) && c !== FINISH).sort();
-  assert.deepEqual(gabaritsLus(FORMES), attendus);
-});
-
-test('les pages QMix, QCross, QLine et QSpeak lisent exactement leurs gabarits et ceux du cadre commun', () => {
-  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMix, QCross et QLine'], ...ATTENDUS['exercice oral']].filter((c) => estGabarit(c) && c !== FINISH).sort();
-  assert.deepEqual(gabaritsLus(Object.keys(MODELES_OUTILS)), attendus);
-});
+// Each tool's pages read exactly their templates and the frame's.
+const OUTILS = [
+  ['QMatch et QMap', FORMES, ['QMatch et QMap']],
+  ['QQuiz et QCloze', Object.keys(MODELES_QUESTIONS), ['QQuiz et QCloze']],
+  ['QMix, QCross, QLine et QSpeak', Object.keys(MODELES_OUTILS), ['QMix, QCross et QLine', 'exercice oral']],
+];
+for (const [nom, pages, parties] of OUTILS) {
+  test(`les pages ${nom} lisent exactement leurs gabarits et ceux du cadre commun`, () => {
+    const attendus = ['page commune', ...parties].flatMap((p) => ATTENDUS[p]).filter((c) => estGabarit(c) && c !== FINISH).sort();
+    assert.deepEqual(gabaritsLus(pages), attendus);
+  });
+}
 
 test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de suite', () => {
   const SUITE = 20;

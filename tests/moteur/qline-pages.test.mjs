@@ -8,7 +8,8 @@ import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
 import { AJOUTS_DEFAUT, SECTION_QLINE } from '../../moteur/defauts.mjs';
 import { TEXTES_QLINE } from '../../moteur/langues.mjs';
-import { carteEvenement, ecoutesPermises } from '../../moteur/types/qline.mjs';
+import { carteEvenement } from '../../moteur/types/qline.mjs';
+import { ecoutesPermises } from '../../moteur/gabarits.mjs';
 import {
   ordreAccepte, ordreDeDepart, placesJustes, placeLibre, deplacer, pasDefilement,
 } from '../../moteur/templates-hp7/ordres.mjs';
@@ -101,6 +102,8 @@ describe('timeline page', () => {
       [[{ actif: true, fichier: 'sounds/a.mp3', ecoutes: '2' }], 2],
       [[{ actif: true, fichier: 'sounds/a.mp3', ecoutes: 'abc' }], 0],
       [[{ actif: true, fichier: 'sounds/a.mp3', ecoutes: '-3' }], 0],
+      [[{ actif: true, fichier: 'sounds/a.mp3', ecoutes: '2; alert(1)' }], 0],
+      [[{ actif: true, fichier: 'sounds/a.mp3', ecoutes: ' 3 ' }], 3],
       [[{ actif: false, fichier: 'sounds/a.mp3', ecoutes: '2' }], 0],
       [[{ actif: true, fichier: '', ecoutes: '2' }], 0],
     ]);
@@ -118,7 +121,7 @@ describe('timeline page', () => {
       m.son.fichier = fichier;
       assert.equal(donnees(TYPES.jtl.genererHtm(m)).COFile, attendu, fichier);
     }
-    assert.match(page, /<button type="button" class="FuncButton" id="COButton"[^>]*>&#9658; Écouter le document<\/button>/);
+    assert.match(page, /<button type="button" class="FuncButton" id="COButton"[^>]*>&#9658;&#160;Écouter le document<\/button>/);
     assert.doesNotMatch(page, /class="ReadingText"/);
     m.son.actif = false;
     const sans = TYPES.jtl.genererHtm(m);

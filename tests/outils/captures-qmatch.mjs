@@ -1,5 +1,6 @@
-// One screenshot of each student-page form: the QMatch and QMap forms, then
-// those of the other tools (qmix-glisser, qcross-motsmeles, qline-exercice...).
+// One screenshot of each student page form of the corpus (QMatch and QMap
+// forms by name, the QMix, QCross and QLine ones by corpus name: qmix-glisser,
+// qline-exercice..., the others by file name: quiz.jqz, fia.jcl...).
 //   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
 // --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
@@ -7,7 +8,8 @@
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
-import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
+import { FORMES, pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
+import { MODELES_QUESTIONS } from './corpus-questions.mjs';
 import { MODELES_OUTILS, DIFFICILES_OUTILS } from './corpus-pages.mjs';
 import { RESSOURCES_OUTILS } from './mise-en-page-outils.mjs';
 
@@ -29,10 +31,11 @@ srv.publier('/sounds/a.wav', wavSinus(1));
 srv.publier('/images/plaine.png', imagePng(200, 120));
 srv.publier('/sounds/aigle.wav', wavSinus(1));
 for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
-const toutes = [...FORMES, ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
+for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
+const toutes = [...FORMES, ...Object.keys(MODELES_QUESTIONS), ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
 try {
   for (const forme of toutes.filter((f) => choisies.length === 0 || choisies.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(difficile ? `${forme}-difficile` : forme, look ? { g: { 'page-look': look } } : {}));
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, look ? { g: { 'page-look': look } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
     page.on('pageerror', (e) => console.error(forme, e.message));
@@ -42,7 +45,7 @@ try {
     const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
     await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
     await page.waitForTimeout(400);
-    const fichier = join(sortie, `${forme}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    const fichier = join(sortie, `${forme.replace(/\./g, '-')}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
     await page.screenshot({ path: fichier });
     console.log(fichier);
     await contexte.close();

@@ -9,6 +9,7 @@
 //   srv.publier('/hote.htm', pageHoteScorm(srv.url('/ex.htm')));   // frame inside a SCORM 1.2 host
 //   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/ex.htm'))); // pop-up opened by the host
 //   await appelsScorm(hostPage)                    // [[name, ...args]] recorded by the host's API
+//   await valeursScorm(hostPage)                   // {dernieres: {element: value}, toutes: ['element=value']}
 //   await srv.fermer(); await nav.close();
 import { createServer } from 'node:http';
 // The browser is the shared launcher's (navigateur.mjs).
@@ -115,9 +116,11 @@ export function appelsScorm(hote) {
   return hote.evaluate(() => window.appelsScorm.slice());
 }
 
-// The values the page set, each as "element=value", in order.
+// The values a page has set so far, the last one of each element, and every
+// value set in order ("element=value").
 export async function valeursScorm(hote) {
-  return (await appelsScorm(hote)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+  const poses = (await appelsScorm(hote)).filter((a) => a[0] === 'LMSSetValue');
+  return { dernieres: Object.fromEntries(poses.map((a) => [a[1], a[2]])), toutes: poses.map((a) => `${a[1]}=${a[2]}`) };
 }
 
 // Browser notices that are no script fault: missing files, and the autofocus

@@ -1,7 +1,9 @@
 // The student pages of the test corpus (tests/corpus/pages/), generated as
 // the program writes them: the tool's generator with the page look of the
-// settings, then the audio player inlined.
-import { readFileSync, readdirSync } from 'node:fs';
+// settings, then the audio player inlined. A name without extension is a
+// QMatch or QMap file (.jmt), or else the one file of that name (qmix-lignes
+// is qmix-lignes.jmx); the others are named with their extension (quiz.jqz).
+import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
 // Loading the looks hands the page look to the registry's generators.
@@ -11,27 +13,35 @@ import { DOSSIER_PAGES } from './corpus-pages.mjs';
 
 export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes', 'jmm', 'jhs', 'jct'];
 
-// The settings section of each type's model.
-const SECTIONS = { jmatch: 'jm', jmm: 'jm', jmix: 'jx', jcross: 'jw', jtl: 'jtl', jspeak: 'jsk' };
-
-// The model of a corpus file (its name without the extension), read through
-// the registry as the program opens it.
-export function modeleDe(nom) {
+function fichierSansExtension(nom) {
+  if (existsSync(`${DOSSIER_PAGES}${nom}.jmt`)) return `${nom}.jmt`;
   const fichier = readdirSync(DOSSIER_PAGES).find((f) => f.slice(0, f.lastIndexOf('.')) === nom);
   if (!fichier) throw new Error(`pas de page ${nom} dans le corpus`);
-  const chemin = `${DOSSIER_PAGES}${fichier}`;
+  return fichier;
+}
+
+// The model of a corpus file, read through the registry as the program opens it.
+export function modeleDe(nom) {
+  const chemin = `${DOSSIER_PAGES}${/\.\w+$/.test(nom) ? nom : fichierSansExtension(nom)}`;
   const octets = readFileSync(chemin);
   const type = typeDuFichier(chemin, octets);
   return { type, modele: TYPES[type].lire(octets) };
 }
 
-// options: jm (or section, for any type: the tool's settings) and g
-// (settings laid over the file's), minuteur {actif, secondes}, type
-// (generate through another registry entry), modifier (function of the model).
+// The key of a model's own settings section.
+const cleSection = (modele) => ['jm', 'jq', 'jc', 'jx', 'jw', 'jtl', 'jsk'].find((c) => modele[c]);
+
+// The awkward-content exercise of a form of the corpus: liste gives
+// liste-difficile, quiz.jqz gives quiz-difficile.jqz.
+export const nomDifficile = (nom) => nom.replace(/(\.\w+)?$/, '-difficile$1');
+
+// options: jm (or section, for any tool) and g (settings laid over the
+// file's), minuteur {actif, secondes}, type (generate through another
+// registry entry), modifier (function of the model).
 export function pageDe(nom, options = {}) {
   const lu = modeleDe(nom);
   const modele = lu.modele;
-  Object.assign(modele[SECTIONS[lu.type]], options.jm || {}, options.section || {});
+  Object.assign(modele[cleSection(modele)], options.jm || {}, options.section || {});
   Object.assign(modele.g, options.g || {});
   if (options.minuteur) modele.minuteur = { ...modele.minuteur, ...options.minuteur };
   if (options.modifier) options.modifier(modele);

@@ -99,7 +99,7 @@ test('in a learning platform, with the clue list hidden: Finish counts missing l
     assert.equal(await message(cadre), 'The crossword is not finished: missing letters will count 0. Click again to finish.');
     await cadre.click('#FinishButton');
     assert.equal(await message(cadre), 'Score : 25%.<br>Des cases sont fausses.');
-    const valeurs = await valeursScorm(page);
+    const valeurs = (await valeursScorm(page)).toutes;
     for (const v of ['cmi.core.score.raw=25', 'cmi.objectives.0.id=objCrossword', 'cmi.interactions.0.id=intCrossword',
       'cmi.interactions.0.type=crossword', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual(erreurs, []);
@@ -111,7 +111,7 @@ test('in a learning platform, with the clue list hidden: Finish counts missing l
     await page.clock.runFor(6100);
     assert.equal(await message(cadre), 'Score : 0%.<br>Des cases sont fausses.');
     assert.equal(await cadre.locator('#Timer').textContent(), 'Temps écoulé !');
-    assert.ok((await valeursScorm(page)).includes('cmi.core.exit=time-out'));
+    assert.ok((await valeursScorm(page)).toutes.includes('cmi.core.exit=time-out'));
     assert.deepEqual(erreurs, []);
   });
 });

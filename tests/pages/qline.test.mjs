@@ -74,19 +74,25 @@ test('exercise in a learning platform: two failed checks, then buttons and keys 
     await cadre.click('#CheckButton1');
     assert.equal(await message(cadre), 'Bravo !<br>Score : 33%.');
     assert.equal(await cadre.locator('#OrderList button').count(), 0);
-    const valeurs = await valeursScorm(page);
+    const valeurs = (await valeursScorm(page)).toutes;
     for (const v of ['cmi.core.score.raw=33', 'cmi.objectives.0.id=objTimeline', 'cmi.interactions.0.id=intTimeline',
       'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual(erreurs, []);
   });
 });
 
-test('the listening limit holds across a reload', async () => {
+test('the listening limit holds across a reload; a pause costs no play', async () => {
   await avecEleve(env.nav, env.srv.url('/exercice.htm'), {}, async ({ page, erreurs }) => {
     await pret(page);
     await page.click('#COButton');
-    await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused);
+    await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && mediaPlayer.currentTime > 0);
     assert.equal(await page.locator('#COCounter').textContent(), 'Écoute 2 / 2');
+    // Pausing and going on within the same play.
+    await page.click('#COButton');
+    await page.waitForFunction(() => mediaPlayer.paused);
+    await page.click('#COButton');
+    assert.equal(await page.locator('#COCounter').textContent(), 'Écoute 2 / 2');
+    await page.waitForFunction(() => mediaPlayer.ended);
     await page.click('#COButton');
     assert.equal(await page.locator('#COCounter').textContent(), 'Écoutes terminées');
     assert.equal(await page.locator('#COButton').isDisabled(), true);

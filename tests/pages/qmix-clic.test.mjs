@@ -31,7 +31,6 @@ async function cliquer(page, textes) {
 }
 
 const phrase = (page) => page.locator('#GuessDiv').innerHTML();
-const scorm = async (hote) => await valeursScorm(hote);
 
 describe('one sentence (standard)', () => {
   test('spacing before punctuation and the capital; the right sentence gives 100 and shows the other accepted one', async () => {
@@ -111,14 +110,14 @@ describe('one sentence (standard)', () => {
       await cliquer(cadre, ['the', 'sofa']);
       await cadre.click('#CheckButton1');
       await message(cadre);
-      assert.ok((await valeursScorm(page)).includes('cmi.core.lesson_status=browsed'));
+      assert.ok((await valeursScorm(page)).toutes.includes('cmi.core.lesson_status=browsed'));
       await cliquer(cadre, ['cat', 'sleeps', 'on', 'the', 'sofa', '.']);
       const avant = env.srv.envois.length;
       await cadre.click('#CheckButton1');
       await message(cadre);
       const envois = await env.srv.attendreEnvois(avant + 1);
       assert.equal(envois[envois.length - 1].champs.Score, '85%');
-      const valeurs = await valeursScorm(page);
+      const valeurs = (await valeursScorm(page)).toutes;
       for (const v of ['cmi.core.score.raw=85', 'cmi.objectives.0.id=objItem_1', 'cmi.interactions.0.id=intItem_1', 'cmi.objectives.0.status=completed',
         'cmi.interactions.0.type=performance', 'cmi.interactions.0.student_response=The sofa | The cat sleeps on the sofa.',
         'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
@@ -171,7 +170,7 @@ describe('several sentences (plusieurs)', () => {
       await message(cadre);
       await cadre.click('#FinishButton');
       assert.equal(await message(cadre), 'Score : 33%.');
-      const valeurs = await valeursScorm(page);
+      const valeurs = (await valeursScorm(page)).toutes;
       for (const v of ['cmi.core.lesson_status=completed', 'cmi.core.score.raw=33', 'cmi.objectives.0.status=completed',
         'cmi.interactions.0.student_response=I like chess.']) assert.ok(valeurs.includes(v), v);
       assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish');

@@ -155,7 +155,7 @@ describe('one sentence (glisser)', () => {
       assert.equal(await lecture(cadre), 'on the sofa the cat sleeps .');
       await cadre.click('#CheckButton1');
       assert.equal(await message(cadre), 'On the sofa the cat sleeps.<br>Bravo !<br>Score : 100%.<br>Aussi juste :<br>The cat sleeps on the sofa.');
-      const valeurs = await valeursScorm(page);
+      const valeurs = (await valeursScorm(page)).toutes;
       for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objItem_1', 'cmi.core.lesson_status=completed',
         'cmi.interactions.0.student_response=On the sofa the cat sleeps.']) assert.ok(valeurs.includes(v), v);
       assert.deepEqual(erreurs, []);
@@ -190,7 +190,7 @@ describe('several sentences (glisserplusieurs)', () => {
       // The drag page still shows the other sentences once finished.
       await cadre.click('#NextPhraseButton');
       assert.equal(await lecture(cadre), '¿ Qué');
-      const valeurs = await valeursScorm(page);
+      const valeurs = (await valeursScorm(page)).toutes;
       assert.ok(valeurs.includes('cmi.core.lesson_status=completed') && valeurs.includes('cmi.core.score.raw=33'));
       assert.deepEqual(erreurs, []);
     });

@@ -113,7 +113,7 @@ test('with a finger in a learning platform: all right at the first check, 100, s
     assert.deepEqual(await affiche(cadre), LIGNES);
     await cadre.click('#CheckButton1');
     assert.equal(await message(cadre), 'Bravo !<br>Score : 100%.');
-    const valeurs = await valeursScorm(page);
+    const valeurs = (await valeursScorm(page)).toutes;
     for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objLines', 'cmi.interactions.0.id=intLines',
       'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
     assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish');

@@ -19,7 +19,7 @@ let env;
 before(async () => { env = await preparer(); });
 after(() => env?.fermer());
 
-test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
+test('enregistrer puis lire un QQuiz, créer sa page ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
   const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
     const m = await hp.modeleVide('jquiz');
@@ -28,16 +28,20 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
     const chemin = await hp.enregistrer('jquiz', m, null, false);
     const envoi = e.appels.find((a) => a.nom === 'ecrire_fichier').args;
     const lu = await hp.lire('jquiz', chemin);
-    let rejet = null;
-    const avant = e.appels.length;
-    try { await hp.creerPage('jquiz', lu.modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
-    const apres = e.appels.length;
-    const pageEcrite = e.appels.slice(avant).find((a) => a.nom === 'ecrire_page')?.args.html ?? null;
+    const creer = async (modele) => {
+      let rejet = null;
+      const avant = e.appels.length;
+      try { await hp.creerPage('jquiz', modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
+      const ecrites = e.appels.slice(avant).filter((a) => a.nom === 'ecrire_page');
+      return { rejet, ecriture: ecrites.length, pageEcrite: ecrites[0]?.args.html ?? null };
+    };
     return {
       chemin, defautNom: envoi.defautNom, filtre: envoi.filtre, ext: envoi.ext,
       debut: atob(envoi.contenuB64).slice(0, 120),
       titreRelu: lu.modele?.titre, erreurLue: lu.erreur,
-      rejet, ecriture: apres - avant, pageEcrite,
+      page: await creer(lu.modele),
+      // A model that no editor makes: the page cannot be made.
+      casse: await creer({ ...lu.modele, questions: 42 }),
     };
   }));
   assert.equal(r.erreurLue, undefined);
@@ -47,10 +51,13 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
   assert.equal(r.ext, 'jqz');
   assert.match(r.debut, /hotpot-jquiz-file/);
   assert.equal(r.titreRelu, 'Verbes: passé?');
-  // until the tool's generator exists, or when a template is missing, the page creation fails loudly
-  // and asks nothing of the native side; once it exists, the page goes to the native side
-  if (r.rejet !== null) assert.equal(r.ecriture, 0);
-  else assert.match(r.pageEcrite ?? '', /Verbes: passé\?/);
+  assert.equal(r.page.rejet, null);
+  assert.equal(r.page.ecriture, 1);
+  assert.match(r.page.pageEcrite, /<title>Verbes: passé\?<\/title>/);
+  assert.match(r.page.pageEcrite, /function CheckMCAnswer/);
+  // A page that cannot be made fails loudly and asks nothing of the native side.
+  assert.notEqual(r.casse.rejet, null);
+  assert.equal(r.casse.ecriture, 0);
 });
 
 test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
