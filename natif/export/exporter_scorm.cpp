@@ -64,11 +64,12 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
       continue;
     }
-    if (!media_permis(etat, m, dossier_exercice)) {
+    const auto source = source_media(etat, m, dossier_exercice);
+    if (!source) {
       c.echecs.push_back(m.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
       continue;
     }
-    auto lu = lire_fichier(m.source);
+    auto lu = lire_fichier_reel(*source, m.source);
     if (!lu) {
       c.echecs.push_back(m.nom + " : " + lu.erreur());
       continue;
@@ -82,7 +83,7 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       for (const std::string& r : *relatifs) {
         const auto source = source_citee(r, *racine);
         if (!source) continue;
-        auto lu = lire_fichier(source->native());
+        auto lu = lire_fichier_reel(*source, r);
         if (lu) c.fichiers.push_back({place_citee(r), std::move(lu).valeur()});
       }
     }
@@ -114,11 +115,9 @@ struct ArgumentsExporterScorm : ArgumentsPage {
 };
 
 Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
-  // An exercise path the user never chose counts as none.
-  std::optional<fs::path> dossier_exercice;
-  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) {
-    dossier_exercice = fs::path(*a.cheminExercice).parent_path();
-  }
+  // An exercise path the user never chose counts as none; the exercise's
+  // folder is that of the real file it stands for.
+  const auto dossier_exercice = dossier_exercice_autorise(app.etat, a.cheminExercice);
   const std::string page = nom_page(a.defautNom);
   Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs);
 
