@@ -29,20 +29,6 @@ std::mutex& verrou_de(const std::filesystem::path& cle) {
   return verrous[std::hash<std::string>{}(cle.native()) % verrous.size()];
 }
 
-// Writes every byte, resuming interrupted and partial writes.
-bool ecrire_tout(int fd, std::span<const unsigned char> octets) {
-  std::size_t fait = 0;
-  while (fait < octets.size()) {
-    ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    fait += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
 }  // namespace
 
 bool est_adresse_contenu(std::string_view chemin) {
@@ -65,36 +51,68 @@ std::string nom_affiche(std::string_view chemin) {
   return utf8::assainir(dernier);
 }
 
-Resultat<Octets> lire_fichier(std::string_view chemin) {
+FichierOuvert& FichierOuvert::operator=(FichierOuvert&& autre) noexcept {
+  if (this != &autre) {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = std::exchange(autre.fd_, -1);
+    taille_ = autre.taille_;
+  }
+  return *this;
+}
+
+FichierOuvert::~FichierOuvert() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+Resultat<FichierOuvert> ouvrir_fichier(std::string_view chemin) {
   if (est_adresse_contenu(chemin))
     return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
-  std::string c(chemin);
+  const std::string c(chemin);
   // Opened without waiting, so that a named pipe or a device cannot hold
-  // the caller: only files and folders are read (a folder fails below with
-  // the system's text).
-  int fd = ::open(c.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  // the caller.
+  const int fd = ::open(c.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Echec{nom_affiche(chemin) + " : " + texte_systeme(errno)};
   struct stat st;
-  if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+  if (::fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
     ::close(fd);
     return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
   }
+  // A folder is refused with the text its read would give.
+  if (S_ISDIR(st.st_mode)) {
+    ::close(fd);
+    return Echec{nom_affiche(chemin) + " : " + texte_systeme(EISDIR)};
+  }
+  return FichierOuvert(fd, static_cast<std::uint64_t>(st.st_size));
+}
+
+Resultat<Octets> lire_fichier(std::string_view chemin) {
+  auto f = ouvrir_fichier(chemin);
+  if (!f) return Echec{f.erreur()};
   Octets octets;
-  if (st.st_size > 0) octets.reserve(static_cast<std::size_t>(st.st_size));
+  octets.reserve(static_cast<std::size_t>(f->taille()));
   unsigned char tampon[65536];
   for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    ssize_t n = ::read(f->fd(), tampon, sizeof tampon);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return Echec{nom_affiche(chemin) + " : " + texte_systeme(e)};
+      return Echec{nom_affiche(chemin) + " : " + texte_systeme(errno)};
     }
     if (n == 0) break;
     octets.insert(octets.end(), tampon, tampon + n);
   }
-  ::close(fd);
   return octets;
+}
+
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Echec{texte_systeme(errno)};
+    }
+    octets = octets.subspan(static_cast<std::size_t>(n));
+  }
+  return {};
 }
 
 int (*synchroniser_descripteur)(int fd) = ::fsync;
@@ -117,7 +135,7 @@ int synchroniser_dossier(const std::string& fichier) {
 
 // Replaces `cible` with a temporary file that `remplir` fills; the write
 // lock is held by the caller.
-Resultat<void> remplacer(std::string_view chemin, const std::function<int(int fd)>& remplir) {
+Resultat<void> remplacer(std::string_view chemin, const RemplirFichier& remplir) {
   const std::string cible(chemin);
   const std::string temporaire = cible + ".qb-tmp";
 
@@ -139,7 +157,13 @@ Resultat<void> remplacer(std::string_view chemin, const std::function<int(int fd
   if (fd < 0) return Echec{texte_systeme(errno)};
   int erreur = 0;
   if (garder_mode && ::fchmod(fd, ancien.st_mode & 0777) != 0) erreur = errno;
-  if (erreur == 0) erreur = remplir(fd);
+  if (erreur == 0) {
+    if (auto r = remplir(fd); !r) {
+      ::close(fd);
+      ::unlink(temporaire.c_str());
+      return r;
+    }
+  }
   // The bytes reach the disk before the name points at them.
   if (erreur == 0 && synchroniser_descripteur(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
@@ -161,7 +185,7 @@ Resultat<void> remplacer(std::string_view chemin, const std::function<int(int fd
 
 Resultat<void> ecrire_atomique(const VerrouEcriture&, std::string_view chemin,
                                std::span<const unsigned char> octets) {
-  return remplacer(chemin, [&](int fd) { return ecrire_tout(fd, octets) ? 0 : errno; });
+  return remplacer(chemin, [&](int fd) { return ecrire_tout(fd, octets); });
 }
 
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets) {
@@ -179,16 +203,16 @@ Resultat<void> copier_atomique(const VerrouEcriture&, const fs::path& source,
     ::close(entree);
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
   }
-  auto r = remplacer(cible, [&](int fd) {
+  auto r = remplacer(cible, [&](int fd) -> Resultat<void> {
     unsigned char tampon[65536];
     for (;;) {
       ssize_t n = ::read(entree, tampon, sizeof tampon);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return errno;
+        return Echec{texte_systeme(errno)};
       }
-      if (n == 0) return 0;
-      if (!ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n)))) return errno;
+      if (n == 0) return {};
+      if (auto e = ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n))); !e) return e;
     }
   });
   ::close(entree);
@@ -199,6 +223,12 @@ Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets) {
   if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
   return ecrire_atomique(chemin, octets);
+}
+
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir) {
+  if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
+  VerrouEcriture verrou(chemin);
+  return remplacer(chemin, remplir);
 }
 
 }  // namespace qb

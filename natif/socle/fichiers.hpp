@@ -2,11 +2,14 @@
 // texts show. The callers have already checked the allow-list.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "socle/resultat.hpp"
@@ -30,8 +33,32 @@ bool est_adresse_contenu(std::string_view chemin);
 // The last name of the path ("fichier" when there is none).
 std::string nom_affiche(std::string_view chemin);
 
-// The whole file, or "{nom} : {system text}" ("{nom} : ce n'est pas un
-// fichier ordinaire" for a named pipe, a socket or a device, never waited on).
+// An ordinary file open for reading: its descriptor, closed with the
+// object, and its size when it was opened.
+class FichierOuvert {
+ public:
+  FichierOuvert(int fd, std::uint64_t taille) : fd_(fd), taille_(taille) {}
+  FichierOuvert(FichierOuvert&& autre) noexcept
+      : fd_(std::exchange(autre.fd_, -1)), taille_(autre.taille_) {}
+  FichierOuvert& operator=(FichierOuvert&& autre) noexcept;
+  FichierOuvert(const FichierOuvert&) = delete;
+  FichierOuvert& operator=(const FichierOuvert&) = delete;
+  ~FichierOuvert();
+
+  int fd() const { return fd_; }
+  std::uint64_t taille() const { return taille_; }
+
+ private:
+  int fd_;
+  std::uint64_t taille_;
+};
+
+// The file opened for reading, or "{nom} : {system text}" ("{nom} : ce n'est
+// pas un fichier ordinaire" for a named pipe, a socket or a device, never
+// waited on; "{nom} : Is a directory" for a folder).
+Resultat<FichierOuvert> ouvrir_fichier(std::string_view chemin);
+
+// The whole file, or the texts of `ouvrir_fichier` and of a failed read.
 Resultat<Octets> lire_fichier(std::string_view chemin);
 
 // The write lock of one file. Every writer of a user's file (atomic writes,
@@ -64,6 +91,17 @@ Resultat<void> copier_atomique(const VerrouEcriture& verrou, const std::filesyst
 // `ecrire_atomique` for ordinary paths; refuses content addresses.
 Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets);
+
+// The same for bytes that `remplir` writes into the temporary file (open
+// for writing and empty), so that a large file is streamed rather than held
+// in memory; a failure of `remplir` is answered with its own text, and
+// nothing of the new file is left.
+using RemplirFichier = std::function<Resultat<void>(int fd)>;
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir);
+
+// Writes every byte at the descriptor's position, resuming interrupted and
+// partial writes. Error: the system text.
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets);
 
 // The flush to stable storage that atomic writes make (::fsync); tests put a
 // recorder in its place.
