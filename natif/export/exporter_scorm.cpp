@@ -49,7 +49,7 @@ struct Fichier {
   std::optional<FichierOuvert> ouvert;
   Octets octets;
 
-  std::uint64_t taille() const { return ouvert ? ouvert->taille() : octets.size(); }
+  std::uint64_t taille() const { return ouvert ? ouvert->taille : octets.size(); }
 };
 
 // The media, the cited files and the picture, in that order, with one
@@ -69,11 +69,12 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
       continue;
     }
-    if (!media_permis(etat, m, dossier_exercice)) {
+    const auto source = source_media(etat, m, dossier_exercice);
+    if (!source) {
       c.echecs.push_back(m.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
       continue;
     }
-    auto ouvert = ouvrir_fichier(m.source);
+    auto ouvert = ouvrir_fichier_reel(*source, m.source);
     if (!ouvert) {
       c.echecs.push_back(m.nom + " : " + ouvert.erreur());
       continue;
@@ -87,7 +88,7 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       for (const std::string& r : *relatifs) {
         const auto source = source_citee(r, *racine);
         if (!source) continue;
-        auto ouvert = ouvrir_fichier(source->native());
+        auto ouvert = ouvrir_fichier_reel(*source, r);
         if (ouvert) c.fichiers.push_back({place_citee(r), std::move(ouvert).valeur(), {}});
       }
     }
@@ -119,11 +120,9 @@ struct ArgumentsExporterScorm : ArgumentsPage {
 };
 
 Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
-  // An exercise path the user never chose counts as none.
-  std::optional<fs::path> dossier_exercice;
-  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) {
-    dossier_exercice = fs::path(*a.cheminExercice).parent_path();
-  }
+  // An exercise path the user never chose counts as none; the exercise's
+  // folder is that of the real file it stands for.
+  const auto dossier_exercice = dossier_exercice_autorise(app.etat, a.cheminExercice);
   const std::string page = nom_page(a.defautNom);
   Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs);
 
@@ -153,7 +152,7 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
     if (auto r = z.ajouter("imsmanifest.xml", octets_de(manifeste)); !r) return r;
     if (auto r = z.ajouter(page, octets_de(texte_page)); !r) return r;
     for (const Fichier& f : c.fichiers) {
-      auto r = f.ouvert ? z.ajouter(f.nom, f.ouvert->fd(), f.ouvert->taille())
+      auto r = f.ouvert ? z.ajouter(f.nom, f.ouvert->fd.fd(), f.ouvert->taille)
                         : z.ajouter(f.nom, f.octets);
       if (!r) return r;
     }

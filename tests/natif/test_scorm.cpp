@@ -273,7 +273,7 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
       {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
        "",
        "ailleurs.mp3" + NON_CHOISI},
-      {{(exo / "notes.txt").string(), "notes.txt", ""}, "", "notes.txt" + NON_CHOISI},
+      {{(exo / "notes.txt").string(), "notes.png", ""}, "", "notes.png" + NON_CHOISI},
       {{(exo / "lien.mp3").string(), "lien.mp3", std::nullopt}, "", "lien.mp3" + NON_CHOISI},
       {{efface, "efface.mp3", std::nullopt},
        "",
@@ -395,6 +395,45 @@ TEST_F(ExporterScorm, MediaQuiChangePendantLeDialogue) {
     EXPECT_EQ(std::distance(fs::directory_iterator(sortie), fs::directory_iterator()), 1);
     EXPECT_TRUE(a.plateforme.boites.empty());
   }
+}
+
+TEST_F(ExporterScorm, MemeConfinementQueLaCopieDesMedias) {
+  // The exercise named through a link elsewhere stands for its real folder;
+  // names that are no media, U+0000, hidden or non-media cited files, a
+  // pipe and the other folder's files stay out of the package.
+  const fs::path ailleurs = fs::canonical(d.racine()) / "ailleurs";
+  fs::create_directories(ailleurs);
+  fs::create_symlink(exo / "a.jqz", ailleurs / "lien.jqz");
+  ecrire(exo / "sounds" / "s.mp3", "SON");
+  ecrire(exo / "autre.jqz", "EXERCICE");
+  ecrire(exo / ".ssh" / "id.png", "CLE");
+  fs::create_symlink(exo / "autre.jqz", exo / "lien.png");
+  ASSERT_EQ(mkfifo((exo / "tube.png").c_str(), 0600), 0);
+  ecrire(ailleurs / "sounds" / "s.mp3", "D'AILLEURS");
+  ecrire(ailleurs / "x.mp3", "D'AILLEURS");
+  const std::string nul("\0", 1);
+  const std::string s_mp3 = (exo / "sounds" / "s.mp3").string();
+  test::Sortie r = exporter(
+      (sortie / "p.zip").string(),
+      {{s_mp3, "s.mp3", std::nullopt},
+       {s_mp3, "autre.jqz", ""},
+       {s_mp3, "s.mp3" + nul + ".png", ""},
+       {(ailleurs / "x.mp3").string(), "x.mp3", std::nullopt},
+       {(exo / "tube.png").string(), "tube.png", ""}},
+      (ailleurs / "lien.jqz").string(), std::nullopt,
+      std::vector<std::string>{"sounds/s.mp3", ".ssh/id.png", "lien.png", "autre.jqz", "tube.png"});
+  EXPECT_TRUE(r.succes);
+  const auto e = paquet();
+  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3",
+                                                  "sounds/s.mp3"}));
+  EXPECT_EQ(e[2].second, "SON");
+  EXPECT_EQ(e[3].second, "SON");
+  EXPECT_EQ(a.plateforme.dialogues.back().dossier_depart, std::optional<std::string>(exo.string()));
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  EXPECT_EQ(a.plateforme.boites[0].texte,
+            ENTETE + "\n\nautre.jqz : nom de fichier refusé\ns.mp3" + nul +
+                ".png : nom de fichier refusé\nx.mp3" + NON_CHOISI +
+                "\ntube.png : tube.png : ce n'est pas un fichier ordinaire");
 }
 
 }  // namespace

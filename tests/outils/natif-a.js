@@ -127,7 +127,9 @@ export function creerNatifA(config) {
   };
   // the media copy beside a file: the failures, one line each. A source not
   // chosen is taken only when it is a media file lying under `racine`.
-  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\]/.test(m.nom)
+  // A name is a medium's (a sound, a picture, a video), without U+0000.
+  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\\u0000]/.test(m.nom)
+    && MEDIAS.includes(extension(m.nom))
     && (m.dossier == null || ['', 'sounds', 'images', 'videos'].includes(m.dossier));
   const copierMedias = (medias, dossier, racine) => {
     const echecs = [];
@@ -150,11 +152,15 @@ export function creerNatifA(config) {
     }
     return echecs;
   };
-  // files that a page cites by a relative path, copied from the exercise's folder
+  // files that a page cites by a relative path ("\" read as "/"), copied from
+  // the exercise's folder: media that pages cite, nothing hidden
+  const CITES = MEDIAS.filter((e) => e !== 'bmp');
   const copierRelatifs = (relatifs, depuis, vers) => {
     for (const r of relatifs || []) {
-      const sur = r !== '' && !r.includes(':') && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
-      if (sur && present(`${depuis}/${r}`)) etat.fichiers[`${vers}/${r}`] = etat.fichiers[`${depuis}/${r}`];
+      const sur = r !== '' && !/[:\u0000]/.test(r) && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
+      const place = r.replaceAll('\\', '/');
+      const cite = CITES.includes(extension(place)) && !place.split('/').some((m) => m.startsWith('.'));
+      if (sur && cite && present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
     }
   };
   const adresseOuvrable = (url) => {
@@ -218,7 +224,12 @@ export function creerNatifA(config) {
       if (typeof r === 'boolean') return r;
       return r === 'Oui';
     },
-    recents_lire: () => etat.recents.filter((e) => e && typeof e === 'object' && typeof e.chemin === 'string'),
+    // only the four fields, and only entries whose fields have their types
+    recents_lire: () => etat.recents
+      .filter((e) => e && typeof e === 'object' && !Array.isArray(e) && typeof e.chemin === 'string' && !e.chemin.includes('\u0000')
+        && ['nom', 'type'].every((k) => e[k] === undefined || typeof e[k] === 'string')
+        && (e.date === undefined || (Number.isSafeInteger(e.date) && e.date >= 0)))
+      .map(({ chemin, nom, type, date }) => ({ chemin, nom, type, date })),
     recents_supprimer: (x) => { etat.recents = etat.recents.filter((e) => e.chemin !== x.chemin); return null; },
     recents_vider: () => { etat.recents = []; return null; },
     recents_ouvrir: (x) => {

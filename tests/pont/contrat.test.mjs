@@ -111,10 +111,14 @@ const CAS = [
         { source: `${D}/exo/medias/s.mp3`, nom: '../s.mp3', dossier: '' },
         { source: `${D}/exo/medias/s.mp3`, nom: 's.mp3', dossier: 'ailleurs' }] }]] },
   { nom: 'ecrire_page : la page, ses médias et les fichiers qu’elle cite',
-    disque: { 'exo/a.jqz': 'a', 'exo/medias/s.mp3': 'son', 'exo/images/i.png': 'img', 'pages/lisez-moi.txt': '' }, appels: [
+    disque: {
+      'exo/a.jqz': 'a', 'exo/medias/s.mp3': 'son', 'exo/images/i.png': 'img', 'exo/.cache/c.png': 'caché', 'exo/notes.txt': 'n',
+      'pages/lisez-moi.txt': '',
+    }, appels: [
       ['ouvrir_dialogue', { typeExo: 'jquiz' }, [`${D}/exo/a.jqz`]],
       ['ecrire_page', { html: '<p>page é</p>', cheminExercice: `${D}/exo/a.jqz`, defautNom: 'a.htm',
-        medias: [[`${D}/exo/medias/s.mp3`, 's.mp3', 'sounds']], imageJmm: null, relatifs: ['images/i.png', '../a.jqz', 'images/absente.png'] },
+        medias: [[`${D}/exo/medias/s.mp3`, 's.mp3', 'sounds'], [`${D}/exo/medias/s.mp3`, 'lisez-moi.txt', '']], imageJmm: null,
+        relatifs: ['images/i.png', '../a.jqz', 'images/absente.png', '.cache/c.png', 'notes.txt', 'images\\i.png'] },
       [`${D}/pages/a.htm`]],
       ['ecrire_page', { html: '<p>b</p>', cheminExercice: `${D}/exo/a.jqz`, defautNom: 'b.htm',
         medias: [{ source: `${D}/ailleurs/t.mp3`, nom: 't.mp3' }] }, [`${D}/pages/b.htm`]],

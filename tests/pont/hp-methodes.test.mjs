@@ -65,7 +65,7 @@ const CAS = [
     [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/a.jqz' }]],
     { rejet: 'a.jqz : No such file or directory' }],
   ['recents lire', 'return hp.fichiersRecentsObtenirListe()', { recents: [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }] },
-    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }]],
+    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5 }]],
   ['recents supprimer', 'return hp.fichiersRecentsSupprimer()', {}, [['recents_supprimer', { chemin: '' }]], true],
   ['recents vider', 'return hp.fichiersRecentsVider()', {}, [['recents_vider']], true],
   ['recents ouvrir', "return hp.fichiersRecentsOuvrir('/a.jqz')", { reponses: { recents_ouvrir: true } },
