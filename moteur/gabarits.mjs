@@ -4,6 +4,7 @@
 // turn teachers' texts into page HTML and script literals.
 import { fsVirtuel } from './fs-virtuel.mjs';
 import { VERSION_PROGRAMME } from './version.mjs';
+import { echapperAttribut } from './attributs.mjs';
 
 export const DOSSIER_HP7 = '/moteur/templates-hp7';
 
@@ -213,10 +214,8 @@ export function titreTexte(t) {
     .trim();
 }
 
-// Any text as the value of a double-quoted HTML attribute.
-export function echapperAttribut(t) {
-  return String(t ?? '').replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
-}
+// Any text as the value of a double-quoted HTML attribute (shared with the editors).
+export { echapperAttribut };
 
 // An address of the settings that a page may follow or post to: a relative
 // address, or an http, https or file one. Any other scheme (javascript:,

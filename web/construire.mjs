@@ -34,10 +34,17 @@ const PAQUETS = [
     installer: ['pages/interface/icones.js', 'installerIcones'], fichier: 'icones.js',
     plugins: () => [pluginIcones()], legalComments: 'inline',
   },
+  // The editors: the shell and its floating bar, the Insert commands, the
+  // core, and each tool's own rules.
+  { installer: ['pages/editeurs/coque/coque.js', 'installerCoque'], fichier: 'coque.js' },
+  { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
+  { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
+  { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
+  { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
-const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface')];
+const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [

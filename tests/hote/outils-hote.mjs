@@ -3,7 +3,7 @@
 // standard input and one JSON line per event on standard output).
 import { before, after } from 'node:test';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync, writeFileSync, readFileSync, chmodSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -95,6 +95,22 @@ export function dossiersUtilisateur() {
     }
   };
   return d;
+}
+
+// A desktop whose default handler for the given MIME types (scheme handlers
+// included: "x-scheme-handler/http") is a script that writes down each
+// argument it receives, one a line. Answers the lines written so far.
+export function gestionnaireFactice(dossiers, types) {
+  const journal = join(dossiers.base, 'ouvertures.txt');
+  const script = join(dossiers.base, 'faux-navigateur');
+  writeFileSync(script, `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> '${journal}'; done\n`);
+  chmodSync(script, 0o755);
+  mkdirSync(join(dossiers.XDG_DATA_HOME, 'applications'), { recursive: true });
+  writeFileSync(join(dossiers.XDG_DATA_HOME, 'applications', 'qb-faux-navigateur.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=${types.join(';')};\n`);
+  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${types.map((t) => `${t}=qb-faux-navigateur.desktop\n`).join('')}`);
+  return () => (existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []);
 }
 
 // The front end plus the fixture pages of tests/hote/pages, served by the

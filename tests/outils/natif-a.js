@@ -163,6 +163,39 @@ export function creerNatifA(config) {
       if (sur && cite && present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
     }
   };
+  // the pickers: the chosen file joins the allow-list; the exercise cites its
+  // safe name (the QMap picture keeps its own), a picture comes with its data
+  const nomFichierSur = (nom) => {
+    let r = '';
+    let autre = false;
+    for (const c of nom.normalize('NFD').replace(/[\u0300-\u036f]/g, '')) {
+      if (/[A-Za-z0-9._-]/.test(c)) {
+        r += c;
+        autre = false;
+      } else {
+        if (!autre) r += '_';
+        autre = true;
+      }
+    }
+    return r || 'fichier';
+  };
+  const TYPES_IMAGES = { jpg: 'image/jpeg', jpeg: 'image/jpeg', gif: 'image/gif', bmp: 'image/bmp', webp: 'image/webp', svg: 'image/svg+xml' };
+  const choisirMedia = (nomBrut, image) => {
+    const c = dialogue();
+    if (!c) return null;
+    autoriser(c);
+    const r = { nom: nomBrut ? nomDe(c) : nomFichierSur(nomDe(c)), source: c };
+    if (image) r.dataUrl = present(c) ? `data:${TYPES_IMAGES[extension(c)] ?? 'image/png'};base64,${etat.fichiers[c]}` : '';
+    return r;
+  };
+  // "/" separated components from a folder to a file, ".." for each folder to climb
+  const relatif = (dossier, cible) => {
+    const b = dossier.split('/').filter(Boolean);
+    const c = cible.split('/').filter(Boolean);
+    let k = 0;
+    while (k < b.length && k < c.length && b[k] === c[k]) k += 1;
+    return [...b.slice(k).map(() => '..'), ...c.slice(k)].join('/');
+  };
   const adresseOuvrable = (url) => {
     if (cfg.site && url.startsWith(`https://${cfg.site}/`)) return true;
     if (!url.startsWith('http://')) return false;
@@ -269,10 +302,15 @@ export function creerNatifA(config) {
     secours_ecrire: () => true,
     secours_effacer: () => true,
     secours_info: () => null,
-    choisir_image: dialogue,
-    choisir_son: dialogue,
-    choisir_video: dialogue,
-    parcourir_page: dialogue,
+    choisir_image: (x) => choisirMedia(x.pourJmm, true),
+    choisir_son: () => choisirMedia(false, false),
+    choisir_video: () => choisirMedia(false, false),
+    parcourir_page: (x) => {
+      const c = dialogue();
+      if (!c) return null;
+      const d = x.cheminExercice ? dossierDe(x.cheminExercice) : null;
+      return d ? relatif(d, c) : nomDe(c);
+    },
     // exports
     exporter_scorm: dialogue,
     export_papier: (x) => {

@@ -175,6 +175,19 @@ const CAS = [
     ['choisir_image', { pourJmm: false }, [null]], ['choisir_image', { pourJmm: true }, [null]],
     ['choisir_son', undefined, [null]], ['choisir_video', undefined, [null]],
     ['parcourir_page', { cheminExercice: null }, [null]]] },
+  { nom: 'sélecteurs de médias : nom sûr, nom propre de l’image QMap, données de l’image, fichier choisi permis',
+    disque: { 'm/Élève été.mp3': 'son', 'm/Plan du quartier.JPG': 'jpeg', 'm/film (1).webm': 'v' }, appels: [
+      ['choisir_son', undefined, [`${D}/m/Élève été.mp3`]],
+      ['lire_base64', { chemin: `${D}/m/Élève été.mp3` }],
+      ['choisir_image', { pourJmm: false }, [`${D}/m/Plan du quartier.JPG`]],
+      ['choisir_image', { pourJmm: true }, [`${D}/m/Plan du quartier.JPG`]],
+      ['choisir_image', { pourJmm: false }, [`${D}/m/absente.png`]],
+      ['choisir_video', undefined, [`${D}/m/film (1).webm`]]] },
+  { nom: 'page à lier : adresse relative au dossier de l’exercice, sinon son nom', disque: { 'a/c/p.htm': '<p></p>' }, appels: [
+    ['parcourir_page', { cheminExercice: `${D}/a/b/x.jqz` }, [`${D}/a/c/p.htm`]],
+    ['parcourir_page', { cheminExercice: `${D}/a/x.jqz` }, [`${D}/a/c/p.htm`]],
+    ['parcourir_page', { cheminExercice: null }, [`${D}/a/c/p.htm`]],
+    ['lire_base64', { chemin: `${D}/a/c/p.htm` }]] },
 
   // exports, speech engine
   { nom: 'paquet SCORM annulé', appels: [

@@ -30,9 +30,9 @@ async function executer(code, config = {}) {
   return { ...sortie, pont };
 }
 
-test('hp porte les 52 méthodes et l’API d’unité', () => {
+test('hp porte les 53 méthodes et l’API d’unité', () => {
   const { hp } = pontFactice();
-  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 52);
+  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 53);
   assert.equal(typeof hp.kozt.creer, 'function');
   assert.equal(hp.copierMoteurOral, true);
 });
@@ -42,6 +42,9 @@ const CAS = [
   ['ouvrirEditeur jquiz', "return hp.ouvrirEditeur('jquiz')", {}, [['ouvrir_editeur', { typeExo: 'jquiz' }]], undefined],
   ['ouvrirEditeur kozt', "return hp.ouvrirEditeur('kozt')", {}, [['ouvrir_editeur', { typeExo: 'kozt' }]], undefined],
   ['ouvrirEditeur inconnu n’envoie rien', "return hp.ouvrirEditeur('jpeg')", {}, [], undefined],
+  ['ouvrirEditeurFichier', "return hp.ouvrirEditeurFichier('jmm', '/d/carte.jmt')", { autorises: ['/d/carte.jmt'] },
+    [['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.jmt' }]], undefined],
+  ['ouvrirEditeurFichier d’un type inconnu n’envoie rien', "return hp.ouvrirEditeurFichier('jpeg', '/d/a.jpeg')", {}, [], undefined],
   ['ouvrirEditeur hérité de Object', "return hp.ouvrirEditeur('toString')", {}, [], undefined],
   ['ouvrirEditeur en échec', "return hp.ouvrirEditeur('jmix')", { echecs: { ouvrir_editeur: 'fenêtre impossible' } },
     [['ouvrir_editeur', { typeExo: 'jmix' }]], { rejet: 'fenêtre impossible' }],
@@ -146,12 +149,13 @@ const CAS = [
     null],
   ['exportPapier', "return hp.exportPapier([{ a: 1 }], { format: 'odt' })", { dialogues: ['/d/fiche.odt'] },
     [['export_papier', { modeles: [{ a: 1 }], options: { format: 'odt' } }]], undefined],
-  ['jmmChoisirImage', 'return hp.jmmChoisirImage()', { dialogues: [{ nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }] },
-    [['choisir_image', { pourJmm: true }]], { nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }],
+  ['jmmChoisirImage', 'return hp.jmmChoisirImage()', { dialogues: ['/i/Plan du parc.png'], fichiers: { '/i/Plan du parc.png': 'AAAA' } },
+    [['choisir_image', { pourJmm: true }]], { nom: 'Plan du parc.png', source: '/i/Plan du parc.png', dataUrl: 'data:image/png;base64,AAAA' }],
   ['imageChoisir', 'return hp.imageChoisir()', {}, [['choisir_image', { pourJmm: false }]], null],
-  ['sonChoisir', 'return hp.sonChoisir()', { dialogues: [{ nom: 'a.mp3', source: '/s/a.mp3' }] }, [['choisir_son']], { nom: 'a.mp3', source: '/s/a.mp3' }],
+  ['sonChoisir', 'return hp.sonChoisir()', { dialogues: ['/s/à vous.mp3'] }, [['choisir_son']], { nom: 'a_vous.mp3', source: '/s/à vous.mp3' }],
   ['videoChoisir', 'return hp.videoChoisir()', {}, [['choisir_video']], null],
-  ['parcourirPage', 'return hp.parcourirPage()', { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: null }]], '/d/p.htm'],
+  ['parcourirPage', "return hp.parcourirPage('/d/e/x.jmt')", { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: '/d/e/x.jmt' }]], '../p.htm'],
+  ['parcourirPage sans exercice', 'return hp.parcourirPage()', { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: null }]], 'p.htm'],
   ['jmmChargerImage (barres obliques inverses)', "return hp.jmmChargerImage('C:\\\\d\\\\carte.jmt', 'images/plan.JPG')", { fichiers: { 'C:\\d\\plan.JPG': 'QUJD' } },
     [['lire_base64', { chemin: 'C:\\d\\plan.JPG' }]], { nom: 'plan.JPG', source: 'C:\\d\\plan.JPG', dataUrl: 'data:image/jpeg;base64,QUJD' }],
   ['jmmChargerImage (barres obliques)', "return hp.jmmChargerImage('/home/p/carte.jmt', 'plan.svg')", { fichiers: { '/home/p/plan.svg': 'PHN2Zy8+' } },
