@@ -29,19 +29,6 @@ std::mutex& verrou_de(const std::filesystem::path& cle) {
   return verrous[std::hash<std::string>{}(cle.native()) % verrous.size()];
 }
 
-// Writes every byte, resuming interrupted and partial writes.
-bool ecrire_tout(int fd, std::span<const unsigned char> octets) {
-  std::size_t fait = 0;
-  while (fait < octets.size()) {
-    ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    fait += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -161,7 +148,8 @@ Resultat<Octets> lire_fichier(std::string_view chemin) {
   return lire_descripteur(fd, chemin);
 }
 
-Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin_affiche) {
+Resultat<FichierOuvert> ouvrir_fichier_reel(const fs::path& reel,
+                                            std::string_view chemin_affiche) {
   if (est_adresse_contenu(chemin_affiche))
     return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
   Descripteur fd = ouvrir_reel(reel, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -171,7 +159,17 @@ Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin
     return Echec{nom_affiche(chemin_affiche) + " : " +
                  (e == ELOOP ? std::string(TEXTE_PAS_UN_FICHIER) : texte_systeme(e))};
   }
-  return lire_descripteur(fd, chemin_affiche);
+  struct stat st;
+  if (fstat(fd.fd(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
+  if (S_ISDIR(st.st_mode)) return Echec{nom_affiche(chemin_affiche) + " : " + texte_systeme(EISDIR)};
+  return FichierOuvert{std::move(fd), static_cast<std::uint64_t>(st.st_size)};
+}
+
+Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin_affiche) {
+  auto f = ouvrir_fichier_reel(reel, chemin_affiche);
+  if (!f) return Echec{f.erreur()};
+  return lire_descripteur(f->fd, chemin_affiche);
 }
 
 int (*synchroniser_descripteur)(int fd) = ::fsync;
@@ -184,7 +182,7 @@ namespace {
 // Replaces the file `nom` of the folder `dossier` (opened for writing, no
 // link on its way) with a temporary file that `remplir` fills; the write
 // lock is held by the caller.
-Resultat<void> remplacer(const fs::path& reel, const std::function<int(int fd)>& remplir) {
+Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
   if (!sans_nul(reel.native()) || !reel.has_filename()) return Echec{texte_systeme(EINVAL)};
   const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
   if (!dossier) return Echec{texte_systeme(errno)};
@@ -216,7 +214,13 @@ Resultat<void> remplacer(const fs::path& reel, const std::function<int(int fd)>&
   if (fd < 0) return Echec{texte_systeme(errno)};
   int erreur = 0;
   if (garder_mode && ::fchmod(fd, ancien.st_mode & 0777) != 0) erreur = errno;
-  if (erreur == 0) erreur = remplir(fd);
+  if (erreur == 0) {
+    if (auto r = remplir(fd); !r) {
+      ::close(fd);
+      ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
+      return r;
+    }
+  }
   // The bytes reach the disk before the name points at them.
   if (erreur == 0 && synchroniser_descripteur(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
@@ -238,7 +242,7 @@ Resultat<void> remplacer(const fs::path& reel, const std::function<int(int fd)>&
 
 Resultat<void> ecrire_atomique_reel(const VerrouEcriture&, const fs::path& reel,
                                     std::span<const unsigned char> octets) {
-  return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets) ? 0 : errno; });
+  return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); });
 }
 
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets) {
@@ -257,16 +261,16 @@ Resultat<void> copier_atomique(const VerrouEcriture&, const fs::path& source,
   struct stat st;
   if (::fstat(entree.fd(), &st) != 0 || !S_ISREG(st.st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
-  return remplacer(cible, [&](int fd) {
+  return remplacer(cible, [&](int fd) -> Resultat<void> {
     unsigned char tampon[65536];
     for (;;) {
       ssize_t n = ::read(entree.fd(), tampon, sizeof tampon);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return errno;
+        return Echec{texte_systeme(errno)};
       }
-      if (n == 0) return 0;
-      if (!ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n)))) return errno;
+      if (n == 0) return {};
+      if (auto e = ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n))); !e) return e;
     }
   });
 }
@@ -275,6 +279,26 @@ Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets) {
   if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
   return ecrire_atomique(chemin, octets);
+}
+
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir) {
+  if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
+  if (!sans_nul(chemin)) return Echec{texte_systeme(EINVAL)};
+  const fs::path reel = normaliser_chemin(chemin);
+  VerrouEcriture verrou(reel.native());
+  return remplacer(reel, remplir);
+}
+
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Echec{texte_systeme(errno)};
+    }
+    octets = octets.subspan(static_cast<std::size_t>(n));
+  }
+  return {};
 }
 
 }  // namespace qb

@@ -2,7 +2,9 @@
 // texts show. The callers have already checked the allow-list.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -66,6 +68,18 @@ Resultat<Octets> lire_fichier(std::string_view chemin);
 Resultat<Octets> lire_fichier_reel(const std::filesystem::path& reel,
                                    std::string_view chemin_affiche);
 
+// An ordinary file open for reading, and its size when it was opened.
+struct FichierOuvert {
+  Descripteur fd;
+  std::uint64_t taille = 0;
+};
+
+// The file at a real path opened as `lire_fichier_reel` opens it, for a
+// caller that streams it rather than holding it in memory; a folder is
+// refused with the text its read would give. Errors as `lire_fichier_reel`.
+Resultat<FichierOuvert> ouvrir_fichier_reel(const std::filesystem::path& reel,
+                                            std::string_view chemin_affiche);
+
 // The write lock of one file. Every writer of a user's file (atomic writes,
 // media copies, the QMap picture) holds it from its first look at the target
 // to its rename: the key is the target's normalised path, so two spellings of
@@ -104,6 +118,17 @@ Resultat<void> copier_atomique(const VerrouEcriture& verrou, const std::filesyst
 // `ecrire_atomique` for ordinary paths; refuses content addresses.
 Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets);
+
+// The same for bytes that `remplir` writes into the temporary file (open
+// for writing and empty), so that a large file is streamed rather than held
+// in memory; a failure of `remplir` is answered with its own text, and
+// nothing of the new file is left.
+using RemplirFichier = std::function<Resultat<void>(int fd)>;
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir);
+
+// Writes every byte at the descriptor's position, resuming interrupted and
+// partial writes. Error: the system text.
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets);
 
 // The flush to stable storage that atomic writes make (::fsync); tests put a
 // recorder in its place.

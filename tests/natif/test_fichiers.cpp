@@ -65,6 +65,15 @@ TEST(Fichiers, LireFichier) {
   EXPECT_EQ(lire_fichier((d / "tube.mp3").string()).erreur(),
             "tube.mp3 : ce n'est pas un fichier ordinaire");
   EXPECT_EQ(lire_fichier("/dev/zero").erreur(), "zero : ce n'est pas un fichier ordinaire");
+  // Opened to be streamed: the same refusals, and the size at opening.
+  const auto ouvrir = [](const fs::path& p) { return ouvrir_fichier_reel(p, p.string()); };
+  EXPECT_EQ(ouvrir(d / "tube.mp3").erreur(), "tube.mp3 : ce n'est pas un fichier ordinaire");
+  EXPECT_EQ(ouvrir(d.racine()).erreur(), d.racine().filename().string() + " : Is a directory");
+  auto ouvert = ouvrir(d / "a.jqz");
+  ASSERT_TRUE(ouvert.ok());
+  EXPECT_EQ(ouvert->taille, 3u);
+  char lu[4];
+  EXPECT_EQ(::read(ouvert->fd.fd(), lu, sizeof lu), 3);
   // Only "content://" exactly is a content address.
   EXPECT_EQ(lire_fichier("content://x/quiz.jqz").erreur(),
             "quiz.jqz : " + std::string(TEXTE_ADRESSE_CONTENU));
@@ -304,6 +313,32 @@ TEST_F(Synchronisation, FichierAvantLeRenommageDossierApres) {
   EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
 }
 
+TEST_F(Synchronisation, EcritureEnFlux) {
+  // Streamed in pieces, flushed as a whole write is.
+  ecrire(Flushes::cible, "ancien");
+  auto r = ecrire_fichier_flux(Flushes::cible.string(), [](int fd) -> Resultat<void> {
+    if (auto e = ecrire_tout(fd, octets("nou")); !e) return e;
+    return ecrire_tout(fd, octets("veau"));
+  });
+  ASSERT_TRUE(r.ok()) << r.erreur();
+  ASSERT_EQ(Flushes::vus.size(), 2u);
+  EXPECT_EQ(Flushes::vus[0],
+            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+  EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
+
+  // A stream that fails half-way: its own text, the old file whole, nothing
+  // left, nothing flushed.
+  Flushes::vus.clear();
+  r = ecrire_fichier_flux(Flushes::cible.string(), [](int fd) -> Resultat<void> {
+    if (auto e = ecrire_tout(fd, octets("moitié")); !e) return e;
+    return Echec{"son.mp3 : le fichier a changé"};
+  });
+  EXPECT_EQ(r.erreur(), "son.mp3 : le fichier a changé");
+  EXPECT_EQ(lire(Flushes::cible), "nouveau");
+  EXPECT_TRUE(Flushes::vus.empty());
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
+}
+
 TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
   ecrire(Flushes::cible, "ancien");
   Flushes::echec = EIO;
@@ -319,6 +354,13 @@ TEST(Fichiers, AdresseDeContenuNeCreeRien) {
   fs::current_path(d.racine());
   auto r = ecrire_fichier_contenu("content://fournisseur/doc.jqz", octets("a"));
   EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
+  bool appele = false;
+  r = ecrire_fichier_flux("content://fournisseur/doc.jqz", [&](int) -> Resultat<void> {
+    appele = true;
+    return {};
+  });
+  EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
+  EXPECT_FALSE(appele);
   fs::current_path("/");
   EXPECT_TRUE(contenu_du_dossier(d.racine()).empty());
   // "content:/" (one slash) is an ordinary path.

@@ -9,6 +9,7 @@
 
 #include "dossier_test.hpp"
 #include "export/scorm.hpp"
+#include "export/zip.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 
@@ -35,6 +36,15 @@ std::vector<std::pair<std::string, std::string>> entrees_zip(const std::string& 
     i += 30 + nom + extra + taille;
   }
   return r;
+}
+
+// The stored archive of these entries, built in memory.
+std::string archive_de(const std::vector<std::pair<std::string, std::string>>& e) {
+  std::vector<EntreeZip> entrees;
+  for (const auto& [nom, donnees] : e)
+    entrees.push_back({nom, {reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size()}});
+  const auto z = fabriquer_zip(entrees);
+  return z ? std::string(z->begin(), z->end()) : z.erreur();
 }
 
 std::vector<std::string> noms_de(const std::vector<std::pair<std::string, std::string>>& e) {
@@ -335,6 +345,9 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
                                              {"sounds/cloche.mp3", "sounds/cloche.mp3",
                                               "images/fond.png", "carte.PNG"}));
   EXPECT_TRUE(a.plateforme.boites.empty());
+  // The files were streamed into the package: it is, checksums included, the
+  // archive the writer builds in memory from the same entries.
+  EXPECT_EQ(lire(sortie / "p.zip"), archive_de(e));
 
   // a picture that does not decode, or that names no picture, is left out without a word;
   // cited files need an allowed exercise
@@ -346,6 +359,42 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
         << image.nom;
   }
   EXPECT_TRUE(a.plateforme.boites.empty());
+}
+
+TEST_F(ExporterScorm, MediaQuiChangePendantLeDialogue) {
+  // The media are opened before the dialog: what was checked is what goes in.
+  // A medium swapped for a link to a file never chosen while the dialog is
+  // open: the package carries the file that was chosen.
+  const std::string son = choisi("son.mp3", "CHOISI");
+  ecrire(d / "secret.mp3", "secret");
+  a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> r) {
+    fs::remove(son);
+    fs::create_symlink(d / "secret.mp3", son);
+    r(std::vector<std::string>{(sortie / "p.zip").string()});
+  };
+  test::Sortie r = exporter(std::nullopt, {{son, "son.mp3", std::nullopt}});
+  ASSERT_TRUE(r.succes) << r.texte;
+  EXPECT_EQ(paquet(), (std::vector<std::pair<std::string, std::string>>{
+                          {"imsmanifest.xml", manifeste_scorm12("Verbes", "verbes.htm", {"sounds/son.mp3"})},
+                          {"verbes.htm", PAGE},
+                          {"sounds/son.mp3", "CHOISI"}}));
+
+  // A medium that grows or shrinks meanwhile: the export fails with its
+  // text, the old package stays whole, nothing else is left, no box.
+  for (const std::string& nouveau : {std::string("CHOISI et plus"), std::string("CH")}) {
+    ecrire(sortie / "p.zip", "ancien");
+    const std::string autre = choisi("autre.mp3", "CHOISI");
+    a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> rep) {
+      ecrire(autre, nouveau);
+      rep(std::vector<std::string>{(sortie / "p.zip").string()});
+    };
+    r = exporter(std::nullopt, {{autre, "autre.mp3", std::nullopt}});
+    EXPECT_FALSE(r.succes) << nouveau;
+    EXPECT_EQ(r.texte, "sounds/autre.mp3 : le fichier a changé pendant la création de l'archive");
+    EXPECT_EQ(lire(sortie / "p.zip"), "ancien");
+    EXPECT_EQ(std::distance(fs::directory_iterator(sortie), fs::directory_iterator()), 1);
+    EXPECT_TRUE(a.plateforme.boites.empty());
+  }
 }
 
 TEST_F(ExporterScorm, MemeConfinementQueLaCopieDesMedias) {
