@@ -46,6 +46,16 @@ export function lireJmt(b64) {
   return TYPES.jmatch.lire(Buffer.from(b64, 'base64'));
 }
 
+/** An exercise file's base64: the type's empty model with `champs` over it. */
+export function fichierDe(type, champs = {}) {
+  return Buffer.from(TYPES[type].ecrire({ ...TYPES[type].modeleVide(), ...champs })).toString('base64');
+}
+
+/** The model a base64 exercise file of that type holds. */
+export function lireDe(type, b64) {
+  return TYPES[type].lire(Buffer.from(b64, 'base64'));
+}
+
 /** The stand-in's calls of one command, their arguments in order. */
 export async function appelsDe(page, nom) {
   return (await etatNatif(page)).appels.filter((a) => a.nom === nom).map((a) => a.args);
