@@ -57,7 +57,7 @@ test-natif:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 test-js:
-	node tests/outils/lancer-tests.mjs
+	JOBS=$(JOBS) node tests/outils/lancer-tests.mjs
 
 run: build
 	@if [ -x $(BUILD)/quillamberton ]; then \
