@@ -6,40 +6,14 @@ import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUILD, programmesSousXvfb, dossiersUtilisateur, capture } from './outils-hote.mjs';
+import {
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, attendreQue, ouvrirEditeur, saisirDans,
+} from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
-const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
-const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
-
-// Waits until `lire()` gives a value `accepte` holds, at most about 15 s.
-async function attendreQue(lire, accepte, quoi) {
-  let v;
-  for (let i = 0; i < 300; i++) {
-    v = await lire();
-    if (accepte(v)) return v;
-    await pause(50);
-  }
-  throw new Error(`${quoi} : ${JSON.stringify(v)}`);
-}
-
-// The editor of `type` opened from its tile, its exercise loaded.
-async function ouvrir(p, type) {
-  await p.attendre(peinte('main'));
-  await attendreQue(() => p.eval('main', `return !!document.getElementById("b-${type}")`), Boolean, 'tuiles');
-  const creee = p.suivant((e) => e.fenetre_creee);
-  await p.eval('main', `document.getElementById("b-${type}").click(); return 1`);
-  const { fenetre_creee: f } = await creee;
-  assert.equal(f.page, `editeur-${type}.html`);
-  await p.attendre(peinte(f.label));
-  await p.eval(f.label, 'return window.qbEditeur.pret.then(() => 1)');
-  return f.label;
-}
-
-const saisir = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = document.querySelector(${JSON.stringify(selecteur)});
-  c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);
+const saisir = saisirDans;
 // Two frames drawn after a change: what the window shows is up to date.
 const dessinee = (p, fenetre) => p.eval(fenetre, 'return new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => ok(1))))');
 
@@ -69,7 +43,7 @@ test('QQuiz, QCloze et QMix ouverts depuis l’accueil : taille, titre modifié,
   try {
     await avecProgramme({ dossiers }, async (p) => {
       for (const c of CAS) {
-        const ed = await ouvrir(p, c.type);
+        const ed = await ouvrirEditeur(p, c.type);
         const g = await p.geometrie(ed);
         assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, `${c.nom} — sans titre — Quillamberton`]);
         for (const [s, t] of c.saisies) await saisir(p, ed, s, t);
