@@ -130,6 +130,9 @@ test('compréhension orale : choisir un son (gardé même si on annule), OK enre
     assert.equal(apres[1], true);
     assert.deepEqual(apres[2], { actif: false, fichier: apres[0], ecoutes: '0' });
     assert.deepEqual(apres[3].map((m) => [m.dossier, m.source]), [['sounds', '/sons/Écoute 1.mp3']]);
+    // the core's shortcuts wait while the dialog is open
+    await page.keyboard.press('Control+e');
+    assert.deepEqual(await appelsDe(page, 'confirmer'), []);
     // Escape: closed, the box and the count not stored, the address kept
     await page.selectOption('#son-ecoutes', '2');
     await page.keyboard.press('Escape');
