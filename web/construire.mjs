@@ -41,6 +41,9 @@ export const PAQUETS = [
   { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
   { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
+  { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
+  { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
+  { installer: ['pages/editeurs/jmix/jmix.js', 'installerJmix'], fichier: 'editeur-jmix.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
