@@ -232,7 +232,8 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
 });
 
 test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou retire, le focus tient', async () => {
-  await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+  // the quiz is on the disk, so that opening it keeps it in the list (a missing file leaves it)
+  await avecAccueil({ natifA: { recents: RECENTS, fichiers: { [RECENTS[0].chemin]: '<?xml version="1.0"?><hotpot-jquiz-file/>' } }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     // [role, accessible name, file] of the focused element
