@@ -32,7 +32,7 @@ const TYPES_CONTENU = {
 // No test reaches the network: every host name but the loopback ones is
 // unknown to the browser, without a name lookup (the update check's web
 // site included).
-const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE localhost';
+const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE localhost';
 
 /** Headless Debian Chromium; `argsEnPlus` join the standard launch arguments. */
 export async function lancerNavigateur(argsEnPlus = []) {
