@@ -56,8 +56,9 @@ test: build test-natif test-js
 test-natif:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# JOBS bounds the page tests only when given on the command line.
 test-js:
-	JOBS=$(JOBS) node tests/outils/lancer-tests.mjs
+	JOBS=$(if $(filter command line,$(origin JOBS)),$(JOBS),) node tests/outils/lancer-tests.mjs
 
 run: build
 	@if [ -x $(BUILD)/quillamberton ]; then \
