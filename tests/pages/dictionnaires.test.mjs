@@ -55,7 +55,7 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
     writeFileSync(join(copie, 'web', 'types-exercice.json'), JSON.stringify(catalogue));
     const fautes = verifierDictionnaires(textesDesPages(copie), lireDictionnaires(copie));
     const attendues = [
-      /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html, pages\/editeurs\/menu\/specification\.js\)$/,
+      /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html, pages\/editeurs\/menu\/menus\.js\)$/,
       /^it : traduction manquante de « Thème sombre »/,
       /^nl : « Impossible d'ouvrir « \{0\} » : \{1\} » a les marques \[\{0\} \{1\}\], sa traduction \[\{0\}\]$/,
     ];

@@ -4,6 +4,8 @@
 // accepted orders, the check before the page is created, the page format
 // that a create button asks for, and the capital letters kept or lowered.
 // Pure: runs under node; `T` is the interface translation.
+import { permutation } from '../../../moteur/types/qmix-permutation.mjs';
+
 /** The lines of a text box: split at line ends, blank lines dropped, the others kept as typed. */
 export function lignes(texte) {
   return String(texte ?? '').split(/\r?\n/).filter((l) => l.trim() !== '');
@@ -91,36 +93,13 @@ export function supprimerPhrase(modele, courante) {
 }
 
 /**
- * Whether an other accepted sentence is made of the parts: both in lower
- * case, the sentence is consumed from its start by the trimmed parts, each
- * used once in any order, white space before each part skipped, and it is
- * used up exactly when every part is. A blank part never matches. The search
- * tries the parts in list order and backtracks; a state already failed (the
- * parts used, the place reached) is not tried again. The student page keeps
- * an alternative by the same rule.
+ * Whether an other accepted sentence is made of the parts, each used once in
+ * any order, letter case aside: the student page's own rule (a blank part
+ * never matches; the search is bounded, so hostile parts cannot stall the
+ * editor).
  */
 export function permutationOk(alternative, parties) {
-  const p = parties.map((x) => String(x ?? '').toLowerCase().trim());
-  const phrase = String(alternative ?? '').toLowerCase();
-  const utilise = p.map(() => false);
-  const echecs = new Set();
-  const essayer = (pos, restants) => {
-    let i = pos;
-    while (i < phrase.length && /\s/.test(phrase[i])) i += 1;
-    if (restants === 0) return i === phrase.length;
-    const cle = `${utilise.map(Number).join('')}|${i}`;
-    if (echecs.has(cle)) return false;
-    for (let k = 0; k < p.length; k += 1) {
-      if (utilise[k] || p[k] === '' || !phrase.startsWith(p[k], i)) continue;
-      utilise[k] = true;
-      const ok = essayer(i + p[k].length, restants - 1);
-      utilise[k] = false;
-      if (ok) return true;
-    }
-    echecs.add(cle);
-    return false;
-  };
-  return essayer(0, p.length);
+  return permutation(parties, alternative, false) !== null;
 }
 
 /** The warning to confirm before the page is created, or null. */

@@ -2,7 +2,7 @@
 // driven by the mouse and by the keyboard as a desktop menu is (F10, arrow
 // keys, Home and End, Escape, Tab, the character grids), and the shortcuts
 // of its entries. Choosing an entry hands it to `declencher`.
-import { specMenu, texteRaccourci, entreeDeTouche, raccourciAffiche } from './specification.js';
+import { menusDe, texteRaccourci, entreeDeTouche, raccourciAffiche } from './menus.js';
 
 // The bar's style; the themed palette (body.theme-qb) overrides its colours.
 const STYLES = `
@@ -73,7 +73,7 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
   const doc = fenetre.document;
   const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args)
     : String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m)));
-  const spec = specMenu(type, T);
+  const donnees = menusDe(type, T); // the menus of the type, as data
   injecterStyles(cssEnPlus, doc);
 
   const el = (balise, attributs = {}, enfants = []) => {
@@ -184,7 +184,7 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
     return panel;
   }
 
-  spec.forEach((menu, i) => {
+  donnees.forEach((menu, i) => {
     const bouton = el('button', {
       type: 'button', class: 'qb-mb', role: 'menuitem', 'aria-haspopup': 'menu', 'aria-expanded': 'false',
       tabindex: i === 0 ? '0' : '-1',
@@ -339,7 +339,7 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
       }
       return;
     }
-    const entree = entreeDeTouche(spec, e, raccourcis);
+    const entree = entreeDeTouche(donnees, e, raccourcis);
     if (!entree) return;
     e.preventDefault();
     declencher(entree);

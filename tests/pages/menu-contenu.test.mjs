@@ -3,21 +3,21 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  specMenu, entreeDeTouche, texteRaccourci, raccourciAffiche, formatsMenu, CARS,
-} from '../../pages/editeurs/menu/specification.js';
+  menusDe, entreeDeTouche, texteRaccourci, raccourciAffiche, formatsMenu, CARS,
+} from '../../pages/editeurs/menu/menus.js';
 import { RACCOURCIS } from '../../pages/pont/demarrage.js';
 import { OUTILS_CATALOGUE, typeCatalogue } from '../../moteur/catalogue.mjs';
 import { MODULES } from '../../moteur/types/index.mjs';
 
 const OUTILS = OUTILS_CATALOGUE.map((t) => t.cle);
 const feuilles = (entrees) => entrees.flatMap((n) => (n.submenu ? feuilles(n.submenu) : [n]));
-const menu = (type, nom) => specMenu(type).find((m) => m.label === nom)?.submenu ?? null;
+const menu = (type, nom) => menusDe(type).find((m) => m.label === nom)?.submenu ?? null;
 
 test('les menus de chaque page, dans l’ordre de la barre', () => {
   for (const type of OUTILS) {
-    assert.deepEqual(specMenu(type).map((m) => m.label), ['Fichier', 'Édition', 'Insérer', 'Options', 'Aide'], type);
+    assert.deepEqual(menusDe(type).map((m) => m.label), ['Fichier', 'Édition', 'Insérer', 'Options', 'Aide'], type);
   }
-  assert.deepEqual(specMenu('kozt').map((m) => m.label), ['Fichier', 'Édition', 'Aide']);
+  assert.deepEqual(menusDe('kozt').map((m) => m.label), ['Fichier', 'Édition', 'Aide']);
   assert.deepEqual(menu('kozt', 'Fichier').map((n) => n.canal ?? n.action ?? n.type), [
     'nouveau', 'ouvrir', 'enregistrer', 'enregistrer-sous', 'separator', 'creer', 'scorm', 'separator', 'fermer',
   ]);
@@ -27,9 +27,9 @@ test('les menus de chaque page, dans l’ordre de la barre', () => {
   const T = (t, ...a) => `«${t}${a.length ? `|${a.join('|')}` : ''}»`;
   const labels = (entrees) => entrees.flatMap((n) => (n.label === undefined ? [] : [n.label, ...(n.submenu ? labels(n.submenu) : [])]));
   for (const type of [...OUTILS, 'kozt']) {
-    for (const l of labels(specMenu(type, T))) assert.ok(/^«.*»$/s.test(l) || [...l].length === 1, `${type} ${l}`);
+    for (const l of labels(menusDe(type, T))) assert.ok(/^«.*»$/s.test(l) || [...l].length === 1, `${type} ${l}`);
   }
-  assert.ok(labels(specMenu('jmix', T)).includes('«Créer la page Web ({0})|«glisser-déposer»»'));
+  assert.ok(labels(menusDe('jmix', T)).includes('«Créer la page Web ({0})|«glisser-déposer»»'));
 });
 
 test('les entrées « Créer la page Web » suivent les formats de page du moteur', () => {
@@ -106,12 +106,12 @@ test('raccourcis : l’entrée qu’atteint une touche, par page', () => {
     ['kozt', touche('q', CTRL), 'fermer'],
   ];
   for (const [type, e, attendu] of CAS) {
-    const n = entreeDeTouche(specMenu(type), e, RACCOURCIS);
+    const n = entreeDeTouche(menusDe(type), e, RACCOURCIS);
     const vu = n ? [n.canal ?? n.action, ...(n.args ?? [])].join(' ') : null;
     assert.equal(vu, attendu, `${type} ${JSON.stringify(e)}`);
   }
   // a shortcut left out of the handled list is not taken
-  assert.equal(entreeDeTouche(specMenu('jmatch'), touche('d', CTRL), RACCOURCIS.filter((r) => r !== 'D')), null);
+  assert.equal(entreeDeTouche(menusDe('jmatch'), touche('d', CTRL), RACCOURCIS.filter((r) => r !== 'D')), null);
 });
 
 test('texte des raccourcis dans les menus', () => {

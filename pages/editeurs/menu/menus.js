@@ -119,7 +119,7 @@ const FERMER = (T) => ({ label: T('Fermer'), action: 'fermer', accel: `${PREFIXE
  * The menus of a page, in bar order, for its type key (one of the tools'
  * keys, or "kozt" for the unit window), every label passed through T.
  */
-export function specMenu(type, T = (t) => t) {
+export function menusDe(type, T = (t) => t) {
   if (type === 'kozt') {
     return [
       {
@@ -209,7 +209,7 @@ export function texteTouche(e) {
  * matches (Ctrl or the command key held exactly when the shortcut has the
  * prefix; Alt is not looked at). Null when none.
  */
-export function entreeDeTouche(spec, e, raccourcis) {
+export function entreeDeTouche(menus, e, raccourcis) {
   const texte = texteTouche(e);
   const ctrl = !!(e.ctrlKey || e.metaKey);
   const chercher = (entrees) => {
@@ -225,7 +225,7 @@ export function entreeDeTouche(spec, e, raccourcis) {
     }
     return null;
   };
-  return chercher(spec);
+  return chercher(menus);
 }
 
 /** Whether the menu shows the entry's shortcut: a handled one, or the page's own. */
