@@ -9,7 +9,7 @@ import { mkdirSync, writeFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice, pause, attendreQue, ouvrirDepuisAccueil,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice, attendreQue, ouvrirEditeur, saisirDans,
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
@@ -17,11 +17,9 @@ import { TYPES } from '../../moteur/index.mjs';
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
-const ouvrirQmatch = (p) => ouvrirDepuisAccueil(p, 'jmatch');
-
-// Typing into a field as the keyboard does (an input event per insertion).
-const saisir = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = document.querySelector(${JSON.stringify(selecteur)});
-  c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);
+const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
+const ouvrirQmatch = (p) => ouvrirEditeur(p, 'jmatch');
+const saisir = saisirDans;
 const titreFenetre = async (p, label) => (await p.geometrie(label))?.titre;
 
 test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer la page, fermer sans rien perdre', async () => {

@@ -1,26 +1,71 @@
-// The QCross, QMap, QLine and QSpeak editors in the real program under Xvfb:
-// each opened from its home-window tile at its size and title, and the QMap
-// zone editor with its picture chosen in the real file chooser and three
-// zones drawn with the real pointer (screenshots, light and dark, kept in
-// build/captures/).
+// The editors in the real program under Xvfb: each opened from its tile in
+// the home window, at its size and title; QQuiz, QCloze and QMix with a little
+// of an exercise typed in (the modified title and its status), the QMap zone
+// editor with its picture chosen in the real file chooser and three zones
+// drawn with the real pointer; screenshots (light, some dark too) kept in
+// build/captures/.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { spawnSync } from 'node:child_process';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pause, attendreQue, ouvrirDepuisAccueil,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, attendreQue, ouvrirEditeur, saisirDans,
 } from './outils-hote.mjs';
 import { imagePng } from '../outils/pages-qmatch.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
+const saisir = saisirDans;
+// Two frames drawn after a change: what the window shows is up to date.
+const dessinee = (p, fenetre) => p.eval(fenetre, 'return new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(() => ok(1))))');
+
 async function mode(p, fenetre, m) {
-  await p.eval(fenetre, `document.activeElement.blur(); qbMode.choisir("${m}"); return 1`);
+  await p.eval(fenetre, `document.activeElement.blur(); qbMode.choisir(${JSON.stringify(m)}); return 1`);
   await attendreQue(() => p.eval(fenetre, 'return document.documentElement.dataset.mode'), (x) => x === m, `mode ${m}`);
-  await pause(300);
+  await dessinee(p, fenetre);
 }
+
+const CAS = [
+  {
+    type: 'jquiz', nom: 'QQuiz', statut: '1 question(s)',
+    saisies: [['#titre', 'Capitales'], ['#q-texte', 'Capitale de la France ?'], ['[aria-label="Réponse 1"]', 'Paris']],
+  },
+  {
+    type: 'jcloze', nom: 'QCloze', statut: '2 trou(s)',
+    saisies: [['#titre', 'Le chat'], ['#texte', 'Le [[chat||un animal]] dort [[sur|sous]] le lit.']],
+  },
+  {
+    type: 'jmix', nom: 'QMix', statut: '4 partie(s)',
+    saisies: [['#titre', 'Phrase'], ['#parties', 'The cat\nsleeps\non the\nsofa.']],
+  },
+];
+
+test('QQuiz, QCloze et QMix ouverts depuis l’accueil : taille, titre modifié, statut, captures claires et sombre', async () => {
+  const dossiers = dossiersUtilisateur();
+  try {
+    await avecProgramme({ dossiers }, async (p) => {
+      for (const c of CAS) {
+        const ed = await ouvrirEditeur(p, c.type);
+        const g = await p.geometrie(ed);
+        assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, `${c.nom} — sans titre — Quillamberton`]);
+        for (const [s, t] of c.saisies) await saisir(p, ed, s, t);
+        await attendreQue(async () => (await p.geometrie(ed))?.titre, (t) => t === `${c.nom} — sans titre * — Quillamberton`, 'titre modifié');
+        assert.equal(await p.eval(ed, 'return document.getElementById("etat").textContent'), c.statut);
+        await mode(p, ed, 'clair');
+        capture(ecran(), join(BUILD, 'captures', `editeur-${c.nom.toLowerCase()}-clair.png`));
+        if (c.type === 'jquiz') {
+          await mode(p, ed, 'sombre');
+          capture(ecran(), join(BUILD, 'captures', 'editeur-qquiz-sombre.png'));
+          await mode(p, ed, 'clair');
+        }
+      }
+    });
+  } finally {
+    dossiers.effacer();
+  }
+});
 
 test('chaque éditeur depuis sa tuile de l’accueil : taille, titre, contenu propre ; une capture claire de chacun', async () => {
   const dossiers = dossiersUtilisateur();
@@ -33,7 +78,7 @@ test('chaque éditeur depuis sa tuile de l’accueil : taille, titre, contenu pr
   try {
     await avecProgramme({ dossiers }, async (p) => {
       for (const [type, nom, etat, propre] of ATTENDUS) {
-        const ed = await ouvrirDepuisAccueil(p, type);
+        const ed = await ouvrirEditeur(p, type);
         const g = await p.geometrie(ed);
         assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, `${nom} — sans titre — Quillamberton`]);
         assert.equal(await p.eval(ed, 'return document.getElementById("etat").textContent'), etat);
@@ -56,7 +101,7 @@ test('QMap : l’image choisie dans le vrai sélecteur, trois zones tracées au 
   writeFileSync(image, imagePng(480, 320));
   try {
     await avecProgramme({ dossiers }, async (p) => {
-      const ed = await ouvrirDepuisAccueil(p, 'jmm');
+      const ed = await ouvrirEditeur(p, 'jmm');
       const ouvert = p.suivant((e) => e.dialogue_ouvert);
       await p.eval(ed, 'document.getElementById("b-image").click(); return 1');
       assert.equal((await ouvert).dialogue_ouvert.genre, 'ouvrir');
