@@ -16,6 +16,7 @@
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
 import { traduction, contrat } from './fenetre.js';
+import { listeFormats } from './formats.js';
 
 const rien = () => {};
 const CROCHETS = Object.freeze({
@@ -303,6 +304,7 @@ export function installerEditeur(fenetre) {
 
   Object.assign(fenetre, {
     $, marquer, majStatut, majTitreFenetre, charger, enregistrer, creer, verifierPerte,
+    listeFormats: (liste, aide, formats, options) => listeFormats(fenetre, liste, aide, formats, options),
   });
   fenetre.qbEditeur = { crochets, executer, suivi };
 
