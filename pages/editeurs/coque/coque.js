@@ -1,12 +1,11 @@
 // The editors' shell: writes the markup every editor shares (file buttons,
 // Configure, title field, status text) around a page's own, then rearranges
 // it all (toolbar, title field, work area, list buttons, status line) into
-// the common layout: the side bar
-// of navigation, the header with the file name and the actions, the work
-// area with an optional properties panel, and the status bar. Runs once,
-// when loaded, right after the page's inline script; the toolbar is
-// regrouped once the document has been parsed (the editor core has added its
-// buttons by then).
+// the common layout: the side bar of navigation, the header with the file
+// name and the actions, the work area with an optional properties panel,
+// and the status bar. Runs once, when loaded, right after the page's inline
+// script; the toolbar is regrouped once the document has been parsed (the
+// editor core has added its buttons by then).
 //
 // Bundled on its own into coque.js (installerCoque(window) at load).
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
