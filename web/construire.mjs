@@ -75,6 +75,37 @@ function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES_FICHIERS) cpSync(join(racine, source), join(sortie, cible));
 }
 
+// Parts every editor page shares, written once: a page names one with a
+// comment <!-- partie: nom --> on its own line, which the build replaces by
+// the part's markup.
+export const PARTIES = Object.freeze({
+  'tete-editeur': 'pages/editeurs/coque/tete.html',
+  'pied-editeur': 'pages/editeurs/coque/pied.html',
+});
+
+/** The page with each part it names written in; an unknown name is an error. */
+export function assemblerPage(html, parties) {
+  return html.replace(/^<!-- partie: ([^ ]*) -->\n/gm, (tout, nom) => {
+    if (!Object.hasOwn(parties, nom)) throw new Error(`partie inconnue : ${nom}`);
+    return parties[nom];
+  });
+}
+
+function assembler({ racine, sortie }) {
+  const parties = Object.fromEntries(Object.entries(PARTIES).map(([nom, f]) => [nom, readFileSync(join(racine, f), 'utf8')]));
+  for (const nom of readdirSync(sortie)) {
+    if (!nom.endsWith('.html')) continue;
+    const chemin = join(sortie, nom);
+    const html = readFileSync(chemin, 'utf8');
+    try {
+      const page = assemblerPage(html, parties);
+      if (page !== html) writeFileSync(chemin, page);
+    } catch (e) {
+      throw new Error(`${nom} : ${e.message}`);
+    }
+  }
+}
+
 // One classic script per interface language: langue-<code>.js registers its table.
 function dictionnaires({ racine, sortie }) {
   for (const [code, table] of Object.entries(lireDictionnaires(racine))) {
@@ -228,6 +259,7 @@ function synchroniser() {
 const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
   ['copie des pages, du manuel et du moteur oral', copier],
+  ['parties communes des pages', assembler],
   ['paquets de scripts', empaqueter],
   ['dictionnaires de l\'interface', dictionnaires],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],

@@ -7,6 +7,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { etatNatif } from '../outils/navigateur.mjs';
+import { message } from '../outils/eleve-qmatch.mjs';
 import { preparer, fichierDe, lireDe, appelsDe, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 import { FORMATS } from '../../moteur/types/qcloze.mjs';
 
@@ -118,13 +119,32 @@ async function score(page) {
   return page.locator('#InstructionsDiv').innerHTML();
 }
 
+// The clickable word a mistake-finding page shows for a gap.
+const faute = (n) => `#GapSpan${n} > span[role="button"]`;
+
 // The student's answers on the page of "Le [[chat|chaton||un animal]] dort [[sur|sous]] le lit."
-// in the formats that grade typed or chosen words.
+// in every format, each answered right, and what the page then shows: its
+// score, or the definition of the glossary's word.
 const REPONDRE = {
   async standard(page) {
     await page.fill('#Gap0', 'chaton');
     await page.fill('#Gap1', 'sur');
     return score(page);
+  },
+  // the second answer is the mistake shown, the first its correction
+  async fia(page) {
+    await page.click(faute(0));
+    await message(page);
+    await page.click(faute(1));
+    return message(page);
+  },
+  async fib(page) {
+    for (const [n, correction] of [[0, 'chat'], [1, 'sur']]) {
+      await page.click(faute(n));
+      await page.fill(`#Gap${n}`, correction);
+    }
+    await page.click('#CheckButton1');
+    return message(page);
   },
   async jcdd(page) {
     await page.selectOption('#Gap0', { label: 'chat' });
@@ -136,6 +156,17 @@ const REPONDRE = {
     await page.locator('[id^="Choice1_"]', { hasText: /^sur$/ }).click();
     return score(page);
   },
+  async jg(page) {
+    await page.hover('#Gloss0');
+    return page.locator('#GlossBubble').innerHTML();
+  },
+  // each gap is a sentence written down whole
+  async dictee(page) {
+    await page.fill('#Gap0', 'chat');
+    await page.fill('#Gap1', 'sur');
+    await page.click('#CheckButton1');
+    return message(page);
+  },
   async glisser(page) {
     for (const [mot, trou] of [['chat', '#Slot0'], ['sur', '#Slot1']]) {
       await page.locator('#WordBank button', { hasText: new RegExp(`^${mot}$`) }).click();
@@ -145,7 +176,7 @@ const REPONDRE = {
   },
 };
 
-test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert identique ; sa page dans chaque format', async () => {
+test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert identique ; sa page dans chaque format, répondue', async () => {
   let fichiers;
   let pages;
   await env.avecEditeur({ page: PAGE }, async (page) => {
@@ -174,12 +205,12 @@ test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert ide
     assert.deepEqual(await table(page), [['chat|chaton', 'un animal'], ['sur|sous', '']]);
     assert.equal(await page.$eval('#titre', (e) => e.value), 'Le chat');
   });
-  // every format gives its own page, which runs; the typed and the list pages are answered right
+  // every format gives its own page, which runs and is answered right
   assert.equal(new Set(Object.values(pages)).size, Object.keys(FORMATS).length);
   for (const [f, html] of Object.entries(pages)) {
     await surPageEleve(env.navigateur, html, async (page) => {
       assert.match(await page.title(), /Le chat/, f);
-      if (REPONDRE[f]) assert.match(await REPONDRE[f](page), /100%/, f);
+      assert.match(await REPONDRE[f](page), f === 'jg' ? /^un animal$/ : /100%/, f);
     });
   }
 });

@@ -1,11 +1,13 @@
 // The QMix editor page in Chromium (native stand-in): the parts box, cutting
 // in words and letters, the part preview, the sentence list with adding and
-// deleting sentences, the checks before creating the page, the format each
-// create button asks for with one or several sentences, the capital
-// questions; sentences authored in the editor, saved and reopened the same.
+// deleting sentences, the checks before creating the page, the form of the page
+// each create button makes with one or several sentences, the capital
+// questions; sentences authored in the editor, saved and reopened the same,
+// and their page created in every form and answered once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { etatNatif } from '../outils/navigateur.mjs';
+import { etatNatif, avecPage } from '../outils/navigateur.mjs';
+import { message } from '../outils/eleve-qmatch.mjs';
 import { preparer, fichierDe, lireDe, appelsDe, canal, saisir } from './commun.mjs';
 
 let env;
@@ -93,27 +95,29 @@ test('avant de créer : phrases trop courtes, puis autres phrases qui ne corresp
   });
 });
 
+// The form of a created page, read from its markup: the drag area, the
+// order list, the table of several sentences.
+function formeDe(html) {
+  if (html.includes('id="OrderList"')) return 'lignes';
+  const plusieurs = html.includes('Phrases[0] =');
+  if (html.includes('id="DragArea"')) return plusieurs ? 'glisserplusieurs' : 'glisser';
+  return plusieurs ? 'plusieurs' : 'standard';
+}
+
 test('format créé et majuscules : glisser à deux phrases, lignes refusées, « Non » baisse le mot partout', async () => {
   const fs = { [EXO]: fichierDe('jmix', { segments: ['The', 'cat', 'I', 'saw'], phrasesSuivantes: suivantes([['The', 'dog', 'Paris']]) }) };
-  // the page writer of this build may not make QMix pages yet: the test looks at what the editor asks for
   await env.avecEditeur({ page: PAGE, f: EXO, natifA: { fichiers: fs } }, async (page) => {
-    await page.evaluate(() => {
-      window.__qbDemandes = [];
-      const creerPage = window.hp.creerPage;
-      window.hp.creerPage = (type, modele, chemin) => {
-        window.__qbDemandes.push(modele.format);
-        return creerPage.call(window.hp, type, modele, chemin).catch(() => null);
-      };
-    });
+    const creees = async () => (await appelsDe(page, 'ecrire_page')).map((a) => formeDe(a.html));
     // lines with two sentences: the message, nothing created, the format back
     await page.click('[data-creer="lignes"]');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
     assert.deepEqual((await etatNatif(page)).infos, ['Les lignes à remettre dans l\'ordre n\'utilisent qu\'une seule liste : gardez une seule phrase (une partie par ligne).']);
     assert.equal(await page.evaluate(() => M.format), 'plusieurs');
     assert.deepEqual(await appelsDe(page, 'confirmer'), []);
+    assert.deepEqual(await creees(), []);
 
-    // drag and drop with two sentences: the capital questions ("I" never asked), then glisserplusieurs
-    await page.evaluate(() => { window.__qbEssai.dialogues.push(false, true, null); });
+    // drag and drop with two sentences: the capital questions ("I" never asked), then a two-sentence drag page
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false, true, '/exos/phrases.htm'); });
     await canal(page, 'creer', 'glisser');
     const questions = await appelsDe(page, 'confirmer');
     assert.deepEqual(questions.map((c) => c.texte), [
@@ -123,43 +127,91 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
     assert.deepEqual(await page.evaluate(() => [M.segments, M.phrasesSuivantes[0].segments, M.jx['capitalize-first-letter'], M.format]),
       [['the', 'cat', 'I', 'saw'], ['the', 'dog', 'Paris'], '1', 'glisserplusieurs']);
     assert.equal(await page.$eval('#parties', (e) => e.value), 'the\ncat\nI\nsaw');
-    assert.deepEqual(await page.evaluate(() => window.__qbDemandes), ['glisserplusieurs']);
+    assert.deepEqual(await creees(), ['glisserplusieurs']);
     assert.equal(await page.evaluate(() => window.modifie), true);
 
-    // "Paris" kept: not asked again while the window stays open; Ctrl+E maps the current format
-    await page.evaluate(() => { window.__qbEssai.dialogues.push(null); });
+    // "Paris" kept: not asked again while the window stays open; Ctrl+E creates the current format
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.htm'); });
     await page.keyboard.press('Control+e');
-    await page.waitForFunction(() => window.__qbDemandes.length === 2);
+    await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === 2);
     assert.equal((await appelsDe(page, 'confirmer')).length, 2);
     // one sentence left: the several-sentence formats come back to one sentence
     await page.evaluate(() => { M.phrasesSuivantes = []; });
-    for (const [bouton, attendu] of [['standard', 'standard'], ['glisser', 'glisser'], ['lignes', 'lignes']]) {
-      const n = await page.evaluate(() => window.__qbDemandes.length + 1);
-      await page.evaluate(() => { window.__qbEssai.dialogues.push(null); });
+    for (const bouton of ['standard', 'glisser', 'lignes']) {
+      const n = (await creees()).length + 1;
+      await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.htm'); });
       await page.click(`[data-creer="${bouton}"]`);
-      await page.waitForFunction((x) => window.__qbDemandes.length === x, n);
-      assert.equal(await page.evaluate(() => window.__qbDemandes.at(-1)), attendu, bouton);
+      await page.waitForFunction((x) => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === x, n);
     }
-    assert.equal(await page.evaluate(() => window.__qbDemandes[1]), 'glisserplusieurs');
+    assert.deepEqual(await creees(), ['glisserplusieurs', 'glisserplusieurs', 'standard', 'glisser', 'lignes']);
   });
 });
 
-test('aller-retour : des phrases écrites dans l’éditeur, enregistrées, rouvertes identiques', async () => {
+// What the student does on each form of the page to rebuild `phrases`
+// (each its segments in order), before the score is read.
+const exact = (t) => new RegExp(`^${t.replace(/[.?!]/g, '\\$&')}$`, 'i');
+async function reconstruire(page, segments, glisser) {
+  for (const s of segments) {
+    if (!glisser) {
+      await page.locator('#SegmentDiv a.ExSegment', { hasText: exact(s) }).first().click();
+      continue;
+    }
+    // the keyboard puts a focused card at the end of the line
+    await page.locator('.MixCard').filter({ visible: true, hasText: exact(s) }).first().focus();
+    await page.keyboard.press('Enter');
+  }
+}
+const REPONDRE = {
+  async standard(page, phrases, glisser = false) {
+    for (const p of phrases) {
+      await reconstruire(page, p, glisser);
+      await page.click('#CheckButton1');
+      await message(page);
+    }
+  },
+  glisser: (page, phrases) => REPONDRE.standard(page, phrases, true),
+  plusieurs: (page, phrases) => REPONDRE.standard(page, phrases),
+  glisserplusieurs: (page, phrases) => REPONDRE.standard(page, phrases, true),
+  // each line brought up to its place with its "before" button
+  async lignes(page, [lignes]) {
+    const affiche = () => page.locator('#OrderList li .Contenu').allTextContents();
+    for (let p = 0; p < lignes.length; p++) {
+      for (let q = (await affiche()).indexOf(lignes[p]); q > p; q--) {
+        await page.locator(`#OrderList li[data-place="${q}"]`).getByRole('button', { name: 'Déplacer avant' }).click();
+      }
+    }
+    await page.click('#CheckButton1');
+    await message(page);
+  },
+};
+
+test('aller-retour : des phrases écrites dans l’éditeur, enregistrées, rouvertes identiques ; leur page dans chaque forme, répondue', async () => {
   let fichiers;
   let avant;
+  const pages = {};
   await env.avecEditeur({ page: PAGE }, async (page) => {
+    const creer = async (bouton, ...reponses) => {
+      await page.evaluate((r) => { window.__qbEssai.dialogues.push(...r, '/exos/phrases.htm'); }, reponses);
+      await canal(page, 'creer', bouton);
+      return (await appelsDe(page, 'ecrire_page')).at(-1).html;
+    };
     await saisir(page, '#titre', 'Phrases');
     await saisir(page, '#decoupe', 'the cat sleeps .');
     await page.click('#b-mots');
     await page.fill('#alternatives', 'the cat . sleeps');
+    for (const f of ['standard', 'glisser', 'lignes']) pages[f] = await creer(f);
     await page.click('#p-ajout');
     await page.fill('#parties', 'Hello\nworld');
+    // "Hello" keeps its capital
+    pages.plusieurs = await creer('standard', true);
+    pages.glisserplusieurs = await creer('glisser');
+    assert.equal((await appelsDe(page, 'confirmer')).length, 1);
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.jmx'); });
     await canal(page, 'enregistrer');
     fichiers = (await etatNatif(page)).fichiers;
     avant = await page.evaluate(() => JSON.parse(JSON.stringify(M)));
     const lu = lireDe('jmix', fichiers['/exos/phrases.jmx']);
-    for (const k of ['titre', 'segments', 'alternatives', 'phrasesSuivantes']) assert.deepEqual(lu[k], avant[k], k);
+    for (const k of ['titre', 'segments', 'alternatives', 'phrasesSuivantes', 'format']) assert.deepEqual(lu[k], avant[k], k);
   });
   await env.avecEditeur({ page: PAGE, f: '/exos/phrases.jmx', natifA: { fichiers } }, async (page) => {
     assert.deepEqual(await page.evaluate(() => [M.segments, M.alternatives, M.phrasesSuivantes]), [avant.segments, avant.alternatives, avant.phrasesSuivantes]);
@@ -167,4 +219,18 @@ test('aller-retour : des phrases écrites dans l’éditeur, enregistrées, rouv
     assert.equal(await page.$eval('#alternatives', (e) => e.value), 'the cat . sleeps');
     assert.equal(await page.evaluate(() => window.modifie), false);
   });
+  // each form's page runs and, rebuilt right, gives 100
+  const une = [['the', 'cat', 'sleeps', '.']];
+  const deux = [...une, ['Hello', 'world']];
+  for (const [f, reponse] of [['standard', une], ['glisser', une], ['lignes', une], ['plusieurs', deux], ['glisserplusieurs', deux]]) {
+    assert.equal(formeDe(pages[f]), f);
+    await avecPage(env.navigateur, {}, async ({ page, erreurs }) => {
+      await page.setContent(pages[f]);
+      await page.waitForFunction(() => window.Ready === true);
+      assert.match(await page.title(), /Phrases/, f);
+      await REPONDRE[f](page, reponse);
+      assert.deepEqual(await page.evaluate(() => [Score, Finished]), [100, true], f);
+      assert.deepEqual(erreurs, [], f);
+    });
+  }
 });

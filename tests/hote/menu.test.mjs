@@ -1,32 +1,20 @@
-// The menu bar in the real program under Xvfb (the page tests' page of an
-// editor's bar, served beside the program's pages), keys pressed on the X server:
-// GTK leaves F10 and the shortcuts to the page, F10 opens "Fichier" (a
-// screenshot of the open menu is kept in build/captures/), and Ctrl+Q on a
-// modified document shows the close question.
+// The menu bar in the real program under Xvfb, on the QMatch editor opened
+// from its tile, keys pressed on the X server: GTK leaves F10 and the
+// shortcuts to the page, F10 opens "Fichier" (a screenshot of the open menu
+// is kept in build/captures/), each shortcut does its work in the editor
+// (the choosers and the Insert form it opens), and Ctrl+Q on the modified
+// exercise shows the close question.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { cpSync, mkdirSync } from 'node:fs';
+import { mkdirSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, RACINE, programmesSousXvfb, dossiersUtilisateur, ressourcesAvecFixtures, capture, pixel,
+  BUILD, programmesSousXvfb, capture, pixel, attendreQue, ouvrirEditeur, saisirDans,
 } from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
-
-const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
-
-// Waits until `lire()` gives a value `accepte` holds, at most about 15 s.
-async function attendreQue(lire, accepte, quoi) {
-  let v;
-  for (let i = 0; i < 300; i++) {
-    v = await lire();
-    if (accepte(v)) return v;
-    await pause(50);
-  }
-  throw new Error(`${quoi} : ${JSON.stringify(v)}`);
-}
 
 function xdotool(...args) {
   const r = spawnSync('xdotool', args, { env: { ...process.env, DISPLAY: ecran() }, encoding: 'utf8' });
@@ -34,21 +22,16 @@ function xdotool(...args) {
   return r.stdout.trim();
 }
 
-test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un document modifié pose la question', async () => {
-  // the page tests' page with a QMatch editor's bar, served beside the program's pages
-  const dossiers = dossiersUtilisateur();
-  const ressources = ressourcesAvecFixtures(dossiers);
-  cpSync(join(RACINE, 'tests', 'pages', 'menu'), ressources, { recursive: true });
-  await avecProgramme({ dossiers, env: { QB_CONTROLE_RESSOURCES: ressources } }, async (p) => {
-    await p.attendre((e) => e.peinte);
-    await p.eval('main', 'location.href = "page-menu.html?type=jmatch"; return 1');
-    await p.attendre((e) => e.peinte && e.peinte.adresse.endsWith('page-menu.html?type=jmatch'));
-    await attendreQue(() => p.eval('main', 'return !!document.getElementById("qb-menu")'), Boolean, 'barre');
-    // the window found by a title of its own, given the keyboard focus
-    await p.invoquer('main', 'titre', { titre: 'Essai de la barre' });
-    xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--name', '^Essai de la barre$'));
-    await p.eval('main', 'const z = document.getElementById("zone"); z.focus(); z.setSelectionRange(3, 3); return 1');
-    const focus = () => p.eval('main', `const e = document.activeElement;
+test('dans l’éditeur QMatch : F10 ouvre « Fichier », les raccourcis font leur travail, Ctrl+Q sur l’exercice modifié pose la question', async () => {
+  await avecProgramme({}, async (p) => {
+    const ed = await ouvrirEditeur(p, 'jmatch');
+    // the channels the bar hands to the editor, written down beside it
+    await p.eval(ed, 'window.__canaux = []; hp.onMenu((...a) => __canaux.push(a)); return 1');
+    await saisirDans(p, ed, '#titre', 'abc');
+    const titre = await attendreQue(async () => (await p.geometrie(ed))?.titre, (t) => t?.endsWith(' * — Quillamberton'), 'titre modifié');
+    // the editor window given the keyboard focus, found by its title
+    xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--name', `^${titre.replace(/[*]/g, '\\$&')}$`));
+    const focus = () => p.eval(ed, `const e = document.activeElement;
       return [e.id || e.firstChild?.textContent || e.textContent, [...document.querySelectorAll('#qb-menu .ouvert')].length]`);
 
     xdotool('key', '--clearmodifiers', 'F10');
@@ -56,29 +39,44 @@ test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un
     xdotool('key', '--clearmodifiers', 'Down');
     await attendreQue(focus, (f) => f[0] === 'Nouveau' && f[1] === 1, 'menu Fichier');
 
-    // what the teacher sees: the menu open on "Nouveau", under the bar, above the field
-    const r = await p.eval('main', `const r = document.querySelector('#qb-menu .ouvert .qb-panel').getBoundingClientRect();
+    // what the teacher sees: the menu open on "Nouveau", under the bar, over the editor
+    const r = await p.eval(ed, `const r = document.querySelector('#qb-menu .ouvert .qb-panel').getBoundingClientRect();
       return [Math.round(r.x), Math.round(r.y), Math.round(r.width), Math.round(r.height)]`);
-    const g = await p.geometrie('main');
+    const g = await p.geometrie(ed);
     const png = capture(ecran(), join(BUILD, 'captures', 'menu-fichier.png'));
     assert.ok(r[2] >= 260 && r[3] > 200, String(r));
     // the panel drawn on the light surface colour
     assert.equal(pixel(png, g.x + r[0] + r[2] - 8, g.y + r[1] + r[3] - 6), '#ffffff');
 
-    // Escape twice: the caret is back in the field
+    // Escape twice: the caret is back in the title
     xdotool('key', '--clearmodifiers', 'Escape');
     await attendreQue(focus, (f) => f[0] === 'Fichier' && f[1] === 0, 'Escape dans le menu');
     xdotool('key', '--clearmodifiers', 'Escape');
-    await attendreQue(focus, (f) => f[0] === 'zone', 'Escape sur la barre');
+    await attendreQue(focus, (f) => f[0] === 'titre', 'Escape sur la barre');
 
-    // the shortcuts reach the page, none types its letter
-    for (const k of ['ctrl+s', 'ctrl+shift+s', 'ctrl+w', 'ctrl+d', 'F8', 'ctrl+k', 's']) xdotool('key', '--clearmodifiers', k);
-    const canaux = await attendreQue(() => p.eval('main', 'return window.__canaux'), (c) => c.length >= 6, 'raccourcis');
-    assert.deepEqual(canaux, [['enregistrer'], ['enregistrer-sous'], ['creer', 'liste'], ['creer', 'glisser'], ['config'], ['inserer', 'lien']]);
-    await attendreQue(() => p.eval('main', 'return document.getElementById("zone").value'), (v) => v === 'abcs', 'texte');
+    // a plain letter is typed; each shortcut reaches the editor, which asks
+    // for its chooser or box (answered "Annuler"), or opens its form
+    xdotool('key', '--clearmodifiers', 's');
+    await attendreQue(() => p.eval(ed, 'return [M.titre, document.getElementById("titre").value]'), (v) => v[0] === 'abcs' && v[1] === 'abcs', 'lettre');
+    // (creating a page with no pair asks first, in a box)
+    for (const [touche, choix] of [['ctrl+s', 'abcs.jmt'], ['ctrl+shift+s', 'abcs.jmt'], ['ctrl+w', null], ['ctrl+d', null]]) {
+      const ouvert = p.suivant((e) => e.dialogue_ouvert);
+      xdotool('key', '--clearmodifiers', touche);
+      const { dialogue_ouvert: d } = await ouvert;
+      if (choix) assert.deepEqual([d.genre, d.nom], ['enregistrer', choix], touche);
+      const ferme = p.suivant((e) => e.dialogue_ferme);
+      p.envoyer(d.genre === 'boite' ? { bouton: d.boutons.at(-1) } : { annuler: true });
+      await ferme;
+    }
+    xdotool('key', '--clearmodifiers', 'ctrl+k');
+    await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), Boolean, 'formulaire de lien');
+    xdotool('key', '--clearmodifiers', 'Escape');
+    await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), (o) => !o, 'formulaire fermé');
+    assert.deepEqual(await p.eval(ed, 'return window.__canaux'),
+      [['enregistrer'], ['enregistrer-sous'], ['creer', 'liste'], ['creer', 'glisser'], ['inserer', 'lien']]);
+    assert.equal((await p.geometrie(ed)).titre, 'QMatch — sans titre * — Quillamberton');
 
-    // Ctrl+Q on a modified document: the close question, "Annuler" keeps the window
-    await p.invoquer('main', 'etat_modifie', { modifie: true });
+    // Ctrl+Q on the modified exercise: the close question, "Annuler" keeps the window and its text
     const ouverte = p.suivant((e) => e.dialogue_ouvert);
     xdotool('key', '--clearmodifiers', 'ctrl+q');
     const { dialogue_ouvert: boite } = await ouverte;
@@ -88,6 +86,6 @@ test('F10 ouvre « Fichier », les raccourcis arrivent à la page, Ctrl+Q sur un
     p.envoyer({ bouton: 'Annuler' });
     await fermee;
     assert.equal(p.evenements.some((e) => e.fenetre_fermee), false);
-    assert.equal(await p.eval('main', 'return document.getElementById("zone").value'), 'abcs');
-  }).finally(() => dossiers.effacer());
+    assert.equal(await p.eval(ed, 'return document.getElementById("titre").value'), 'abcs');
+  });
 });

@@ -1,12 +1,13 @@
 // The front-end build: one source for the program's identity, the layout of
-// web/genere/, and the check that each application page has one inline script.
+// web/genere/, the parts the editor pages share written into them, and the
+// check that each application page has one inline script.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { verifierPages, scriptsEnLigne } from '../../web/construire.mjs';
+import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
@@ -64,5 +65,31 @@ test('chaque page d\'application a exactement un script en ligne', () => {
     });
   } finally {
     rmSync(d, { recursive: true, force: true });
+  }
+});
+
+test('parties communes : chaque nom sur sa ligne est remplacé, un nom inconnu arrête la construction', () => {
+  const parties = { tete: '<link href="a.css">\n', pied: '<script src="b.js"></script>\n' };
+  const cas = [
+    ['<head>\n<!-- partie: tete -->\n</head>\n<!-- partie: pied -->\n', '<head>\n<link href="a.css">\n</head>\n<script src="b.js"></script>\n'],
+    // a name inside a line, in a script or a text, is not a part
+    ['<p>x <!-- partie: tete --></p>\n', '<p>x <!-- partie: tete --></p>\n'],
+    ['<p>rien</p>', '<p>rien</p>'],
+  ];
+  for (const [html, attendu] of cas) assert.equal(assemblerPage(html, parties), attendu, html);
+  assert.throws(() => assemblerPage('<!-- partie: tetes -->\n', parties), /partie inconnue : tetes/);
+});
+
+test('les pages des éditeurs construites ont leurs parties communes, dans l’ordre', () => {
+  const genere = join(racine, 'web', 'genere');
+  const tete = readFileSync(join(racine, PARTIES['tete-editeur']), 'utf8');
+  const pied = readFileSync(join(racine, PARTIES['pied-editeur']), 'utf8');
+  const pages = readdirSync(genere).filter((n) => /^editeur-.*\.html$/.test(n));
+  assert.ok(pages.length >= 8, pages.join());
+  for (const nom of pages) {
+    const page = readFileSync(join(genere, nom), 'utf8');
+    assert.doesNotMatch(page, /<!-- partie:/, nom);
+    const [t, p] = [page.indexOf(tete), page.indexOf(pied)];
+    assert.ok(t > 0 && t < page.indexOf('</head>') && p > page.indexOf('<body'), nom);
   }
 });

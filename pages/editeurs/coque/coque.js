@@ -1,10 +1,11 @@
-// The editors' shell: rearranges a page's own markup (toolbar, title field,
-// work area, list buttons, status line) into the common layout: the side bar
-// of navigation, the header with the file name and the actions, the work
-// area with an optional properties panel, and the status bar. Runs once,
-// when loaded, right after the page's inline script; the toolbar is
-// regrouped once the document has been parsed (the editor core has added its
-// buttons by then).
+// The editors' shell: writes the markup every editor shares (file buttons,
+// Configure, title field, status text) around a page's own, then rearranges
+// it all (toolbar, title field, work area, list buttons, status line) into
+// the common layout: the side bar of navigation, the header with the file
+// name and the actions, the work area with an optional properties panel,
+// and the status bar. Runs once, when loaded, right after the page's inline
+// script; the toolbar is regrouped once the document has been parsed (the
+// editor core has added its buttons by then).
 //
 // Bundled on its own into coque.js (installerCoque(window) at load).
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
@@ -41,6 +42,34 @@ export function installerCoque(fenetre) {
 
   // 1. The page's own texts.
   fenetre.traduirePage?.(corps);
+
+  // 2. The markup every editor shares, written here once around the page's
+  // own: the file buttons before its toolbar items, Configure after its
+  // create buttons (hidden where the toolbar says data-sans-config), the
+  // title row, the status text. What a page writes itself is kept.
+  let barre = $('.barre');
+  if (!barre) {
+    barre = el('div', { class: 'barre' });
+    corps.prepend(barre);
+  }
+  if (!$('#t-nouveau')) {
+    barre.prepend(...[
+      ['t-nouveau', T('Nouveau')], ['t-ouvrir', T('Ouvrir')], ['t-enreg', T('Enregistrer')], ['t-enreg-sous', T('Enregistrer sous')],
+    ].map(([id, texte]) => el('button', { id, type: 'button' }, [texte])));
+  }
+  if (!$('#t-config')) {
+    const config = el('button', { id: 't-config', type: 'button', hidden: barre.hasAttribute('data-sans-config') }, [T('Configurer...')]);
+    const creations = barre.querySelectorAll('[data-creer]');
+    if (creations.length) creations[creations.length - 1].after(config);
+    else barre.append(config);
+  }
+  if (!$('#titre')) {
+    barre.after(el('div', { class: 'titre' }, [
+      el('label', { for: 'titre' }, [T('Titre :')]), ' ',
+      el('input', { id: 'titre', type: 'text', placeholder: T("Titre de l'exercice"), autocomplete: 'off' }),
+    ]));
+  }
+  if (!$('#etat')) ($('.outils') ?? corps).append(el('span', { id: 'etat', class: 'etat' }));
 
   // 3. The side bar.
   const nav = el('nav', { id: 'nav', 'aria-label': T('Navigation') });
@@ -95,25 +124,22 @@ export function installerCoque(fenetre) {
   nav.append(haut, bas);
 
   // 4. The header.
-  const barre = $('.barre');
   const boutonMenu = el('button', { type: 'button', id: 'b-nav', title: T('Ouvrir le menu'), 'aria-label': T('Menu'), 'aria-expanded': 'false', 'aria-controls': 'nav' }, ['☰']);
   const fichier = el('span', { id: 'coque-fichier' }, [T('sans titre')]);
   const qui = el('div', { class: 'qui' }, [el('b', { translate: 'no' }, [nomOutil ?? '']), fichier]);
   const entete = el('header', { id: 'entete' }, [boutonMenu, qui]);
-  if (barre) {
-    entete.append(barre);
-    const creer = barre.querySelector('[data-creer]');
-    if (creer) {
-      creer.classList.add('principal');
-      if (!creer.title) creer.title = T('Créer la page Web (Ctrl+E)');
-    }
-    for (const [id, texte] of [
-      ['#t-nouveau', T('Nouvel exercice (Ctrl+N)')], ['#t-ouvrir', T('Ouvrir un exercice (Ctrl+O)')],
-      ['#t-enreg', T('Enregistrer (Ctrl+S)')], ['#t-enreg-sous', T('Enregistrer sous (Ctrl+Maj+S)')],
-    ]) {
-      const b = $(id, barre);
-      if (b && !b.title) b.title = texte;
-    }
+  entete.append(barre);
+  const creer = barre.querySelector('[data-creer]');
+  if (creer) {
+    creer.classList.add('principal');
+    if (!creer.title) creer.title = T('Créer la page Web (Ctrl+E)');
+  }
+  for (const [id, texte] of [
+    ['#t-nouveau', T('Nouvel exercice (Ctrl+N)')], ['#t-ouvrir', T('Ouvrir un exercice (Ctrl+O)')],
+    ['#t-enreg', T('Enregistrer (Ctrl+S)')], ['#t-enreg-sous', T('Enregistrer sous (Ctrl+Maj+S)')],
+  ]) {
+    const b = $(id, barre);
+    if (b && !b.title) b.title = texte;
   }
 
   // 5. The working space.
@@ -150,7 +176,7 @@ export function installerCoque(fenetre) {
     const boutonProps = el('button', { type: 'button', id: 'b-props', title: T('Afficher les propriétés et la vérification'), 'aria-expanded': 'false', 'aria-controls': 'props' }, [
       el('span', { class: 'lib' }, [T('Propriétés')]), badge,
     ]);
-    entete.insertBefore(boutonProps, barre ?? null);
+    entete.insertBefore(boutonProps, barre);
     const compter = () => {
       const n = props.querySelectorAll('.verif li.pb').length;
       badge.hidden = n === 0;
@@ -319,7 +345,7 @@ export function installerCoque(fenetre) {
     return b;
   }
   function regrouper() {
-    if (!barre || corps.classList.contains('theme-qb') === false) {
+    if (!corps.classList.contains('theme-qb')) {
       doc.dispatchEvent(new fenetre.CustomEvent(EVENEMENT_ENTETE));
       return;
     }
