@@ -17,6 +17,7 @@ import { tmpdir } from 'node:os';
 import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { installerNatifA } from './natif-a.js';
+import { hasard } from './hasard.mjs';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
@@ -106,18 +107,6 @@ export async function servirPages(dossiers) {
   };
 }
 
-/** Init script: Math.random drawn from a seeded generator (mulberry32). */
-function graineAleatoire(graine) {
-  let a = graine >>> 0;
-  Math.random = () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
 /** Init script: the values the native side injects at window creation. */
 function globalesNatives({ cfgB64, fichier, majUrl }) {
   if (window !== window.top) return;
@@ -141,7 +130,7 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(e));
   if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
-  if (options.graine !== undefined) await page.addInitScript(graineAleatoire, options.graine);
+  if (options.graine !== undefined) await page.addInitScript({ content: `Math.random = (${hasard})(${Number(options.graine)});` });
   await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
   for (const script of options.scripts || []) {
     await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
