@@ -37,7 +37,7 @@ const PAQUETS = [
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
-const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface')];
+const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
