@@ -8,11 +8,31 @@
 //
 // What differs from one tool to another is data (OUTILS_PAPIER and
 // textesOutil), read by the one dialog below.
-import { CONSTRUCTEURS } from './fiches/index.js';
-import { dessinDocument } from './fiches/qmap.js';
-import { texteEchec } from '../pont/aides.js';
+//
+// The builders (fiches/) work over the engine and travel with it in the
+// bridge's bundle: the host hands them over (qbMoteur.Fiches in the pages).
 
 export const CLE_PAPIER = 'qb-papier';
+
+const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e ?? '');
+
+/** The browser's drawing tools for the QMap builder: load a picture, make a canvas. */
+export function dessinDocument(doc) {
+  return {
+    charger: (url) => new Promise((ok) => {
+      const img = doc.createElement('img');
+      img.onload = () => ok(img);
+      img.onerror = () => ok(null);
+      img.src = url;
+    }),
+    canevas(w, h) {
+      const c = doc.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      return c;
+    },
+  };
+}
 
 /**
  * Per tool: `remplacer`: storing replaces the stored object with this
@@ -95,8 +115,9 @@ const STYLE = `
 `;
 
 /**
- * Sets up the dialog in a page. `hote`: { document, type, T, hp, modele
- * (function answering the model being edited), avantSauvegarde (optional,
+ * Sets up the dialog in a page. `hote`: { document, type, T, hp, constructeurs
+ * (the builders by type key), modele (function answering the model being
+ * edited), avantSauvegarde (optional,
  * brings the model up to date), statut (optional, writes the status line;
  * #etat by default), stockage (browser storage, may be missing or refuse),
  * aleatoire (optional, Math.random by default) }. Adds the bar button
@@ -107,7 +128,7 @@ const STYLE = `
 export function installerFichePapier(hote) {
   const { document: doc, type, T, hp } = hote;
   const outil = OUTILS_PAPIER[type];
-  const construire = CONSTRUCTEURS[type];
+  const construire = hote.constructeurs?.[type];
   if (!outil || !construire) return null;
   const textes = textesOutil(type, T);
   const stockage = hote.stockage ?? null;

@@ -147,6 +147,10 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       await ouvrirDialogue(p);
       let ouvert = await etat(p);
       assert.deepEqual([ouvert.ouvert, ouvert.focus, ouvert.inertes], [true, 'p-format', ['barre', 'texte', 'outils']], type);
+      if (type === 'jquiz') {
+        mkdirSync(join(RACINE, 'build', 'captures'), { recursive: true });
+        await p.screenshot({ path: join(RACINE, 'build', 'captures', 'dialogue-papier-qquiz.png') });
+      }
       const vuParLaPage = await p.evaluate(() => {
         window.touchesPage = 0;
         document.addEventListener('keydown', () => { window.touchesPage += 1; });

@@ -67,24 +67,6 @@ export async function annoterImage(image, zones, dessin) {
   return canevas.toDataURL('image/png');
 }
 
-/** The browser's drawing tools for annoterImage. */
-export function dessinDocument(doc) {
-  return {
-    charger: (url) => new Promise((ok) => {
-      const img = doc.createElement('img');
-      img.onload = () => ok(img);
-      img.onerror = () => ok(null);
-      img.src = url;
-    }),
-    canevas(w, h) {
-      const c = doc.createElement('canvas');
-      c.width = w;
-      c.height = h;
-      return c;
-    },
-  };
-}
-
 export async function printVersions(modele, nb, ctx) {
   const { T, aleatoire, dessin } = contexteFiche(ctx);
   const { image, zones: brutes } = imageEtZones(modele);

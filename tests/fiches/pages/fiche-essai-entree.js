@@ -1,11 +1,12 @@
 // The paper dialog hosted by a bare page, as an editor hosts it: the page's
 // tool key and the model being edited are handed over by the test.
 import { installerFichePapier } from '../../../pages/editeurs/fiche-papier.js';
+import { CONSTRUCTEURS } from '../../../pages/editeurs/fiches/index.js';
 
 window.installerFicheEssai = (type, modele) => {
   window.modeleEssai = modele;
   window.ficheEssai = installerFichePapier({
-    document, type, T: window.T, hp: window.hp, modele: () => window.modeleEssai, stockage: window.localStorage,
+    document, type, T: window.T, hp: window.hp, constructeurs: CONSTRUCTEURS, modele: () => window.modeleEssai, stockage: window.localStorage,
   });
   return window.ficheEssai !== null;
 };
