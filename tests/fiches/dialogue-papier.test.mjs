@@ -262,7 +262,8 @@ test('Créer la fiche : versions A et B, corrigés séparés, lus par LibreOffic
         await choisir(p, { 'p-format': format, 'p-versions': '2', 'p-corrige': 'separateFile' });
         const avant = essai.evenementsDe('dialogue_ouvert').length;
         await p.click('#p-creer');
-        const dialogue = await essai.attendreEvenement('dialogue_ouvert', () => essai.evenementsDe('dialogue_ouvert').length > avant);
+        await essai.attendreEvenement('dialogue_ouvert', () => essai.evenementsDe('dialogue_ouvert').length > avant);
+        const dialogue = essai.evenementsDe('dialogue_ouvert')[avant];
         const base = modele.titre.replace(/ /g, '_');
         assert.deepEqual([dialogue.genre, dialogue.nom_propose], ['enregistrer', `${base}-papier-A.${format}`]);
         essai.dialogue(join(sortie, nom));
