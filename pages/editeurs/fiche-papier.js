@@ -115,15 +115,15 @@ const STYLE = `
 `;
 
 /**
- * Sets up the dialog in a page. `hote`: { document, type, T, hp, constructeurs
- * (the builders by type key), modele (function answering the model being
- * edited), avantSauvegarde (optional,
- * brings the model up to date), statut (optional, writes the status line;
- * #etat by default), stockage (browser storage, may be missing or refuse),
- * aleatoire (optional, Math.random by default) }. Adds the bar button
- * "🖨 Fiche papier…" (#t-papier, before #t-config in .barre) and the hidden
- * dialog #voile-papier. Answers the dialog's functions, or null for a tool
- * without a worksheet.
+ * Sets up the dialog in a page. `hote`: { document, type, T, hp,
+ * constructeurs (the builders by type key), modele (function answering the
+ * model being edited), avantSauvegarde (optional, brings the model up to
+ * date), statut (optional, writes the status line; #etat by default),
+ * stockage (browser storage, may be missing or refuse), aleatoire
+ * (optional, Math.random by default) }. Adds the bar button "🖨 Fiche
+ * papier…" (#t-papier, before #t-config in .barre) and the hidden dialog
+ * #voile-papier. Answers the dialog's functions, or null for a tool without
+ * a worksheet.
  */
 export function installerFichePapier(hote) {
   const { document: doc, type, T, hp } = hote;
