@@ -7,7 +7,7 @@ import { CONSTRUCTEURS } from '../../pages/editeurs/fiches/index.js';
 import { texteImprimable, melanger, ordreDeplace } from '../../pages/editeurs/fiches/commun.js';
 import { annoterImage, mesuresDessin } from '../../pages/editeurs/fiches/qmap.js';
 import { phraseEcrite } from '../../pages/editeurs/fiches/qmix.js';
-import { hasard } from '../outils/hasard.mjs';
+import { generateur as hasard } from '../formats/alea.mjs';
 import { exportDisponible, ficheNatif } from '../outils/export-natif.mjs';
 import * as exo from './exercices.mjs';
 

@@ -14,7 +14,7 @@ import { build } from 'esbuild';
 import { pluginMagasin } from '../../moteur/construire.mjs';
 import { lancerNavigateur, servirPages, ouvrirPage, brancherEssai, RACINE } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
-import { hasard } from '../outils/hasard.mjs';
+import { generateur as hasard } from '../formats/alea.mjs';
 import { capturePremierePage, outilPresent, textePdf, versPdf } from '../outils/export-natif.mjs';
 import * as exo from './exercices.mjs';
 

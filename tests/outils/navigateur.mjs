@@ -17,7 +17,7 @@ import { tmpdir } from 'node:os';
 import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { installerNatifA } from './natif-a.js';
-import { hasard } from './hasard.mjs';
+import { generateur } from '../formats/alea.mjs';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
@@ -130,7 +130,7 @@ export async function ouvrirPage(navigateur, url, options = {}) {
   const erreurs = [];
   page.on('pageerror', (e) => erreurs.push(e));
   if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
-  if (options.graine !== undefined) await page.addInitScript({ content: `Math.random = (${hasard})(${Number(options.graine)});` });
+  if (options.graine !== undefined) await page.addInitScript({ content: `Math.random = (${generateur})(${Number(options.graine)});` });
   await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
   for (const script of options.scripts || []) {
     await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
