@@ -66,9 +66,11 @@ run: build
 	else echo "le programme n'est pas encore construit sur cette machine"; exit 1; fi
 
 # Desktop host figures: start to first paint and memory, beside a bare
-# WebKitGTK window (a benchmark, not a test).
+# WebKitGTK window; the SCORM export of 50 MB of media beside cp (benchmarks,
+# not tests).
 bench: build
 	node tests/hote/banc.mjs
+	node tests/export/banc-scorm.mjs
 
 # Formats the native sources with the project's .clang-format.
 format:

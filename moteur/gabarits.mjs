@@ -126,16 +126,40 @@ export function unicodeJs(t) {
   return r + "'";
 }
 
+// Inside a page's script block no "<" of a text may stay as it is: "</script"
+// would close the block and "<!--<script" would keep it open to the end of
+// the page. JSON and script strings write it as a \u escape.
+const sansChevron = (json) => json.replace(/</g, '\\u003c');
+
 export function jsonCompact(v) {
   if (Array.isArray(v)) return '[' + v.map((x) => (x === undefined || typeof x === 'function' ? 'null' : jsonCompact(x))).join(', ') + ']';
   if (v && typeof v === 'object' && typeof v.toJSON !== 'function') {
     return '{' + Object.entries(v)
       .filter(([, x]) => x !== undefined && typeof x !== 'function')
-      .map(([k, x]) => JSON.stringify(k) + ': ' + jsonCompact(x)).join(', ') + '}';
+      .map(([k, x]) => sansChevron(JSON.stringify(k)) + ': ' + jsonCompact(x)).join(', ') + '}';
   }
   const j = JSON.stringify(v);
-  // Inside a page's script block, a text holding "</script" must not close it.
-  return j === undefined ? 'null' : j.replace(/<\/(script)/gi, '<\\/$1');
+  return j === undefined ? 'null' : sansChevron(j);
+}
+
+// Page data for a script block, as standard JSON: no "<" (above) and no
+// "[" before a letter or "/", so that no teacher's text is ever read as a
+// template placeholder.
+export function jsonScript(v) {
+  return sansChevron(JSON.stringify(v) ?? 'null').replace(/\[(?=[A-Za-z/])/g, '\\u005b');
+}
+
+// A "<" that starts a tag (a letter, "/" or "!" after it) runs to the next
+// ">", unless another "<" comes first: then it was a stray sign ("a<b <i>c</i>").
+// A comment runs to its "-->".
+function finBalise(s, i) {
+  if (s.startsWith('<!--', i)) {
+    const fin = s.indexOf('-->', i + 4);
+    return fin < 0 ? -1 : fin + 2;
+  }
+  const fin = s.indexOf('>', i);
+  const autre = s.indexOf('<', i + 1);
+  return autre >= 0 && autre < fin ? -1 : fin;
 }
 
 export function echapperIsoles(t) {
@@ -149,7 +173,7 @@ export function echapperIsoles(t) {
       const n2 = s[i + 2] || '';
       const lettre = (x) => /[A-Za-z]/.test(x);
       const balise = lettre(n1) || n1 === '!' || (n1 === '/' && (lettre(n2) || n2 === '!'));
-      const fin = balise ? s.indexOf('>', i) : -1;
+      const fin = balise ? finBalise(s, i) : -1;
       if (fin >= 0) {
         r += s.slice(i, fin + 1);
         i = fin + 1;
@@ -175,6 +199,45 @@ export function nl2br(t) {
 
 export function titreHtml(t) {
   return nl2br(echapperIsoles(t));
+}
+
+// A title as plain text, for the browser tab and the results form: its
+// tags left out (a line break becomes a space), a stray sign kept as an
+// entity, blanks run together. Character entities stay, for the browser
+// to read them.
+export function titreTexte(t) {
+  return echapperIsoles(t)
+    .replace(/<br\s*\/?>/gi, ' ')
+    .replace(/<(?:!--[\s\S]*?--|[^>]*)>/g, '')
+    .replace(/\s+/g, ' ')
+    .trim();
+}
+
+// Any text as the value of a double-quoted HTML attribute.
+export function echapperAttribut(t) {
+  return String(t ?? '').replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
+// An address of the settings that a page may follow or post to: a relative
+// address, or an http, https or file one. Any other scheme (javascript:,
+// data:, vbscript:...) gives an empty text. The browser ignores tabs and
+// line breaks in an address and blanks around it; so does the check.
+export function adresseSure(adresse) {
+  const a = String(adresse ?? '').replace(/[\t\n\r]/g, '').replace(/^[\u0000-\u0020]+|[\u0000-\u0020]+$/g, '');
+  const schema = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(a);
+  return !schema || /^(https?|file)$/i.test(schema[1]) ? a : '';
+}
+
+// A file name of the page's folder as an address: each part of its path
+// URL-escaped ("#", "?", "%", blanks and the rest), then fit for an attribute.
+export function adresseFichier(nom) {
+  return echapperAttribut(String(nom ?? '').split('/').map(encodeURIComponent).join('/'));
+}
+
+// An address as a quoted CSS string, for url(): nothing in it can end the
+// string, the declaration or the style element.
+function chaineCss(t) {
+  return '"' + String(t).replace(/[\\"<>\n\r\f]/g, (c) => '\\' + c.charCodeAt(0).toString(16) + ' ') + '"';
 }
 
 export function lectureHtml(modele) {
@@ -276,6 +339,8 @@ export function configGlobale(g) {
 const chevrons = (t) => String(t ?? '').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
 export function valeursGlobales(vue) {
+  // The background picture goes into the style sheet as a CSS string.
+  const fond = adresseSure(vue.graphic_url);
   return {
     HeaderCode: vue.header_code,
     OKCaption: vue.ok_caption,
@@ -285,7 +350,7 @@ export function valeursGlobales(vue) {
     ShowOneByOneCaptionJS: corpsJs(vue.show_one_by_one_caption),
     ShowAllQuestionsCaptionJS: corpsJs(vue.show_all_questions_caption),
     Keypad: clavier(vue.keypad_characters),
-    FormMailURL: corpsJs(vue.formmail_url),
+    FormMailURL: corpsJs(adresseSure(vue.formmail_url)),
     EMail: corpsJs(vue.email),
     NamePlease: corpsJs(vue.name_please),
     PageBGColor: vue.page_bg_color,
@@ -302,7 +367,7 @@ export function valeursGlobales(vue) {
     FuncShadeColor: teinter(vue.nav_bar_color, -0.35),
     FontFace: vue.font_face,
     FontSize: vue.font_size,
-    GraphicURL: vue.graphic_url,
+    GraphicURL: fond === '' ? '' : chaineCss(fond),
     YourScoreIs: vue.your_score_is,
     CorrectIndicator: vue.correct_indicator,
     IncorrectIndicator: vue.incorrect_indicator,
@@ -324,9 +389,9 @@ export function navbar(modele, vue, id = 'TopNavBar') {
   return substituer(avecBlocs, {
     NavBarID: id,
     BackCaption: chevrons(vue.back_caption),
-    ContentsURL: vue.contents_url,
+    ContentsURL: echapperAttribut(adresseSure(vue.contents_url)),
     ContentsCaption: vue.contents_caption,
-    NextExURL: vue.next_ex_url ?? '',
+    NextExURL: echapperAttribut(adresseSure(vue.next_ex_url)),
     NextExCaption: chevrons(vue.next_ex_caption),
   });
 }
@@ -334,13 +399,20 @@ export function navbar(modele, vue, id = 'TopNavBar') {
 export function envoi(vue, sendEmail, titre) {
   return {
     drapeaux: { SendResults: sendEmail === '1', 'Scorm1.2': vue.include_scorm === '1' },
-    valeurs: { EscapedExerciseTitle: corpsJs(String(titre ?? '').replace(/"/g, '&quot;')) },
+    valeurs: { EscapedExerciseTitle: corpsJs(titreTexte(titre).replace(/"/g, '&quot;')) },
   };
 }
 
 // ---- The shared page frame ----
 
 const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// The instructions of a tool's section as page HTML; blank ones give an
+// empty text, and the page then shows no instructions bar.
+export function consignes(section) {
+  const t = reglage(section, 'instructions');
+  return t.trim() === '' ? '' : titreHtml(t);
+}
 
 // Fills the placeholders of a script part before its page is resolved:
 // [strX] by a text made safe for a single-quoted script string, [boolX] by
@@ -386,11 +458,11 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
     JSScorm_1_2: lire(dossiers, 'scorm_1_2.js_'),
     JSTimer: lire(dossiers, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
     DublinCoreMetadata: '',
-    PlainTitle: titre,
+    PlainTitle: titreTexte(titre),
     FullVersionInfo: VERSION_PAGES,
     ExerciseTitle: titreHtml(titre),
     ExerciseSubtitle: titreHtml(sousTitre),
-    Instructions: titreHtml(reglage(section, 'instructions')),
+    Instructions: consignes(section),
     ReadingText: lectureHtml(modele),
     TopNavBar: navbar(modeleNav, vue),
     BottomNavBar: navbar(modeleNav, vue, 'BottomNavBar'),

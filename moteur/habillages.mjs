@@ -3,6 +3,7 @@
 // The dark mode rewrites the sheets' colour-scheme media rules into rules
 // that depend on the class qb-sombre of the page's root element.
 import { lire } from './gabarits.mjs';
+import { langueDesTextes } from './langues.mjs';
 import { brancherHabillage } from './registre.mjs';
 
 export const LOOKS = Object.freeze({
@@ -28,8 +29,49 @@ const AT_INTACTS = new Set(['@keyframes', '@-webkit-keyframes', '@font-face', '@
 
 const RE_SCHEMA = /\(\s*prefers-color-scheme\s*:\s*(dark|light)\s*\)/i;
 
-// The light/dark script, run where it stands in the head.
-export const SCRIPT_MODE = `(function(){
+// The words of the light/dark button in the student languages: its name,
+// then its tooltip in the light state (it turns the page dark) and in the
+// dark state. A page whose texts are in none of them gets the English ones.
+export const TEXTES_THEME = Object.freeze({
+  af: ['Donker / ligte modus', 'Donker modus', 'Ligte modus'],
+  ca: ['Mode fosc / clar', 'Mode fosc', 'Mode clar'],
+  da: ['Mørk / lys tilstand', 'Mørk tilstand', 'Lys tilstand'],
+  de: ['Dunkler / heller Modus', 'Dunkler Modus', 'Heller Modus'],
+  et: ['Tume / hele režiim', 'Tume režiim', 'Hele režiim'],
+  en: ['Dark / light mode', 'Dark mode', 'Light mode'],
+  es: ['Modo oscuro / claro', 'Modo oscuro', 'Modo claro'],
+  eu: ['Modu iluna / argia', 'Modu iluna', 'Modu argia'],
+  fr: ['Mode sombre / clair', 'Mode sombre', 'Mode clair'],
+  ga: ['Mód dorcha / geal', 'Mód dorcha', 'Mód geal'],
+  hr: ['Tamni / svijetli način', 'Tamni način', 'Svijetli način'],
+  it: ['Modalità scura / chiara', 'Modalità scura', 'Modalità chiara'],
+  hu: ['Sötét / világos mód', 'Sötét mód', 'Világos mód'],
+  nl: ['Donkere / lichte modus', 'Donkere modus', 'Lichte modus'],
+  nb: ['Mørk / lys modus', 'Mørk modus', 'Lys modus'],
+  pt: ['Modo escuro / claro', 'Modo escuro', 'Modo claro'],
+  'pt-BR': ['Modo escuro / claro', 'Modo escuro', 'Modo claro'],
+  sq: ['Modaliteti i errët / i çelët', 'Modaliteti i errët', 'Modaliteti i çelët'],
+  sl: ['Temni / svetli način', 'Temni način', 'Svetli način'],
+  fi: ['Tumma / vaalea tila', 'Tumma tila', 'Vaalea tila'],
+  sv: ['Mörkt / ljust läge', 'Mörkt läge', 'Ljust läge'],
+  tr: ['Koyu / açık mod', 'Koyu mod', 'Açık mod'],
+  el: ['Σκοτεινή / φωτεινή λειτουργία', 'Σκοτεινή λειτουργία', 'Φωτεινή λειτουργία'],
+  ar: ['الوضع الداكن / الفاتح', 'الوضع الداكن', 'الوضع الفاتح'],
+  ko: ['다크 / 라이트 모드', '다크 모드', '라이트 모드'],
+});
+
+// The button's two signs, drawn (no emoji font is needed) in the button's
+// text colour: a crescent moon in the light state, a sun in the dark one.
+const LUNE = '<svg class="qbLune" viewBox="0 0 24 24" width="20" height="20" aria-hidden="true"><path fill="currentColor" d="M20.5 14.6A8.6 8.6 0 0 1 9.4 3.5a8.6 8.6 0 1 0 11.1 11.1z"/></svg>';
+const SOLEIL = '<svg class="qbSoleil" viewBox="0 0 24 24" width="20" height="20" aria-hidden="true"><circle cx="12" cy="12" r="4.4" fill="currentColor"/>'
+  + '<path stroke="currentColor" stroke-width="2" stroke-linecap="round" d="M12 2.5v2.3M12 19.2v2.3M2.5 12h2.3M19.2 12h2.3M5.3 5.3l1.6 1.6M17.1 17.1l1.6 1.6M5.3 18.7l1.6-1.6M17.1 6.9l1.6-1.6"/></svg>';
+
+// The light/dark script, run where it stands in the head, with the words
+// of one language.
+export function scriptMode(langue = 'en') {
+  const [nom, sombre, clair] = TEXTES_THEME[langue] || TEXTES_THEME.en;
+  const chaine = (t) => JSON.stringify(t).replace(/</g, '\\u003c');
+  return `(function(){
   var CLE = 'qb-theme';
   var racine = document.documentElement;
   var choix = null;
@@ -40,8 +82,8 @@ export const SCRIPT_MODE = `(function(){
   function rafraichir() {
     if (!bouton) { return; }
     var sombre = racine.classList.contains('qb-sombre');
-    bouton.textContent = sombre ? '\\u2600\\uFE0F' : '\\uD83C\\uDF19';
-    bouton.title = sombre ? 'Light mode' : 'Dark mode';
+    bouton.innerHTML = sombre ? ${chaine(SOLEIL)} : ${chaine(LUNE)};
+    bouton.title = sombre ? ${chaine(clair)} : ${chaine(sombre)};
   }
   function etat(sombre) {
     racine.classList.toggle('qb-sombre', !!sombre);
@@ -59,7 +101,7 @@ export const SCRIPT_MODE = `(function(){
     bouton = document.createElement('button');
     bouton.id = 'qbTheme';
     bouton.type = 'button';
-    bouton.setAttribute('aria-label', 'Dark / light mode');
+    bouton.setAttribute('aria-label', ${chaine(nom)});
     bouton.addEventListener('click', function () {
       var sombre = !racine.classList.contains('qb-sombre');
       choix = sombre ? 'sombre' : 'clair';
@@ -72,9 +114,11 @@ export const SCRIPT_MODE = `(function(){
   if (document.readyState === 'loading') { document.addEventListener('DOMContentLoaded', poser); }
   else { poser(); }
 })();`;
+}
 
 // Rules of the round light/dark button.
-export const REGLES_BOUTON = `#qbTheme{position:fixed;top:8px;left:8px;z-index:60;width:2.4em;height:2.4em;padding:0;line-height:1;font-size:16px;font-family:"Segoe UI Emoji","Apple Color Emoji","Noto Color Emoji",sans-serif;border-radius:50%;cursor:pointer;border:2px solid var(--strNavBarColor,#64748b);background:var(--strExBGColor,#ffffff);box-shadow:0 2px 6px rgba(0,0,0,.2);transition:transform .15s}
+export const REGLES_BOUTON = `#qbTheme{position:fixed;top:8px;left:8px;z-index:60;width:2.4em;height:2.4em;padding:0;line-height:1;font-size:16px;display:inline-flex;align-items:center;justify-content:center;color:var(--strTextColor,#1e293b);border-radius:50%;cursor:pointer;border:2px solid var(--strNavBarColor,#64748b);background:var(--strExBGColor,#ffffff);box-shadow:0 2px 6px rgba(0,0,0,.2);transition:transform .15s}
+#qbTheme svg{display:block}
 #qbTheme:hover{transform:scale(1.08)}
 @media print{#qbTheme{display:none}}
 body{padding-top:48px !important}`;
@@ -103,22 +147,25 @@ function nettoyerFeuille(texte) {
   return t.replace(/\/\*[\s\S]*?(\*\/|$)/g, '');
 }
 
-export function blocLook(cle) {
-  if (blocs.has(cle)) return blocs.get(cle);
+// The block of a look, its button in the words of a student language.
+export function blocLook(cle, langue = 'en') {
+  const nom = `${cle}|${langue}`;
+  if (blocs.has(nom)) return blocs.get(nom);
   const entree = LOOKS[cle];
   let bloc = '';
   if (entree) {
-    const feuilles = entree.feuilles.map((nom) => transformer(nettoyerFeuille(lire(DOSSIER_HABILLAGES, nom))));
+    const feuilles = entree.feuilles.map((f) => transformer(nettoyerFeuille(lire(DOSSIER_HABILLAGES, f))));
     bloc = '<!-- Habillage Quillamberton : ' + cle + ' -->\n';
-    if (entree.sombre) bloc += '<script>\n' + SCRIPT_MODE + '\n</script>\n';
+    if (entree.sombre) bloc += '<script>\n' + scriptMode(langue) + '\n</script>\n';
     bloc += '<style>\n' + feuilles.join('\n') + '\n' + (entree.sombre ? REGLES_BOUTON : '') + '\n</style>\n';
   }
-  blocs.set(cle, bloc);
+  blocs.set(nom, bloc);
   return bloc;
 }
 
 export function habiller(page, section) {
-  const bloc = blocLook(look(section));
+  const cle = look(section);
+  const bloc = LOOKS[cle] ? blocLook(cle, langueDesTextes(section instanceof Map ? Object.fromEntries(section) : section) || 'en') : '';
   if (bloc === '') return page;
   const finTete = page.lastIndexOf('</head>');
   if (finTete < 0) return page;

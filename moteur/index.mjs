@@ -17,6 +17,10 @@ export {
   TYPES, creerTypes, typeDuFichier, nomParDefaut, mediasPourNatif, imageJmmPourNatif, integrerPlayer, estJmm, brancherHabillage,
 } from './registre.mjs';
 export * from './langues.mjs';
+export {
+  echapperXml, identifiant, PONT_SCORM_2004, injecterPont2004, manifesteScorm12, manifesteScorm2004,
+  manifesteScormUnite, fabriquerPackageScormUnite,
+} from './scorm.mjs';
 export { cheminPosix } from './chemin-posix.mjs';
 export { chemins, mediasCites } from './chemins.mjs';
 export { LOOKS, DEFAUT, look, habiller, transformer, prefixer } from './habillages.mjs';

@@ -189,11 +189,45 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     };
   }
 
-  return { texteSection, consignesParDefaut, textesEleves };
+  // The global texts of every language, read once (the store does not change).
+  let globaux = null;
+  function textesGlobaux() {
+    if (globaux === null) {
+      globaux = [];
+      for (const [code] of LISTE) {
+        try {
+          globaux.push([code, filtrerTextes(lireLangue(code).global)]);
+        } catch {
+          // A language whose file cannot be read is never recognised.
+        }
+      }
+    }
+    return globaux;
+  }
+
+  // The student language of a page's global settings: the language whose
+  // texts the settings hold most often (at least two of them; the first of
+  // the list on a tie), or an empty text when the settings are the
+  // teacher's own words.
+  function langueDesTextes(g) {
+    let meilleure = '';
+    let plus = 1;
+    for (const [code, textes] of textesGlobaux()) {
+      let n = 0;
+      for (const [cle, v] of Object.entries(textes)) if (g && Object.hasOwn(g, cle) && g[cle] === v) n++;
+      if (n > plus) {
+        meilleure = code;
+        plus = n;
+      }
+    }
+    return meilleure;
+  }
+
+  return { texteSection, consignesParDefaut, textesEleves, langueDesTextes };
 }
 
 const languesPage = creerLangues();
-export const { texteSection, consignesParDefaut, textesEleves } = languesPage;
+export const { texteSection, consignesParDefaut, textesEleves, langueDesTextes } = languesPage;
 
 // Applies the texts of one language to a tool section and a global section
 // (copies): instructions and subtitle only when still empty or a default

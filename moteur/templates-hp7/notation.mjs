@@ -3,13 +3,24 @@
 // left out (the page generator inlines it), and the engine's tests import
 // it as a module. Plain old script syntax: students' browsers vary.
 
-// The whole percent that points make of a total, rounded down; 0 without a
-// total. The quotient is rounded to six decimals first, so that a share
-// that falls on a whole number (145 of 250, or 0.29 of 1) is not floored
-// to the number below it by a binary fraction.
+// The percent that points make of a total, to six decimals: a share that
+// falls on a whole or half percent (145 of 250, 0.29 of 1, 23 of 40) is
+// that number exactly, never a binary fraction just below it. Every score
+// of the pages goes through it.
+function centiemes(points, total) {
+	return Math.round(points * 100 / total * 1000000) / 1000000;
+}
+
+// The whole percent that points make of a total, rounded down; 0 without a total.
 export function pourcent(points, total) {
 	if (!(total > 0)) { return 0; }
-	return Math.floor(Math.round(points * 100 / total * 1000000) / 1000000);
+	return Math.floor(centiemes(points, total));
+}
+
+// The same to the nearest whole percent, a half going up; 0 without a total.
+export function pourcentProche(points, total) {
+	if (!(total > 0)) { return 0; }
+	return Math.round(centiemes(points, total));
 }
 
 // "Your score is 75%.": the settings' text, a space, the score and "%.".
@@ -20,8 +31,7 @@ export function phraseScore(texte, score) {
 // Matching lists and drags: right items less the penalties, to the nearest
 // whole percent of the items counted, never below 0.
 export function scoreAssociation(bons, penalites, total) {
-	if (!(total > 0)) { return 0; }
-	return Math.max(0, Math.round(100 * (bons - penalites) / total));
+	return Math.max(0, pourcentProche(bons - penalites, total));
 }
 
 // The count of a drag check. Each right card is 'juste' (on a target of its

@@ -2,8 +2,8 @@
 // format's own script, exercise area and style sheet, filled with the
 // exercise and its settings.
 import {
-  lire, lireAjouts, lireModule, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale,
-  valeursGlobales, envoi, jsString, jsonCompact, nl2br, titreHtml, protegerScripts, VERSION_PAGES,
+  lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
+  jsonScript, echapperIsoles, titreHtml, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
@@ -16,16 +16,14 @@ const FORMATS_IMAGE = typeCatalogue('jmm').variantes;
 
 const vide = (t) => String(t ?? '').trim() === '';
 const cle = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
-const chevrons = (t) => String(t ?? '').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 
 // Where a format's templates are looked up: its own folder (for the
 // formats that have one), the tool's template folder, the shared parts.
 const chaineFormat = (dossier, format) => chaine(format ? `${dossier}/variantes/${format}` : [], dossier);
 
-// JSON for a script, never closing the script element; a "[" before a letter
-// (only ever inside a text) is escaped so that no teacher's text is read as a
-// template placeholder.
-const jsonScript = (v) => JSON.stringify(v).replace(/<\//g, '<\\/').replace(/\[(?=[A-Za-z/])/g, '\\u005b');
+// An item's text (card, option, card face) as page HTML: the teacher's
+// markup kept, a stray "<" or ">" shown as itself, line breaks kept.
+const texteItem = titreHtml;
 
 function vueDe(modele) {
   const cfg = configGlobale(modele.g);
@@ -77,11 +75,11 @@ export function donneesCategories(modele) {
 
 function corpsListe(modele) {
   const paires = modele.paires || [];
-  const options = [`<option value="-1">${modele.defautDroite ?? '???'}</option>`]
-    .concat(paires.map((p, j) => `<option value="${j}" data-origPos="R_${j}">${nl2br(p.d ?? '')}</option>`))
+  const options = [`<option value="-1">${echapperIsoles(modele.defautDroite ?? '???')}</option>`]
+    .concat(paires.map((p, j) => `<option value="${j}" data-origPos="R_${j}">${texteItem(p.d)}</option>`))
     .join('');
   const lignes = paires.flatMap((p, k) => (estIntrus(p) ? [] : [
-    `<tr><td id="L_${k}" class="LeftItem">${nl2br(p.g ?? '')} </td>`
+    `<tr><td id="L_${k}" class="LeftItem">${texteItem(p.g)} </td>`
     + `<td class="RightItem"><select id="R_${k}" aria-labelledby="L_${k}" onchange="JsonEx.Align(${k})">${options}</select></td>`
     + '<td>&nbsp;</td></tr>',
   ]));
@@ -91,8 +89,8 @@ function corpsListe(modele) {
 function cartesDrag(modele, categories) {
   const paires = modele.paires || [];
   const gauches = paires.flatMap((p, i) => ((categories ? vide(p.g) : estIntrus(p)) ? []
-    : [`<div class="CardStyle" id="L_${i}">${nl2br(p.g ?? '')}</div>`]));
-  const droites = paires.map((p, i) => `<div class="CardStyle" id="R_${i}">${nl2br(p.d ?? '')}</div>`);
+    : [`<div class="CardStyle" id="L_${i}">${texteItem(p.g)}</div>`]));
+  const droites = paires.map((p, i) => `<div class="CardStyle" id="R_${i}">${texteItem(p.d)}</div>`);
   return gauches.concat(droites).join('\n');
 }
 
@@ -104,6 +102,9 @@ function textesScript(cfg) {
     IncorrectIndicator: cfg.incorrect_indicator,
     LinkColor: cfg.link_color,
     VLinkColor: cfg.vlink_color,
+    // Right and wrong cards take these colours as backgrounds.
+    LinkTextColor: texteContraste(cfg.link_color),
+    VLinkTextColor: texteContraste(cfg.vlink_color),
     UserDefined1: cfg.user_string_1,
     UserDefined2: cfg.user_string_2,
     UserDefined3: cfg.user_string_3,
@@ -158,46 +159,17 @@ function genererMemoire(modele, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
   const dossiers = chaineFormat(dossier, 'jmem');
-  const titre = String(modele.titre ?? '');
-  const { drapeaux: dEnvoi, valeurs: vEnvoi } = envoi(cfg, cle(jm, 'send-email'), titre);
+  const cadre = valeursCadre(modele, jm, cfg, cle(jm, 'exercise-subtitle'), dossiers);
   const valeurs = {
-    ...valeursGlobales(cfg),
-    ...vEnvoi,
-    JSShowMessage: lire(dossiers, 'hp7showmessage.js_'),
-    JSNotation: lireModule(dossiers, 'notation.mjs'),
-    BackCaption: chevrons(cfg.back_caption),
-    NextExCaption: chevrons(cfg.next_ex_caption),
-    ContentsURL: cfg.contents_url,
-    ContentsCaption: cfg.contents_caption,
-    NextExURL: cfg.next_ex_url,
-    DublinCoreMetadata: '',
-    PlainTitle: titre,
-    FullVersionInfo: VERSION_PAGES,
-    ExerciseTitle: titreHtml(titre),
-    ExerciseSubtitle: titreHtml(cle(jm, 'exercise-subtitle')),
-    Instructions: titreHtml(cle(jm, 'instructions')),
+    ...cadre.valeurs,
     CheckCaption: cle(jm, 'solution-caption') || 'Solution',
     GuessCorrect: cle(jm, 'guess-correct'),
     GuessIncorrect: cle(jm, 'guess-incorrect'),
   };
-  const nonVide = (t) => !vide(t);
-  const drapeaux = {
-    NavButtons: true,
-    Back: cfg.include_back,
-    Contents: cfg.include_contents,
-    NextEx: cfg.include_next_ex,
-    ...dEnvoi,
-    PreloadImages: false,
-    ExerciseSubtitle: cle(jm, 'exercise-subtitle') !== '',
-    GraphicURL: nonVide(cfg.graphic_url),
-    PageBGColor: nonVide(cfg.page_bg_color),
-    ExBGColor: nonVide(cfg.ex_bg_color),
-    NavBarColor: nonVide(cfg.nav_bar_color),
-  };
   let squelette = lire(dossiers, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
   squelette = protegerScripts(squelette, valeurs,
     ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption']);
-  const page = resoudre(squelette, drapeaux, valeurs);
+  const page = resoudre(squelette, cadre.drapeaux, valeurs);
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }
 
@@ -206,7 +178,7 @@ function genererCartes(modele, dossier) {
   const cfg = vueDe(modele);
   const dossiers = chaineFormat(dossier, 'cartes');
   const cartes = (modele.paires || []).filter((p) => !vide(p.g) || !vide(p.d))
-    .map((p) => ({ r: nl2br(p.g ?? ''), v: nl2br(p.d ?? '') }));
+    .map((p) => ({ r: texteItem(p.g), v: texteItem(p.d) }));
   const script = remplirScript(lire(dossiers, 'jcartes7.js_'), {
     bruts: { '[strCartesArray]': jsonScript(cartes) },
     textes: textesScript(cfg),
@@ -231,7 +203,8 @@ function genererImage(modele, format, dossier) {
   const dossiers = chaineFormat(dossier, null);
   const data = zonesImage(modele);
   const nomDonnees = format === 'jct' ? 'JCT' : 'JMM';
-  const declaration = `var ${nomDonnees} = ${jsonScript({ w: data.w, h: data.h, zones: data.zones })};`;
+  const zones = data.zones.map((z) => ({ ...z, label: echapperIsoles(z.label) }));
+  const declaration = `var ${nomDonnees} = ${jsonScript({ w: data.w, h: data.h, zones })};`;
   const script = remplirScript(lire(dossiers, 'qmap7.js_') + '\n' + lire(dossiers, `${format}7.js_`), {
     bruts: { [`[str${nomDonnees}Data]`]: declaration },
     textes: {
@@ -243,7 +216,6 @@ function genererImage(modele, format, dossier) {
   const sousTitre = format === 'jhs' ? sousTitreFormat('jmatch', 'hotspot', cle(jm, 'exercise-subtitle'))
     : format === 'jct' ? sousTitreFormat('jmatch', 'jct', cle(jm, 'exercise-subtitle'))
       : cle(jm, 'exercise-subtitle');
-  const image = String(data.image).replace(/"/g, '&quot;');
   return pageFormat(modele, dossiers, cfg, sousTitre, {
     valeurs: {
       JSExercise: script,
@@ -251,8 +223,9 @@ function genererImage(modele, format, dossier) {
       ExerciseArea: lire(dossiers, 'qmap7.ht_'),
       MapBoard: lire(dossiers, `${format}7.ht_`),
       RestartCaption: cle(modele.g, 'restart-caption') || 'Restart',
-      ImageName: image,
-      ImageAlt: image,
+      // The picture's file name as an address ("plan#2.png" is not "plan").
+      ImageName: adresseFichier(data.image),
+      ImageAlt: echapperAttribut(data.image),
     },
   });
 }

@@ -5,6 +5,8 @@
 //   qb-export zip                  [[name, base64 data], ...]  → the archive
 //   qb-export fiche [--corrige]    {"modele": PrintModel, "options": PrintOptions}
 //                                  → the worksheet (--corrige: the key alone)
+//   qb-export scorm                [{titre, page, medias, html}, ...]
+//                                  → [{manifeste12, manifeste2004, page2004}, ...]
 #include <cstdio>
 #include <iostream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include "export/fiches.hpp"
+#include "export/scorm.hpp"
 #include "export/zip.hpp"
 #include "socle/base64.hpp"
 
@@ -60,6 +63,24 @@ int fiche(const nlohmann::json& entree, bool cle_seule) {
   return sortir(*octets);
 }
 
+// The texts of a single-exercise package for each exercise, as JSON.
+int scorm(const nlohmann::json& entree) {
+  if (!entree.is_array()) return refuser("une liste d'exercices est attendue");
+  nlohmann::json sortie = nlohmann::json::array();
+  for (const auto& e : entree) {
+    if (!e.is_object()) return refuser("chaque exercice est {titre, page, medias, html}");
+    const std::string titre = e.value("titre", std::string{});
+    const std::string page = e.value("page", std::string{});
+    const std::string html = e.value("html", std::string{});
+    const auto medias = e.value("medias", std::vector<std::string>{});
+    sortie.push_back({{"manifeste12", qb::manifeste_scorm12(titre, page, medias)},
+                      {"manifeste2004", qb::manifeste_scorm2004(titre, page, medias)},
+                      {"page2004", qb::injecter_pont_2004(html)}});
+  }
+  const std::string texte = sortie.dump();
+  return sortir(qb::Octets(texte.begin(), texte.end()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,5 +91,6 @@ int main(int argc, char** argv) {
   if (args == std::vector<std::string>{"zip"}) return zip(entree);
   if (args == std::vector<std::string>{"fiche"}) return fiche(entree, false);
   if (args == std::vector<std::string>{"fiche", "--corrige"}) return fiche(entree, true);
-  return refuser("usage : qb-export zip | fiche [--corrige]");
+  if (args == std::vector<std::string>{"scorm"}) return scorm(entree);
+  return refuser("usage : qb-export zip | fiche [--corrige] | scorm");
 }

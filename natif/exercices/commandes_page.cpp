@@ -2,8 +2,6 @@
 // page writer (`ecrire_page`) and the media copy after a save
 // (`copier_medias`). Media land in "sounds", "images", "videos" or beside the
 // file; the failures of one call are shown together in one box.
-#include <algorithm>
-#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,41 +20,14 @@ namespace qb {
 
 namespace {
 
-constexpr std::array<std::string_view, 13> EXTENSIONS_MEDIA = {
-    "mp3", "ogg", "wav", "m4a", "mp4", "webm", "png", "jpg", "jpeg", "gif", "bmp", "svg", "webp"};
-
-bool extension_media(std::string_view chemin) {
-  auto e = extension_fichier(chemin);
-  if (!e) return false;
-  const std::string m = minuscules(*e);
-  return std::find(EXTENSIONS_MEDIA.begin(), EXTENSIONS_MEDIA.end(), m) != EXTENSIONS_MEDIA.end();
-}
-
-// Copies every record into `dossier`. A record the user did not choose in
-// this session (its path came from an exercise file) is taken from the root
-// folder's tree only, and only when it names a sound, picture or video.
+// Copies every record into `dossier`, taking from the root folder's tree
+// what the user did not choose in this session (`media_permis`).
 std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias,
                                      const fs::path& dossier,
                                      const std::optional<fs::path>& racine) {
   std::vector<std::string> echecs;
-  for (const Media& m : medias) {
-    const std::optional<fs::path> r = extension_media(m.source) ? racine : std::nullopt;
-    copier_media(m, dossier, echecs, etat, r);
-  }
+  for (const Media& m : medias) copier_media(m, dossier, echecs, etat, racine);
   return echecs;
-}
-
-void montrer_echecs(Application& app, std::string_view entete, GenreBoite genre,
-                    const std::vector<std::string>& echecs) {
-  BoiteMessage boite;
-  boite.titre = std::string(configuration::PRODUIT);
-  boite.genre = genre;
-  boite.texte = traduire_natif(app.plateforme, entete) + "\n\n";
-  for (std::size_t i = 0; i < echecs.size(); ++i) {
-    if (i) boite.texte += '\n';
-    boite.texte += echecs[i];
-  }
-  demander_oui_non(app.plateforme, std::move(boite));
 }
 
 }  // namespace
@@ -90,8 +61,9 @@ Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
     copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier_page);
   if (!echecs.empty()) {
-    montrer_echecs(
-        app, "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
+    montrer_echecs_medias(
+        app.plateforme,
+        "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :",
         GenreBoite::avertissement, echecs);
   }
   if (!est_adresse_contenu(*page)) (void)app.plateforme.ouvrir_adresse(url_fichier(*page));
@@ -120,8 +92,8 @@ Reponse copier_medias(Application& app, const ArgumentsCopierMedias& a) {
   const auto echecs = copier_tous(app.etat, a.medias, dossier, dossier);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier);
   if (echecs.empty()) return reponse_nulle();
-  montrer_echecs(
-      app,
+  montrer_echecs_medias(
+      app.plateforme,
       "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :",
       GenreBoite::information, echecs);
   std::string texte;

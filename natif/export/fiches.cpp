@@ -2,27 +2,12 @@
 
 #include <algorithm>
 
+#include "socle/balisage.hpp"
 #include "socle/texte_utf8.hpp"
 
 namespace qb {
 
 namespace {
-
-std::string remplacer_caracteres(std::string_view texte, bool guillemets) {
-  std::string r;
-  r.reserve(texte.size());
-  for (char c : texte) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += guillemets ? "&quot;" : "\""; break;
-      case '\'': r += guillemets ? "&#39;" : "'"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
 
 Octets octets_de(const std::string& texte) {
   return Octets(texte.begin(), texte.end());
@@ -31,11 +16,11 @@ Octets octets_de(const std::string& texte) {
 }  // namespace
 
 std::string echapper_html(std::string_view texte) {
-  return remplacer_caracteres(texte, false);
+  return echapper_entites(texte, "\"", "'");
 }
 
 std::string echapper_attribut_html(std::string_view texte) {
-  return remplacer_caracteres(texte, true);
+  return echapper_entites(texte, "&quot;", "&#39;");
 }
 
 std::string lettre_choix(std::uint64_t i) {

@@ -62,7 +62,8 @@ void champs_communs(Octets& o, std::uint32_t crc, std::uint64_t taille,
   mot16(o, 0);
 }
 
-Resultat<void> verifier_tailles(std::span<const EntreeZip> entrees) {
+// The archive's size, or why the format cannot hold the entries.
+Resultat<std::uint64_t> verifier_tailles(std::span<const EntreeZip> entrees) {
   if (entrees.size() > MAX_16)
     return Echec{"archive impossible : " + std::to_string(entrees.size()) +
                  " fichiers, le format ZIP en admet au plus 65 535"};
@@ -79,7 +80,7 @@ Resultat<void> verifier_tailles(std::span<const EntreeZip> entrees) {
   }
   if (locaux > MAX_32 || central > MAX_32)
     return Echec{"archive impossible : l'ensemble dépasse les 4 Gio que le format ZIP admet"};
-  return {};
+  return locaux + central + 22;
 }
 
 }  // namespace
@@ -91,9 +92,13 @@ std::uint32_t crc32(std::span<const unsigned char> donnees) {
 }
 
 Resultat<Octets> fabriquer_zip(std::span<const EntreeZip> entrees) {
-  if (auto v = verifier_tailles(entrees); !v) return Echec{v.erreur()};
+  const auto taille = verifier_tailles(entrees);
+  if (!taille) return Echec{taille.erreur()};
 
+  // One allocation of the whole archive: growing it step by step copies
+  // large media several times over.
   Octets sortie, central;
+  sortie.reserve(*taille);
   std::uint64_t decalage = 0;
   for (const EntreeZip& e : entrees) {
     const std::uint32_t crc = crc32(e.donnees);

@@ -87,24 +87,6 @@ Reponse installer_maj(Application&, const ArgumentsInstallerMaj&) {
 }
 QB_COMMANDE(installer_maj, asynchrone);
 
-// ---------------------------------------------------------------- exports
-
-// The page's arguments between the title and the version.
-struct ArgumentsExporterScorm : ArgumentsPage {
-  std::string titre;
-  std::optional<std::string> version;
-  static constexpr auto champs() {
-    using A = ArgumentsExporterScorm;
-    return std::tuple_cat(std::tuple{champ("titre", &A::titre)}, ArgumentsPage::champs(),
-                          std::tuple{champ("version", &A::version)});
-  }
-};
-
-Reponse exporter_scorm(Application&, const ArgumentsExporterScorm&) {
-  return reponse_non_disponible("exporter_scorm");
-}
-QB_COMMANDE(exporter_scorm, asynchrone);
-
 // ---------------------------------------------------------------- AI-assisted filling
 
 Reponse ia_lire(Application&) {

@@ -160,11 +160,14 @@ std::string nom_sur(std::string_view texte) {
   return r.empty() ? "fichier" : r;
 }
 
-bool nom_simple_sur(const Media& m) {
-  const std::string& n = m.nom;
+bool nom_fichier_simple(std::string_view n) {
   if (n.empty() || n == "." || n == "..") return false;
   if (nom_affiche(n) != n) return false;
-  if (n.find_first_of("/:\\") != std::string::npos) return false;
+  return n.find_first_of("/:\\") == std::string_view::npos;
+}
+
+bool nom_simple_sur(const Media& m) {
+  if (!nom_fichier_simple(m.nom)) return false;
   if (!m.dossier || m.dossier->empty()) return true;
   return *m.dossier == "sounds" || *m.dossier == "images" || *m.dossier == "videos";
 }

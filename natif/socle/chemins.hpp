@@ -28,6 +28,10 @@ bool chemin_relatif_sur(std::string_view texte);
 // The ASCII file-name slug (letters, digits, "-", "." and "_").
 std::string nom_sur(std::string_view texte);
 
+// Whether a text is a bare file name: not empty, not "." or "..", valid
+// UTF-8, without "/", "\" or ":".
+bool nom_fichier_simple(std::string_view nom);
+
 // Whether a `Media` record's name and sub-folder are safe to write.
 bool nom_simple_sur(const Media& media);
 

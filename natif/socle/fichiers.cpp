@@ -69,11 +69,18 @@ Resultat<Octets> lire_fichier(std::string_view chemin) {
   if (est_adresse_contenu(chemin))
     return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
   std::string c(chemin);
-  int fd = ::open(c.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting, so that a named pipe or a device cannot hold
+  // the caller: only files and folders are read (a folder fails below with
+  // the system's text).
+  int fd = ::open(c.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return Echec{nom_affiche(chemin) + " : " + texte_systeme(errno)};
-  Octets octets;
   struct stat st;
-  if (fstat(fd, &st) == 0 && st.st_size > 0) octets.reserve(static_cast<std::size_t>(st.st_size));
+  if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
+    ::close(fd);
+    return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
+  }
+  Octets octets;
+  if (st.st_size > 0) octets.reserve(static_cast<std::size_t>(st.st_size));
   unsigned char tampon[65536];
   for (;;) {
     ssize_t n = ::read(fd, tampon, sizeof tampon);

@@ -20,7 +20,8 @@ using Octets = std::vector<unsigned char>;
 inline constexpr std::string_view TEXTE_ADRESSE_CONTENU =
     "les adresses content:// ne sont pas prises en charge sur ce système";
 
-// The text of a copy whose source is not an ordinary file (a folder, a FIFO).
+// The failure text of a path that is neither a file nor a folder when read,
+// nor an ordinary file when copied (a named pipe, a socket, a device).
 inline constexpr std::string_view TEXTE_PAS_UN_FICHIER = "ce n'est pas un fichier ordinaire";
 
 // True when the text begins with the ten bytes "content://".
@@ -29,7 +30,8 @@ bool est_adresse_contenu(std::string_view chemin);
 // The last name of the path ("fichier" when there is none).
 std::string nom_affiche(std::string_view chemin);
 
-// The whole file, or "{nom} : {system text}".
+// The whole file, or "{nom} : {system text}" ("{nom} : ce n'est pas un
+// fichier ordinaire" for a named pipe, a socket or a device, never waited on).
 Resultat<Octets> lire_fichier(std::string_view chemin);
 
 // The write lock of one file. Every writer of a user's file (atomic writes,

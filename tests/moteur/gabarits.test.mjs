@@ -170,7 +170,7 @@ test('jsString, unicodeJs, jsonCompact', () => {
     [jsonCompact({ a: [1, 'x', { b: null }], c: true, d: undefined }), '{"a": [1, "x", {"b": null}], "c": true}'],
     [jsonCompact([]), '[]'],
     [jsonCompact('é"'), '"é\\""'],
-    [jsonCompact(['</script><b>', '</SCRIPT']), '["<\\/script><b>", "<\\/SCRIPT"]'],
+    [jsonCompact(['</script><b>', '</SCRIPT', '<!--<script']), '["\\u003c/script>\\u003cb>", "\\u003c/SCRIPT", "\\u003c!--\\u003cscript"]'],
   ];
   for (const [obtenu, attendu] of cas) assert.equal(obtenu, attendu);
   // The literals really are what they claim to be.

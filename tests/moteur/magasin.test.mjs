@@ -51,6 +51,7 @@ const ATTENDUS = {
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),
   'exercice oral': ['oral.js', 'exercice.js'].map((n) => `/moteur/templates/speak/${n}`),
+  'paquets SCORM': ['/moteur/templates/scorm/pont-2004.js'],
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 import {
-  pourcent, phraseScore, scoreAssociation, bilanGlisser, messageAssociation, scoreDemiPenalites, messageImage,
+  pourcent, pourcentProche, phraseScore, scoreAssociation, bilanGlisser, messageAssociation, scoreDemiPenalites, messageImage,
   scoreMemoire, scoreCartes,
 } from '../../moteur/templates-hp7/notation.mjs';
 import { lireModule } from '../../moteur/gabarits.mjs';
@@ -61,6 +61,21 @@ describe('scores', () => {
       [[2, 2, 4], 25],
       [[1, 5, 4], 0], [[5, 0, 4], 100], [[0, 0, 0], 0],
     ]);
+  });
+
+  // Shares that fall on a whole (or, to the nearest, half) percent where
+  // dividing first in binary gives a hair less: 29 / 50 x 100 is 57.99...
+  test('an exact percentage is never lowered, in every formula', () => {
+    assert.equal(Math.floor(29 / 50 * 100), 57, 'the fault these cases guard against');
+    table(pourcent, [[[29, 50], 58], [[57, 100], 57], [[58, 100], 58], [[29, 100], 29]]);
+    table(pourcentProche, [[[23, 40], 58], [[1, 8], 13], [[-1, 2], -50], [[3, 0], 0]]);
+    // Lists and drags: 23 right of 40 is 57.5, to the nearest 58.
+    table(scoreAssociation, [[[23, 0, 40], 58], [[24, 1, 40], 58], [[29, 0, 50], 58]]);
+    // Picture pages: 15 right and one penalty of 25 zones is 58%.
+    table(scoreDemiPenalites, [[[15, 1, 25], 58], [[16, 3, 25], 58], [[29, 0, 50], 58]]);
+    // Memory: 79 pairs with 21 wrong matches is 58 of 100.
+    table(scoreMemoire, [[[79, 21], 58], [[158, 42], 58]]);
+    table(scoreCartes, [[[29, 50], 58], [[57, 100], 57], [[58, 100], 58]]);
   });
 
   test('memory game and flash cards', () => {

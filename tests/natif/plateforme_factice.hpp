@@ -267,6 +267,68 @@ class TestApplication : public ::testing::Test {
   }
 };
 
+// The only file dialog shown so far is an untitled save dialog with one
+// filter, the proposed file name and the start folder given.
+inline void verifier_dialogue_enregistrement(const PlateformeFactice& p, const std::string& filtre,
+                                             const std::string& ext, const std::string& nom,
+                                             const std::optional<std::string>& dossier) {
+  ASSERT_EQ(p.dialogues.size(), 1u);
+  const DialogueFichier& d = p.dialogues[0];
+  EXPECT_EQ(d.genre, GenreDialogueFichier::enregistrer);
+  ASSERT_EQ(d.filtres.size(), 1u);
+  EXPECT_EQ(d.filtres[0].nom, filtre);
+  EXPECT_EQ(d.filtres[0].extensions, std::vector<std::string>{ext});
+  EXPECT_EQ(d.nom_propose, std::optional<std::string>(nom));
+  EXPECT_EQ(d.dossier_depart, dossier);
+  EXPECT_FALSE(d.titre);
+}
+
+// A command test over an exercise the user chose: exo/a.jqz on the
+// allow-list, a folder for other chosen files (choix/) and an existing
+// output folder (sortie/), all as real paths.
+class TestExercice : public TestApplication {
+ protected:
+  std::filesystem::path exo, choix, sortie;
+  std::string exercice;
+
+  void SetUp() override {
+    const std::filesystem::path r = std::filesystem::canonical(d.racine());
+    exo = r / "exo";
+    choix = r / "choix";
+    sortie = r / "sortie";
+    std::filesystem::create_directories(sortie);
+    exercice = (exo / "a.jqz").string();
+    ecrire(exercice, "<x/>");
+    autoriser_chemin(a.etat, exercice);
+  }
+  // A media record as pages send it.
+  static nlohmann::json objet(const Media& m) {
+    nlohmann::json o = {{"source", m.source}, {"nom", m.nom}};
+    if (m.dossier) o["dossier"] = *m.dossier;
+    return o;
+  }
+  static nlohmann::json liste(const std::vector<Media>& medias) {
+    nlohmann::json l = nlohmann::json::array();
+    for (const auto& m : medias) l.push_back(objet(m));
+    return l;
+  }
+  // The arguments of a page command (ecrire_page, exporter_scorm); `ex`
+  // replaces the exercise's path.
+  nlohmann::json arguments_page(const std::string& html, const std::string& defaut,
+                                const std::vector<Media>& medias,
+                                const std::optional<std::string>& ex,
+                                const std::optional<Media>& image,
+                                const std::optional<std::vector<std::string>>& relatifs) const {
+    nlohmann::json args = {{"html", html},
+                           {"cheminExercice", ex.value_or(exercice)},
+                           {"defautNom", defaut},
+                           {"medias", liste(medias)}};
+    if (image) args["imageJmm"] = objet(*image);
+    if (relatifs) args["relatifs"] = *relatifs;
+    return args;
+  }
+};
+
 // A successful answer with this JSON text, and a failure with this text.
 inline Sortie succes(std::string json) {
   return {true, std::move(json)};

@@ -30,44 +30,15 @@ const std::string ENTETE_PAGE =
 const std::string ENTETE_EXERCICE =
     "L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :";
 
-class CommandesPage : public test::TestApplication {
+class CommandesPage : public test::TestExercice {
  protected:
-  fs::path exo, choix, sortie;
-  std::string exercice;
-
-  void SetUp() override {
-    const fs::path r = fs::canonical(d.racine());
-    exo = r / "exo";
-    choix = r / "choix";
-    sortie = r / "sortie";
-    fs::create_directories(sortie);
-    exercice = (exo / "a.jqz").string();
-    ecrire(exercice, "<x/>");
-    autoriser_chemin(a.etat, exercice);
-  }
-  // A media record as pages send it.
-  static json objet(const Media& m) {
-    json o = {{"source", m.source}, {"nom", m.nom}};
-    if (m.dossier) o["dossier"] = *m.dossier;
-    return o;
-  }
-  static json liste(const std::vector<Media>& medias) {
-    json l = json::array();
-    for (const auto& m : medias) l.push_back(objet(m));
-    return l;
-  }
   test::Sortie page(const std::vector<Media>& medias, std::optional<std::string> chemin_page,
                     std::optional<std::string> ex = std::nullopt,
                     std::optional<Media> image = std::nullopt,
                     std::optional<std::vector<std::string>> relatifs = std::nullopt) {
     a.plateforme.reponses_fichiers.push_back(chemin_page);
-    json args = {{"html", "<html>é</html>"},
-                 {"cheminExercice", ex ? *ex : exercice},
-                 {"defautNom", "a.htm"},
-                 {"medias", liste(medias)}};
-    if (image) args["imageJmm"] = objet(*image);
-    if (relatifs) args["relatifs"] = *relatifs;
-    return appeler("ecrire_page", args);
+    return appeler("ecrire_page",
+                   arguments_page("<html>é</html>", "a.htm", medias, ex, image, relatifs));
   }
   test::Sortie apres_enregistrement(const std::vector<Media>& medias,
                                     std::optional<Media> image = std::nullopt,
@@ -84,14 +55,8 @@ TEST_F(CommandesPage, PageEcriteOuverteEtDialogue) {
   EXPECT_EQ(r.texte, "null");
   EXPECT_TRUE(fs::is_empty(sortie));
   EXPECT_TRUE(a.plateforme.adresses.empty());
-  ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
-  const DialogueFichier& dlg = a.plateforme.dialogues[0];
-  EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
-  EXPECT_EQ(dlg.filtres[0].nom, "Page Web (*.htm)");
-  EXPECT_EQ(dlg.filtres[0].extensions, std::vector<std::string>{"htm"});
-  EXPECT_EQ(dlg.nom_propose, std::optional<std::string>("a.htm"));
-  EXPECT_EQ(dlg.dossier_depart, std::optional<std::string>(exo.string()));
-  EXPECT_FALSE(dlg.titre);
+  test::verifier_dialogue_enregistrement(a.plateforme, "Page Web (*.htm)", "htm", "a.htm",
+                                         exo.string());
 
   // written as UTF-8, opened by its file address, neither allowed nor listed
   const std::string p = (sortie / "a.htm").string();

@@ -60,6 +60,11 @@ TEST(Fichiers, LireFichier) {
             "quiz.jqz : No such file or directory");
   EXPECT_EQ(lire_fichier(d.racine().string()).erreur(),
             d.racine().filename().string() + " : Is a directory");
+  // A named pipe with no writer, and a device that never ends: refused at once.
+  ASSERT_EQ(mkfifo((d / "tube.mp3").c_str(), 0600), 0);
+  EXPECT_EQ(lire_fichier((d / "tube.mp3").string()).erreur(),
+            "tube.mp3 : ce n'est pas un fichier ordinaire");
+  EXPECT_EQ(lire_fichier("/dev/zero").erreur(), "zero : ce n'est pas un fichier ordinaire");
   // Only "content://" exactly is a content address.
   EXPECT_EQ(lire_fichier("content://x/quiz.jqz").erreur(),
             "quiz.jqz : " + std::string(TEXTE_ADRESSE_CONTENU));

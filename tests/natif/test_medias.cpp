@@ -137,19 +137,22 @@ TEST_F(Medias, CopierRelatifs) {
   const fs::path page = fs::canonical(d.racine()) / "page";
   fs::create_directories(page);
   ecrire(exo / "media" / "a.png", "a");
+  ecrire(exo / "sons" / "c.mp3", "c");
   ecrire(d / "secret.txt", "secret");
   ecrire(d / "dehors" / "b.png", "b");
   fs::create_directory_symlink(d / "dehors", exo / "lien");
   fs::create_symlink(d / "secret.txt", exo / "raccourci.txt");
-  copier_relatifs(
-      {"media/a.png", "../secret.txt", "/x.png", "lien/b.png", "raccourci.txt", "absent.png"}, exo,
-      page);
+  // A path written with "\" by a page made elsewhere is read, and copied, with "/".
+  copier_relatifs({"media/a.png", "sons\\c.mp3", "../secret.txt", "/x.png", "lien/b.png",
+                   "raccourci.txt", "absent.png", "sons\\..\\..\\secret.txt"},
+                  exo, page);
   EXPECT_EQ(lire(page / "media" / "a.png"), "a");
+  EXPECT_EQ(lire(page / "sons" / "c.mp3"), "c");
   std::vector<std::string> present;
   for (const auto& e : fs::recursive_directory_iterator(page))
     present.push_back(fs::relative(e.path(), page).string());
   std::sort(present.begin(), present.end());
-  EXPECT_EQ(present, (std::vector<std::string>{"media", "media/a.png"}));
+  EXPECT_EQ(present, (std::vector<std::string>{"media", "media/a.png", "sons", "sons/c.mp3"}));
 }
 
 TEST_F(Medias, EcrireImageJmm) {

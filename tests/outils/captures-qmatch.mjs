@@ -1,28 +1,42 @@
-// One screenshot of each QMatch and QMap page form in the default look.
-//   node tests/outils/captures-qmatch.mjs [output folder] [width]
+// One screenshot of each QMatch and QMap page form.
+//   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
+// --look: the page look (default the settings' own), --sombre: dark mode,
+// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.jmt).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { lancerNavigateur, demarrerServeur } from './page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
 
-const sortie = process.argv[2] || '/tmp/captures-qmatch';
-const largeur = Number(process.argv[3] || 1000);
+const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
+const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
+const sortie = args[0] || '/tmp/captures-qmatch';
+const largeur = Number(args[1] || 1000);
+const choisies = args.slice(2);
+const look = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);
+const sombre = options.includes('--sombre');
+const difficile = options.includes('--difficile');
 mkdirSync(sortie, { recursive: true });
 
 const nav = await lancerNavigateur();
 const srv = await demarrerServeur();
-srv.publier('/carte.png', imagePng());
+srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
+srv.publier('/plan#2.png', imagePng());
+srv.publier('/sounds/a.wav', wavSinus(1));
 try {
-  for (const forme of FORMES.filter((f) => process.argv.length < 5 || process.argv.slice(4).includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(forme));
-    const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 } });
+  for (const forme of FORMES.filter((f) => choisies.length === 0 || choisies.includes(f))) {
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? `${forme}-difficile` : forme, look ? { g: { 'page-look': look } } : {}));
+    const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
     page.on('pageerror', (e) => console.error(forme, e.message));
     await page.goto(srv.url(`/${forme}.htm`));
     await page.waitForTimeout(800);
-    const fichier = join(sortie, `${forme}.png`);
-    await page.screenshot({ path: fichier, fullPage: true });
+    // The whole page in the window, laid out again at that height.
+    const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
+    await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
+    await page.waitForTimeout(400);
+    const fichier = join(sortie, `${forme}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    await page.screenshot({ path: fichier });
     console.log(fichier);
     await contexte.close();
   }

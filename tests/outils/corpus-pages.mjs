@@ -62,10 +62,94 @@ export const MODELES = {
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [290, 210, 390, 290, 'Sud']]),
 };
 
+// Awkward content, one exercise per page form: accents, « », emoji, CJK,
+// quotes, "&", stray "<", long texts, pictures and sounds in items, many
+// pairs and categories, empty fields, a reading text, a timer, SCORM,
+// results sending, and settings addresses that try to run script.
+const avec = (m, { secondes, lecture } = {}) => {
+  if (secondes) m.minuteur = { actif: true, secondes: String(secondes) };
+  if (lecture) m.lecture = { actif: true, titre: 'À lire « d’abord »', texte: lecture };
+  return m;
+};
+const LONG = [
+  'celui qui travaille avec soin tous les jours.',
+  'la capitale du Japon, au bord de sa grande baie',
+  'une déclaration d’amour aux nombres premiers.',
+  'un chat et une souris qui se poursuivent sans fin',
+  'il a accepté la proposition sans hésiter du tout',
+];
+const TRES_LONG = 'Une réponse très longue, écrite d’un seul tenant, qui décrit « en détail » ce que l’élève doit reconnaître '
+  + 'parmi toutes les autres réponses proposées dans la liste 😀.';
+const PIEGES = {
+  'include-contents': '1', 'contents-url': 'javascript:window.__pirate=1',
+  'include-next-ex': '1', 'graphic-url': 'x.png); } </style><script>window.__pirate=3</script><style>a{b:url(y.png',
+};
+const SUIVANT_PIEGE = { 'next-ex-url': 'suite.htm" autofocus onfocus="window.__pirate=2' };
+const LECTURE = 'Un texte à lire assez long pour occuper sa colonne : les élèves le lisent avant de répondre. '.repeat(6).trim();
+const SON = '<audio data-audio="1" controls><source src="sounds/a.wav" type="audio/wav"></audio>';
+const IMAGE = '<img src="carte.png" width="60" height="45" alt="carte">';
+
+export const DIFFICILES = {
+  liste: avec(qmatch('liste', 'Associer <i>les</i> mots & « expressions » 🎉', [
+    paire('Élève « appliqué »', LONG[0]), paire('東京', LONG[1]), paire('I<3 les maths 🎉', LONG[2]),
+    paire('Tom & Jerry', LONG[3]), paire('Il a dit "oui"', LONG[4]), paire('Anticonstitutionnellement', TRES_LONG),
+    paire('x<y', 'x est plus petit que y'), paire('a<b', 'a<b se lit « a plus petit que b »'),
+    paire('', 'une réponse de trop, qui ne va avec rien'), paire('Vide à droite', ''),
+    ...Array.from({ length: 10 }, (_, i) => paire(`mot ${i + 11}`, `réponse ${i + 11}`)),
+  ], { instructions: '', 'send-email': '1', ...SUIVANT_PIEGE },
+  { 'include-scorm-12': '1', 'formmail-url': '/formmail', ...PIEGES }), { secondes: 120, lecture: LECTURE }),
+  glisser: avec(qmatch('glisser', 'Glisser « les » réponses', [
+    paire(`Une carte ${IMAGE}`, LONG[0]), paire('東京 🗼', LONG[1]), paire(`a<b ${SON}`, 'a est plus petit que b'),
+    paire('Tom & Jerry', LONG[3], true, true), paire('Il a dit "oui"', TRES_LONG), paire('Été', 'la saison chaude'),
+    paire('', 'une réponse de trop'),
+  ], { instructions: 'Glissez chaque réponse à droite de son mot, puis cliquez sur « Vérifier ».', ...SUIVANT_PIEGE }, PIEGES),
+  { secondes: 90 }),
+  jmh: avec(qmatch('jmh', 'Horizontal « x<y »', [
+    paire('x<y', 'plus petit'), paire('I<3', 'j’aime'), paire('a<b', 'a avant b'), paire('東京', 'Tokyo'),
+    paire('Élève 🎒', 'pupil'), paire('« guillemets »', 'quotes'), paire('Tom & Jerry', 'un chat et une souris', true, true),
+    paire('Anticonstitutionnellement', TRES_LONG), paire('', 'de trop'),
+  ]), { secondes: 60 }),
+  jms: avec(qmatch('jms', 'Six catégories', [
+    ['Fruits à noyau', ['Pêche', 'Cerise', 'Abricot']], ['Légumes racines', ['Carotte', 'Navet', 'Radis']],
+    ['Céréales & graines', ['Blé', 'Avoine', 'Quinoa']], ['Épices « fortes »', ['Piment', 'Poivre', 'Gingembre']],
+    ['乳製品', ['牛乳', 'チーズ', 'ヨーグルト']], ['Boissons 🍵', ['Thé', 'Café', 'Chocolat chaud']],
+  ].flatMap(([cat, mots]) => mots.map((mot, i) => paire(cat, mot, false, cat === 'Fruits à noyau' && i === 0)))
+    .concat([paire('', 'Caillou')])), { lecture: LECTURE }),
+  jmsv: qmatch('jmsv', 'Catégories en lignes', [
+    paire('Mammifères', 'Le dauphin, qui respire à la surface', false, true), paire('Mammifères', 'La chauve-souris'),
+    paire('Oiseaux', 'Le manchot, qui ne vole pas'), paire('Oiseaux', 'L’autruche'),
+    paire('Poissons', 'Le saumon « sauvage »'), paire('Reptiles & amphibiens', 'La tortue 🐢'), paire('', 'Le caillou'),
+  ]),
+  jmem: qmatch('jmem', 'Mémoire « difficile »', [
+    paire('a<b', 'plus petit'), paire('東京', 'Tokyo'), paire('🎉', 'fête'), paire('Il a dit "oui"', 'accord'),
+    paire('Tom & Jerry', 'chat et souris'), paire('Été', 'summer'), paire('Anticonstitutionnellement', 'un mot long'),
+    paire('x<y', 'x avant y'), paire('« »', 'guillemets'), paire('I<3', 'j’aime'),
+  ], { 'solution-caption': 'Solution' }, { 'include-scorm-12': '1' }),
+  cartes: qmatch('cartes', 'Cartes « piégées »', [
+    paire('Le commentaire <!--<script ne casse rien', 'recto piégé'), paire('a<b', 'a est plus petit que b'),
+    paire(`Écoutez ${'<a href="javascript:void(0);" onclick="play(\'sounds/absent.mp3\');">&#9658;</a>'}`, 'un son qui manque'),
+    paire('東京 🗼', TRES_LONG), paire('Tom & Jerry', 'un chat et une souris'),
+  ], {}, { 'include-scorm-12': '1' }),
+  jmm: avec(qmap('jmm', 'Plan « piégé »', 'plan#2.png', 400, 300, [
+    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
+    [290, 210, 390, 290, 'Une étiquette assez longue pour sa zone'],
+  ]), { secondes: 120 }),
+  jhs: qmap('jhs', 'Zones « piégées »', 'plan#2.png', 400, 300, [
+    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
+  ]),
+  jct: qmap('jct', 'Étiquettes « piégées »', 'plan#2.png', 400, 300, [
+    [10, 10, 110, 80, 'a<b'], [290, 10, 390, 80, 'Été'], [10, 210, 110, 290, 'Tom & Jerry'], [290, 210, 390, 290, '東京'],
+  ]),
+};
+
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   mkdirSync(DOSSIER_PAGES, { recursive: true });
   for (const [nom, modele] of Object.entries(MODELES)) {
     const type = typeCatalogue('jmm').variantes.includes(modele.format) ? 'jmm' : 'jmatch';
     writeFileSync(`${DOSSIER_PAGES}${nom}.jmt`, TYPES[type].ecrire(modele));
+  }
+  for (const [nom, modele] of Object.entries(DIFFICILES)) {
+    const type = ['jmm', 'jhs', 'jct'].includes(modele.format) ? 'jmm' : 'jmatch';
+    writeFileSync(`${DOSSIER_PAGES}${nom}-difficile.jmt`, TYPES[type].ecrire(modele));
   }
 }

@@ -77,3 +77,11 @@ export function capturePremierePage(pdf, sortieSansExtension, resolution = 60) {
   if (r.status !== 0) throw new Error(r.stderr.toString());
   return `${sortieSansExtension}.png`;
 }
+
+/**
+ * The native texts of single-exercise packages, for each {titre, page,
+ * medias, html}: [{manifeste12, manifeste2004, page2004}], in one run.
+ */
+export function scormNatif(exercices) {
+  return JSON.parse(lancer(['scorm'], exercices).toString('utf8'));
+}

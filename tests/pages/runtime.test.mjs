@@ -337,18 +337,19 @@ describe('sounds', () => {
 });
 
 describe('light and dark', () => {
-  const etat = (p) => p.evaluate(() => [document.documentElement.className, document.getElementById('qbTheme').textContent, document.getElementById('qbTheme').title]);
+  // The button draws its sign (no emoji font needed) and speaks the page's language (French here).
+  const etat = (p) => p.evaluate(() => [document.documentElement.className, document.querySelector('#qbTheme svg').getAttribute('class'), document.getElementById('qbTheme').title]);
 
   test('a stored "clair" beats a dark device, also when the device changes', async () => {
     const { contexte, page, erreurs } = await ouvrir(undefined, { colorScheme: 'dark' });
     await page.goto(srv.url('/simple.htm'));
     await page.evaluate(() => localStorage.setItem('qb-theme', 'clair'));
     await page.reload();
-    assert.deepEqual(await etat(page), ['qb-clair', '\u{1F319}', 'Dark mode']);
+    assert.deepEqual(await etat(page), ['qb-clair', 'qbLune', 'Mode sombre']);
     assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(255, 255, 255)');
     await page.emulateMedia({ colorScheme: 'light' });
     await page.emulateMedia({ colorScheme: 'dark' });
-    assert.deepEqual(await etat(page), ['qb-clair', '\u{1F319}', 'Dark mode']);
+    assert.deepEqual(await etat(page), ['qb-clair', 'qbLune', 'Mode sombre']);
     assert.deepEqual(erreurs, []);
     await contexte.close();
   });
@@ -356,9 +357,9 @@ describe('light and dark', () => {
   test('without a choice the page follows the device live; the button switches and remembers', async () => {
     const { contexte, page, erreurs } = await ouvrir(undefined, { colorScheme: 'dark' });
     await page.goto(srv.url('/simple.htm'));
-    assert.deepEqual(await etat(page), ['qb-sombre', '\u2600\uFE0F', 'Light mode']);
+    assert.deepEqual(await etat(page), ['qb-sombre', 'qbSoleil', 'Mode clair']);
     assert.equal(await page.evaluate(() => getComputedStyle(document.body).backgroundColor), 'rgb(17, 24, 39)');
-    assert.equal(await page.getAttribute('#qbTheme', 'aria-label'), 'Dark / light mode');
+    assert.equal(await page.getAttribute('#qbTheme', 'aria-label'), 'Mode sombre / clair');
     await page.emulateMedia({ colorScheme: 'light' });
     await page.waitForFunction(() => document.documentElement.className === 'qb-clair');
     await page.click('#qbTheme');

@@ -1,0 +1,42 @@
+(function(){
+// A page written for the SCORM 1.2 run-time, packaged for a SCORM 2004
+// platform: window.API forwards each call to the platform's API_1484_11,
+// with the 1.2 names and values turned into their 2004 forms.
+function lire(w){try{var a=w.API_1484_11;return a?a:null;}catch(e){return null;}}
+function parent(w){try{var p=w.parent;return p&&p!==w?p:null;}catch(e){return null;}}
+function chercher(w){for(var n=0;w&&n<=20;n++){var a=lire(w);if(a){return a;}w=parent(w);}return null;}
+var A=chercher(window);
+if(!A){var o=null;try{o=window.opener||null;}catch(e){o=null;}if(o){A=chercher(o);}}
+if(!A||window.API){return;}
+var NOMS={'cmi.core.lesson_status':'cmi.completion_status','cmi.core.score.raw':'cmi.score.raw','cmi.core.score.min':'cmi.score.min','cmi.core.score.max':'cmi.score.max','cmi.core.session_time':'cmi.session_time','cmi.core.exit':'cmi.exit'};
+function nom(n){return Object.prototype.hasOwnProperty.call(NOMS,n)?NOMS[n]:n;}
+function texte(v){return v===undefined||v===null?'':String(v);}
+// "HHHH:MM:SS.SS" becomes "PT#H#M#S"; anything else goes as written, for the platform to refuse.
+function duree(v){var m=/^(\d{2,4}):(\d{2}):(\d{2})(\.\d{1,2})?$/.exec(v);if(!m){return v;}return 'PT'+parseInt(m[1],10)+'H'+parseInt(m[2],10)+'M'+parseInt(m[3],10)+(m[4]||'')+'S';}
+function poser(n,v){return texte(A.SetValue(n,v));}
+function statut(v){
+if(v==='passed'||v==='failed'){var r=poser('cmi.success_status',v);if(r!=='true'){return r;}return poser('cmi.completion_status','completed');}
+if(v==='browsed'){v='incomplete';}
+return poser('cmi.completion_status',v);
+}
+function statutLu(){
+var s=texte(A.GetValue('cmi.success_status'));if(s==='passed'||s==='failed'){return s;}
+var c=texte(A.GetValue('cmi.completion_status'));return c==='unknown'?'not attempted':c;
+}
+window.API={
+LMSInitialize:function(p){return A.Initialize(p);},
+LMSFinish:function(p){return A.Terminate(p);},
+LMSCommit:function(p){return A.Commit(p);},
+LMSGetValue:function(n){return n==='cmi.core.lesson_status'?statutLu():A.GetValue(nom(n));},
+LMSSetValue:function(n,v){
+v=texte(v);
+if(n==='cmi.core.lesson_status'){return statut(v);}
+if(n==='cmi.core.session_time'){v=duree(v);}
+else if(n==='cmi.core.exit'&&v==='time-out'){v='timeout';}
+return poser(nom(n),v);
+},
+LMSGetLastError:function(){return A.GetLastError();},
+LMSGetErrorString:function(c){return A.GetErrorString(c);},
+LMSGetDiagnostic:function(c){return A.GetDiagnostic(c);}
+};
+})();

@@ -1,0 +1,152 @@
+// One exercise of each tool exported as a SCORM 1.2 and a SCORM 2004
+// package through the real bridge method and native command (qb-essai, the
+// save dialog scripted), opened in a platform that runs scorm-again in
+// headless Chromium, answered as a student would: the platform records the
+// score the student earned, the status and the session time.
+//
+// One row per tool whose student page exists; the others join the table
+// when their pages do (QSpeak has no SCORM export).
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { creerHp } from '../../pages/pont/hp.js';
+import { moteurPages } from '../../pages/pont/moteur-pages.js';
+import { remplir } from '../../pages/pont/aides.js';
+import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { wavSinus } from '../outils/page-eleve.mjs';
+import { modeleDe, imagePng } from '../outils/pages-qmatch.mjs';
+import { message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { ouvrirPaquet } from '../outils/plateforme-scorm.mjs';
+
+const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
+
+// Per tool: the corpus exercise, what the editor adds to its model (media
+// inside the exercise's folder, the QMap picture as the editor loads it),
+// the student's answers (the score they earn), and the 1.2 status that the
+// platform draws from the package's mastery score of 80.
+const OUTILS = {
+  jmatch: {
+    corpus: 'liste',
+    fichier: 'capitales.jmt',
+    preparer(modele, cours) {
+      writeFileSync(join(cours, 'sons', 'cloche.wav'), wavSinus(0.2));
+      modele.medias = [{ source: join(cours, 'sons', 'cloche.wav'), nom: 'cloche.wav', dossier: 'sounds' }];
+      modele.paires[0].g += ' <a href="javascript:void(0);" onclick="play(\'sounds/cloche.wav\');">&#9658;</a>';
+    },
+    pret: (cadre) => cadre.waitForFunction(() => window.JsonEx && JsonEx.Ready === true),
+    async repondre(cadre, avantDernier) {
+      for (const [l, v] of [[0, 0], [1, 1], [2, 3], [3, 2]]) await cadre.selectOption(`#R_${l}`, String(v));
+      await cadre.click('#CheckButton1');
+      assert.equal(await message(cadre), 'Score : 50%.<br>Encore un effort.');
+      for (const [l, v] of [[2, -1], [3, 3], [2, 2]]) await cadre.selectOption(`#R_${l}`, String(v));
+      await avantDernier();
+      await cadre.click('#CheckButton2');
+    },
+    score: 75,
+    statut12: 'failed',
+    entrees: ['imsmanifest.xml', 'capitales.htm', 'sounds/cloche.wav'],
+  },
+  jmm: {
+    corpus: 'jmm',
+    fichier: 'carte.jmt',
+    preparer(modele) {
+      modele.jmmImage = { nom: 'carte.png', dataUrl: `data:image/png;base64,${imagePng().toString('base64')}` };
+    },
+    pret: (cadre) => cadre.waitForFunction(() => window.Zones && Zones.length > 0 && document.getElementById('Zone_0').style.width !== ''),
+    async repondre(cadre, avantDernier) {
+      await glisser(cadre, '#Card_0', '#Zone_0');
+      await glisser(cadre, '#Card_1', '#Zone_1');
+      await glisser(cadre, '#Card_3', '#Zone_2');
+      await cadre.click('#CheckButton1');
+      assert.equal(await message(cadre), 'Score : 37%.<br>Encore un effort.');
+      await cadre.waitForFunction(() => document.querySelector('#Tray #Card_3'));
+      await glisser(cadre, '#Card_2', '#Zone_2');
+      await glisser(cadre, '#Card_3', '#Zone_3');
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    score: 87,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'carte.htm', 'carte.png'],
+  },
+};
+
+const deux = (n) => String(n).padStart(2, '0');
+
+let nav;
+before(async () => { if (!absent) nav = await lancerNavigateur(); });
+after(() => nav?.close());
+
+for (const [type, outil] of Object.entries(OUTILS)) {
+  describe(`${type} : package SCORM sur une plateforme`, { skip: absent }, () => {
+    let essai;
+    let chemin;
+    let modele;
+    before(async () => {
+      essai = new EssaiNatif();
+      const cours = join(essai.dossier, 'cours');
+      mkdirSync(join(cours, 'sons'), { recursive: true });
+      const lu = modeleDe(outil.corpus);
+      modele = lu.modele;
+      Object.assign(modele.jm, reglages().jm);
+      Object.assign(modele.g, reglages().g);
+      outil.preparer(modele, cours);
+      // The exercise is saved and opened in its editor: its path is chosen.
+      chemin = join(cours, outil.fichier);
+      writeFileSync(chemin, 'exercice');
+      essai.dialogue(chemin);
+      assert.equal(await essai.appeler('ouvrir_dialogue', { typeExo: type }), chemin);
+    });
+    after(() => essai?.fermer());
+
+    for (const version of ['1.2', '2004']) {
+      test(`SCORM ${version} : score, statut et durée de séance enregistrés`, async () => {
+        const hp = creerHp({ invoquer: (nom, args) => essai.appeler(nom, args), moteur: moteurPages, T: (t, ...a) => remplir(t, a), fenetre: {} });
+        // What the editors' dialog hands over: a copy that always reports to the platform.
+        const copie = JSON.parse(JSON.stringify(modele));
+        copie.g['include-scorm-12'] = '1';
+        const zip = join(essai.dossier, `${type}-${version}.zip`);
+        essai.dialogue(zip);
+        assert.equal(await hp.exporterScorm(type, copie, chemin, version), zip);
+
+        const p = await ouvrirPaquet(nav, zip);
+        try {
+          assert.deepEqual(p.noms, outil.entrees);
+          assert.equal(p.manifeste.version, version);
+          assert.equal(p.manifeste.lancement, outil.entrees[1]);
+          // every file the manifest lists is in the package and served to the page
+          assert.deepEqual(p.manifeste.fichiers, outil.entrees.slice(1));
+          await outil.pret(p.cadre);
+          const etats = await p.cadre.evaluate((fichiers) => Promise.all(fichiers.map((f) => fetch(f).then((r) => r.status))), p.manifeste.fichiers);
+          assert.deepEqual(etats, p.manifeste.fichiers.map(() => 200));
+
+          // The student takes a minute or so; the last answer comes at a known time.
+          const debut = await p.cadre.evaluate(() => ScormStartTime);
+          let fin;
+          await outil.repondre(p.cadre, async () => {
+            fin = (await p.cadre.evaluate(() => Date.now())) + 61_000;
+            await p.page.clock.pauseAt(fin);
+          });
+          const cmi = await p.attendreFin();
+          const s = Math.round((fin - debut) / 1000);
+          const [h, m, sec] = [Math.floor(s / 3600), Math.floor((s % 3600) / 60), s % 60];
+          if (version === '1.2') {
+            assert.equal(cmi.core.score.raw, String(outil.score));
+            assert.equal(cmi.core.lesson_status, outil.statut12);
+            assert.equal(cmi.core.session_time, `${deux(h)}:${deux(m)}:${deux(sec)}`);
+          } else {
+            assert.equal(cmi.score.raw, String(outil.score));
+            assert.equal(cmi.completion_status, 'completed');
+            assert.equal(cmi.success_status, 'unknown');
+            assert.equal(cmi.session_time, `PT${h}H${m}M${sec}S`);
+          }
+          assert.ok(s >= 61, `${s} s`);
+        } finally {
+          await p.fermer();
+        }
+      });
+    }
+  });
+}

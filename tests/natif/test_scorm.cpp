@@ -1,0 +1,351 @@
+// SCORM packages of one exercise: the manifest identifier, escaping and
+// texts, the bridge's place in the page, and the export command (page name,
+// version, media, cited files, picture, entry order, dialog, write, box).
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+
+#include <nlohmann/json.hpp>
+
+#include "dossier_test.hpp"
+#include "export/scorm.hpp"
+#include "plateforme_factice.hpp"
+#include "socle/base64.hpp"
+
+namespace fs = std::filesystem;
+using namespace qb;
+using qb::test::ecrire;
+using qb::test::lire;
+using json = nlohmann::json;
+
+namespace {
+
+// The entries of a stored archive, walked through its local records.
+std::vector<std::pair<std::string, std::string>> entrees_zip(const std::string& z) {
+  auto mot = [&z](std::size_t i, int n) {
+    std::uint32_t v = 0;
+    for (int k = n - 1; k >= 0; --k) v = v << 8 | static_cast<unsigned char>(z.at(i + k));
+    return v;
+  };
+  std::vector<std::pair<std::string, std::string>> r;
+  std::size_t i = 0;
+  while (i + 30 <= z.size() && mot(i, 4) == 0x04034B50) {
+    const std::size_t taille = mot(i + 18, 4), nom = mot(i + 26, 2), extra = mot(i + 28, 2);
+    r.emplace_back(z.substr(i + 30, nom), z.substr(i + 30 + nom + extra, taille));
+    i += 30 + nom + extra + taille;
+  }
+  return r;
+}
+
+std::vector<std::string> noms_de(const std::vector<std::pair<std::string, std::string>>& e) {
+  std::vector<std::string> n;
+  for (const auto& [nom, _] : e) n.push_back(nom);
+  return n;
+}
+
+TEST(Scorm, IdentifiantEtEchappement) {
+  const std::vector<std::tuple<std::string, std::string, std::string>> ids = {
+      {"Verbes", "verbes.htm", "QUILLAMBERTON-97402D08"},
+      {"", "exercice.htm", "QUILLAMBERTON-D330C711"},
+      {"Les verbes : présent?", "Les verbes _ présent_.htm", "QUILLAMBERTON-FBFAF2FC"},
+      {"Titre 40", "p.htm", "QUILLAMBERTON-00E8C7FB"},  // leading zeros kept
+  };
+  for (const auto& [titre, page, attendu] : ids)
+    EXPECT_EQ(identifiant_manifeste(titre, page), attendu) << titre;
+
+  EXPECT_EQ(echapper_xml("Tom & \"Jerry\" <'x'>"),
+            "Tom &amp; &quot;Jerry&quot; &lt;&apos;x&apos;&gt;");
+  EXPECT_EQ(echapper_xml("&amp;"), "&amp;amp;");
+  EXPECT_EQ(echapper_xml("é"), "é");
+}
+
+TEST(Scorm, PontAvantLaDerniereFinDeCorps) {
+  const std::string s = "<script>" + std::string(PONT_SCORM_2004) + "</script>";
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"<html><body>x</body></html>", "<html><body>x" + s + "</body></html>"},
+      {"<BODY>x</BODY>", "<BODY>x" + s + "</BODY>"},
+      {"a</body>b</Body>c", "a</body>b" + s + "</Body>c"},
+      {"sans fin de corps", "sans fin de corps" + s},
+      {"", s},
+      // a capital dotted I lower-cases to two characters: the place does not move
+      {"İİ</body>", "İİ" + s + "</body>"},
+      {"</body", "</body" + s},
+  };
+  for (const auto& [page, attendu] : cas) EXPECT_EQ(injecter_pont_2004(page), attendu) << page;
+  EXPECT_NE(PONT_SCORM_2004.find("API_1484_11"), std::string_view::npos);
+}
+
+TEST(Scorm, Manifestes) {
+  const std::string m12 =
+      manifeste_scorm12("Tom & \"Jerry\"", "t&j.htm", {"sounds/a.mp3", "sounds/a.mp3", "x'y.png"});
+  EXPECT_EQ(m12,
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<manifest identifier=\"" +
+                identifiant_manifeste("Tom & \"Jerry\"", "t&j.htm") +
+                "\" version=\"1.0\"\n"
+                "  xmlns=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2\"\n"
+                "  xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_rootv1p2\"\n"
+                "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+                "  xsi:schemaLocation=\"http://www.imsproject.org/xsd/imscp_rootv1p1p2 "
+                "imscp_rootv1p1p2.xsd "
+                "http://www.adlnet.org/xsd/adlcp_rootv1p2 adlcp_rootv1p2.xsd\">\n"
+                "  <metadata>\n"
+                "    <schema>ADL SCORM</schema>\n"
+                "    <schemaversion>1.2</schemaversion>\n"
+                "  </metadata>\n"
+                "  <organizations default=\"ORG-1\">\n"
+                "    <organization identifier=\"ORG-1\">\n"
+                "      <title>Tom &amp; &quot;Jerry&quot;</title>\n"
+                "      <item identifier=\"ITEM-1\" identifierref=\"RES-1\" isvisible=\"true\">\n"
+                "        <title>Tom &amp; &quot;Jerry&quot;</title>\n"
+                "        <adlcp:masteryscore>80</adlcp:masteryscore>\n"
+                "      </item>\n"
+                "    </organization>\n"
+                "  </organizations>\n"
+                "  <resources>\n"
+                "    <resource identifier=\"RES-1\" type=\"webcontent\" adlcp:scormtype=\"sco\" "
+                "href=\"t&amp;j.htm\">\n"
+                "      <file href=\"t&amp;j.htm\"/>\n"
+                "      <file href=\"sounds/a.mp3\"/>\n"
+                "      <file href=\"sounds/a.mp3\"/>\n"
+                "      <file href=\"x&apos;y.png\"/>\n"
+                "    </resource>\n"
+                "  </resources>\n"
+                "</manifest>\n");
+
+  // 2004: its own namespaces, schema version and attribute spelling, no mastery score.
+  const std::string m04 = manifeste_scorm2004("", "p.htm", {});
+  const std::string id04 = identifiant_manifeste("", "p.htm");
+  for (const std::string& attendu : std::vector<std::string>{
+           "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"",
+           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"",
+           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd\">",
+           "<schemaversion>2004 4th Edition</schemaversion>",
+           "adlcp:scormType=\"sco\" href=\"p.htm\">", "<title>Exercice</title>", id04}) {
+    EXPECT_NE(m04.find(attendu), std::string::npos) << attendu;
+  }
+  EXPECT_EQ(m04.find("masteryscore"), std::string::npos);
+  EXPECT_EQ(m04.find("scormtype"), std::string::npos);
+}
+
+const std::string ENTETE =
+    "L'archive SCORM est créée, mais certains sons ou images n'ont pas pu y être ajoutés :";
+const std::string NON_CHOISI =
+    " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+const std::string PAGE = "<html><body>exercice</body></html>";
+
+class ExporterScorm : public test::TestExercice {
+ protected:
+  // One export answered with `cible` in the save dialog (none: cancelled).
+  test::Sortie exporter(std::optional<std::string> cible, const std::vector<Media>& medias = {},
+                        std::optional<std::string> ex = std::nullopt,
+                        std::optional<Media> image = std::nullopt,
+                        std::optional<std::vector<std::string>> relatifs = std::nullopt,
+                        std::optional<std::string> version = std::nullopt,
+                        std::string defaut = "verbes.zip") {
+    a.plateforme.reponses_fichiers.push_back(cible);
+    json args = arguments_page(PAGE, defaut, medias, ex, image, relatifs);
+    args["titre"] = "Verbes";
+    if (version) args["version"] = *version;
+    return appeler("exporter_scorm", args);
+  }
+  std::vector<std::pair<std::string, std::string>> paquet(const std::string& nom = "p.zip") {
+    return entrees_zip(lire(sortie / nom));
+  }
+  std::string choisi(const std::string& nom, const std::string& contenu) {
+    ecrire(choix / nom, contenu);
+    autoriser_chemin(a.etat, (choix / nom).string());
+    return (choix / nom).string();
+  }
+};
+
+TEST_F(ExporterScorm, AnnulationDialogueEtEcriture) {
+  // cancelled with failures collected: null, nothing written, no box
+  test::Sortie r = exporter(std::nullopt, {{"/nulle/part/x.mp3", "x.mp3", std::nullopt}});
+  EXPECT_TRUE(r.succes);
+  EXPECT_EQ(r.texte, "null");
+  EXPECT_TRUE(fs::is_empty(sortie));
+  EXPECT_TRUE(a.plateforme.boites.empty());
+  test::verifier_dialogue_enregistrement(a.plateforme, "Package SCORM (*.zip)", "zip", "verbes.zip",
+                                         exo.string());
+
+  // written: the path answered, neither allowed nor opened, no box
+  const std::string p = (sortie / "p.zip").string();
+  r = exporter(p);
+  EXPECT_EQ(r.texte, json(p).dump());
+  EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"}));
+  EXPECT_EQ(paquet()[1].second, PAGE);
+  EXPECT_FALSE(chemin_autorise(a.etat, p));
+  EXPECT_TRUE(a.plateforme.adresses.empty());
+  EXPECT_TRUE(a.plateforme.boites.empty());
+
+  // an exercise path never chosen: no start folder
+  a.plateforme.dialogues.clear();
+  exporter(std::nullopt, {}, (d.racine() / "inconnu.jqz").string());
+  EXPECT_FALSE(a.plateforme.dialogues[0].dossier_depart);
+
+  // a failing write: the writer's text, the old file kept, no box
+  ecrire(sortie / "ro.zip", "ancien");
+  fs::permissions(sortie / "ro.zip", fs::perms::owner_read);
+  r = exporter((sortie / "ro.zip").string(), {{"/nulle/part/x.mp3", "x.mp3", std::nullopt}});
+  EXPECT_FALSE(r.succes);
+  EXPECT_EQ(r.texte, std::strerror(EACCES));
+  EXPECT_EQ(lire(sortie / "ro.zip"), "ancien");
+  EXPECT_TRUE(a.plateforme.boites.empty());
+}
+
+TEST_F(ExporterScorm, NomDeLaPage) {
+  const std::vector<std::pair<std::string, std::string>> cas = {
+      {"verbes.zip", "verbes.htm"},     {"Les verbes _ présent_.zip", "Les verbes _ présent_.htm"},
+      {"exercice.zip", "exercice.htm"}, {"verbes.ZIP", "index.htm"},
+      {"verbes", "index.htm"},          {".zip", "index.htm"},
+      {"...zip", "index.htm"},          {"../../hors.zip", "index.htm"},
+      {"/tmp/hors.zip", "index.htm"},   {"sous\\hors.zip", "index.htm"},
+      {"C:hors.zip", "index.htm"},
+  };
+  for (const auto& [defaut, page] : cas) {
+    exporter((sortie / "p.zip").string(), {}, std::nullopt, std::nullopt, std::nullopt,
+             std::nullopt, defaut);
+    const auto e = paquet();
+    ASSERT_EQ(e.size(), 2u) << defaut;
+    EXPECT_EQ(e[1].first, page) << defaut;
+    EXPECT_NE(e[0].second.find("href=\"" + page + "\""), std::string::npos) << defaut;
+    EXPECT_EQ(a.plateforme.dialogues.back().nom_propose, std::optional<std::string>(defaut));
+  }
+}
+
+TEST_F(ExporterScorm, ChoixDeLaVersion) {
+  const std::vector<std::pair<std::optional<std::string>, bool>> cas = {
+      {"2004", true}, {"2004 ", false}, {"SCORM 2004", false}, {"2004.4", false},
+      {"1.2", false}, {"", false},      {std::nullopt, false},
+  };
+  for (const auto& [version, v2004] : cas) {
+    exporter((sortie / "p.zip").string(), {}, std::nullopt, std::nullopt, std::nullopt, version);
+    const auto e = paquet();
+    const std::string nom = version.value_or("(aucune)");
+    EXPECT_EQ(e[0].second, v2004 ? manifeste_scorm2004("Verbes", "verbes.htm", {})
+                                 : manifeste_scorm12("Verbes", "verbes.htm", {}))
+        << nom;
+    EXPECT_EQ(e[1].second, v2004 ? injecter_pont_2004(PAGE) : PAGE) << nom;
+  }
+}
+
+TEST_F(ExporterScorm, MediasNomsEtEchecs) {
+  const std::string son = choisi("son.mp3", "SON");
+  const std::string carte = choisi("carte.png", "PNG");
+  const std::string efface = choisi("efface.mp3", "x");
+  fs::remove(efface);
+  ASSERT_EQ(mkfifo((choix / "tube.mp3").c_str(), 0600), 0);
+  autoriser_chemin(a.etat, (choix / "tube.mp3").string());
+  ecrire(exo / "medias" / "dedans.ogg", "OGG");  // in the exercise's tree, never chosen
+  ecrire(exo / "notes.txt", "privé");            // in the tree, but no medium
+  ecrire(d / "secret" / "cle.mp3", "secret");
+  fs::create_symlink(fs::canonical(d.racine()) / "secret" / "cle.mp3", exo / "lien.mp3");
+  ecrire(d / "ailleurs.mp3", "jamais choisi");
+  struct Cas {
+    Media media;
+    std::string place;  // archive name, or empty when refused
+    std::string ligne;  // failure line, or empty
+  };
+  const std::vector<Cas> cas = {
+      {{son, "son.mp3", std::nullopt}, "sounds/son.mp3", ""},
+      {{carte, "carte.png", "images"}, "images/carte.png", ""},
+      {{carte, "carte.png", ""}, "carte.png", ""},
+      {{son, "v.mp3", "videos"}, "videos/v.mp3", ""},
+      {{(exo / "medias" / "dedans.ogg").string(), "dedans.ogg", std::nullopt},
+       "sounds/dedans.ogg",
+       ""},
+      {{carte, "carte.png", "docs"}, "", "carte.png : nom de fichier refusé"},
+      {{carte, "a/carte.png", ""}, "", "a/carte.png : nom de fichier refusé"},
+      {{carte, "..\\carte.png", ""}, "", "..\\carte.png : nom de fichier refusé"},
+      {{carte, "c:carte.png", ""}, "", "c:carte.png : nom de fichier refusé"},
+      {{carte, "..", ""}, "", ".. : nom de fichier refusé"},
+      {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
+       "",
+       "ailleurs.mp3" + NON_CHOISI},
+      {{(exo / "notes.txt").string(), "notes.txt", ""}, "", "notes.txt" + NON_CHOISI},
+      {{(exo / "lien.mp3").string(), "lien.mp3", std::nullopt}, "", "lien.mp3" + NON_CHOISI},
+      {{efface, "efface.mp3", std::nullopt},
+       "",
+       "efface.mp3 : efface.mp3 : No such file or directory"},
+      {{(choix / "tube.mp3").string(), "tube.mp3", std::nullopt},
+       "",
+       "tube.mp3 : tube.mp3 : ce n'est pas un fichier ordinaire"},
+  };
+  std::vector<Media> medias;
+  std::vector<std::string> places, lignes;
+  for (const Cas& c : cas) {
+    medias.push_back(c.media);
+    if (!c.place.empty()) places.push_back(c.place);
+    if (!c.ligne.empty()) lignes.push_back(c.ligne);
+  }
+  test::Sortie r = exporter((sortie / "p.zip").string(), medias);
+  EXPECT_TRUE(r.succes);
+  const auto e = paquet();
+  std::vector<std::string> attendus = {"imsmanifest.xml", "verbes.htm"};
+  attendus.insert(attendus.end(), places.begin(), places.end());
+  EXPECT_EQ(noms_de(e), attendus);
+  EXPECT_EQ(e[0].second, manifeste_scorm12("Verbes", "verbes.htm", places));
+  EXPECT_EQ(e[2].second, "SON");
+  EXPECT_EQ(e[6].second, "OGG");
+
+  // one box, information kind, titled, the heading, an empty line, the lines in order
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  const BoiteMessage& b = a.plateforme.boites[0];
+  EXPECT_EQ(b.titre, "Quillamberton");
+  EXPECT_EQ(b.genre, GenreBoite::information);
+  EXPECT_TRUE(b.libelles.empty());
+  std::string texte = ENTETE + "\n\n";
+  for (std::size_t i = 0; i < lignes.size(); ++i) texte += (i ? "\n" : "") + lignes[i];
+  EXPECT_EQ(b.texte, texte);
+
+  // without an allowed exercise, nothing is taken from its folder
+  a.plateforme.boites.clear();
+  exporter((sortie / "p.zip").string(), {cas[4].media}, (d.racine() / "inconnu.jqz").string());
+  EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"}));
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE + "\n\ndedans.ogg" + NON_CHOISI);
+}
+
+TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
+  // The sound was copied beside the saved exercise and is chosen again: it is
+  // stored twice under the same name, first from its source.
+  const std::string son = choisi("cloche.mp3", "CHOISI");
+  ecrire(exo / "sounds" / "cloche.mp3", "COPIE");
+  ecrire(exo / "images" / "fond.png", "FOND");
+  ecrire(d / "dehors.mp3", "dehors");
+  ecrire(d / "secret" / "s.png", "secret");
+  fs::create_directory_symlink(fs::canonical(d.racine()) / "secret", exo / "lien");
+  const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
+  const std::vector<std::string> relatifs = {
+      "sounds\\cloche.mp3", "images/fond.png",   "../dehors.mp3",    "/etc/passwd", "C:x.mp3",
+      "lien/s.png",         "sounds/absent.mp3", "images/./fond.png"};
+  test::Sortie r =
+      exporter((sortie / "p.zip").string(), {{son, "cloche.mp3", std::nullopt}}, std::nullopt,
+               Media{png, "C:\\img\\carte.PNG", std::nullopt}, relatifs, "2004");
+  EXPECT_TRUE(r.succes);
+  const auto e = paquet();
+  EXPECT_EQ(noms_de(e),
+            (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/cloche.mp3",
+                                      "sounds/cloche.mp3", "images/fond.png", "carte.PNG"}));
+  EXPECT_EQ(e[2].second, "CHOISI");
+  EXPECT_EQ(e[3].second, "COPIE");
+  EXPECT_EQ(e[5].second, "\x89PNG");
+  EXPECT_EQ(e[0].second, manifeste_scorm2004("Verbes", "verbes.htm",
+                                             {"sounds/cloche.mp3", "sounds/cloche.mp3",
+                                              "images/fond.png", "carte.PNG"}));
+  EXPECT_TRUE(a.plateforme.boites.empty());
+
+  // a picture that does not decode, or that names no picture, is left out without a word;
+  // cited files need an allowed exercise
+  for (const Media& image : {Media{"pas du base64!", "carte.png", std::nullopt},
+                             Media{png, "carte.tiff", std::nullopt}}) {
+    exporter((sortie / "p.zip").string(), {}, (d.racine() / "inconnu.jqz").string(), image,
+             relatifs);
+    EXPECT_EQ(noms_de(paquet()), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm"}))
+        << image.nom;
+  }
+  EXPECT_TRUE(a.plateforme.boites.empty());
+}
+
+}  // namespace

@@ -1,0 +1,341 @@
+// The layout matrix of the student pages: every page form, in every look,
+// at a phone's and a desktop's width, light and dark, with awkward content.
+// A form is one row: how its page is generated (page(look) gives the HTML,
+// or a promise of it), whether it has set itself up once its start-up
+// timers have run (pret), what a student does on it (jouer), which of its
+// elements are placed cards whose boxes must not cover a button (cartes, a
+// selector or null) and, if it needs them, files served beside the page
+// (ressources: { '/address': content }). The page's clock is Playwright's
+// fake one: a row moves time with page.clock.runFor, never by waiting.
+//
+// A test file of the matrix holds one call (one browser for the file, its
+// pages generated once, one test per form, one subtest per look); a few such
+// files let the runner work in parallel:
+//   declarerMatrice(['liste', 'glisser']);          // rows of FORMES_MISE_EN_PAGE
+//   declarerMatrice({ qquiz: { page, pret, jouer, cartes: null } });   // a tool's own rows
+import assert from 'node:assert/strict';
+import { test, before, after } from 'node:test';
+import { LOOKS } from '../../moteur/habillages.mjs';
+import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
+import { pageDe, imagePng } from './pages-qmatch.mjs';
+
+export const LOOKS_MATRICE = Object.keys(LOOKS);
+export const LARGEURS = [390, 1000];
+export const MODES = ['light', 'dark'];
+
+// Below this contrast ratio a text counts as drawn in its background's colour.
+export const CONTRASTE_MIN = 2;
+
+// Whether a page has set itself up (its start-up timers have run).
+const objetPret = (page) => page.evaluate(() => window.MatchEx.Ready === true);
+const cartePret = (page) => page.evaluate(() => Paquet.length > 0);
+const imagePret = (page) => page.evaluate(() => Zones.length > 0 && document.getElementById('Zone_0').style.width !== '');
+const memoirePret = (page) => page.evaluate(() => document.getElementById('Card_0') !== null);
+
+// Closes the feedback box when it is open.
+export async function fermerMessage(page) {
+  if (await page.locator('#FeedbackDialog[open]').count()) await page.click('#FeedbackOKButton');
+}
+
+async function centre(page, selecteur) {
+  const b = await page.locator(selecteur).boundingBox();
+  return { x: b.x + b.width / 2, y: b.y + b.height / 2 };
+}
+
+// A pointer drag by small moves, then the page's clock runs until no card slides.
+export async function glisserVers(page, de, vers) {
+  const a = await centre(page, de);
+  const b = await centre(page, vers);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await page.mouse.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 3 });
+  await page.mouse.move(b.x, b.y, { steps: 3 });
+  await page.mouse.up();
+  do await page.clock.runFor(100);
+  while (await page.evaluate(() => typeof Moving !== 'undefined' && Moving > 0));
+}
+
+// Drag forms: one card where it belongs, one where it does not, then Check.
+const jouerGlisser = (juste, faux) => async (page) => {
+  await glisserVers(page, juste[0], juste[1]);
+  await glisserVers(page, faux[0], faux[1]);
+  await page.click('#CheckButton1');
+  await fermerMessage(page);
+  await page.clock.runFor(500);
+};
+
+const difficile = (forme) => (look) => pageDe(`${forme}-difficile`, { g: { 'page-look': look } });
+
+// The QMatch and QMap page forms.
+export const FORMES_MISE_EN_PAGE = {
+  liste: {
+    page: difficile('liste'),
+    pret: objetPret,
+    async jouer(page) {
+      await page.selectOption('#R_0', '0');
+      await page.selectOption('#R_1', '5');
+      await page.click('#CheckButton1');
+      await fermerMessage(page);
+    },
+    cartes: null,
+  },
+  glisser: {
+    page: difficile('glisser'),
+    pret: objetPret,
+    jouer: jouerGlisser(['#R_1', '#L_1'], ['#R_0', '#L_2']),
+    cartes: '[id^="L_"], [id^="R_"]',
+  },
+  jmh: {
+    page: difficile('jmh'),
+    pret: objetPret,
+    jouer: jouerGlisser(['#R_0', '#L_0'], ['#R_1', '#L_2']),
+    cartes: '[id^="L_"], [id^="R_"]',
+  },
+  jms: {
+    page: difficile('jms'),
+    pret: objetPret,
+    // Cherry goes with the stone fruits, carrot among the spices.
+    jouer: jouerGlisser(['#R_1', '#L_0'], ['#R_3', '#L_9']),
+    cartes: '[id^="L_"], [id^="R_"], [id^="T_"]',
+  },
+  jmsv: {
+    page: difficile('jmsv'),
+    pret: objetPret,
+    jouer: jouerGlisser(['#R_2', '#L_2'], ['#R_4', '#L_0']),
+    cartes: '[id^="L_"], [id^="R_"], [id^="T_"]',
+  },
+  jmem: {
+    page: difficile('jmem'),
+    pret: memoirePret,
+    // Two cards face up, then the solution table.
+    async jouer(page) {
+      await page.click('#Card_0');
+      await page.click('#Card_1');
+      await page.clock.runFor(1200);
+      await page.click('#SolutionButton');
+    },
+    cartes: null,
+  },
+  cartes: {
+    page: difficile('cartes'),
+    pret: cartePret,
+    async jouer(page) {
+      await page.click('#BoutonRetourner');
+      await page.clock.runFor(600);
+    },
+    cartes: null,
+  },
+  jmm: {
+    page: difficile('jmm'),
+    pret: imagePret,
+    async jouer(page) {
+      await glisserVers(page, '#Card_0', '#Zone_0');
+      await glisserVers(page, '#Card_1', '#Zone_3');
+      await page.click('#CheckButton1');
+      await fermerMessage(page);
+    },
+    cartes: '.JMMCard.Placed',
+  },
+  jhs: {
+    page: difficile('jhs'),
+    pret: imagePret,
+    async jouer(page) {
+      await page.click('#MapBox', { position: { x: 200, y: 150 } });
+      await page.clock.runFor(100);
+    },
+    cartes: '.JMMCard.Placed',
+  },
+  jct: {
+    page: difficile('jct'),
+    pret: imagePret,
+    async jouer(page) {
+      await page.fill('#Jct_0', 'a<b');
+      await page.fill('#Jct_1', 'faux');
+      await page.click('#CheckButton1');
+      await fermerMessage(page);
+    },
+    cartes: null,
+  },
+};
+
+// What a page must hold at any width and in any look, measured in the
+// page: the document no wider than the window, no text in (nearly) its
+// background's colour, no placed card over a button or narrower than its
+// longest word. Answers the faults.
+function fautesDeMiseEnPage({ cartes, contrasteMin }) {
+  const fautes = [];
+  const largeur = document.documentElement.scrollWidth;
+  if (largeur > window.innerWidth) fautes.push(`document ${largeur} px wide in a ${window.innerWidth} px window`);
+
+  const rgba = (t) => {
+    const m = /rgba?\(([^)]+)\)/.exec(t || '');
+    if (!m) return null;
+    const p = m[1].split(/[,\s/]+/).filter(Boolean).map(Number);
+    return { r: p[0], g: p[1], b: p[2], a: p.length > 3 ? p[3] : 1 };
+  };
+  const sur = (haut, bas) => ({
+    r: haut.r * haut.a + bas.r * (1 - haut.a), g: haut.g * haut.a + bas.g * (1 - haut.a), b: haut.b * haut.a + bas.b * (1 - haut.a), a: 1,
+  });
+  // The colour behind an element: its own background and its ancestors',
+  // a gradient counting as its first colour, the canvas white.
+  const fond = (el) => {
+    const couches = [];
+    for (let e = el; e; e = e.parentElement) {
+      const s = getComputedStyle(e);
+      if (/gradient/.test(s.backgroundImage)) {
+        couches.push({ ...rgba(s.backgroundImage.replace(/^[^(]*\(/, '').replace(/^[^r]*/, '')), a: 1 });
+        break;
+      }
+      const c = rgba(s.backgroundColor);
+      if (c && c.a > 0) couches.push(c);
+      if (c && c.a >= 1) break;
+    }
+    return couches.reverse().reduce((bas, haut) => sur(haut, bas), { r: 255, g: 255, b: 255, a: 1 });
+  };
+  const lum = ({ r, g, b }) => {
+    const l = (v) => { const x = v / 255; return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; };
+    return 0.2126 * l(r) + 0.7152 * l(g) + 0.0722 * l(b);
+  };
+  const contraste = (a, b) => { const [h, s] = [lum(a), lum(b)].sort((x, y) => y - x); return (h + 0.05) / (s + 0.05); };
+  const visible = (el) => {
+    const r = el.getBoundingClientRect();
+    if (r.width < 1 || r.height < 1) return false;
+    for (let e = el; e; e = e.parentElement) {
+      const s = getComputedStyle(e);
+      if (s.visibility === 'hidden' || s.display === 'none' || Number(s.opacity) < 0.1) return false;
+    }
+    return true;
+  };
+  const nom = (el) => `${el.tagName.toLowerCase()}${el.id ? '#' + el.id : ''}${el.className && typeof el.className === 'string' ? '.' + el.className.trim().split(/\s+/).join('.') : ''}`;
+  for (const el of document.body.querySelectorAll('*')) {
+    const texte = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim() !== '')
+      || (/^(SELECT|INPUT)$/.test(el.tagName) && el.type !== 'hidden');
+    if (!texte || !visible(el)) continue;
+    const c = rgba(getComputedStyle(el).color);
+    if (!c || c.a < 0.1) continue;
+    const f = fond(el);
+    const ratio = contraste(sur(c, f), f);
+    if (ratio < contrasteMin) {
+      fautes.push(`${nom(el)} "${(el.textContent || el.value || '').trim().slice(0, 30)}": text rgb(${[c.r, c.g, c.b]}) on rgb(${[f.r, f.g, f.b].map(Math.round)}), contrast ${ratio.toFixed(2)}`);
+    }
+  }
+
+  if (cartes) {
+    // A card narrower than its longest word breaks that word.
+    for (const carte of document.querySelectorAll(cartes)) {
+      if (!visible(carte)) continue;
+      const largeur = carte.style.width;
+      carte.style.width = 'min-content';
+      const mini = carte.offsetWidth;
+      carte.style.width = largeur;
+      if (mini > carte.offsetWidth + 1) fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" breaks a word (${carte.offsetWidth} px for ${mini})`);
+    }
+    const boutons = [...document.querySelectorAll('button')].filter((b) => visible(b) && !b.closest(cartes));
+    for (const carte of document.querySelectorAll(cartes)) {
+      if (!visible(carte)) continue;
+      const a = carte.getBoundingClientRect();
+      for (const b of boutons) {
+        const r = b.getBoundingClientRect();
+        const w = Math.min(a.right, r.right) - Math.max(a.left, r.left);
+        const h = Math.min(a.bottom, r.bottom) - Math.max(a.top, r.top);
+        if (w > 1 && h > 1) fautes.push(`card ${nom(carte)} over button ${nom(b)}`);
+      }
+    }
+  }
+  return fautes;
+}
+
+// The faults of a page in its current state.
+function fautes(page, ligne) {
+  return page.evaluate(fautesDeMiseEnPage, { cartes: ligne.cartes, contrasteMin: CONTRASTE_MIN });
+}
+
+// A new window size, once the page has had its resize event: its own resize
+// handlers have then run and set their timers, which the test's clock runs.
+async function redimensionner(page, width, height) {
+  await page.setViewportSize({ width, height });
+  await page.waitForFunction((taille) => window.__tailleVue === taille, `${width}x${height}`);
+}
+
+// One browser and one server for a test file; the pages of its forms in
+// every look, generated once.
+async function preparerMatrice(lignes) {
+  const nav = await lancerNavigateur();
+  const srv = await demarrerServeur();
+  srv.publier('/carte.png', imagePng(120, 90));
+  srv.publier('/plan#2.png', imagePng());
+  srv.publier('/sounds/a.wav', wavSinus(1));
+  for (const [forme, ligne] of Object.entries(lignes)) {
+    for (const [adresse, contenu] of Object.entries(ligne.ressources ?? {})) srv.publier(adresse, contenu);
+    for (const look of LOOKS_MATRICE) srv.publier(`/${forme}-${look}.htm`, await ligne.page(look));
+  }
+  return {
+    nav,
+    srv,
+    // One subtest per look: the page loaded at the phone's width, checked,
+    // played, then checked at each width, light and dark.
+    async verifier(t, forme) {
+      const ligne = lignes[forme];
+      const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
+      // Registered before the page's own listeners, so called before them.
+      await contexte.addInitScript(() => {
+        const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
+        noter();
+        addEventListener('resize', noter);
+      });
+      try {
+        for (const look of LOOKS_MATRICE) {
+          await t.test(look, async () => {
+            const page = await contexte.newPage();
+            const erreurs = erreursDe(page);
+            // Page time moves only when the test runs the clock, however slow the machine.
+            await page.clock.install({ time: 1_800_000_000_000 });
+            await page.clock.pauseAt(1_800_000_001_000);
+            await page.emulateMedia({ colorScheme: 'light' });
+            await page.goto(srv.url(`/${forme}-${look}.htm`));
+            await page.clock.runFor(400);
+            assert.equal(await ligne.pret(page), true, 'the page has set itself up');
+            const vues = [];
+            vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
+            // The student plays with the whole page in view (no scrolling during a drag).
+            const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
+            await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
+            await page.clock.runFor(400);
+            await ligne.jouer(page);
+            for (const largeur of LARGEURS) {
+              await redimensionner(page, largeur, 800);
+              // The pages lay themselves out again a moment after a resize.
+              await page.clock.runFor(400);
+              for (const mode of MODES) {
+                await page.emulateMedia({ colorScheme: mode });
+                vues.push([`${largeur} ${mode}`, await fautes(page, ligne)]);
+              }
+            }
+            assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
+            assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
+            assert.deepEqual(erreurs, []);
+            await page.close();
+          });
+        }
+      } finally {
+        await contexte.close();
+      }
+    },
+    async fermer() {
+      await srv.fermer();
+      await nav.close();
+    },
+  };
+}
+
+// The tests of a matrix file: every form of the list, in every look.
+// formes: names of FORMES_MISE_EN_PAGE, or an object of rows.
+export function declarerMatrice(formes) {
+  const lignes = Array.isArray(formes) ? Object.fromEntries(formes.map((f) => [f, FORMES_MISE_EN_PAGE[f]])) : formes;
+  let matrice;
+  before(async () => { matrice = await preparerMatrice(lignes); });
+  after(() => matrice?.fermer());
+  for (const forme of Object.keys(lignes)) {
+    test(`${forme}: every look, ${LARGEURS.join(' and ')} px, light and dark`, (t) => matrice.verifier(t, forme));
+  }
+}
