@@ -153,7 +153,7 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
         relatifs: cites(html),
       });
     },
-    async exportPapier(modeles, options) { await invoquer('export_papier', { modeles, options }); },
+    async exportPapier(modeles, options) { return invoquer('export_papier', { modeles, options }); },
     copierMoteurOral: true,
 
     // Media pickers

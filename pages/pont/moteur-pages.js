@@ -15,10 +15,12 @@
 //   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
 //   Menu           the editors' menu bar (construireMenu, champActif)
 //   Maj            the update check (resultat, court, FICHIER_VERSION, PAGE, A_PROPOS)
+//   Fiches         the editors' worksheet builders, by type key
 import {
   Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
+import { CONSTRUCTEURS } from '../editeurs/fiches/index.js';
 
 export const moteurPages = {
   TYPES,
@@ -33,4 +35,5 @@ export const moteurPages = {
   integrerPlayer,
   mediasPourNatif,
   imageJmmPourNatif,
+  Fiches: CONSTRUCTEURS,
 };

@@ -11,7 +11,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin } from '../../moteur/construire.mjs';
 import { lancerNavigateur, servirPages, ouvrirPage, brancherEssai, RACINE } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { generateur as hasard } from '../formats/alea.mjs';
@@ -27,7 +26,7 @@ before(async () => {
   await build({
     entryPoints: [join(RACINE, 'tests/fiches/pages/fiche-essai-entree.js')],
     outfile: join(gen, 'fiche-essai.js'),
-    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
+    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning',
   });
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/fiches/pages', '/essai-gen/': gen });
   const navigateur = await lancerNavigateur();
