@@ -1,8 +1,7 @@
-// Build step of the engine: bundles the page entry with esbuild into
-// pont-api.js and embeds the template store in it as MAGASIN_MODELES.
-import { join } from 'node:path';
+// Build step of the engine: the esbuild plugin that embeds the template store
+// in the bundle that carries the engine (pont-api.js, web/construire.mjs) as
+// MAGASIN_MODELES.
 import { fileURLToPath } from 'node:url';
-import * as esbuild from 'esbuild';
 import { DOSSIERS_MAGASIN, lireMagasinDepuisDisque } from './magasin-disque.mjs';
 
 const ICI = fileURLToPath(new URL('.', import.meta.url));
@@ -22,18 +21,4 @@ export function pluginMagasin() {
       });
     },
   };
-}
-
-export async function construireMoteur({ sortie, entree = join(ICI, 'page.mjs'), nom = 'pont-api.js' }) {
-  await esbuild.build({
-    entryPoints: [entree],
-    bundle: true,
-    format: 'iife',
-    platform: 'browser',
-    target: ['es2022'],
-    outfile: join(sortie, nom),
-    plugins: [pluginMagasin()],
-    logLevel: 'warning',
-    legalComments: 'none',
-  });
 }

@@ -405,7 +405,16 @@ export function envoi(vue, sendEmail, titre) {
 
 // ---- The shared page frame ----
 
-const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+// A setting of a section as text; empty when the section lacks it.
+export const reglage = (section, nom) => (section && Object.hasOwn(section, nom) && section[nom] != null ? String(section[nom]) : '');
+
+// The settings view of a page: the global settings, the next exercise's
+// address from the tool's own section.
+export function vuePage(g, section) {
+  const vue = configGlobale(g);
+  vue.next_ex_url = reglage(section, 'next-ex-url');
+  return vue;
+}
 
 // The instructions of a tool's section as page HTML; blank ones give an
 // empty text, and the page then shows no instructions bar.
@@ -415,12 +424,14 @@ export function consignes(section) {
 }
 
 // Fills the placeholders of a script part before its page is resolved:
-// [strX] by a text made safe for a single-quoted script string, [boolX] by
-// true or false, each key of bruts by its text as it stands.
-export function remplirScript(script, { textes = {}, booleens = {}, bruts = {} } = {}) {
+// [strX] by a text made safe for a single-quoted script string (those of
+// html are page HTML, their stray signs shown as signs), [boolX] by true or
+// false, each key of bruts by its text as it stands.
+export function remplirScript(script, { textes = {}, html = {}, booleens = {}, bruts = {} } = {}) {
   let s = String(script);
   for (const [nom, v] of Object.entries(bruts)) s = s.split(nom).join(String(v));
   for (const [nom, v] of Object.entries(textes)) s = s.split(`[str${nom}]`).join(corpsJs(v));
+  for (const [nom, v] of Object.entries(html)) s = s.split(`[str${nom}]`).join(corpsJs(echapperIsoles(v)));
   for (const [nom, v] of Object.entries(booleens)) s = s.split(`[bool${nom}]`).join(v ? 'true' : 'false');
   return s;
 }
@@ -485,4 +496,14 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
 export function pageCadre(dossiers, cadre, propre = {}) {
   return resoudre(lire(dossiers, 'hp7page.ht_'),
     { ...cadre.drapeaux, ...propre.drapeaux }, { ...cadre.valeurs, ...propre.valeurs });
+}
+
+// Puts the bodies made of the teachers' texts into a resolved page, all
+// markers in one sweep: text inserted here is never read as a placeholder
+// or as another marker.
+export function insererCorps(page, corps) {
+  const noms = Object.keys(corps);
+  if (noms.length === 0) return page;
+  const motif = new RegExp(noms.map((n) => n.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')).join('|'), 'g');
+  return String(page).replace(motif, (m) => corps[m]);
 }

@@ -4,8 +4,9 @@ import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { motMarqueur, motSur, enteteModele, genererIndisponible } from './outils.mjs';
+import { motMarqueur, motSur, enteteModele } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import { genererPage } from './qcloze-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
@@ -116,4 +117,7 @@ export function ecrireJcl(modele) {
   });
 }
 
-export const genererHtm = genererIndisponible;
+// The student page (on the shared page frame) of the text in its format.
+export function genererHtm(modele, dossierBase = DOSSIER_TEMPLATES) {
+  return genererPage(modele, dossierBase, FORMATS, decouper);
+}

@@ -5,13 +5,13 @@ import {
   enfant, enfants, texte, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
-import { bool01, poser, enteteModele, genererIndisponible } from './outils.mjs';
+import { bool01, poser, enteteModele } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import { genererPage } from './qquiz-page.mjs';
+
+export { TYPES_QUESTION } from './qquiz-page.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jquiz');
-
-// Question kinds and the code the student page uses for each.
-export const TYPES_QUESTION = { 1: '0', 2: '1', 3: '2', 4: '3' };
 
 const JQ_FIXE = [
   ['exercise-subtitle', 'Quiz'],
@@ -125,4 +125,7 @@ export function ecrireJqz(modele) {
   return ecrireEnveloppe({ genre: 'jquiz', modele, section: modele.jq, corps, marqueurs: [] });
 }
 
-export const genererHtm = genererIndisponible;
+// The student page (on the shared page frame) of a quiz.
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  return genererPage(modele, dossier);
+}

@@ -72,6 +72,11 @@ export function typeMimeImage(nom) {
   }
 }
 
+/** A value as text, empty for null or undefined. */
+export function enTexte(v) {
+  return v == null ? '' : String(v);
+}
+
 /** How the bridge reads a failure: the error's message when it has one, else the value. */
 export function texteEchec(e) {
   if (e && typeof e === 'object' && 'message' in e) return String(e.message);

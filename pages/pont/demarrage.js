@@ -1,7 +1,8 @@
 // Start-up of the bridge in every page that loads pont-api.js.
 import { NOM_GLOBAL_NATIF } from './global-natif.js';
 import { creerInvoquer } from './invoquer.js';
-import { creerHp, CFG_UTILISATEUR } from './hp.js';
+import { creerHp } from './hp.js';
+import { CFG_UTILISATEUR } from '../../moteur/defauts.mjs';
 import { depuisBase64, remplir } from './aides.js';
 import { bloquerNavigation } from './navigation.js';
 import { creerDeclencher, appelerEcouteurs } from './menu.js';

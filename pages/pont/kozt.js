@@ -1,7 +1,7 @@
 // `hp.kozt`: the unit window's access to the native side. The unit engine
 // reads and writes through `outilsKozt`, i.e. through the unit builder's
 // guarded commands; the path of the unit file being edited is kept here.
-import { nomBase, versBase64, depuisBase64, texteEchec, exiger } from './aides.js';
+import { nomBase, versBase64, depuisBase64, texteEchec, exiger, enTexte } from './aides.js';
 import { typeCatalogue } from '../../moteur/catalogue.mjs';
 
 // The unit file's extension (written) and its save-dialog filter.
@@ -17,7 +17,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
     async lire(chemin) { return depuisBase64(await invoquer('kozt_lire', { chemin })); },
     async verifier(_cheminUnite, chemins) { return invoquer('kozt_verifier', { chemins }); },
     async ecrire(chemin, texte) {
-      return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(String(texte ?? '')), media: false });
+      return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(enTexte(texte)), media: false });
     },
     async ecrireOctets(chemin, octets) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(octets), media: true });
@@ -107,7 +107,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
       return { chemin: ecrit };
     },
     async choisirDossier(suggestion) {
-      return invoquer('kozt_choisir_dossier', { suggestion: suggestion == null ? '' : String(suggestion) });
+      return invoquer('kozt_choisir_dossier', { suggestion: enTexte(suggestion) });
     },
     async creer(unite, options) {
       const u = avecChemin(unite);

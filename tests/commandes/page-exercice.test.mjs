@@ -1,25 +1,20 @@
-// Level B: a page saves an exercise through hp.enregistrer and creates its
-// student page through hp.creerPage; the calls reach the real commands in
+// Level B: the bridge saves an exercise through hp.enregistrer and creates
+// its student page through hp.creerPage; the calls reach the real commands in
 // qb-essai, whose save dialogs answer from the script, and both files land
 // on disk with their media.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, mkdirSync, readFileSync, realpathSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { preparer } from '../pont/commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
+import { pontFactice } from '../pont/hp-factice.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
-let env;
-before(async () => { if (!absent) env = await preparer(); });
-after(() => env?.fermer());
-
 test('enregistrer puis créer la page : les deux fichiers et leurs médias sur le disque', { skip: absent }, async () => {
   const essai = new EssaiNatif();
-  const o = await ouvrirPage(env.navigateur, env.factice, { natif: 'B', essai });
+  const { hp } = pontFactice({}, { invoke: (nom, args) => essai.appeler(nom, args) });
   try {
     const racine = realpathSync(essai.dossier);
     const exo = join(racine, 'exo');
@@ -33,7 +28,7 @@ test('enregistrer puis créer la page : les deux fichiers et leurs médias sur l
     // a new exercise: the save dialog chooses its path
     const cheminExo = join(exo, 'essai.jqz');
     essai.dialogue(cheminExo);
-    const ecrit = await o.page.evaluate(([m]) => hp.enregistrer('jquiz', m, null, false), [modele]);
+    const ecrit = await hp.enregistrer('jquiz', modele, null, false);
     assert.equal(ecrit, cheminExo);
     assert.equal(readFileSync(cheminExo, 'utf8'), 'jquiz:{"titre":"Essai"}');
     // its sound, lying in its folder, is copied beside it
@@ -44,14 +39,14 @@ test('enregistrer puis créer la page : les deux fichiers et leurs médias sur l
 
     // saved again: in place, no dialog
     modele.titre = 'Essai 2';
-    assert.equal(await o.page.evaluate(([m, c]) => hp.enregistrer('jquiz', m, c, false), [modele, cheminExo]), cheminExo);
+    assert.equal(await hp.enregistrer('jquiz', modele, cheminExo, false), cheminExo);
     assert.equal(readFileSync(cheminExo, 'utf8'), 'jquiz:{"titre":"Essai 2"}');
     assert.equal(essai.evenementsDe('dialogue_ouvert').length, 1);
 
     // the page, in another folder: written, its media and cited picture beside it, opened
     const cheminPage = join(racine, 'pages', 'essai.htm');
     essai.dialogue(cheminPage);
-    const page = await o.page.evaluate(([m, c]) => hp.creerPage('jquiz', m, c), [modele, cheminExo]);
+    const page = await hp.creerPage('jquiz', modele, cheminExo);
     assert.equal(page, cheminPage);
     assert.match(readFileSync(cheminPage, 'utf8'), /<title>Essai 2<\/title>/);
     assert.equal(readFileSync(join(racine, 'pages', 'sounds', 'son.mp3'), 'utf8'), 'son');
@@ -64,10 +59,9 @@ test('enregistrer puis créer la page : les deux fichiers et leurs médias sur l
 
     // cancelling the page dialog writes nothing
     essai.dialogue(null);
-    assert.equal(await o.page.evaluate(([m]) => hp.creerPage('jquiz', m, null), [modele]), null);
+    assert.equal(await hp.creerPage('jquiz', modele, null), null);
     assert.equal(existsSync(join(racine, 'Essai_2.htm')), false);
   } finally {
-    await o.fermer();
     await essai.fermer();
   }
 });

@@ -2,13 +2,13 @@
 // key print to A4 PDFs (the key on a page of its own when it closes the
 // sheet), the picture shows, and hostile texts and picture names stay text.
 // A screenshot of version A is kept in build/captures/ for looking at.
-import { test } from 'node:test';
+import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { lancerNavigateur, RACINE } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage, RACINE } from '../outils/navigateur.mjs';
 import { imagePng } from '../outils/pages-qmatch.mjs';
 import { exportDisponible, ficheNatif, infosPdf, outilPresent, textePdf } from '../outils/export-natif.mjs';
 
@@ -26,6 +26,11 @@ const version = (ordre) => ({
   ],
 });
 
+// One browser for the file, started by the first test that runs.
+let nav;
+const navigateur = async () => (nav ??= await lancerNavigateur());
+after(async () => { await nav?.close(); });
+
 const options = (answerKey) => ({ format: 'pdf', answerKey, header: true, fontSize: 'normal', dys: false, optionsParLigne: 'auto' });
 
 const pagesPdf = (pdf) => textePdf(pdf).split('\f').map((p) => p.replace(/\s+/g, ' ').trim()).filter((p) => p !== '');
@@ -34,32 +39,30 @@ test('fiche HTML imprimée par Chromium : deux versions et un corrigé', {
   skip: (!exportDisponible() && 'qb-export absent') || (!outilPresent('pdftotext', '-v') && 'poppler-utils absent'),
 }, async () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-fiche-html-'));
-  const nav = await lancerNavigateur();
   try {
     const fichiers = {
       A: ficheNatif(version(true), options('lastPage')),
       B: ficheNatif(version(false), options('separateFile')),
       'B-corrige': ficheNatif(version(false), options('separateFile'), { corrige: true }),
     };
-    const contexte = await nav.newContext({ viewport: { width: 900, height: 1200 } });
-    const page = await contexte.newPage();
     const pdfs = {};
-    for (const [nom, octets] of Object.entries(fichiers)) {
-      const html = join(dossier, `${nom}.html`);
-      writeFileSync(html, octets);
-      await page.goto(pathToFileURL(html).href);
-      if (nom === 'A') {
-        assert.equal(await page.evaluate(() => document.querySelector('.hs-img img').naturalWidth), 400);
-        mkdirSync(join(RACINE, 'build', 'captures'), { recursive: true });
-        await page.screenshot({ path: join(RACINE, 'build', 'captures', 'fiche-html.png'), fullPage: true });
+    await avecPage(await navigateur(), { contexte: { viewport: { width: 900, height: 1200 } } }, async ({ page }) => {
+      for (const [nom, octets] of Object.entries(fichiers)) {
+        const html = join(dossier, `${nom}.html`);
+        writeFileSync(html, octets);
+        await page.goto(pathToFileURL(html).href);
+        if (nom === 'A') {
+          assert.equal(await page.evaluate(() => document.querySelector('.hs-img img').naturalWidth), 400);
+          mkdirSync(join(RACINE, 'build', 'captures'), { recursive: true });
+          await page.screenshot({ path: join(RACINE, 'build', 'captures', 'fiche-html.png'), fullPage: true });
+        }
+        pdfs[nom] = join(dossier, `${nom}.pdf`);
+        await page.pdf({ path: pdfs[nom], format: 'A4' });
+        const infos = infosPdf(pdfs[nom]);
+        // A4 in points, as Chromium rounds it (595.92 × 842.88).
+        assert.ok(Math.abs(infos.largeur - 595) <= 1 && Math.abs(infos.hauteur - 842) <= 1, `${nom} : ${JSON.stringify(infos)}`);
       }
-      pdfs[nom] = join(dossier, `${nom}.pdf`);
-      await page.pdf({ path: pdfs[nom], format: 'A4' });
-      const infos = infosPdf(pdfs[nom]);
-      // A4 in points, as Chromium rounds it (595.92 × 842.88).
-      assert.ok(Math.abs(infos.largeur - 595) <= 1 && Math.abs(infos.hauteur - 842) <= 1, `${nom} : ${JSON.stringify(infos)}`);
-    }
-    await contexte.close();
+    });
 
     // Version A: the questions, then the key starting a page of its own.
     const a = pagesPdf(pdfs.A);
@@ -78,14 +81,12 @@ test('fiche HTML imprimée par Chromium : deux versions et un corrigé', {
     assert.deepEqual(pagesPdf(pdfs['B-corrige']),
       ['Fiche imprimable — Corrigé 1. Combien font 2 + 2 ? → b 2. Le contraire de « chaud » ? → froid 1. aboie → 2 2. miaule → 1 1. Nord 2. Sud']);
   } finally {
-    await nav.close();
     rmSync(dossier, { recursive: true, force: true });
   }
 });
 
 test('un nom d\'image ou un texte hostile ne lance aucun script', { skip: !exportDisponible() && 'qb-export absent' }, async () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-fiche-html-'));
-  const nav = await lancerNavigateur();
   try {
     const piege = 'x" onerror="window.__pirate=1" data-x="';
     const modele = {
@@ -99,29 +100,29 @@ test('un nom d\'image ou un texte hostile ne lance aucun script', { skip: !expor
     };
     const html = join(dossier, 'piege.html');
     writeFileSync(html, ficheNatif(modele, options('lastPage')));
-    const page = await nav.newPage();
-    const dialogues = [];
-    page.on('dialog', (d) => { dialogues.push(d.message()); d.dismiss(); });
-    await page.goto(pathToFileURL(html).href);
-    // Every picture has tried to load (and failed: no such files).
-    await page.waitForFunction(() => [...document.images].every((i) => i.complete));
-    const etat = await page.evaluate(() => ({
-      pirate: window.__pirate,
-      scripts: document.scripts.length,
-      images: [...document.images].map((i) => ({ src: i.getAttribute('src'), alt: i.getAttribute('alt'), attributs: i.getAttributeNames() })),
-      titre: document.title,
-    }));
-    assert.equal(etat.pirate, undefined);
-    assert.deepEqual(dialogues, []);
-    assert.equal(etat.scripts, 0);
-    assert.equal(etat.titre, modele.title);
-    assert.deepEqual(etat.images, [
-      { src: piege, alt: piege, attributs: ['src', 'alt'] },
-      { src: 'c.png', alt: 'c.png', attributs: ['src', 'alt'] },
-      { src: "y' onerror='window.__pirate=5", alt: "y' onerror='window.__pirate=5", attributs: ['src', 'alt'] },
-    ]);
+    await avecPage(await navigateur(), {}, async ({ page }) => {
+      const dialogues = [];
+      page.on('dialog', (d) => { dialogues.push(d.message()); d.dismiss(); });
+      await page.goto(pathToFileURL(html).href);
+      // Every picture has tried to load (and failed: no such files).
+      await page.waitForFunction(() => [...document.images].every((i) => i.complete));
+      const etat = await page.evaluate(() => ({
+        pirate: window.__pirate,
+        scripts: document.scripts.length,
+        images: [...document.images].map((i) => ({ src: i.getAttribute('src'), alt: i.getAttribute('alt'), attributs: i.getAttributeNames() })),
+        titre: document.title,
+      }));
+      assert.equal(etat.pirate, undefined);
+      assert.deepEqual(dialogues, []);
+      assert.equal(etat.scripts, 0);
+      assert.equal(etat.titre, modele.title);
+      assert.deepEqual(etat.images, [
+        { src: piege, alt: piege, attributs: ['src', 'alt'] },
+        { src: 'c.png', alt: 'c.png', attributs: ['src', 'alt'] },
+        { src: "y' onerror='window.__pirate=5", alt: "y' onerror='window.__pirate=5", attributs: ['src', 'alt'] },
+      ]);
+    });
   } finally {
-    await nav.close();
     rmSync(dossier, { recursive: true, force: true });
   }
 });

@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { lancerNavigateur, servirPages, ouvrirPage, brancherEssai, RACINE } from '../outils/navigateur.mjs';
+import { lancerNavigateur, servirPages, avecPage, brancherEssai, RACINE } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { generateur as hasard } from '../formats/alea.mjs';
 import { capturePremierePage, outilPresent, textePdf, versPdf } from '../outils/export-natif.mjs';
@@ -45,23 +45,23 @@ after(() => env?.fermer());
 /** One editor window: the page with the dialog of `type` on `modele`; more windows with `fenetre`. */
 async function session(corps, { graine = 11, langue } = {}) {
   const essai = new EssaiNatif();
-  const o = await ouvrirPage(env.navigateur, 'about:blank', { natif: 'B', essai, graine });
-  const fenetre = async (type, modele, page = null) => {
-    let p = page;
-    if (!p) {
-      p = await o.contexte.newPage();
-      await p.addInitScript({ content: `Math.random = (${hasard})(${graine});` });
-      await brancherEssai(p, essai, 'main');
-    }
-    if (langue) await p.addInitScript((code) => localStorage.setItem('qb-langue', code), langue);
-    await p.goto(env.url);
-    assert.equal(await p.evaluate(({ t, m }) => window.installerFicheEssai(t, m), { t: type, m: modele }), true);
-    return p;
-  };
   try {
-    return await corps({ essai, fenetre, page: o.page });
+    return await avecPage(env.navigateur, { natif: 'B', essai, graine }, async ({ page, contexte }) => {
+      const fenetre = async (type, modele, ouverte = null) => {
+        let p = ouverte;
+        if (!p) {
+          p = await contexte.newPage();
+          await p.addInitScript({ content: `Math.random = (${hasard})(${graine});` });
+          await brancherEssai(p, essai, 'main');
+        }
+        if (langue) await p.addInitScript((code) => localStorage.setItem('qb-langue', code), langue);
+        await p.goto(env.url);
+        assert.equal(await p.evaluate(({ t, m }) => window.installerFicheEssai(t, m), { t: type, m: modele }), true);
+        return p;
+      };
+      return corps({ essai, fenetre, page });
+    });
   } finally {
-    await o.fermer();
     await essai.fermer();
   }
 }

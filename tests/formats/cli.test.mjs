@@ -1,7 +1,7 @@
 // The engine's command line reads and writes the files of the eight tools.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,32 +10,35 @@ import { TYPES } from '../../moteur/registre.mjs';
 import { cas } from './corpus.mjs';
 
 const OUTIL = fileURLToPath(new URL('../outils/moteur.mjs', import.meta.url));
-const lancer = (...args) => spawnSync(process.execPath, [OUTIL, ...args], { encoding: 'utf8' });
+// { status, stdout, stderr } of one run of the tool; runs may overlap
+const lancer = (...args) => new Promise((ok) => {
+  execFile(process.execPath, [OUTIL, ...args], { encoding: 'utf8' }, (e, stdout, stderr) => ok({ status: e ? e.code : 0, stdout, stderr }));
+});
 
-test('lire puis ecrire redonne nos fichiers, pour les huit types', () => {
+test('lire puis ecrire redonne nos fichiers, pour les huit types', async () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-'));
   try {
-    for (const type of Object.keys(TYPES)) {
+    await Promise.all(Object.keys(TYPES).map(async (type) => {
       const c = cas(type).find((k) => k.nom === (type === 'jmm' ? 'zones' : 'special'));
-      const lu = lancer('lire', c.fichier);
+      const lu = await lancer('lire', c.fichier);
       assert.equal(lu.status, 0, lu.stderr);
       const { type: trouve, modele } = JSON.parse(lu.stdout);
       assert.equal(trouve, type);
       const json = join(dossier, `${type}.json`);
-      const sortie = join(dossier, `sortie.${TYPES[type].ext}`);
+      const sortie = join(dossier, `sortie.${type}.${TYPES[type].ext}`);
       writeFileSync(json, JSON.stringify(modele));
-      const ecrit = lancer('ecrire', type, json, sortie);
+      const ecrit = await lancer('ecrire', type, json, sortie);
       assert.equal(ecrit.status, 0, ecrit.stderr);
       assert.ok(readFileSync(sortie).equals(c.octets), type);
-    }
+    }));
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }
 });
 
-test('un fichier refusé donne son texte d’erreur et le code 1', () => {
+test('un fichier refusé donne son texte d’erreur et le code 1', async () => {
   const [c] = cas('jtl').filter((k) => k.nom === 'sans-entete');
-  const r = lancer('lire', c.fichier);
+  const r = await lancer('lire', c.fichier);
   assert.equal(r.status, 1);
   assert.deepEqual(JSON.parse(r.stdout), { erreur: "Ce fichier n'est pas une frise chronologique (.jtl)." });
 });

@@ -3,11 +3,10 @@
 // node.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { servirBundle } from '../outils/bundle-moteur.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, ecrireOctets } from './corpus.mjs';
-
 
 let serveur;
 let navigateur;
@@ -25,28 +24,26 @@ after(async () => {
 });
 
 test('le corpus lu et réécrit dans la page', async () => {
-  const page = await navigateur.newPage();
-  const erreurs = [];
-  page.on('pageerror', (e) => erreurs.push(e.message));
-  await page.addInitScript(() => { window.__QB_NATIF = {}; });
-  await page.goto(base + 'editeur.html');
   const corpus = tousLesCas().filter((c) => c.octets).map((c) => ({
     type: c.type, nom: c.nom, b64: c.octets.toString('base64'),
   }));
-  const resultats = await page.evaluate((liste) => {
-    const { TYPES: T, Buffer: B } = window.qbMoteur;
-    return liste.map(({ type, nom, b64 }) => {
-      try {
-        const modele = T[type].lire(B.from(b64, 'base64'));
-        const sortie = T[type].ecrire(modele);
-        const octets = typeof sortie === 'string' ? B.from(sortie, 'utf8') : B.from(sortie);
-        return { type, nom, modele: JSON.stringify(modele), b64: octets.toString('base64') };
-      } catch (e) {
-        return { type, nom, erreur: e.message, classe: e.name };
-      }
-    });
-  }, corpus);
-  await page.close();
+  const natif = ['window.__QB_NATIF = {};'];
+  const { resultats, erreurs } = await avecPage(navigateur, { url: base + 'editeur.html', scripts: natif }, async ({ page, erreurs: e }) => ({
+    resultats: await page.evaluate((liste) => {
+      const { TYPES: T, Buffer: B } = window.qbMoteur;
+      return liste.map(({ type, nom, b64 }) => {
+        try {
+          const modele = T[type].lire(B.from(b64, 'base64'));
+          const sortie = T[type].ecrire(modele);
+          const octets = typeof sortie === 'string' ? B.from(sortie, 'utf8') : B.from(sortie);
+          return { type, nom, modele: JSON.stringify(modele), b64: octets.toString('base64') };
+        } catch (e) {
+          return { type, nom, erreur: e.message, classe: e.name };
+        }
+      });
+    }, corpus),
+    erreurs: e.map((x) => x.message),
+  }));
   assert.deepEqual(erreurs, []);
   for (const r of resultats) {
     const c = tousLesCas().find((k) => k.type === r.type && k.nom === r.nom);

@@ -1,6 +1,7 @@
 // Drives the real program under Xvfb through its test-only control channel
 // (build/quillamberton-controle: the program teachers start plus JSON orders on
 // standard input and one JSON line per event on standard output).
+import { before, after } from 'node:test';
 import { spawn, spawnSync } from 'node:child_process';
 import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -12,14 +13,30 @@ export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
 export const CONTROLE = join(BUILD, 'quillamberton-controle');
 
-// One X server for a test file; every program of the file shares it.
-export async function demarrerXvfb() {
+// One X server for a test file; every program of the file shares it. On a
+// crowded machine a server can stall before it names its display: it is then
+// killed (a child left running would keep the test file from ever ending) and
+// another one started, three times at most.
+export async function demarrerXvfb(essais = 3) {
+  for (let essai = 1; ; essai++) {
+    try {
+      return await lancerXvfb();
+    } catch (e) {
+      if (essai >= essais) throw e;
+    }
+  }
+}
+
+async function lancerXvfb() {
   const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
   const numero = await new Promise((ok, ko) => {
     let texte = '';
-    const minuteur = setTimeout(() => ko(new Error('Xvfb ne démarre pas')), 15000);
+    const minuteur = setTimeout(() => {
+      xvfb.kill('SIGKILL');
+      ko(new Error('Xvfb ne démarre pas'));
+    }, 15000);
     xvfb.stdio[3].on('data', (d) => {
       texte += d;
       if (texte.includes('\n')) {
@@ -27,13 +44,31 @@ export async function demarrerXvfb() {
         ok(texte.trim());
       }
     });
-    xvfb.on('exit', (c) => ko(new Error('Xvfb s\'est arrêté : ' + c)));
+    xvfb.on('exit', (c) => {
+      clearTimeout(minuteur);
+      ko(new Error('Xvfb s\'est arrêté : ' + c));
+    });
   });
   return {
     display: ':' + numero,
     arreter() {
       xvfb.kill('SIGTERM');
     },
+  };
+}
+
+/**
+ * For a test file: one X server started before its tests and stopped after;
+ * answers `avecProgramme(options, corps)`, `avecProgrammeSur` on that server,
+ * and `ecran()`, its display.
+ */
+export function programmesSousXvfb() {
+  let x;
+  before(async () => { x = await demarrerXvfb(); });
+  after(() => x?.arreter());
+  return {
+    avecProgramme: (options, corps) => avecProgrammeSur(x.display, options, corps),
+    ecran: () => x.display,
   };
 }
 

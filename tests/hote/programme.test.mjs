@@ -1,19 +1,13 @@
 // The real program under Xvfb with its command router: the close protocol,
 // the start-up file, windows sharing browser storage, message boxes,
 // clipboard and opening addresses with the desktop's handler.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, chmodSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { avecProgrammeSur, demarrerXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+import { programmesSousXvfb, dossiersUtilisateur } from './outils-hote.mjs';
 
-let x;
-before(async () => {
-  x = await demarrerXvfb();
-});
-after(() => x?.arreter());
-
-const avecProgramme = (options, corps) => avecProgrammeSur(x.display, options, corps);
+const { avecProgramme } = programmesSousXvfb();
 
 const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 

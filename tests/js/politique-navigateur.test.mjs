@@ -11,7 +11,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import http from 'node:http';
 import https from 'node:https';
-import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage, NOM_GLOBAL_NATIF } from '../outils/navigateur.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const serveurRessources = join(racine, 'build', 'qb-ressources');
@@ -79,17 +79,16 @@ after(async () => {
   if (temp) rmSync(temp, { recursive: true, force: true });
 });
 
-async function ouvrir(origine, chemin) {
-  const contexte = await navigateur.newContext({ ignoreHTTPSErrors: true });
-  const page = await contexte.newPage();
-  const reponse = await page.goto(origine + chemin);
-  return { contexte, page, reponse };
+// `corps({ page, reponse })` on the address, in a context closed afterwards
+// (`scripts`: init scripts of the top frame).
+function ouvrir(origine, chemin, corps, scripts = []) {
+  return avecPage(navigateur, { contexte: { ignoreHTTPSErrors: true }, scripts },
+    async ({ page }) => corps({ page, reponse: await page.goto(origine + chemin) }));
 }
 
 test('une page d\'essai sous la politique réelle', async (t) => {
   const origine = await demarrerServeurRessources(['--dossier', join(racine, 'tests', 'fixtures', 'politique')]);
-  const { contexte, page, reponse } = await ouvrir(origine, '/page');
-  try {
+  await ouvrir(origine, '/page', async ({ page, reponse }) => {
     assert.equal(reponse.status(), 200);
     const politique = reponse.headers()['content-security-policy'];
     assert.match(politique, /script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval' 'sha256-/);
@@ -137,20 +136,15 @@ test('une page d\'essai sous la politique réelle', async (t) => {
       const violations = await page.evaluate(() => window.violations);
       assert.ok(violations.some((v) => v.directive === 'connect-src' && v.adresse.startsWith('https://autre.example')));
     });
-  } finally {
-    await contexte.close();
-  }
+  });
 });
 
 test('un script écrit dans un cadre srcdoc ne s\'exécute pas', async () => {
   const origine = await demarrerServeurRessources(['--dossier', join(racine, 'tests', 'fixtures', 'politique')]);
-  const { contexte, page } = await ouvrir(origine, '/cadre.html');
-  try {
+  await ouvrir(origine, '/cadre.html', async ({ page }) => {
     await page.waitForTimeout(300);
     assert.deepEqual(await page.evaluate(() => window.depuisCadre), []);
-  } finally {
-    await contexte.close();
-  }
+  });
 });
 
 test('le script en ligne d\'une page aux fins de ligne CR LF et CR garde son empreinte', async () => {
@@ -159,22 +153,16 @@ test('le script en ligne d\'une page aux fins de ligne CR LF et CR garde son emp
   writeFileSync(join(dossier, 'page.html'),
     '<!DOCTYPE html>\r\n<html><body>\r\n<script>\r\n  window.ok = 1;\r  window.ok += 1;\r\n</script>\r\n</body></html>\r\n');
   const origine = await demarrerServeurRessources(['--dossier', dossier]);
-  const { contexte, page } = await ouvrir(origine, '/page.html');
-  try {
+  await ouvrir(origine, '/page.html', async ({ page }) => {
     await page.waitForFunction(() => window.ok === 2, null, { timeout: 5000 });
-  } finally {
-    await contexte.close();
-  }
+  });
 });
 
 test('la page d\'accueil de la table embarquée affiche le produit et sa version', async () => {
   const origine = await demarrerServeurRessources();
-  const contexte = await navigateur.newContext();
-  const page = await contexte.newPage();
   // a native side that answers nothing: the page's scripts all run under the policy
-  await page.addInitScript(() => { window.__QB_NATIF = { invoke: async () => null }; });
-  const reponse = await page.goto(`${origine}/accueil.html`);
-  try {
+  const natifMuet = `window.${NOM_GLOBAL_NATIF} = { invoke: async () => null };`;
+  await ouvrir(origine, '/accueil.html', async ({ page, reponse }) => {
     assert.ok(reponse.headers()['content-security-policy']);
     await page.waitForFunction(() => /^Version \d/.test(document.getElementById('version').textContent));
     assert.equal(await page.textContent('h1'), application.produit);
@@ -187,7 +175,5 @@ test('la page d\'accueil de la table embarquée affiche le produit et sa version
     const absente = await page.goto(`${origine}/`);
     assert.equal(absente.status(), 500);
     assert.equal(await absente.text(), 'asset not found: index.html');
-  } finally {
-    await contexte.close();
-  }
+  }, [natifMuet]);
 });

@@ -2,7 +2,7 @@
 // the start steps, and publishes qbMoteur in the program's windows.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { servirBundle } from '../outils/bundle-moteur.mjs';
 
 const CFG = Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?><hotpot-config-file><global><check-caption>V\xe9rifier</check-caption><include-next-ex>1</include-next-ex></global></hotpot-config-file>', 'latin1');
@@ -23,54 +23,44 @@ after(async () => {
 });
 
 test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris et gardés', async () => {
-  const contexte = await navigateur.newContext();
-  const page = await contexte.newPage();
-  const erreurs = [];
-  page.on('pageerror', (e) => erreurs.push(e.message));
-  await page.addInitScript((b64) => {
-    window.__QB_NATIF = {};
-    window.__QB_CFG_B64 = b64;
-  }, CFG.toString('base64'));
-  await page.goto(base + 'editeur.html');
-  const r = await page.evaluate(() => {
-    const { TYPES, Defauts, Buffer } = window.qbMoteur;
-    const g = Defauts.modeleGlobalDefaut();
-    const jm = Defauts.reglagesDefaut('jmatch');
-    const fr = Defauts.lireCfg('/moteur/cfg-langues/fr.cfg');
-    return {
-      types: Object.keys(TYPES),
-      check: g['check-caption'],
-      suivant: g['include-next-ex'],
-      finish: jm['finish-caption'],
-      b64: Buffer.from('é€', 'utf8').toString('base64'),
-      stocke: localStorage.getItem('qb-fichier:/user/virudiv8.cfg') !== null,
-      frGlobal: Object.keys(fr.global).length > 0,
-      hp: 'hp' in window,
-    };
-  });
-  assert.deepEqual(erreurs, []);
-  assert.deepEqual(r.types, ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
-  assert.equal(r.check, 'Vérifier');
-  assert.equal(r.suivant, '1', 'a user file is taken as it stands');
-  assert.equal(r.finish, 'Finish');
-  assert.equal(r.b64, Buffer.from('é€', 'utf8').toString('base64'));
-  assert.equal(r.stocke, true);
-  assert.equal(r.frGlobal, true);
+  const natif = ['window.__QB_NATIF = {};'];
+  await avecPage(navigateur, { url: base + 'editeur.html', scripts: natif, cfgB64: CFG.toString('base64') }, async ({ page, contexte, erreurs }) => {
+    const r = await page.evaluate(() => {
+      const { TYPES, Defauts, Buffer } = window.qbMoteur;
+      const g = Defauts.modeleGlobalDefaut();
+      const jm = Defauts.reglagesDefaut('jmatch');
+      const fr = Defauts.lireCfg('/moteur/cfg-langues/fr.cfg');
+      return {
+        types: Object.keys(TYPES),
+        check: g['check-caption'],
+        suivant: g['include-next-ex'],
+        finish: jm['finish-caption'],
+        b64: Buffer.from('é€', 'utf8').toString('base64'),
+        stocke: localStorage.getItem('qb-fichier:/user/virudiv8.cfg') !== null,
+        frGlobal: Object.keys(fr.global).length > 0,
+        hp: 'hp' in window,
+      };
+    });
+    assert.deepEqual(erreurs, []);
+    assert.deepEqual(r.types, ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
+    assert.equal(r.check, 'Vérifier');
+    assert.equal(r.suivant, '1', 'a user file is taken as it stands');
+    assert.equal(r.finish, 'Finish');
+    assert.equal(r.b64, Buffer.from('é€', 'utf8').toString('base64'));
+    assert.equal(r.stocke, true);
+    assert.equal(r.frGlobal, true);
 
-  // A later window without the injected file reads the copy in browser storage.
-  const autre = await contexte.newPage();
-  await autre.addInitScript(() => { window.__QB_NATIF = {}; });
-  await autre.goto(base + 'autre.html');
-  assert.equal(await autre.evaluate(() => window.qbMoteur.Defauts.modeleGlobalDefaut()['check-caption']), 'Vérifier');
-  await contexte.close();
+    // A later window without the injected file reads the copy in browser storage.
+    const autre = await contexte.newPage();
+    await autre.addInitScript(() => { window.__QB_NATIF = {}; });
+    await autre.goto(base + 'autre.html');
+    assert.equal(await autre.evaluate(() => window.qbMoteur.Defauts.modeleGlobalDefaut()['check-caption']), 'Vérifier');
+  });
 });
 
 test('sans pont natif : rien n’est publié, la page ne casse pas', async () => {
-  const page = await navigateur.newPage();
-  const erreurs = [];
-  page.on('pageerror', (e) => erreurs.push(e.message));
-  await page.goto(base + 'eleve.html');
-  assert.equal(await page.evaluate(() => typeof window.qbMoteur), 'undefined');
-  assert.deepEqual(erreurs, []);
-  await page.close();
+  await avecPage(navigateur, { url: base + 'eleve.html' }, async ({ page, erreurs }) => {
+    assert.equal(await page.evaluate(() => typeof window.qbMoteur), 'undefined');
+    assert.deepEqual(erreurs, []);
+  });
 });

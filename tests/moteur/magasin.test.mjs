@@ -1,6 +1,6 @@
 // Every file of the template store that the engine and the tools rely on is
 // there. The files of the parts already built (settings and languages, the
-// shared page frame, the QMatch and QMap pages) must always be present; the
+// shared page frame, the QMatch, QMap, QQuiz and QCloze pages) must always be present; the
 // others come with the other tools' pages, the unit builder and the speaking
 // exercise, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
 // require them all). The store holds no template that no list knows, the
@@ -12,15 +12,16 @@ import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
-  choix: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  fia: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  fib: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  glisser: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  jg: ['extra.cs_', 'jcloze7.ht_', 'jcloze7.js_'],
-  jcdd: ['jcloze7.ht_', 'jcloze7.js_'],
+  choix: ['extra.cs_', 'jcloze7.js_'],
+  fia: ['extra.cs_', 'jcloze7.js_'],
+  fib: ['extra.cs_', 'jcloze7.js_'],
+  glisser: ['extra.cs_', 'jcloze7.js_'],
+  jg: ['extra.cs_', 'jcloze7.js_'],
+  jcdd: ['jcloze7.js_'],
   dictee: ['dictee-barre.ht_', 'dictee7.js_', 'extra.cs_'],
   jmem: ['djmatch7.ht_'],
   jmh: ['djmatch7.js_'],
@@ -33,6 +34,7 @@ const variantes = {
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
 const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
 const FORMATS_QMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
+const FORMATS_QCLOZE = ['choix', 'fia', 'fib', 'glisser', 'jg', 'jcdd', 'dictee'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
   'page commune': [
@@ -44,9 +46,14 @@ const ATTENDUS = {
       'qmap7.ht_', 'qmap7.js_', 'qmap7.cs_', 'jmm7.ht_', 'jmm7.js_', 'jhs7.ht_', 'jhs7.js_', 'jct7.ht_', 'jct7.js_'].map((n) => `/moteur/templates/${n}`),
     ...variantesDe(FORMATS_QMATCH),
   ],
+  'QQuiz et QCloze': [
+    ...hp7(['jquiz7.ht_', 'jquiz7-co.ht_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
+      'jcloze7.ht_', 'jcloze7.js_', 'jcloze7.cs_', 'jcloze7-fautes.js_', 'jcloze7-fautes.cs_', 'jcloze7-choix.js_']),
+    ...variantesDe(FORMATS_QCLOZE),
+  ],
   outils: [
-    ...hp7(['jquiz7.ht_', 'jcloze7.ht_', 'jcross7.ht_', 'jmix7.ht_', 'djmix7.ht_', 'jquiz7.js_', 'jcloze7.js_', 'jcross7.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-plusieurs.js_', 'djmix7-plusieurs-bloc.js_', 'hp7card.js_', 'hp7checkshortanswer.js_']),
-    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f))),
+    ...hp7(['jcross7.ht_', 'jmix7.ht_', 'djmix7.ht_', 'jcross7.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-plusieurs.js_', 'djmix7-plusieurs-bloc.js_', 'hp7card.js_']),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),
@@ -55,7 +62,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   assert.equal(ATTENDUS.moteur.length, 25);
@@ -98,7 +105,7 @@ test('le magasin ne garde aucun gabarit que les listes ne connaissent pas', () =
   assert.deepEqual(gabarits.filter((c) => !connus.has(c)), []);
 });
 
-test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre commun', () => {
+test('les pages des outils faits lisent exactement leurs gabarits et ceux du cadre commun', () => {
   const lus = new Set();
   const lireFichier = fsVirtuel.readFileSync;
   fsVirtuel.readFileSync = function (chemin, ...reste) {
@@ -106,11 +113,11 @@ test('les pages QMatch et QMap lisent exactement leurs gabarits et ceux du cadre
     return lireFichier.call(this, chemin, ...reste);
   };
   try {
-    for (const forme of FORMES) pageDe(forme);
+    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) pageDe(forme);
   } finally {
     fsVirtuel.readFileSync = lireFichier;
   }
-  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap']].filter(estGabarit).sort();
+  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap'], ...ATTENDUS['QQuiz et QCloze']].filter(estGabarit).sort();
   assert.deepEqual([...lus].filter(estGabarit).sort(), attendus);
 });
 

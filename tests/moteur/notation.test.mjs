@@ -7,10 +7,13 @@ import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 import {
   pourcent, pourcentProche, phraseScore, scoreAssociation, bilanGlisser, messageAssociation, scoreDemiPenalites, messageImage,
-  scoreMemoire, scoreCartes,
+  scoreMemoire, scoreCartes, scoreChoixMultiple, scoreMultiSelection, scoreReponseCourte, scoreQuiz, rapportQuestion,
+  ligneAvancement, comparerReponse, scoreTrou, scoreTrous, scoreChoixTrou, indiceTrou, messageTrous, messageChoix,
+  scoreFia, scoreFib, partiesMessage, motsDictee, corrigerDictee, scoreDictee,
 } from '../../moteur/templates-hp7/notation.mjs';
 import { lireModule } from '../../moteur/gabarits.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
 
 const table = (f, cas) => {
@@ -85,6 +88,123 @@ describe('scores', () => {
   });
 });
 
+describe('quiz scores', () => {
+  test('multiple choice: tries against the answers offered, the percents gathered', () => {
+    table(scoreChoixMultiple, [
+      // Three answers: right at once; at the second try; both wrong answers first.
+      [[3, 1, 0, 100], 1], [[3, 2, 0, 100], 0.5], [[3, 3, 0, 0], 0],
+      // A right answer whose percent reads 0 (the page counts it 100): never infinite or negative.
+      [[3, 1, 0, 0], 0], [[4, 0, 0, 0], 0],
+      // The hybrid's short-answer hints count as tries; a whole answer's worth ends at 0.
+      [[3, 1, 0.5, 100], 0.75], [[3, 1, 1, 100], 0],
+      [[1, 4, 0, 0], 1], [[0, 1, 0, 0], 1],
+      // A wrong answer with partial credit; percents above 100 never give more than 1.
+      [[3, 2, 0, 150], (3 - 200 / 150) / 2], [[2, 1, 0, 300], 1],
+    ]);
+  });
+
+  test('multi-select, short answers and the weighted score', () => {
+    table(scoreMultiSelection, [[[4, 1], 1], [[4, 2], 0.75], [[4, 6], 0], [[0, 1], 0]]);
+    table(scoreReponseCourte, [
+      // Right at the second try after a partial match of 80.
+      [[180, 2, 0], 0.9], [[100, 1, 0], 1], [[100, 1, 0.25], 0.8], [[100, 1, 1], 0], [[0, 0, 0], 0],
+    ]);
+    table(scoreQuiz, [
+      // Weights 100 and 50, scores 1 and 0.
+      [[[100, 50], [1, 0]], 66],
+      [[[100, 100, 100, 100], [1, 0.5, 0.75, 0.9]], 78], [[[1], [0.58]], 58],
+      [[[], []], 100], [[[0, 0], [1, 0]], 100], [[[100, -300], [1, 1]], 0],
+    ]);
+  });
+
+  test('what a platform is told of a question: never a negative or unknown score', () => {
+    table(rapportQuestion, [
+      [[1, 1], { Status: 'completed', Raw: 100 }], [[2, 0.5], { Status: 'completed', Raw: 50 }],
+      [[3, 0.29], { Status: 'completed', Raw: 29 }],
+      // Tried, not done yet (its score still -1); never tried; ended by show-answer without a try.
+      [[2, -1], { Status: 'incomplete', Raw: 0 }], [[0, -1], { Status: 'incomplete', Raw: 0 }],
+      [[0, 0], { Status: 'incomplete', Raw: 0 }], [[1, NaN], { Status: 'incomplete', Raw: 0 }],
+    ]);
+    table(ligneAvancement, [[[2, 5, 'Fini.', 'Fait :'], 'Fait : 2/5.'], [[5, 5, 'Fini.', 'Fait :'], 'Fini.']]);
+  });
+
+  test('a typed answer against an expected one', () => {
+    const c = (tape, attendue, casse = false, ponct = false) => {
+      const r = comparerReponse(tape, attendue, casse, ponct);
+      return [Math.round(r.Match * 100) / 100, r.Start, r.Middle, r.End, r.Hint];
+    };
+    table(c, [
+      [['house', 'horse'], [80, 'ho', 'u', 'se', 'r']],
+      [['hose', 'horse'], [80, 'ho', '_', 'se', 'r']],
+      [['horses', 'horse'], [83, 'horse', 's', '', '']],
+      [['Horse', 'horse'], [100, 'Horse', '', '', '']],
+      [['Horse', 'horse', true], [80, '', 'H', 'orse', 'h']],
+      [['xyz', 'horse'], [0, '', 'xyz', '', 'h']],
+      [['Hello, world!', 'hello world', false, true], [100, 'Hello world', '', '', '']],
+      [['Hello, world!', 'hello world'], [45.45, 'Hello', ', world!', '', ' ']],
+      [['l\u2019eau', 'leau', false, true], [100, 'leau', '', '', '']],
+    ]);
+    assert.equal(comparerReponse('house', 'horse', false, false).Penalty, 0.2);
+  });
+});
+
+describe('gap scores', () => {
+  test('typed gaps: letters less penalties, halved with the clue; the text out of its gaps', () => {
+    table(scoreTrou, [[[5, 2, false], 0.6], [[5, 2, true], 0.3], [[5, 0, false], 1], [[3, 7, false], 0], [[0, 0, false], 0]]);
+    table(scoreTrous, [[[[1, 0]], 50], [[[0.6, 0.3, 1]], 63], [[[0.58]], 58], [[[]], 0]]);
+  });
+
+  test('chosen gaps, finding the mistakes, dictation', () => {
+    table(scoreChoixTrou, [
+      [[1, 2, false], 0.5], [[2, 3, false], 1 - 2 / 3], [[0, 3, true], 0.5], [[2, 2, false], 0], [[5, 2, false], 0], [[0, 0, false], 0],
+    ]);
+    table(scoreFia, [[[4, 2], 66], [[1, 2], 33], [[3, 0], 100], [[0, 0], 0]]);
+    table(scoreFib, [[[2, 2, 1], 66], [[1.5, 2, 0], 75], [[0, 0, 0], 0]]);
+    table(scoreDictee, [[[[4], [6]], 66], [[[4, 3], [7, 3]], 70], [[[], []], 0]]);
+  });
+
+  test('hint letters: the longest shared beginning and one letter more', () => {
+    table(indiceTrou, [
+      [['', ['sofa', 'couch'], false], 's'], [['so', ['sofa', 'couch'], false], 'sof'],
+      [['CO', ['sofa', 'couch'], false], 'cou'], [['CO', ['sofa', 'couch'], true], 's'],
+      // A space as the next letter brings the one after it.
+      [['ice', ['ice cream'], false], 'ice c'], [['sofa', ['sofa'], false], 'sofa'], [['x', [], false], 'x'],
+    ]);
+  });
+
+  test('the words of a dictation and their correction', () => {
+    assert.deepEqual(motsDictee('« L\u2019école, c\u02bcest… » 12 !', false).map((m) => [m.Cle, m.Forme]),
+      [["l'école", "L'école,"], ["c'est", "c'est…"], ['12', '12']]);
+    const cas = (tape) => {
+      const r = corrigerDictee(tape, ['Brother is ten.', 'My brother is twelve years old.'], false);
+      return [r.Right, r.Total, r.Paires.map((p) => p.Type).join(' '), r.Modele];
+    };
+    table(cas, [
+      [['my brother is 12 years'], [4, 6, 'ok ok ok faux ok manque', 'My brother is twelve years old.']],
+      // A word too many raises the total.
+      [['my brother very is 12 years'], [4, 7, 'ok ok trop ok faux ok manque', 'My brother is twelve years old.']],
+      [['My brother is twelve years old'], [6, 6, 'ok ok ok ok ok ok', 'My brother is twelve years old.']],
+      [['brother is ten'], [3, 3, 'ok ok ok', 'Brother is ten.']],
+      [[''], [0, 3, 'manque manque manque', 'Brother is ten.']],
+    ]);
+    assert.equal(corrigerDictee('Ten', ['ten'], true).Right, 0);
+    // The answers come as plain text: signs that look like markup are words.
+    assert.deepEqual(corrigerDictee('a<b et c>d', ['a<b et c>d'], false).Paires.map((p) => p.Type), ['ok', 'ok', 'ok']);
+  });
+
+  test('check messages and the parts of a settings text', () => {
+    table(messageTrous, [
+      [[true, 'S 100%.', 'Bravo', 'Encore'], 'Bravo<br />S 100%.<br />'],
+      [[false, 'S 50%.', 'Bravo', 'Encore'], 'S 50%.<br />Encore'],
+    ]);
+    table(messageChoix, [
+      [[true, 'S 100%.', 'Bravo', 'Encore'], 'Bravo<br />S 100%.<br />'],
+      [[false, 'S 50%.', 'Bravo', 'Encore'], 'S 50%.<br /><br />Encore'],
+    ]);
+    table(partiesMessage, [[['Bien ! ## Super !##  ##'], ['Bien !', 'Super !']], [[''], []]]);
+  });
+});
+
 describe('score texts', () => {
   test('the score sentence and the check messages', () => {
     table(phraseScore, [[['Your score is', 75], 'Your score is 75%.'], [['', 0], ' 0%.']]);
@@ -115,7 +235,7 @@ describe('the module in the pages', () => {
   });
 
   test('every page that scores carries it once, as it stands', () => {
-    for (const forme of FORMES) {
+    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) {
       const html = pageDe(forme);
       assert.equal(html.split(texte).length, 2, forme);
     }

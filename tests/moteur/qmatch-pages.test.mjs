@@ -11,6 +11,7 @@ import { TYPES } from '../../moteur/registre.mjs';
 import { donneesAssociation, donneesCategories, zonesImage } from '../../moteur/types/qmatch-pages.mjs';
 import { FORMES, modeleDe } from '../outils/pages-qmatch.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
+import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
 
 const paire = (g, d, gfixe = false, dfixe = false) => ({ g, gfixe, d, dfixe });
@@ -152,14 +153,20 @@ describe('picture pages', () => {
 test('command line: a page for every corpus file', () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-pages-'));
   try {
-    const marques = { liste: 'MatchTable', glisser: 'JSDJMatch7', jmem: 'MemoryArea', cartes: 'CarteRecto', jmm: 'id="Tray"', jhs: 'id="Consigne"', jct: 'id="JctCases"' };
-    for (const forme of FORMES) {
+    const marques = {
+      liste: 'MatchTable', jmem: 'MemoryArea', cartes: 'CarteRecto', jmm: 'id="Tray"', jhs: 'id="Consigne"', jct: 'id="JctCases"',
+      'quiz.jqz': 'id="Q_2_Guess"', 'quiz-ecoute.jqz': 'id="COBlock"', 'trous.jcl': 'id="Gap1" class="GapBox"',
+      'dictee.jcl': 'id="DicteeTout"', 'fia.jcl': "var DisplayMode", 'fib.jcl': 'var SomeWrongText', 'jcdd.jcl': 'var SharedList',
+      'choix.jcl': 'function Choose', 'glisser.jcl': 'var BankOrder', 'jg.jcl': 'function ShowGloss',
+    };
+    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) {
       const sortie = join(dossier, `${forme}.htm`);
-      execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', `${DOSSIER_PAGES}${forme}.jmt`, sortie]);
+      const fichier = `${DOSSIER_PAGES}${forme}${/\.\w+$/.test(forme) ? '' : '.jmt'}`;
+      execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', fichier, sortie]);
       const page = readFileSync(sortie, 'utf8');
       assert.match(page, /^<!DOCTYPE html>/, forme);
       assert.doesNotMatch(page, /\[str[A-Za-z]/, forme);
-      if (marques[forme] && marques[forme] !== 'JSDJMatch7') assert.ok(page.includes(marques[forme]), forme);
+      if (marques[forme]) assert.ok(page.includes(marques[forme]), forme);
     }
   } finally {
     rmSync(dossier, { recursive: true, force: true });

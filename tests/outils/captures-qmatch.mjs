@@ -1,12 +1,14 @@
-// One screenshot of each QMatch and QMap page form.
+// One screenshot of each student page form of the corpus (QMatch and QMap
+// forms by name, the others by file name: quiz.jqz, fia.jcl...).
 //   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
-// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.jmt).
+// --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
-import { FORMES, pageDe, imagePng } from './pages-qmatch.mjs';
+import { FORMES, pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
+import { MODELES_QUESTIONS } from './corpus-questions.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -23,9 +25,10 @@ const srv = await demarrerServeur();
 srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
 srv.publier('/plan#2.png', imagePng());
 srv.publier('/sounds/a.wav', wavSinus(1));
+for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
 try {
-  for (const forme of FORMES.filter((f) => choisies.length === 0 || choisies.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(difficile ? `${forme}-difficile` : forme, look ? { g: { 'page-look': look } } : {}));
+  for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)].filter((f) => choisies.length === 0 || choisies.includes(f))) {
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, look ? { g: { 'page-look': look } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
     page.on('pageerror', (e) => console.error(forme, e.message));
@@ -35,7 +38,7 @@ try {
     const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
     await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
     await page.waitForTimeout(400);
-    const fichier = join(sortie, `${forme}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    const fichier = join(sortie, `${forme.replace(/\./g, '-')}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
     await page.screenshot({ path: fichier });
     console.log(fichier);
     await contexte.close();

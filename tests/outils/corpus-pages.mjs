@@ -66,28 +66,28 @@ export const MODELES = {
 // quotes, "&", stray "<", long texts, pictures and sounds in items, many
 // pairs and categories, empty fields, a reading text, a timer, SCORM,
 // results sending, and settings addresses that try to run script.
-const avec = (m, { secondes, lecture } = {}) => {
+export const avec = (m, { secondes, lecture } = {}) => {
   if (secondes) m.minuteur = { actif: true, secondes: String(secondes) };
   if (lecture) m.lecture = { actif: true, titre: 'À lire « d’abord »', texte: lecture };
   return m;
 };
-const LONG = [
+export const LONG = [
   'celui qui travaille avec soin tous les jours.',
   'la capitale du Japon, au bord de sa grande baie',
   'une déclaration d’amour aux nombres premiers.',
   'un chat et une souris qui se poursuivent sans fin',
   'il a accepté la proposition sans hésiter du tout',
 ];
-const TRES_LONG = 'Une réponse très longue, écrite d’un seul tenant, qui décrit « en détail » ce que l’élève doit reconnaître '
+export const TRES_LONG = 'Une réponse très longue, écrite d’un seul tenant, qui décrit « en détail » ce que l’élève doit reconnaître '
   + 'parmi toutes les autres réponses proposées dans la liste 😀.';
-const PIEGES = {
+export const PIEGES = {
   'include-contents': '1', 'contents-url': 'javascript:window.__pirate=1',
   'include-next-ex': '1', 'graphic-url': 'x.png); } </style><script>window.__pirate=3</script><style>a{b:url(y.png',
 };
-const SUIVANT_PIEGE = { 'next-ex-url': 'suite.htm" autofocus onfocus="window.__pirate=2' };
-const LECTURE = 'Un texte à lire assez long pour occuper sa colonne : les élèves le lisent avant de répondre. '.repeat(6).trim();
-const SON = '<audio data-audio="1" controls><source src="sounds/a.wav" type="audio/wav"></audio>';
-const IMAGE = '<img src="carte.png" width="60" height="45" alt="carte">';
+export const SUIVANT_PIEGE = { 'next-ex-url': 'suite.htm" autofocus onfocus="window.__pirate=2' };
+export const LECTURE = 'Un texte à lire assez long pour occuper sa colonne : les élèves le lisent avant de répondre. '.repeat(6).trim();
+export const SON = '<audio data-audio="1" controls><source src="sounds/a.wav" type="audio/wav"></audio>';
+export const IMAGE = '<img src="carte.png" width="60" height="45" alt="carte">';
 
 export const DIFFICILES = {
   liste: avec(qmatch('liste', 'Associer <i>les</i> mots & « expressions » 🎉', [

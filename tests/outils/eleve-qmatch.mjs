@@ -1,5 +1,7 @@
 // What a student does on the QMatch and QMap pages, for the Chromium tests.
+import { before, after } from 'node:test';
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
+import { avecPage, HORLOGE_FIGEE } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
 
 // Settings that make the texts of the pages easy to check.
@@ -12,26 +14,47 @@ export function reglages(jm = {}, g = {}, extra = {}) {
   return { jm: { ...TEXTES.jm, ...jm }, g: { ...TEXTES.g, ...g }, ...extra };
 }
 
-export async function demarrer() {
+async function demarrer() {
   const nav = await lancerNavigateur();
   const srv = await demarrerServeur();
   srv.publier('/carte.png', imagePng());
   return { nav, srv };
 }
 
-// A fresh context and page; horloge: install the fake clock before loading,
-// paused, so that page time moves only by the test's clock.runFor (a slow
-// machine then cannot run a timer out before the student has answered).
-export async function ouvrir(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}) {
-  const contexte = await nav.newContext({ viewport });
-  const page = await contexte.newPage();
-  const erreurs = erreursDe(page);
-  if (horloge) {
-    await page.clock.install({ time: 1_800_000_000_000 });
-    await page.clock.pauseAt(1_800_000_001_000);
-  }
-  await page.goto(adresse);
-  return { contexte, page, erreurs };
+/**
+ * For a test file: the browser and the server started before its tests, with
+ * the pages that `publier(srv)` publishes, and stopped after; answers the
+ * object that holds them then ({ nav, srv }).
+ */
+export function environnementEleve(publier) {
+  const env = {};
+  before(async () => {
+    Object.assign(env, await demarrer());
+    publier(env.srv);
+  });
+  after(async () => {
+    await env.nav?.close();
+    await env.srv?.fermer();
+  });
+  return env;
+}
+
+// `corps({ page, contexte, erreurs })` on a fresh context and page at
+// `adresse`, the context closed afterwards whatever happens. horloge: the
+// fake clock installed before loading, paused, so that page time moves only
+// by the test's clock.runFor (a slow machine then cannot run a timer out
+// before the student has answered).
+export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}, corps) {
+  return avecPage(nav, { contexte: { viewport }, ...(horloge ? HORLOGE_FIGEE : {}) }, async (o) => {
+    const erreurs = erreursDe(o.page);
+    await o.page.goto(adresse);
+    return corps({ ...o, erreurs });
+  });
+}
+
+// Waits until the page's exercise object (JsonEx, DragEx...) says it is ready.
+export async function pret(page, objet = 'JsonEx') {
+  await page.waitForFunction((o) => window[o] && window[o].Ready === true, objet);
 }
 
 // The text of the feedback box once it is open, then the box closed with OK.

@@ -10,9 +10,10 @@ import { existsSync, mkdtempSync, mkdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
-import { RACINE } from './navigateur.mjs';
+import { fileURLToPath } from 'node:url';
 
-export const QB_ESSAI = join(RACINE, 'build', 'qb-essai');
+// (the browser harness is not imported: node tests use this helper without a browser)
+export const QB_ESSAI = fileURLToPath(new URL('../../build/qb-essai', import.meta.url));
 export const essaiDisponible = () => existsSync(QB_ESSAI);
 
 export class EssaiNatif {
@@ -27,6 +28,7 @@ export class EssaiNatif {
     if (preparer) preparer(this.dossier);
     if (typeof args === 'function') args = args(this.dossier);
     this.evenements = [];
+    this.ecouteurs = new Set();
     this.attentes = new Map(); // command name → waiting calls, oldest first
     this.sortie = '';
     this.processus = spawn(QB_ESSAI, args, {
@@ -54,12 +56,23 @@ export class EssaiNatif {
 
   #recevoir(ligne) {
     let m;
-    try { m = JSON.parse(ligne); } catch { this.evenements.push(ligne); return; }
+    try { m = JSON.parse(ligne); } catch { this.#evenement(ligne); return; }
     const file = m && typeof m === 'object' && !Array.isArray(m) && 'appel' in m ? this.attentes.get(m.appel) : null;
-    if (!file || file.length === 0 || !('reponse' in m || 'erreur' in m)) { this.evenements.push(m); return; }
+    if (!file || file.length === 0 || !('reponse' in m || 'erreur' in m)) { this.#evenement(m); return; }
     const a = file.shift();
     if ('erreur' in m) a.rejeter(m.erreur);
     else a.resoudre(m.reponse);
+  }
+
+  #evenement(e) {
+    this.evenements.push(e);
+    for (const ecouteur of this.ecouteurs) ecouteur(e);
+  }
+
+  /** Calls `ecouteur` with every later event, as it arrives; answers the function that stops it. */
+  surEvenement(ecouteur) {
+    this.ecouteurs.add(ecouteur);
+    return () => this.ecouteurs.delete(ecouteur);
   }
 
   #ecrire(objet) {

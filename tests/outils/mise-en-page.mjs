@@ -17,7 +17,7 @@ import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
-import { pageDe, imagePng } from './pages-qmatch.mjs';
+import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
 
 export const LOOKS_MATRICE = Object.keys(LOOKS);
 export const LARGEURS = [390, 1000];
@@ -64,7 +64,8 @@ const jouerGlisser = (juste, faux) => async (page) => {
   await page.clock.runFor(500);
 };
 
-const difficile = (forme) => (look) => pageDe(`${forme}-difficile`, { g: { 'page-look': look } });
+// The page of a form's awkward-content exercise in a look.
+export const difficile = (forme) => (look) => pageDe(nomDifficile(forme), { g: { 'page-look': look } });
 
 // The QMatch and QMap page forms.
 export const FORMES_MISE_EN_PAGE = {
@@ -208,8 +209,9 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   };
   const nom = (el) => `${el.tagName.toLowerCase()}${el.id ? '#' + el.id : ''}${el.className && typeof el.className === 'string' ? '.' + el.className.trim().split(/\s+/).join('.') : ''}`;
   for (const el of document.body.querySelectorAll('*')) {
+    // Fields show text in their colour; a tick box draws none.
     const texte = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim() !== '')
-      || (/^(SELECT|INPUT)$/.test(el.tagName) && el.type !== 'hidden');
+      || (/^(SELECT|INPUT)$/.test(el.tagName) && !/^(hidden|checkbox|radio)$/.test(el.type));
     if (!texte || !visible(el)) continue;
     const c = rgba(getComputedStyle(el).color);
     if (!c || c.a < 0.1) continue;

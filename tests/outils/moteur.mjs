@@ -4,14 +4,18 @@
 //   node tests/outils/moteur.mjs ecrire KEY MODELE.json SORTIE
 //       writes the file that the type's writer gives for the model
 //   node tests/outils/moteur.mjs page FICHIER SORTIE.htm
-//       writes the student page of the exercise (tools whose pages exist)
+//       writes the student page of the exercise as the program makes it
+//       (page look and audio player included; tools whose pages exist)
 // KEY is a type key of the registry, or cfg for a settings file.
+// The engine is the one the program's pages load, reached as the bridge
+// reaches it.
 import { readFileSync, writeFileSync } from 'node:fs';
-import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
-import { Defauts } from '../../moteur/defauts.mjs';
-import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
+import { moteurPages } from '../../pages/pont/moteur-pages.js';
+import { accesMoteur } from '../../pages/pont/moteur-acces.js';
 import { octetsLatin1 } from '../../moteur/communs.mjs';
 import { ecrireOctets } from '../formats/corpus.mjs';
+
+const { TYPES, typeDuFichier, Defauts, fs: fsVirtuel } = moteurPages;
 
 function lireFichier(chemin) {
   const octets = readFileSync(chemin);
@@ -47,7 +51,7 @@ function principal([commande, ...args]) {
   }
   if (commande === 'page' && args.length === 2) {
     const { type, modele } = lireFichier(args[0]);
-    writeFileSync(args[1], TYPES[type].genererHtm(modele), 'utf8');
+    writeFileSync(args[1], accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
     return;
   }
   process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm\n');

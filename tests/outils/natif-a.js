@@ -1,114 +1,337 @@
-// Level A stand-in for the native side, installed as the page global
-// before any page script (Playwright addInitScript). It keeps files in
-// memory, answers dialogs from a queue and logs every call. Tests drive it
-// through window.__qbEssai:
-//   fichiers   { path: base64 }         files the "native side" can read
-//   dialogues  [answer, ...]            answers of the next dialogs, in order
-//   reponses   { command: value }       fixed answers (override the defaults)
-//   echecs     { command: text }        commands that fail with that text
-//   appels     [{ nom, args }]          every call, in order
-//   infos      [text]                   texts shown by `info`
-//   recents    [entry]                  the recent-files list
-// Only the top frame gets the global, as in the program.
-export function installerNatifA(config) {
-  if (window !== window.top) return;
+// Level A stand-in for the native side: files in memory, dialogs answered
+// from a queue, every call logged, and the program's own answers and texts
+// (the contract test, tests/pont/contrat.test.mjs, runs one table of cases
+// through it and through build/qb-essai and fails where they differ).
+//
+// `creerNatifA(config)` is plain logic that runs in node as well; in a page,
+// `scriptNatifA(config)` is the init script (Playwright addInitScript) that
+// installs it as the page global before any page script, in the top frame
+// only, as the program does. Tests drive it through its state
+// (window.__qbEssai in a page):
+//   fichiers     { path: base64 }     the files on disk
+//   autorises    [path]               the allow-list: paths the user chose (a
+//                                     dialog's answer, a file written, a recent
+//                                     file opened); the files given at start
+//                                     count as chosen, files added later do not
+//   dialogues    [answer, ...]        answers of the next file dialogs and
+//                                     confirmation boxes, in order (a path, a
+//                                     list of paths, null for cancel; for
+//                                     `confirmer` true/false or a button label)
+//   reponses     { command: value }   fixed answers (override the defaults)
+//   echecs       { command: text }    commands that fail with that text
+//   appels       [{ nom, args }]      every call, in order
+//   infos        [text]               texts of the message boxes shown (no answer needed)
+//   recents      [entry]              the recent-files list
+//   pressePapiers  text or null       the clipboard's text
+//   fenetres     [{ page, chemin }]   editor windows opened
+//   ia           the AI settings written (null: none yet)
+// config.site: the maker's site host, for `ouvrir_url`; config.langues: the
+// interface language codes `choisir_langue` takes (both the program's own
+// unless given).
+//
+// Paths are this system's: "/" alone separates components and letter case
+// counts. The function must stay self-contained: its source text is the init
+// script.
+import { SITE_HOTE } from '../../web/application.mjs';
+import { LANGUES } from '../../pages/interface/langue.js';
+
+// What the stand-in takes from the program's own sources: its site and its interface languages.
+const PROGRAMME = { site: SITE_HOTE, langues: LANGUES.map(([code]) => code) };
+
+export function creerNatifA(config) {
   const cfg = config || {};
   const etat = {
     fichiers: { ...(cfg.fichiers || {}) },
+    autorises: [...Object.keys(cfg.fichiers || {}), ...(cfg.autorises || [])],
     dialogues: [...(cfg.dialogues || [])],
     reponses: { ...(cfg.reponses || {}) },
     echecs: { ...(cfg.echecs || {}) },
     appels: [],
     infos: [],
     recents: [...(cfg.recents || [])],
+    pressePapiers: cfg.pressePapiers ?? null,
+    fenetres: [],
+    ia: null,
   };
-  const nomDe = (c) => String(c).slice(Math.max(String(c).lastIndexOf('/'), String(c).lastIndexOf('\\')) + 1);
-  const enB64 = (t) => btoa(String.fromCharCode(...new TextEncoder().encode(t)));
+  const NON_CHOISI = 'fichier non choisi dans Quillamberton';
+  const MAX_RECENTS = 10;
+  const a = Object.prototype.hasOwnProperty;
+  const present = (c) => a.call(etat.fichiers, c);
+  const nomDe = (c) => String(c).split('/').filter((m) => m !== '' && m !== '.').pop() ?? '';
+  const dossierDe = (c) => {
+    const i = String(c).lastIndexOf('/');
+    return i < 0 ? null : String(c).slice(0, i);
+  };
+  const extension = (c) => {
+    const n = nomDe(c);
+    const i = n.lastIndexOf('.');
+    return i <= 0 ? '' : n.slice(i + 1).toLowerCase();
+  };
+  const enB64 = (t) => {
+    let binaire = '';
+    for (const octet of new TextEncoder().encode(t)) binaire += String.fromCharCode(octet);
+    return btoa(binaire);
+  };
+  const texteDe = (b64) => atob(b64);
   const dialogue = () => (etat.dialogues.length ? etat.dialogues.shift() : null);
-  const lire = (chemin) => {
-    if (!Object.prototype.hasOwnProperty.call(etat.fichiers, chemin)) {
-      throw `${nomDe(chemin)} : Le fichier spécifié est introuvable.`;
-    }
-    return etat.fichiers[chemin];
+
+  // the allow-list
+  const autorise = (c) => etat.autorises.includes(c);
+  const autoriser = (c) => { if (!autorise(c)) etat.autorises.push(c); };
+  const dossierAutorise = (c) => {
+    const d = dossierDe(c);
+    return d !== null && etat.autorises.some((p) => dossierDe(p) === d);
   };
-  const parDefaut = {
-    lire_base64: (a) => lire(a.chemin),
-    kozt_lire: (a) => lire(a.chemin),
-    exo_existe: (a) => Object.prototype.hasOwnProperty.call(etat.fichiers, a.chemin),
-    kozt_verifier: (a) => Object.fromEntries(a.chemins.map((c) => [c, Object.prototype.hasOwnProperty.call(etat.fichiers, c)])),
-    ecrire_fichier: (a) => {
-      const cible = !a.sous && a.chemin ? a.chemin : dialogue();
-      if (cible) etat.fichiers[cible] = a.contenuB64;
-      return cible ?? null;
-    },
-    ecrire_page: (a) => {
-      const cible = dialogue();
-      if (cible) etat.fichiers[cible] = enB64(a.html);
-      return cible ?? null;
-    },
-    kozt_ecrire: (a) => { etat.fichiers[a.chemin] = a.contenuB64; return true; },
-    enregistrer_texte: (a) => {
-      const cible = dialogue();
-      if (cible) etat.fichiers[cible] = a.contenuB64;
-      return cible ?? null;
-    },
-    cfg_ecrire: (a) => { etat.fichiers['<donnees>/virudiv8.cfg'] = a.contenuB64; return null; },
-    info: (a) => { etat.infos.push(a.texte); return null; },
-    confirmer: () => { const r = dialogue(); return r == null ? false : r; },
-    recents_lire: () => etat.recents,
-    recents_supprimer: (a) => {
-      etat.recents = etat.recents.filter((e) => String(e.chemin).toLowerCase() !== String(a.chemin).toLowerCase());
-      return null;
-    },
-    recents_vider: () => { etat.recents = []; return null; },
-    recents_ouvrir: (a) => {
-      if (!etat.recents.some((e) => String(e.chemin).toLowerCase() === String(a.chemin).toLowerCase())) {
-        throw 'fichier absent de la liste des fichiers récents';
+  const IMAGES = ['png', 'jpg', 'jpeg', 'gif', 'bmp', 'svg', 'webp'];
+  const MEDIAS = ['mp3', 'ogg', 'wav', 'm4a', 'mp4', 'webm', ...IMAGES];
+  const PROPRES = ['jmt', 'jqz', 'jcl', 'jmx', 'jcw', 'jtl', 'jsk', 'qbu'];
+  const introuvable = (c) => `${nomDe(c)} : No such file or directory`;
+  const lire = (c) => {
+    if (!autorise(c) && !(IMAGES.includes(extension(c)) && dossierAutorise(c))) throw NON_CHOISI;
+    if (!present(c)) throw introuvable(c);
+    return etat.fichiers[c];
+  };
+
+  // exercise types, as the native side finds them
+  const TYPES = { jqz: 'jquiz', jcl: 'jcloze', jmx: 'jmix', jcw: 'jcross', jtl: 'jtl', jsk: 'jspeak', qbu: 'kozt', jms: 'kozt' };
+  const PAGES = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak', 'kozt'];
+  const typeDe = (c) => {
+    const ext = extension(c);
+    if (a.call(TYPES, ext)) return TYPES[ext];
+    if (ext !== 'jmt') return null;
+    const sansBlancs = present(c) ? texteDe(etat.fichiers[c]).replace(/[\t\n\f\r ]/g, '') : '';
+    return /<!--(variante|format)-affichage:j(mm|hs|ct)-->/.test(sansBlancs) ? 'jmm' : 'jmatch';
+  };
+  const recentsAjouter = (c) => {
+    const type = typeDe(c);
+    if (!type || !present(c)) return;
+    etat.recents = [{ chemin: c, nom: nomDe(c), type, date: Date.now() }, ...etat.recents.filter((e) => e.chemin !== c)]
+      .slice(0, MAX_RECENTS);
+  };
+  const ouvrirEditeur = (type, chemin) => {
+    if (!PAGES.includes(type)) throw `type inconnu : ${type}`;
+    etat.fenetres.push(chemin === undefined ? { page: `editeur-${type}.html` } : { page: `editeur-${type}.html`, chemin });
+    return null;
+  };
+  const choisirExercice = () => {
+    const c = dialogue();
+    if (!c) return null;
+    autoriser(c);
+    recentsAjouter(c);
+    return c;
+  };
+  const choisirChemin = () => {
+    const c = dialogue();
+    if (c) autoriser(c);
+    return c ?? null;
+  };
+  // the media copy beside a file: the failures, one line each. A source not
+  // chosen is taken only when it is a media file lying under `racine`.
+  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\]/.test(m.nom)
+    && (m.dossier == null || ['', 'sounds', 'images', 'videos'].includes(m.dossier));
+  const copierMedias = (medias, dossier, racine) => {
+    const echecs = [];
+    for (const m of medias || []) {
+      const media = Array.isArray(m) ? { source: m[0], nom: m[1], dossier: m[2] } : m;
+      if (!nomSur(media)) {
+        echecs.push(`${media.nom} : nom de fichier refusé`);
+        continue;
       }
+      const sous = media.dossier ?? 'sounds';
+      const cible = `${dossier}/${sous ? `${sous}/` : ''}${media.nom}`;
+      const sousRacine = racine !== null && MEDIAS.includes(extension(media.source)) && present(media.source)
+        && String(media.source).startsWith(`${racine}/`);
+      if (autorise(media.source) || sousRacine) {
+        if (present(media.source)) etat.fichiers[cible] = etat.fichiers[media.source];
+        else if (!present(cible)) echecs.push(`${media.nom} : fichier introuvable (${media.source})`);
+      } else if (!present(cible)) {
+        echecs.push(`${media.nom} : ${NON_CHOISI} (choisissez-le de nouveau)`);
+      }
+    }
+    return echecs;
+  };
+  // files that a page cites by a relative path, copied from the exercise's folder
+  const copierRelatifs = (relatifs, depuis, vers) => {
+    for (const r of relatifs || []) {
+      const sur = r !== '' && !r.includes(':') && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
+      if (sur && present(`${depuis}/${r}`)) etat.fichiers[`${vers}/${r}`] = etat.fichiers[`${depuis}/${r}`];
+    }
+  };
+  const adresseOuvrable = (url) => {
+    if (cfg.site && url.startsWith(`https://${cfg.site}/`)) return true;
+    if (!url.startsWith('http://')) return false;
+    const autorite = url.slice(7).split(/[/?#]/)[0];
+    return !autorite.includes('@') && (autorite === 'localhost' || autorite.startsWith('localhost:'));
+  };
+
+  const parDefaut = {
+    lire_base64: (x) => lire(x.chemin),
+    exo_existe: (x) => {
+      if (/^content:/i.test(x.chemin) || !dossierAutorise(x.chemin)) return null;
+      return present(x.chemin);
+    },
+    choisir_fichier_exercice: choisirExercice,
+    ouvrir_dialogue: choisirExercice,
+    choisir_fichier_cfg: choisirChemin,
+    ecrire_fichier: (x) => {
+      let cible = null;
+      if (!x.sous && x.chemin) {
+        const nouveau = PROPRES.includes(String(x.ext).toLowerCase()) && extension(x.chemin) === String(x.ext).toLowerCase()
+          && dossierAutorise(x.chemin) && !present(x.chemin);
+        if (autorise(x.chemin) || nouveau) cible = x.chemin;
+      }
+      if (!cible) cible = dialogue();
+      if (!cible) return null;
+      autoriser(cible);
+      etat.fichiers[cible] = x.contenuB64;
+      recentsAjouter(cible);
+      return cible;
+    },
+    copier_medias: (x) => {
+      if (!autorise(x.cheminFichier)) throw NON_CHOISI;
+      const echecs = copierMedias(x.medias, dossierDe(x.cheminFichier), dossierDe(x.cheminFichier));
+      if (!echecs.length) return null;
+      etat.infos.push(`L'exercice est enregistré, mais certains sons ou images n'ont pas pu être copiés à côté :\n\n${echecs.join('\n')}`);
+      throw echecs.join('; ');
+    },
+    ecrire_page: (x) => {
+      const cible = dialogue();
+      if (!cible) return null;
+      etat.fichiers[cible] = enB64(x.html);
+      const exercice = x.cheminExercice && autorise(x.cheminExercice) ? dossierDe(x.cheminExercice) : null;
+      const echecs = copierMedias(x.medias, dossierDe(cible), exercice);
+      if (exercice !== null) copierRelatifs(x.relatifs, exercice, dossierDe(cible));
+      if (echecs.length) {
+        etat.infos.push(`La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :\n\n${echecs.join('\n')}`);
+      }
+      return cible;
+    },
+    enregistrer_texte: (x) => {
+      const cible = dialogue();
+      if (cible) etat.fichiers[cible] = x.contenuB64;
+      return cible ?? null;
+    },
+    cfg_ecrire: (x) => { etat.fichiers['<donnees>/virudiv8.cfg'] = x.contenuB64; return null; },
+    info: (x) => { etat.infos.push(x.texte); return null; },
+    confirmer: (x) => {
+      const r = dialogue();
+      if (typeof r === 'boolean') return r;
+      return r === 'Oui';
+    },
+    recents_lire: () => etat.recents.filter((e) => e && typeof e === 'object' && typeof e.chemin === 'string'),
+    recents_supprimer: (x) => { etat.recents = etat.recents.filter((e) => e.chemin !== x.chemin); return null; },
+    recents_vider: () => { etat.recents = []; return null; },
+    recents_ouvrir: (x) => {
+      const entree = etat.recents.find((e) => e.chemin === x.chemin);
+      if (!entree) throw 'fichier absent de la liste des fichiers récents';
+      const type = typeDe(entree.chemin);
+      if (!type) return false;
+      if (!present(entree.chemin)) {
+        etat.recents = etat.recents.filter((e) => e.chemin !== entree.chemin);
+        return false;
+      }
+      autoriser(entree.chemin);
+      recentsAjouter(entree.chemin);
+      ouvrirEditeur(type, entree.chemin);
       return true;
     },
-    kozt_choisir_exercices: () => dialogue() || [],
-    kozt_autoriser: () => true,
+    ouvrir_editeur: (x) => ouvrirEditeur(x.typeExo),
+    ouvrir_editeur_fichier: (x) => {
+      if (!PAGES.includes(x.typeExo)) throw `type inconnu : ${x.typeExo}`;
+      if (!autorise(x.chemin)) throw NON_CHOISI;
+      return ouvrirEditeur(x.typeExo, x.chemin);
+    },
+    ouvrir_url: (x) => {
+      if (!adresseOuvrable(String(x.url))) throw 'adresse refusée';
+      return null;
+    },
+    lire_presse_papiers: () => {
+      if (etat.pressePapiers == null) throw 'le presse-papiers ne contient pas de texte';
+      return etat.pressePapiers;
+    },
     essai_demander_fermeture: () => { throw 'réservé aux essais'; },
+    choisir_langue: (x) => {
+      if (!(cfg.langues || []).includes(x.code)) throw 'langue inconnue';
+      return null;
+    },
+    // editors: backups and pickers
+    secours_ecrire: () => true,
+    secours_effacer: () => true,
+    secours_info: () => null,
+    choisir_image: dialogue,
+    choisir_son: dialogue,
+    choisir_video: dialogue,
+    parcourir_page: dialogue,
+    // exports
+    exporter_scorm: dialogue,
+    export_papier: (x) => {
+      if (!Array.isArray(x.modeles) || x.modeles.length === 0) throw 'aucune version de la fiche à exporter';
+      return dialogue();
+    },
+    copier_moteur_oral: () => 0,
+    // AI
+    ia_lire: () => etat.ia ?? { mode: '', endpoint: '', modele: '', cle: '', historique: [] },
+    ia_ecrire: (x) => { etat.ia = x.cfg; return null; },
+    ia_appeler: () => '',
+    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : connexion refusée'; },
+    // unit builder
+    kozt_lire: (x) => {
+      if (!present(x.chemin)) throw introuvable(x.chemin);
+      return etat.fichiers[x.chemin];
+    },
+    kozt_verifier: (x) => Object.fromEntries(x.chemins.map((c) => [c, !/^content:\/\//.test(c) && present(c)])),
+    kozt_ecrire: (x) => { etat.fichiers[x.chemin] = x.contenuB64; return true; },
+    kozt_autoriser: () => true,
+    kozt_choisir_unite: choisirExercice,
+    kozt_choisir_exercices: () => {
+      const choisis = dialogue();
+      return (Array.isArray(choisis) ? choisis : []).filter((c) => ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'].includes(extension(c)));
+    },
+    kozt_choisir_sortie: (x) => {
+      if (x.ext !== 'qbu' && x.ext !== 'zip') throw 'extension non permise';
+      return choisirChemin();
+    },
+    kozt_choisir_dossier: dialogue,
   };
-  for (const nom of ['choisir_fichier_exercice', 'ouvrir_dialogue', 'choisir_fichier_cfg', 'choisir_image',
-    'choisir_son', 'choisir_video', 'parcourir_page', 'exporter_scorm', 'export_papier',
-    'kozt_choisir_unite', 'kozt_choisir_sortie', 'kozt_choisir_dossier']) {
-    parDefaut[nom] = dialogue;
-  }
-  for (const nom of ['ouvrir_editeur', 'ouvrir_editeur_fichier', 'ouvrir_manuel', 'montrer_accueil',
-    'choisir_langue', 'titre', 'etat_modifie', 'fermer_fenetre', 'secours_effacer', 'secours_info',
-    'copier_medias', 'copier_moteur_oral', 'ia_lire', 'ia_ecrire', 'ia_appeler', 'ouvrir_url',
-    'installer_maj', 'log_erreur', 'kozt_ouvrir_page', 'lire_presse_papiers']) {
+  // commands that answer nothing
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'etat_modifie', 'fermer_fenetre',
+    'log_erreur', 'installer_maj', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }
-  parDefaut.secours_ecrire = () => true;
-  parDefaut.secours_effacer = () => true;
-  parDefaut.lire_presse_papiers = () => '';
-  parDefaut.ia_ollama_modeles = () => { throw 'Ollama ne répond pas : connexion refusée'; };
 
-  window.__qbEssai = etat;
-  window.__QB_NATIF = {
-    invoke(nom, args) {
-      etat.appels.push(args === undefined ? { nom } : { nom, args: JSON.parse(JSON.stringify(args)) });
-      return new Promise((resoudre, rejeter) => {
-        // answer after the current task, as the real bridge does
-        setTimeout(() => {
-          try {
-            if (Object.prototype.hasOwnProperty.call(etat.echecs, nom)) throw etat.echecs[nom];
-            if (Object.prototype.hasOwnProperty.call(etat.reponses, nom)) {
-              resoudre(JSON.parse(JSON.stringify(etat.reponses[nom])));
-              return;
-            }
-            const f = parDefaut[nom];
-            if (!f) throw `commande ${nom} introuvable`;
-            const r = f(args || {});
-            resoudre(r === undefined ? null : JSON.parse(JSON.stringify(r)));
-          } catch (e) {
-            rejeter(typeof e === 'string' ? e : String(e?.message ?? e));
+  function invoke(nom, args) {
+    etat.appels.push(args === undefined ? { nom } : { nom, args: JSON.parse(JSON.stringify(args)) });
+    return new Promise((resoudre, rejeter) => {
+      // answer after the current task, as the real bridge does
+      setTimeout(() => {
+        try {
+          if (a.call(etat.echecs, nom)) throw etat.echecs[nom];
+          if (a.call(etat.reponses, nom)) {
+            resoudre(JSON.parse(JSON.stringify(etat.reponses[nom])));
+            return;
           }
-        }, 0);
-      });
-    },
-  };
+          if (!a.call(parDefaut, nom)) throw `commande introuvable : ${nom}`;
+          const r = parDefaut[nom](args || {});
+          resoudre(r === undefined ? null : JSON.parse(JSON.stringify(r)));
+        } catch (e) {
+          rejeter(typeof e === 'string' ? e : String(e?.message ?? e));
+        }
+      }, 0);
+    });
+  }
+  return { etat, invoke };
+}
+
+/** The stand-in with the program's site host and languages, for node. */
+export function natifA(config) {
+  return creerNatifA({ ...PROGRAMME, ...config });
+}
+
+/** The init script that installs the stand-in as the page global (top frame only). */
+export function scriptNatifA(config, nomGlobal) {
+  return `if (window === window.top) {
+  const natif = (${creerNatifA.toString()})(${JSON.stringify({ ...PROGRAMME, ...config })});
+  window.__qbEssai = natif.etat;
+  window[${JSON.stringify(nomGlobal)}] = { invoke: natif.invoke };
+}`;
 }

@@ -6,7 +6,7 @@
 //
 //   const nav = await lancerNavigateur();
 //   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/x/pages' });
-//   const { page, natif } = await ouvrirPage(nav, serveur.url + 'accueil.html', { natif: 'A', ... });
+//   await avecPage(nav, { url: serveur.url + 'accueil.html', natif: 'A', ... }, async ({ page }) => { ... });
 import { chromium } from 'playwright-core';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
@@ -16,8 +16,7 @@ import { createInterface } from 'node:readline';
 import { tmpdir } from 'node:os';
 import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { installerNatifA } from './natif-a.js';
-import { generateur } from '../formats/alea.mjs';
+import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
@@ -107,6 +106,23 @@ export async function servirPages(dossiers) {
   };
 }
 
+const PAUSE_APRES_MS = 60_000;
+
+/** Options of a page whose clock stands still until the test moves it (clock.runFor). */
+export const HORLOGE_FIGEE = Object.freeze({ horloge: 1_800_000_000_000, figee: true });
+
+/** Init script: Math.random drawn from a seeded generator (mulberry32). */
+function graineAleatoire(graine) {
+  let a = graine >>> 0;
+  Math.random = () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
 /** Init script: the values the native side injects at window creation. */
 function globalesNatives({ cfgB64, fichier, majUrl }) {
   if (window !== window.top) return;
@@ -116,29 +132,55 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
 }
 
 /**
- * Opens `url` in a new context and page.
- * options: natif 'A' (stand-in, with natifA = its config), 'B' (an EssaiNatif
+ * Opens `url` in a new context and page (no navigation when `url` is null).
+ * options: contexte (Playwright's context options: viewport, colorScheme...);
+ * natif 'A' (stand-in, with natifA = its config), 'B' (an EssaiNatif
  * instance in `essai`, forwarding every call to qb-essai as the window
  * `fenetre`) or null (no page global); cfgB64, fichier, majUrl (the injected
  * globals); scripts (init scripts as the native side gives them for a window,
  * e.g. the `scripts` of a qb-essai `fenetre_creee` event); graine (seeded
- * Math.random); horloge (a Date or ms: Playwright's clock installed at that time).
+ * Math.random); horloge (a Date or ms: Playwright's clock installed at that
+ * time) and figee (that clock then paused, so that page time moves only with
+ * the test's clock.runFor: a slow machine cannot run a timer out meanwhile).
+ * A failed set-up closes the context.
  */
-export async function ouvrirPage(navigateur, url, options = {}) {
-  const contexte = await navigateur.newContext();
-  const page = await contexte.newPage();
-  const erreurs = [];
-  page.on('pageerror', (e) => erreurs.push(e));
-  if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
-  if (options.graine !== undefined) await page.addInitScript({ content: `Math.random = (${generateur})(${Number(options.graine)});` });
-  await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
-  for (const script of options.scripts || []) {
-    await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
+async function ouvrirPage(navigateur, url, options = {}) {
+  const contexte = await navigateur.newContext(options.contexte);
+  try {
+    const page = await contexte.newPage();
+    const erreurs = [];
+    page.on('pageerror', (e) => erreurs.push(e));
+    if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
+    // paused well after the installed time: the installed clock runs meanwhile,
+    // and a pause in its past is refused
+    if (options.figee) await page.clock.pauseAt(new Date(options.horloge).getTime() + PAUSE_APRES_MS);
+    if (options.graine !== undefined) await page.addInitScript(graineAleatoire, options.graine);
+    await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
+    for (const script of options.scripts || []) {
+      await page.addInitScript({ content: `if (window === window.top) {\n${script}\n}` });
+    }
+    if (options.natif === 'A') await page.addInitScript({ content: scriptNatifA(options.natifA, NOM_GLOBAL_NATIF) });
+    if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
+    if (url !== null && url !== undefined) await page.goto(url);
+    return { contexte, page, erreurs };
+  } catch (e) {
+    await contexte.close();
+    throw e;
   }
-  if (options.natif === 'A') await page.addInitScript(installerNatifA, options.natifA || {});
-  if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
-  await page.goto(url);
-  return { contexte, page, erreurs, fermer: () => contexte.close() };
+}
+
+/**
+ * The page helper of every page test: runs `corps({ page, contexte, erreurs })`
+ * with a page of a new context (options as `ouvrirPage`, the address in
+ * `url`), then closes the context, whether `corps` succeeds or fails.
+ */
+export async function avecPage(navigateur, options, corps) {
+  const o = await ouvrirPage(navigateur, options.url ?? null, options);
+  try {
+    return await corps(o);
+  } finally {
+    await o.contexte.close();
+  }
 }
 
 /** Level B: the page global forwards each call to the real router in qb-essai. */

@@ -1,7 +1,7 @@
 // Test harness for generated student pages, in headless Chromium.
 //
 //   const nav = await lancerNavigateur();
-//   const srv = await demarrerServeur();           // 127.0.0.1 and 127.0.0.2, one port
+//   const srv = await demarrerServeur();           // 127.0.0.1 and 127.0.0.2, each on its own free port
 //   srv.publier('/ex.htm', html);                  // any text or Buffer; type from the extension
 //   await page.goto(srv.url('/ex.htm'));           // srv.url(chemin, true): same path on 127.0.0.2
 //   srv.envois                                     // form posts received: [{chemin, champs, ordre}]
@@ -9,6 +9,7 @@
 //   srv.publier('/hote.htm', pageHoteScorm(srv.url('/ex.htm')));   // frame inside a SCORM 1.2 host
 //   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/ex.htm'))); // pop-up opened by the host
 //   await appelsScorm(hostPage)                    // [[name, ...args]] recorded by the host's API
+//   await valeursScorm(hostPage)                   // {dernieres: {element: value}, toutes: ['element=value']}
 //   await srv.fermer(); await nav.close();
 import { createServer } from 'node:http';
 // The browser is the shared launcher's (navigateur.mjs).
@@ -57,14 +58,15 @@ export async function demarrerServeur() {
     rep.writeHead(200, { 'content-type': f.type, 'cache-control': 'no-store' });
     rep.end(f.contenu);
   };
+  // Each host on a free port of its own: the port of one says nothing of the other's.
   const premier = createServer(gerer);
   const port = await ecouter(premier, '127.0.0.1', 0);
   const second = createServer(gerer);
-  await ecouter(second, '127.0.0.2', port);
+  const portSecond = await ecouter(second, '127.0.0.2', 0);
   return {
     port,
     envois,
-    url: (chemin, autreHote = false) => `http://${autreHote ? '127.0.0.2' : '127.0.0.1'}:${port}${chemin}`,
+    url: (chemin, autreHote = false) => (autreHote ? `http://127.0.0.2:${portSecond}${chemin}` : `http://127.0.0.1:${port}${chemin}`),
     publier(chemin, contenu, type = typeDe(chemin)) { fichiers.set(chemin, { contenu, type }); },
     async attendreEnvois(n, delai = 5000) {
       const limite = Date.now() + delai;
@@ -112,6 +114,13 @@ export function pageOuvreurScorm(adresseExercice) {
 // The SCORM calls recorded by a host page (a Playwright Page or Frame).
 export function appelsScorm(hote) {
   return hote.evaluate(() => window.appelsScorm.slice());
+}
+
+// The values a page has set so far, the last one of each element, and every
+// value set in order ("element=value").
+export async function valeursScorm(hote) {
+  const poses = (await appelsScorm(hote)).filter((a) => a[0] === 'LMSSetValue');
+  return { dernieres: Object.fromEntries(poses.map((a) => [a[1], a[2]])), toutes: poses.map((a) => `${a[1]}=${a[2]}`) };
 }
 
 // Browser notices that are no script fault: missing files, and the autofocus

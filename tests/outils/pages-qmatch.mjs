@@ -1,6 +1,7 @@
-// The QMatch and QMap student pages of the test corpus (tests/corpus/pages/),
-// generated as the program writes them: the tool's generator with the page
-// look of the settings, then the audio player inlined.
+// The student pages of the test corpus (tests/corpus/pages/), generated as
+// the program writes them: the tool's generator with the page look of the
+// settings, then the audio player inlined. A name without extension is a
+// QMatch or QMap file (.jmt); the other tools' files are named with theirs.
 import { readFileSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
@@ -13,18 +14,26 @@ export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes
 
 // The model of a corpus file, read through the registry as the program opens it.
 export function modeleDe(nom) {
-  const chemin = `${DOSSIER_PAGES}${nom}.jmt`;
+  const chemin = `${DOSSIER_PAGES}${nom}${/\.\w+$/.test(nom) ? '' : '.jmt'}`;
   const octets = readFileSync(chemin);
   const type = typeDuFichier(chemin, octets);
   return { type, modele: TYPES[type].lire(octets) };
 }
 
-// options: jm and g (settings laid over the file's), minuteur {actif, secondes},
-// type (generate through another registry entry), modifier (function of the model).
+// The key of a model's own settings section.
+const cleSection = (modele) => ['jm', 'jq', 'jc'].find((c) => modele[c]);
+
+// The awkward-content exercise of a form of the corpus: liste gives
+// liste-difficile, quiz.jqz gives quiz-difficile.jqz.
+export const nomDifficile = (nom) => nom.replace(/(\.\w+)?$/, '-difficile$1');
+
+// options: jm (or section, for any tool) and g (settings laid over the
+// file's), minuteur {actif, secondes}, type (generate through another
+// registry entry), modifier (function of the model).
 export function pageDe(nom, options = {}) {
   const lu = modeleDe(nom);
   const modele = lu.modele;
-  Object.assign(modele.jm, options.jm || {});
+  Object.assign(modele[cleSection(modele)], options.jm || {}, options.section || {});
   Object.assign(modele.g, options.g || {});
   if (options.minuteur) modele.minuteur = { ...modele.minuteur, ...options.minuteur };
   if (options.modifier) options.modifier(modele);

@@ -5,7 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { lancerNavigateur, servirPages, ouvrirPage, etatNatif } from '../outils/navigateur.mjs';
+import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 
@@ -23,25 +23,18 @@ after(async () => {
 const ACCUEIL = () => `${serveur.url}accueil.html`;
 const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
 
-// The home page with the stand-in; waits until its script has drawn the tiles.
-async function ouvrirAccueil(options = {}) {
-  const o = await ouvrirPage(nav, ACCUEIL(), { natif: 'A', ...options });
-  o.console = [];
-  // (the browser's own request for a site icon is not the page's)
-  o.page.on('console', (m) => {
-    if (m.type() === 'error' && !/favicon\.ico$/.test(m.location().url)) o.console.push(`${m.text()} ${m.location().url}`);
-  });
-  await o.page.waitForSelector('#b-jspeak');
-  return o;
-}
-
-async function avecAccueil(options, corps) {
-  const o = await ouvrirAccueil(options);
-  try {
+// `corps(o)` with the home page and the stand-in, once its script has drawn
+// the tiles; `o.console` gathers the page's console errors.
+function avecAccueil(options, corps) {
+  return avecPage(nav, { url: ACCUEIL(), natif: 'A', ...options }, async (o) => {
+    o.console = [];
+    // (the browser's own request for a site icon is not the page's)
+    o.page.on('console', (m) => {
+      if (m.type() === 'error' && !/favicon\.ico$/.test(m.location().url)) o.console.push(`${m.text()} ${m.location().url}`);
+    });
+    await o.page.waitForSelector('#b-jspeak');
     await corps(o);
-  } finally {
-    await o.fermer();
-  }
+  });
 }
 
 // Calls of the stand-in, by command name.
@@ -295,13 +288,6 @@ test('recherche de mise à jour : le lien répond toujours, la bannière remplac
 });
 
 test('traduirePage : textes entre blancs, attributs, titre et lang ; jamais une zone de saisie', async () => {
-  const ouvrir = async (langue) => {
-    const o = await ouvrirPage(nav, `${serveur.url}essai/traduction.html`, { natif: 'A' });
-    await o.page.evaluate((l) => localStorage.setItem('qb-langue', l), langue);
-    await o.page.reload();
-    await o.page.waitForFunction(() => window.__traduite);
-    return o;
-  };
   const lire = (page) => page.evaluate(() => ({
     lang: document.documentElement.lang,
     titre: document.title,
@@ -324,12 +310,12 @@ test('traduirePage : textes entre blancs, attributs, titre et lang ; jamais une 
     }],
   ];
   for (const [langue, attendu] of cas) {
-    const o = await ouvrir(langue);
-    try {
-      assert.deepEqual(await lire(o.page), attendu, langue);
-    } finally {
-      await o.fermer();
-    }
+    await avecPage(nav, { url: `${serveur.url}essai/traduction.html`, natif: 'A' }, async ({ page }) => {
+      await page.evaluate((l) => localStorage.setItem('qb-langue', l), langue);
+      await page.reload();
+      await page.waitForFunction(() => window.__traduite);
+      assert.deepEqual(await lire(page), attendu, langue);
+    });
   }
 });
 
@@ -337,35 +323,34 @@ const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le
 
 test('niveau B : langue.txt écrit par le vrai natif, une tuile ouvre une fenêtre, « Accueil » ramène la fenêtre', { skip: absent }, async () => {
   const essai = new EssaiNatif();
-  const o = await ouvrirPage(nav, ACCUEIL(), { natif: 'B', essai });
   try {
-    const { page } = o;
-    await page.waitForSelector('#b-jcloze');
-    const langueTxt = join(essai.dossier, 'config', 'Quillamberton', 'langue.txt');
-    await Promise.all([page.waitForEvent('load'), page.selectOption('#langue', 'de')]);
-    await page.waitForSelector('#b-jcloze');
-    assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
-    assert.equal(await page.textContent('#b-jcloze small'), 'Lückentext');
+    await avecPage(nav, { url: ACCUEIL(), natif: 'B', essai }, async ({ page }) => {
+      await page.waitForSelector('#b-jcloze');
+      const langueTxt = join(essai.dossier, 'config', 'Quillamberton', 'langue.txt');
+      await Promise.all([page.waitForEvent('load'), page.selectOption('#langue', 'de')]);
+      await page.waitForSelector('#b-jcloze');
+      assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
+      assert.equal(await page.textContent('#b-jcloze small'), 'Lückentext');
 
-    await page.click('#b-jcloze');
-    const fenetre = await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jcloze.html');
-    assert.match(fenetre.label, /^qb-\d+$/);
-    assert.deepEqual([fenetre.largeur, fenetre.hauteur], [1200, 760]);
+      await page.click('#b-jcloze');
+      const fenetre = await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jcloze.html');
+      assert.match(fenetre.label, /^qb-\d+$/);
+      assert.deepEqual([fenetre.largeur, fenetre.hauteur], [1200, 760]);
 
-    // the native side answers in German right away
-    essai.dialogue(null);
-    await page.evaluate(() => hp.confirmer('Weiter?', { defautOui: true }));
-    assert.deepEqual(essai.evenementsDe('dialogue_ouvert').at(-1).boutons, ['Ja', 'Nein']);
+      // the native side answers in German right away
+      essai.dialogue(null);
+      await page.evaluate(() => hp.confirmer('Weiter?', { defautOui: true }));
+      assert.deepEqual(essai.evenementsDe('dialogue_ouvert').at(-1).boutons, ['Ja', 'Nein']);
 
-    await page.evaluate(() => hp.accueil());
-    assert.deepEqual(essai.evenementsDe('montre'), ['main']);
-    // a code the native side does not know is refused and changes nothing
-    const refus = await page.evaluate(() => hp.choisirLangue('EN').then(() => null, (e) => String(e)));
-    assert.equal(refus, 'langue inconnue');
-    assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
-    assert.ok(existsSync(langueTxt));
+      await page.evaluate(() => hp.accueil());
+      assert.deepEqual(essai.evenementsDe('montre'), ['main']);
+      // a code the native side does not know is refused and changes nothing
+      const refus = await page.evaluate(() => hp.choisirLangue('EN').then(() => null, (e) => String(e)));
+      assert.equal(refus, 'langue inconnue');
+      assert.equal(readFileSync(langueTxt, 'utf8'), 'de');
+      assert.ok(existsSync(langueTxt));
+    });
   } finally {
-    await o.fermer();
     await essai.fermer();
   }
 });

@@ -1,25 +1,17 @@
 // QMatch memory game and flash cards, played in headless Chromium.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message, reglages } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, message, reglages } from '../outils/eleve-qmatch.mjs';
+import { avecPage } from '../outils/navigateur.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/jmem.htm', pageDe('jmem', reglages()));
   srv.publier('/jmem-envoi.htm', pageDe('jmem', reglages({ 'send-email': '1' }, { 'formmail-url': '/formmail', email: 'prof@ecole.example', 'name-please': 'Votre nom ?' })));
   srv.publier('/cartes.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0', 'send-email': '1' }, { 'formmail-url': '/formmail', 'include-scorm-12': '1' })));
   srv.publier('/hote-cartes.htm', pageHoteScorm(srv.url('/cartes.htm')));
   srv.publier('/cartes-verso.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'user-string-1': '1', 'user-string-2': '30px' })));
-});
-
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
 });
 
 // The cells of each pair, as the student remembers them once seen.
@@ -33,115 +25,109 @@ async function plan(page) {
 
 describe('memory game (jmem)', () => {
   test('three pairs found with two wrong matches: 20; clicking the same card twice costs nothing', async () => {
-    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/jmem.htm'), { horloge: true });
-    await page.waitForFunction(() => window.M && M.length === 6);
-    assert.equal(await page.locator('#MemoryGrid tr').count(), 2, 'six cards: rows of three');
-    assert.equal(await page.locator('.CardStyle').count(), 0);
-    const p = await plan(page);
-    const clic = async (i) => { await page.click(`#Card_${i}`); };
-    await clic(p[0][0]);
-    assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), await page.evaluate((i) => M[i].Text, p[0][0]));
-    await clic(p[0][0]);
-    await page.clock.runFor(1100);
-    assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), '');
-    await clic(p[0][0]); await clic(p[1][0]);
-    await page.clock.runFor(1100);
-    await clic(p[1][1]); await clic(p[2][0]);
-    await page.clock.runFor(1100);
-    assert.equal(await page.evaluate(() => WMatches), 2);
-    for (const [a, b] of p) { await clic(a); await clic(b); }
-    assert.equal(await message(page), '<br>BRAVO !');
-    assert.equal(await page.evaluate(() => Score), 20);
-    const fond = await page.locator(`#Card_${p[0][0]}`).evaluate((e) => e.style.backgroundColor);
-    assert.equal(fond, await page.locator(`#Card_${p[0][1]}`).evaluate((e) => e.style.backgroundColor));
-    assert.deepEqual(erreurs, []);
-    await contexte.close();
+    await avecEleve(env.nav, env.srv.url('/jmem.htm'), { horloge: true }, async ({ page, erreurs }) => {
+      await page.waitForFunction(() => window.M && M.length === 6);
+      assert.equal(await page.locator('#MemoryGrid tr').count(), 2, 'six cards: rows of three');
+      assert.equal(await page.locator('.CardStyle').count(), 0);
+      const p = await plan(page);
+      const clic = async (i) => { await page.click(`#Card_${i}`); };
+      await clic(p[0][0]);
+      assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), await page.evaluate((i) => M[i].Text, p[0][0]));
+      await clic(p[0][0]);
+      await page.clock.runFor(1100);
+      assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), '');
+      await clic(p[0][0]); await clic(p[1][0]);
+      await page.clock.runFor(1100);
+      await clic(p[1][1]); await clic(p[2][0]);
+      await page.clock.runFor(1100);
+      assert.equal(await page.evaluate(() => WMatches), 2);
+      for (const [a, b] of p) { await clic(a); await clic(b); }
+      assert.equal(await message(page), '<br>BRAVO !');
+      assert.equal(await page.evaluate(() => Score), 20);
+      const fond = await page.locator(`#Card_${p[0][0]}`).evaluate((e) => e.style.backgroundColor);
+      assert.equal(fond, await page.locator(`#Card_${p[0][1]}`).evaluate((e) => e.style.backgroundColor));
+      assert.deepEqual(erreurs, []);
+    });
   });
 
   test('with results sending: the name is asked, the solution shows the pairs and sends score 0', async () => {
-    const { contexte, page, erreurs } = await (async () => {
-      const contexte = await nav.newContext();
-      const page = await contexte.newPage();
-      const erreurs = [];
-      page.on('pageerror', (e) => erreurs.push(e.message));
+    await avecPage(env.nav, {}, async ({ page, erreurs }) => {
       const questions = [];
       page.on('dialog', (d) => { questions.push(d.message()); d.accept(questions.length === 1 ? '' : 'Alice'); });
-      await page.goto(srv.url('/jmem-envoi.htm'));
+      await page.goto(env.srv.url('/jmem-envoi.htm'));
       await page.waitForFunction(() => window.M && M.length === 6);
       assert.deepEqual(questions, ['Votre nom ?', 'Votre nom ?']);
-      return { contexte, page, erreurs };
-    })();
-    const avant = srv.envois.length;
-    await page.click('#SolutionButton');
-    assert.equal(await page.locator('#SolutionTable tr').count(), 3);
-    assert.equal(await page.locator('#SolutionTable tr').first().textContent(), 'un1');
-    const envois = await srv.attendreEnvois(avant + 1);
-    const e = envois[envois.length - 1];
-    assert.equal(e.champs.realname, 'Alice');
-    assert.equal(e.champs.Score, '0%');
-    assert.equal(e.champs.sort, 'order:realname,Exercise,Score,Start_Time,End_Time');
-    assert.equal(e.champs.Exercise, 'Mémoire des nombres');
-    assert.deepEqual(erreurs, []);
-    await contexte.close();
+      const avant = env.srv.envois.length;
+      await page.click('#SolutionButton');
+      assert.equal(await page.locator('#SolutionTable tr').count(), 3);
+      assert.equal(await page.locator('#SolutionTable tr').first().textContent(), 'un1');
+      const envois = await env.srv.attendreEnvois(avant + 1);
+      const e = envois[envois.length - 1];
+      assert.equal(e.champs.realname, 'Alice');
+      assert.equal(e.champs.Score, '0%');
+      assert.equal(e.champs.sort, 'order:realname,Exercise,Score,Start_Time,End_Time');
+      assert.equal(e.champs.Exercise, 'Mémoire des nombres');
+      assert.deepEqual(erreurs, []);
+    });
   });
 });
 
 describe('flash cards (cartes)', () => {
   test('five cards, two sent to review once: 60, two reviews, sent once, SCORM completed', async () => {
-    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/hote-cartes.htm'));
-    const cadre = page.frame({ name: 'exercice' });
-    await cadre.waitForFunction(() => window.Paquet && Paquet.length === 5);
-    assert.equal(await cadre.locator('#CartesCompteur').textContent(), '✓ 0 / 5');
-    assert.equal(await cadre.locator('#CarteRecto').textContent(), 'chat');
-    assert.equal(await cadre.locator('#BoutonSavais').isDisabled(), true);
-    const avant = srv.envois.length;
-    // The blank sixth pair gives no card. Keyboard for the first ones, buttons after.
-    const juger = async (savait, clavier) => {
-      if (clavier) {
-        await cadre.focus('#Carte');
-        await page.keyboard.press('Space');
-        await page.keyboard.press(savait ? 'ArrowRight' : 'ArrowLeft');
-      } else {
-        await cadre.click('#Carte');
-        await cadre.click(savait ? '#BoutonSavais' : '#BoutonRevoir');
+    await avecEleve(env.nav, env.srv.url('/hote-cartes.htm'), {}, async ({ page, erreurs }) => {
+      const cadre = page.frame({ name: 'exercice' });
+      await cadre.waitForFunction(() => window.Paquet && Paquet.length === 5);
+      assert.equal(await cadre.locator('#CartesCompteur').textContent(), '✓ 0 / 5');
+      assert.equal(await cadre.locator('#CarteRecto').textContent(), 'chat');
+      assert.equal(await cadre.locator('#BoutonSavais').isDisabled(), true);
+      const avant = env.srv.envois.length;
+      // The blank sixth pair gives no card. Keyboard for the first ones, buttons after.
+      const juger = async (savait, clavier) => {
+        if (clavier) {
+          await cadre.focus('#Carte');
+          await page.keyboard.press('Space');
+          await page.keyboard.press(savait ? 'ArrowRight' : 'ArrowLeft');
+        } else {
+          await cadre.click('#Carte');
+          await cadre.click(savait ? '#BoutonSavais' : '#BoutonRevoir');
+        }
+      };
+      await juger(false, true);
+      await juger(true, true);
+      await juger(false, false);
+      await juger(true, false);
+      await juger(true, false);
+      assert.match(await cadre.locator('#CartesCompteur').innerHTML(), /&#8635;|↻ 2/);
+      await juger(true, false);
+      await juger(true, false);
+      assert.equal(await cadre.locator('#CartesFin').isVisible(), true);
+      assert.equal(await cadre.locator('#CartesBilan').innerHTML(), '✓ 3 / 5<br>↻ 2');
+      assert.match(await cadre.locator('#InstructionsDiv').textContent(), /Score : 60%\./);
+      const envois = await env.srv.attendreEnvois(avant + 1);
+      assert.equal(envois[envois.length - 1].champs.Score, '60%');
+      const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
+      for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objFlashcards', 'cmi.interactions.0.type=flashcards', 'cmi.core.lesson_status=completed']) {
+        assert.ok(valeurs.includes(v), v);
       }
-    };
-    await juger(false, true);
-    await juger(true, true);
-    await juger(false, false);
-    await juger(true, false);
-    await juger(true, false);
-    assert.match(await cadre.locator('#CartesCompteur').innerHTML(), /&#8635;|↻ 2/);
-    await juger(true, false);
-    await juger(true, false);
-    assert.equal(await cadre.locator('#CartesFin').isVisible(), true);
-    assert.equal(await cadre.locator('#CartesBilan').innerHTML(), '✓ 3 / 5<br>↻ 2');
-    assert.match(await cadre.locator('#InstructionsDiv').textContent(), /Score : 60%\./);
-    const envois = await srv.attendreEnvois(avant + 1);
-    assert.equal(envois[envois.length - 1].champs.Score, '60%');
-    const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
-    for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objFlashcards', 'cmi.interactions.0.type=flashcards', 'cmi.core.lesson_status=completed']) {
-      assert.ok(valeurs.includes(v), v);
-    }
-    await cadre.click('#BoutonRecommencer');
-    for (let i = 0; i < 5; i++) await juger(true, false);
-    assert.equal(await cadre.locator('#CartesBilan').innerHTML(), '✓ 5 / 5');
-    await page.waitForTimeout(300);
-    assert.equal(srv.envois.length, avant + 1, 'a second end sends nothing');
-    assert.deepEqual(erreurs, []);
-    await contexte.close();
+      await cadre.click('#BoutonRecommencer');
+      for (let i = 0; i < 5; i++) await juger(true, false);
+      assert.equal(await cadre.locator('#CartesBilan').innerHTML(), '✓ 5 / 5');
+      await page.waitForTimeout(300);
+      assert.equal(env.srv.envois.length, avant + 1, 'a second end sends nothing');
+      assert.deepEqual(erreurs, []);
+    });
   });
 
   test('user-string-1 "1": the right text first, the left one on the back, in the size of user-string-2', async () => {
-    const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/cartes-verso.htm'));
-    await page.waitForFunction(() => window.Paquet && Paquet.length === 5);
-    assert.equal(await page.locator('#CarteRecto').textContent(), 'cat');
-    assert.equal(await page.locator('#CarteVerso').getAttribute('aria-hidden'), 'true');
-    await page.click('#BoutonRetourner');
-    assert.equal(await page.locator('#CarteVerso').textContent(), 'chat');
-    assert.equal(await page.locator('#CarteVerso').evaluate((e) => getComputedStyle(e).fontSize), '30px');
-    assert.equal(await page.locator('#CarteRecto').getAttribute('aria-hidden'), 'true');
-    assert.deepEqual(erreurs, []);
-    await contexte.close();
+    await avecEleve(env.nav, env.srv.url('/cartes-verso.htm'), {}, async ({ page, erreurs }) => {
+      await page.waitForFunction(() => window.Paquet && Paquet.length === 5);
+      assert.equal(await page.locator('#CarteRecto').textContent(), 'cat');
+      assert.equal(await page.locator('#CarteVerso').getAttribute('aria-hidden'), 'true');
+      await page.click('#BoutonRetourner');
+      assert.equal(await page.locator('#CarteVerso').textContent(), 'chat');
+      assert.equal(await page.locator('#CarteVerso').evaluate((e) => getComputedStyle(e).fontSize), '30px');
+      assert.equal(await page.locator('#CarteRecto').getAttribute('aria-hidden'), 'true');
+      assert.deepEqual(erreurs, []);
+    });
   });
 });

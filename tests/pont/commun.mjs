@@ -5,29 +5,28 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pluginMagasin } from '../../moteur/construire.mjs';
-import { lancerNavigateur, servir, servirPages, RACINE } from '../outils/navigateur.mjs';
+import { lancerNavigateur, servirPages, avecPage, RACINE } from '../outils/navigateur.mjs';
 
-export async function preparer(routes = {}) {
+export async function preparer() {
   const gen = mkdtempSync(join(tmpdir(), 'qb-pont-'));
   await build({
     entryPoints: [join(RACINE, 'tests/pont/pages/essai-entree.js')],
     outfile: join(gen, 'pont-factice.js'),
     bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
   });
-  // the pages under the program's policy; the fake web site beside them
+  // the pages under the program's policy
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen });
-  const site = await servir({}, routes);
   const navigateur = await lancerNavigateur();
   return {
     serveur,
-    site,
     navigateur,
     factice: `${serveur.url}essai/page-factice.html`,
     reelle: `${serveur.url}essai/page-reelle.html`,
+    /** `corps(page, o)` on a page of a new context at `url` (options of avecPage), the context closed after. */
+    avecPage: (url, options, corps) => avecPage(navigateur, { ...options, url }, (o) => corps(o.page, o)),
     async fermer() {
       await navigateur.close();
       await serveur.fermer();
-      await site.fermer();
       rmSync(gen, { recursive: true, force: true });
     },
   };

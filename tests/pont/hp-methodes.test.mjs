@@ -1,52 +1,40 @@
-// Every hp method in Chromium, over the level-A stand-in: the commands it
-// sends with their arguments, in order, and what it answers.
-import { test, before, after } from 'node:test';
+// Every hp method under node, over the test engine and the level-A
+// stand-in: the commands it sends with their arguments, in order, and what
+// it answers.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
+import { SITE_HOTE } from '../../web/application.mjs';
+import { pontFactice } from './hp-factice.mjs';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
 const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
-
-let env;
-let page;
-before(async () => {
-  env = await preparer();
-  ({ page } = await ouvrirPage(env.navigateur, env.factice, { natif: 'A' }));
-});
-after(() => env?.fermer());
+const AsyncFunction = (async () => {}).constructor;
 
 /**
- * Runs `code` (the body of an async function of hp) with a fresh stand-in
- * state. The code is evaluated by the test driver, not by the page, so the
- * page's policy (no eval) does not stand in the way.
+ * Runs `code` (the body of an async function of hp) over a fresh stand-in
+ * configured by `config`; answers its result or rejection, the calls sent,
+ * the boxes shown and the files, with the bridge's other records.
  */
-function executer(code, config = {}) {
-  return page.evaluate(`(async () => {
-    const e = window.__qbEssai;
-    Object.assign(e, { fichiers: {}, dialogues: [], reponses: {}, echecs: {}, appels: [], infos: [], recents: [] }, ${JSON.stringify(config)});
-    window.__traductions.length = 0;
-    const f = async (hp) => { ${code} };
-    const sortie = { appels: null, infos: null };
-    try {
-      sortie.resultat = await f(window.hp);
-    } catch (err) {
-      sortie.rejet = typeof err === 'string' ? err : \`Error: \${err?.message}\`;
-    }
-    await new Promise((r) => setTimeout(r, 10));
-    sortie.appels = e.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
-    sortie.infos = e.infos;
-    sortie.fichiers = e.fichiers;
-    return sortie;
-  })()`);
+async function executer(code, config = {}) {
+  const pont = pontFactice(config);
+  const sortie = {};
+  try {
+    sortie.resultat = await new AsyncFunction('hp', code)(pont.hp);
+  } catch (err) {
+    sortie.rejet = typeof err === 'string' ? err : `Error: ${err?.message}`;
+  }
+  sortie.appels = pont.etat.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
+  sortie.infos = pont.etat.infos;
+  sortie.fichiers = pont.etat.fichiers;
+  return { ...sortie, pont };
 }
 
-test('hp porte les 52 méthodes et l’API d’unité', async () => {
-  const noms = await page.evaluate(() => Object.keys(window.hp).filter((k) => k !== 'kozt'));
-  assert.equal(noms.length, 52);
-  assert.equal(await page.evaluate(() => typeof window.hp.kozt.creer), 'function');
-  assert.equal(await page.evaluate(() => window.hp.copierMoteurOral), true);
+test('hp porte les 52 méthodes et l’API d’unité', () => {
+  const { hp } = pontFactice();
+  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 52);
+  assert.equal(typeof hp.kozt.creer, 'function');
+  assert.equal(hp.copierMoteurOral, true);
 });
 
 const CAS = [
@@ -59,7 +47,8 @@ const CAS = [
     [['ouvrir_editeur', { typeExo: 'jmix' }]], { rejet: 'fenêtre impossible' }],
   ['manuel', 'return hp.manuel()', {}, [['ouvrir_manuel']], undefined],
   ['accueil', 'return hp.accueil()', {}, [['montrer_accueil']], undefined],
-  ['choisirLangue', 'return hp.choisirLangue(12)', {}, [['choisir_langue', { code: '12' }]], undefined],
+  ['choisirLangue', "return hp.choisirLangue('de')", {}, [['choisir_langue', { code: 'de' }]], undefined],
+  ['choisirLangue, un code qui n’en est pas un', 'return hp.choisirLangue(12)', {}, [['choisir_langue', { code: '12' }]], { rejet: 'langue inconnue' }],
   ['titre', "return hp.titre('Exo – modifié')", {}, [['titre', { titre: 'Exo – modifié' }]], undefined],
   ['etatModifie', 'await hp.etatModifie(1); return hp.etatModifie(0)', {},
     [['etat_modifie', { modifie: true }], ['etat_modifie', { modifie: false }]], undefined],
@@ -74,7 +63,7 @@ const CAS = [
   ['ouvrirFichier annulé', 'return hp.ouvrirFichier()', {}, [['choisir_fichier_exercice']], undefined],
   ['ouvrirFichier illisible rejette', 'return hp.ouvrirFichier()', { dialogues: ['/d/a.jqz'] },
     [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/a.jqz' }]],
-    { rejet: 'a.jqz : Le fichier spécifié est introuvable.' }],
+    { rejet: 'a.jqz : No such file or directory' }],
   ['recents lire', 'return hp.fichiersRecentsObtenirListe()', { recents: [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }] },
     [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }]],
   ['recents supprimer', 'return hp.fichiersRecentsSupprimer()', {}, [['recents_supprimer', { chemin: '' }]], true],
@@ -107,7 +96,7 @@ const CAS = [
     [['ecrire_fichier', { chemin: null, contenuB64: QQUIZ, defautNom: 'Verbes.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
       ['copier_medias', { cheminFichier: '/d/Verbes.jqz', medias: [{ source: '/s/a.mp3', nom: 'a.mp3', dossier: 'sounds' }, { source: '/s/b.png', nom: 'b.png', dossier: '' }], imageJmm: null }]],
     '/d/Verbes.jqz'],
-  ['enregistrer sur son chemin', "return hp.enregistrer('jquiz', { titre: 'Verbes' }, 'C:\\\\d\\\\exo.jqz', false)", {},
+  ['enregistrer sur son chemin, déjà choisi', "return hp.enregistrer('jquiz', { titre: 'Verbes' }, 'C:\\\\d\\\\exo.jqz', false)", { fichiers: { 'C:\\d\\exo.jqz': '' } },
     [['ecrire_fichier', { chemin: 'C:\\d\\exo.jqz', contenuB64: QQUIZ, defautNom: 'exo.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
       ['copier_medias', { cheminFichier: 'C:\\d\\exo.jqz', medias: [], imageJmm: null }]], 'C:\\d\\exo.jqz'],
   ['enregistrer QMap avec image, copie en échec ignorée',
@@ -197,15 +186,19 @@ const CAS = [
   ['cfgLangue inconnue', "return hp.cfgLangue('jquiz', 'xx')", {}, [], { rejet: 'Error: langue inconnue : xx' }],
   ['cfgEnregistrer', "return hp.cfgEnregistrer('jquiz', { s: '1' }, { g: '2' }, 'affiché', false)", {},
     [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"2"}}') }]], 'Votre ordinateur (virudiv8.cfg)'],
-  ['cfgEnregistrer sous, annulé', "return hp.cfgEnregistrer('jmm', { s: '3' }, { g: '4' }, '', true)", {},
-    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"4"},"jmatch":{"s":"3"}}') }],
+  ['cfgEnregistrer sous, annulé, après un premier',
+    "await hp.cfgEnregistrer('jquiz', { s: '1' }, { g: '2' }, '', false); return hp.cfgEnregistrer('jmm', { s: '3' }, { g: '4' }, '', true)", {},
+    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"2"}}') }],
+      ['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"4"},"jmatch":{"s":"3"}}') }],
       ['enregistrer_texte', { contenuB64: b64('cfg:{"jquiz":{"s":"1"},"global":{"g":"4"},"jmatch":{"s":"3"}}'), defautNom: 'virudiv8.cfg' }]],
     'virudiv8.cfg'],
   ['cfgEnregistrer sous', "return hp.cfgEnregistrer('jquiz', {}, {}, '', 1)", { dialogues: ['/d/mes.cfg'] },
-    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{},"global":{},"jmatch":{"s":"3"}}') }],
-      ['enregistrer_texte', { contenuB64: b64('cfg:{"jquiz":{},"global":{},"jmatch":{"s":"3"}}'), defautNom: 'virudiv8.cfg' }]], '/d/mes.cfg'],
+    [['cfg_ecrire', { contenuB64: b64('cfg:{"jquiz":{},"global":{}}') }],
+      ['enregistrer_texte', { contenuB64: b64('cfg:{"jquiz":{},"global":{}}'), defautNom: 'virudiv8.cfg' }]], '/d/mes.cfg'],
   ['version', 'return hp.version()', {}, [], '0.24.0-beta-1'],
-  ['ouvrirPageMaj', "return hp.ouvrirPageMaj('https://produit.example/')", {}, [['ouvrir_url', { url: 'https://produit.example/' }]], undefined],
+  ['ouvrirPageMaj', `return hp.ouvrirPageMaj('https://${SITE_HOTE}/telecharger/')`, {}, [['ouvrir_url', { url: `https://${SITE_HOTE}/telecharger/` }]], undefined],
+  ['ouvrirPageMaj d’un autre site rejette', "return hp.ouvrirPageMaj('https://produit.example/')", {},
+    [['ouvrir_url', { url: 'https://produit.example/' }]], { rejet: 'adresse refusée' }],
   ['installerMaj', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: 2000000 } })", {},
     [['installer_maj', { url: 'https://produit.example/q.exe', taille: 2000000 }]], undefined],
   ['installerMaj taille absente', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: '12' } })", {},
@@ -240,69 +233,40 @@ test('ouvrirFichier sur un fichier d’aucun type connu montre le message et n�
   const r = await executer('return hp.ouvrirFichier()', { dialogues: ['/d/notes.txt'], fichiers: { '/d/notes.txt': b64('x') } });
   assert.deepEqual(r.appels.map((a) => a[0]), ['choisir_fichier_exercice', 'lire_base64', 'info']);
   assert.deepEqual(r.infos, ["Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."]);
-  assert.ok(await page.evaluate(() => window.__traductions.includes(window.__qbEssai.infos[0])), 'texte traduit par T');
+  assert.ok(r.pont.traductions.includes(r.infos[0]), 'texte traduit par T');
 });
 
 test('le message d’ouverture passe par la traduction de la page', async () => {
-  await executer("return hp.lire('jquiz', '/d/a.jqz')");
-  assert.deepEqual(await page.evaluate(() => window.__traductions), ['Impossible d\'ouvrir « {0} » : {1}']);
+  const r = await executer("return hp.lire('jquiz', '/d/a.jqz')");
+  assert.deepEqual(r.pont.traductions, ['Impossible d\'ouvrir « {0} » : {1}']);
 });
 
 test('les méthodes qui ne rejettent jamais, même sans interface native', async () => {
-  const r = await page.evaluate(async () => {
-    const sauve = window.__QB_NATIF;
-    delete window.__QB_NATIF;
-    try {
-      const hp = window.hp;
-      return {
-        lire: await hp.lire('jquiz', 'C:\\a\\b.jqz'),
-        recents: await hp.fichiersRecentsOuvrir('/a'),
-        image: await hp.jmmChargerImage('/d/c.jmt', 'a.png'),
-        ollama: await hp.iaOllama(),
-        log: hp.log('m', 'x'),
-        titre: await hp.titre('x').then(() => 'résolu', (e) => e.message),
-      };
-    } finally {
-      window.__QB_NATIF = sauve;
-    }
-  });
-  assert.deepEqual(r.lire, { erreur: 'Impossible d\'ouvrir « b.jqz » : interface native indisponible : lire_base64' });
-  assert.equal(r.recents, null);
-  assert.equal(r.image, null);
-  assert.deepEqual(r.ollama, { ok: false, modeles: [] });
-  assert.equal(r.log, undefined);
-  assert.equal(r.titre, 'interface native indisponible : titre');
+  const { hp } = pontFactice({}, { invoke: undefined });
+  assert.deepEqual(await hp.lire('jquiz', 'C:\\a\\b.jqz'), { erreur: 'Impossible d\'ouvrir « b.jqz » : interface native indisponible : lire_base64' });
+  assert.equal(await hp.fichiersRecentsOuvrir('/a'), null);
+  assert.equal(await hp.jmmChargerImage('/d/c.jmt', 'a.png'), null);
+  assert.deepEqual(await hp.iaOllama(), { ok: false, modeles: [] });
+  assert.equal(hp.log('m', 'x'), undefined);
+  assert.equal(await hp.titre('x').then(() => 'résolu', (e) => e.message), 'interface native indisponible : titre');
 });
 
-test('log : un appel qui échoue d’emblée laisse un avertissement dans la console', async () => {
-  const messages = [];
-  const ecoute = (m) => { if (m.type() === 'warning') messages.push(m.text()); };
-  page.on('console', ecoute);
-  const r = await page.evaluate(() => {
-    const sauve = window.__QB_NATIF;
-    window.__QB_NATIF = { invoke() { throw new Error('pont cassé'); } };
-    try { return hp.log('', 'perdu', 'cause'); } finally { window.__QB_NATIF = sauve; }
-  });
-  await new Promise((ok) => setTimeout(ok, 100));
-  page.off('console', ecoute);
-  assert.equal(r, undefined);
-  assert.deepEqual(messages, ['[qb:page] perdu cause']);
+test('log : un appel qui échoue d’emblée laisse un avertissement dans la console', () => {
+  const pont = pontFactice({}, { invoke() { throw new Error('pont cassé'); } });
+  assert.equal(pont.hp.log('', 'perdu', 'cause'), undefined);
+  assert.deepEqual(pont.avertissements, [['[qb:page]', 'perdu', 'cause']]);
 });
 
 test('invoquer prend core.invoke avant invoke, et n’envoie pas d’objet aux commandes sans arguments', async () => {
-  const r = await page.evaluate(async () => {
-    const sauve = window.__QB_NATIF;
-    const vus = [];
-    window.__QB_NATIF = {
-      core: { invoke: (...a) => { vus.push(['core', ...a]); return Promise.resolve('c'); } },
-      invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); },
-    };
-    const a = await hp.fermer();
-    window.__QB_NATIF = { core: {}, invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); } };
-    const b = await hp.iaLire();
-    window.__QB_NATIF = sauve;
-    return { a, b, vus };
-  });
-  assert.deepEqual(r.vus, [['core', 'fermer_fenetre'], ['direct', 'ia_lire']]);
-  assert.equal(r.b, 'd');
+  const { hp, fenetre } = pontFactice();
+  const vus = [];
+  fenetre.__QB_NATIF = {
+    core: { invoke: (...a) => { vus.push(['core', ...a]); return Promise.resolve('c'); } },
+    invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); },
+  };
+  await hp.fermer();
+  fenetre.__QB_NATIF = { core: {}, invoke: (...a) => { vus.push(['direct', ...a]); return Promise.resolve('d'); } };
+  const b = await hp.iaLire();
+  assert.deepEqual(vus, [['core', 'fermer_fenetre'], ['direct', 'ia_lire']]);
+  assert.equal(b, 'd');
 });

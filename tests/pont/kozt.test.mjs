@@ -1,34 +1,26 @@
-// hp.kozt in Chromium over the level-A stand-in and the test unit engine.
-import { test, before, after } from 'node:test';
+// hp.kozt under node over the level-A stand-in and the test unit engine.
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
+import { pontFactice } from './hp-factice.mjs';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const QBU = b64('qbu:{"titre":"Unité 3: verbes","exercices":[{"fichier":"/u/a.jqz"},{"fichier":"/u/b.jcl"}],"options":{"nomSommaire":"Sommaire.htm"}}');
 const JMS = b64('jms:{"titre":"","exercices":[{"fichier":"/u/a.jqz"}],"options":{}}');
+const AsyncFunction = (async () => {}).constructor;
 
-let env;
-let page;
-before(async () => {
-  env = await preparer();
-  ({ page } = await ouvrirPage(env.navigateur, 'about:blank', { natif: 'A' }));
-});
-after(() => env?.fermer());
-
-/** Loads the page afresh (fresh `uniteCourante`) and runs `code` with hp; answers result, calls and infos. */
-async function scenario(code, config = {}, url = env.factice) {
-  await page.goto(url);
-  return page.evaluate(`(async () => {
-    Object.assign(window.__qbEssai, ${JSON.stringify(config)});
-    const f = async (hp) => { ${code} };
-    const sortie = {};
-    try { sortie.resultat = await f(window.hp); } catch (e) { sortie.rejet = typeof e === 'string' ? e : 'Error: ' + e?.message; }
-    sortie.appels = window.__qbEssai.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
-    sortie.infos = window.__qbEssai.infos;
-    sortie.courante = window.hp.kozt.uniteCourante;
-    return sortie;
-  })()`);
+/** A fresh page (fresh `uniteCourante`) at `adresse` runs `code` with hp, the engine's journal and the stand-in's state; answers result, calls, boxes. */
+async function scenario(code, config = {}, adresse = undefined) {
+  const pont = pontFactice(config, adresse ? { adresse } : {});
+  const sortie = {};
+  try {
+    sortie.resultat = await new AsyncFunction('hp', 'journal', 'natif', code)(pont.hp, pont.moteur.journal, pont.etat);
+  } catch (e) {
+    sortie.rejet = typeof e === 'string' ? e : `Error: ${e?.message}`;
+  }
+  sortie.appels = pont.etat.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
+  sortie.infos = pont.etat.infos;
+  sortie.courante = pont.hp.kozt.uniteCourante;
+  return sortie;
 }
 
 test('après ouvrir d’un .qbu, enregistrer écrit sur place ; après nouveau, il demande la cible', async () => {
@@ -92,7 +84,7 @@ test('ouvrir : échec montré dans la boîte, null, unité courante inchangée ;
     return [a, b, c, d?.source, hp.kozt.uniteCourante];`,
   { fichiers: { '/u/cours.qbu': QBU, '/u/faux.qbu': b64('<autre/>'), '/u/c.qbu': QBU }, dialogues: [null, '/u/c.qbu'] });
   assert.deepEqual(r.resultat, [null, null, null, 'qbu', '/u/c.qbu']);
-  assert.deepEqual(r.infos, ["Ce fichier n'est pas une unité Quillamberton (.qbu).", 'absent.qbu : Le fichier spécifié est introuvable.']);
+  assert.deepEqual(r.infos, ["Ce fichier n'est pas une unité Quillamberton (.qbu).", 'absent.qbu : No such file or directory']);
   assert.deepEqual(r.appels.filter((a) => a[0] === 'kozt_choisir_unite').length, 2);
 });
 
@@ -102,7 +94,7 @@ test('scorm : version 2004 en nombre ou en texte, sinon 1.2 ; noms proposés ; a
     const res = [];
     for (const v of [2004, '2004', '1.2', undefined, 'x']) res.push(await hp.kozt.scorm(u, v));
     res.push(await hp.kozt.scorm({ titre: '  ', exercices: [{ fichier: '/u/a.jqz' }] }, 2004));
-    return [res, window.__moteurFactice.journal.filter((j) => j[0] === 'scorm').map((j) => j[2])];`,
+    return [res, journal.filter((j) => j[0] === 'scorm').map((j) => j[2])];`,
   { dialogues: ['/u/p1.zip', '/u/p2.zip', '/u/p3.zip', '/u/p4.zip', null, '/u/p6.zip'] });
   assert.equal(r.rejet, undefined);
   const [res, versions] = r.resultat;
@@ -124,9 +116,9 @@ test('creer : ouvre le sommaire nommé dans les options, quelle que soit la cass
   const r = await scenario(`
     const o = await hp.kozt.ouvrir('/u/cours.qbu');
     const simu = await hp.kozt.creer(o.unite, { simulation: 1, dossierSortie: '' });
-    const apresSimu = window.__qbEssai.appels.length;
+    const apresSimu = natif.appels.length;
     const vrai = await hp.kozt.creer(o.unite);
-    return [simu.plan, apresSimu, vrai.ecrits, window.__moteurFactice.journal.filter((j) => j[0] === 'creer')];`,
+    return [simu.plan, apresSimu, vrai.ecrits, journal.filter((j) => j[0] === 'creer')];`,
   { fichiers: { '/u/cours.qbu': QBU } });
   assert.equal(r.rejet, undefined);
   const [plan, apresSimu, ecrits, creations] = r.resultat;
@@ -156,7 +148,7 @@ test('creer : dossier de sortie, médias en octets, échec d’ouverture du somm
 test('creer et scorm rejettent quand le dossier de l’unité est refusé', async () => {
   const r = await scenario(`
     const u = { titre: 'x', exercices: [{ fichier: '/u/a.jqz' }] };
-    return [await hp.kozt.creer(u).catch((e) => e), await hp.kozt.scorm(u).catch((e) => e), window.__moteurFactice.journal.length];`,
+    return [await hp.kozt.creer(u).catch((e) => e), await hp.kozt.scorm(u).catch((e) => e), journal.length];`,
   { echecs: { kozt_autoriser: "dossier d'unité non autorisé" } });
   assert.deepEqual(r.resultat, ["dossier d'unité non autorisé", "dossier d'unité non autorisé", 1]);
 });
@@ -171,7 +163,7 @@ test('choisirExercices, choisirDossier, infos, racine, fichierDemande', async ()
     const e = await hp.kozt.racine({ chemin: '/autre/x.qbu', exercices: [] });
     return [a, b, c, d, e, await hp.kozt.fichierDemande()];`,
   { dialogues: [null, ['/u/a.jqz', '/u/b.jcl'], '/choisi/unite 2'], fichiers: { '/u/cours.qbu': QBU, '/u/a.jqz': '' } },
-  `${env.factice}?f=${encodeURIComponent('/u/cours.qbu')}&x=1`);
+  `qb://app/editeur-kozt.html?f=${encodeURIComponent('/u/cours.qbu')}&x=1`);
   assert.deepEqual(r.resultat, [
     [],
     [{ fichier: '/u/a.jqz', titre: '' }, { fichier: '/u/b.jcl', titre: '' }],

@@ -1,21 +1,26 @@
 // The real bundle (engine + bridge) over the level-A stand-in: an exercise
 // goes through hp from an empty model to its file and is read back, with
-// the real tools.
+// the real tools; the engine's command line makes the pages the program makes.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { fileURLToPath } from 'node:url';
 import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
+import { moteurPages } from '../../pages/pont/moteur-pages.js';
+import { cas } from '../formats/corpus.mjs';
+import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
+import { FORMES } from '../outils/pages-qmatch.mjs';
 
 let env;
-let page;
-before(async () => {
-  env = await preparer();
-  ({ page } = await ouvrirPage(env.navigateur, env.reelle, { natif: 'A' }));
-});
+before(async () => { env = await preparer(); });
 after(() => env?.fermer());
 
-test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
-  const r = await page.evaluate(async () => {
+test('enregistrer puis lire un QQuiz, créer sa page ; une page que le moteur ne sait pas faire rejette sans rien écrire', async () => {
+  const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
     const m = await hp.modeleVide('jquiz');
     m.titre = 'Verbes: passé?';
@@ -23,18 +28,22 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
     const chemin = await hp.enregistrer('jquiz', m, null, false);
     const envoi = e.appels.find((a) => a.nom === 'ecrire_fichier').args;
     const lu = await hp.lire('jquiz', chemin);
-    let rejet = null;
-    const avant = e.appels.length;
-    try { await hp.creerPage('jquiz', lu.modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
-    const apres = e.appels.length;
-    const pageEcrite = e.appels.slice(avant).find((a) => a.nom === 'ecrire_page')?.args.html ?? null;
+    const creer = async (modele) => {
+      let rejet = null;
+      const avant = e.appels.length;
+      try { await hp.creerPage('jquiz', modele, chemin); } catch (err) { rejet = String(err?.message ?? err); }
+      const ecrites = e.appels.slice(avant).filter((a) => a.nom === 'ecrire_page');
+      return { rejet, ecriture: ecrites.length, pageEcrite: ecrites[0]?.args.html ?? null };
+    };
     return {
       chemin, defautNom: envoi.defautNom, filtre: envoi.filtre, ext: envoi.ext,
       debut: atob(envoi.contenuB64).slice(0, 120),
       titreRelu: lu.modele?.titre, erreurLue: lu.erreur,
-      rejet, ecriture: apres - avant, pageEcrite,
+      page: await creer(lu.modele),
+      // A model that no editor makes: the page cannot be made.
+      casse: await creer({ ...lu.modele, questions: 42 }),
     };
-  });
+  }));
   assert.equal(r.erreurLue, undefined);
   assert.equal(r.chemin, 'C:\\cours\\Verbes_ passé_.jqz');
   assert.equal(r.defautNom, 'Verbes_ passé_.jqz');
@@ -42,16 +51,18 @@ test('enregistrer puis lire un QQuiz ; une page que le moteur ne sait pas faire 
   assert.equal(r.ext, 'jqz');
   assert.match(r.debut, /hotpot-jquiz-file/);
   assert.equal(r.titreRelu, 'Verbes: passé?');
-  // until the tool's generator exists, or when a template is missing, the page creation fails loudly
-  // and asks nothing of the native side; once it exists, the page goes to the native side
-  if (r.rejet !== null) assert.equal(r.ecriture, 0);
-  else assert.match(r.pageEcrite ?? '', /Verbes: passé\?/);
+  assert.equal(r.page.rejet, null);
+  assert.equal(r.page.ecriture, 1);
+  assert.match(r.page.pageEcrite, /<title>Verbes: passé\?<\/title>/);
+  assert.match(r.page.pageEcrite, /function CheckMCAnswer/);
+  // A page that cannot be made fails loudly and asks nothing of the native side.
+  assert.notEqual(r.casse.rejet, null);
+  assert.equal(r.casse.ecriture, 0);
 });
 
 test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
-  const r = await page.evaluate(async () => {
+  const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
-    e.dialogues.length = 0;
     const jmm = await hp.modeleVide('jmm');
     const octets = qbMoteur.TYPES.jmm.ecrire(jmm);
     e.fichiers['/d/carte.JMT'] = qbMoteur.Buffer.from(octets).toString('base64');
@@ -59,6 +70,48 @@ test('ouvrirFichier type le fichier par son extension et son repère QMap', asyn
     e.appels.length = 0;
     await hp.ouvrirFichier();
     return e.appels.map((a) => [a.nom, a.args]);
-  });
+  }));
   assert.deepEqual(r.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
+});
+
+test('la page que donne la ligne de commande est celle du programme, à l’octet près, ou le même refus', async () => {
+  const OUTIL = fileURLToPath(new URL('../outils/moteur.mjs', import.meta.url));
+  // every QMatch and QMap page form, and one file of each tool
+  const fichiers = [
+    ...FORMES.map((f) => `${DOSSIER_PAGES}${f}.jmt`),
+    ...Object.keys(moteurPages.TYPES).map((t) => cas(t).find((c) => c.nom === (t === 'jmm' ? 'zones' : 'special')).fichier),
+  ];
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-page-'));
+  try {
+    const parLaLigne = Object.fromEntries(await Promise.all(fichiers.map(async (f, i) => {
+      const sortie = join(dossier, `${i}.htm`);
+      try {
+        await promisify(execFile)(process.execPath, [OUTIL, 'page', f, sortie]);
+        return [f, { page: readFileSync(sortie, 'utf8') }];
+      } catch (e) {
+        return [f, { erreur: e.stderr.trim() }];
+      }
+    })));
+    const octets = Object.fromEntries(fichiers.map((f) => [f, readFileSync(f)]));
+    const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
+    const natifA = { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) };
+    const parLeProgramme = await env.avecPage(env.reelle, { natif: 'A', natifA }, (page) => page.evaluate(async (l) => {
+      const r = {};
+      for (const [chemin, type] of l) {
+        const lu = await hp.lire(type, chemin);
+        try {
+          r[chemin] = lu.erreur ? { erreur: lu.erreur } : { page: await hp.apercuHtml(type, lu.modele) };
+        } catch (e) {
+          r[chemin] = { erreur: e.message };
+        }
+      }
+      return r;
+    }, liste));
+    assert.deepEqual(parLaLigne, parLeProgramme);
+    // the program's page carries its look and the audio player
+    assert.match(parLeProgramme[fichiers[0]].page, /<!-- Habillage /);
+    assert.doesNotMatch(parLeProgramme[fichiers[0]].page, /<script src="player4\.js">/);
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });

@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { writeFileSync, mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { preparer } from './commun.mjs';
-import { ouvrirPage } from '../outils/navigateur.mjs';
+import { avecPage } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
@@ -16,11 +16,9 @@ after(() => env?.fermer());
 
 async function avecEssai(url, corps) {
   const essai = new EssaiNatif();
-  const o = await ouvrirPage(env.navigateur, url, { natif: 'B', essai });
   try {
-    return await corps(o.page, essai);
+    return await avecPage(env.navigateur, { url, natif: 'B', essai }, ({ page }) => corps(page, essai));
   } finally {
-    await o.fermer();
     await essai.fermer();
   }
 }
@@ -92,11 +90,10 @@ test('une fenêtre ouverte par le natif sur un fichier : scripts d’initialisat
     // the start-up task opens the file's editor after its delay
     essai.envoyer({ attendre: 800 });
     const fenetre = await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jquiz.html');
-    const o = await ouvrirPage(env.navigateur, env.reelle, { natif: 'B', essai, fenetre: fenetre.label, scripts: fenetre.scripts });
-    try {
-      await o.page.waitForFunction(() => new URLSearchParams(location.search).get('f') !== null);
-      await o.page.waitForFunction(() => window.hp !== undefined);
-      const r = await o.page.evaluate(async () => {
+    await avecPage(env.navigateur, { url: env.reelle, natif: 'B', essai, fenetre: fenetre.label, scripts: fenetre.scripts }, async ({ page }) => {
+      await page.waitForFunction(() => new URLSearchParams(location.search).get('f') !== null);
+      await page.waitForFunction(() => window.hp !== undefined);
+      const r = await page.evaluate(async () => {
         const f = new URLSearchParams(location.search).get('f');
         return {
           f,
@@ -109,11 +106,9 @@ test('une fenêtre ouverte par le natif sur un fichier : scripts d’initialisat
       assert.equal(r.existe, true);
       assert.ok(!r.lu.erreur || !/non choisi/.test(r.lu.erreur), r.lu.erreur);
       assert.equal(r.reglage, 'Voir');
-      await o.page.evaluate(() => hp.titre('mon exo'));
+      await page.evaluate(() => hp.titre('mon exo'));
       assert.deepEqual(essai.evenementsDe('titre').at(-1), { fenetre: fenetre.label, titre: 'mon exo' });
-    } finally {
-      await o.fermer();
-    }
+    });
   } finally {
     await essai.fermer();
   }

@@ -1,0 +1,24 @@
+// `hp`, exports: the single-exercise SCORM package, the paper worksheet, and
+// whether the QSpeak editor may offer the speech engine beside its page.
+import { enTexte } from './aides.js';
+
+export function creerExports({ invoquer, acces }) {
+  const { mediasNatifs, imageDe, pageDe, cites, baseDe } = acces;
+  return {
+    async exporterScorm(type, modele, chemin, version) {
+      const html = pageDe(type, modele);
+      return invoquer('exporter_scorm', {
+        titre: enTexte(modele?.titre),
+        html,
+        cheminExercice: chemin || null,
+        defautNom: `${baseDe(modele, chemin)}.zip`,
+        medias: mediasNatifs(modele),
+        imageJmm: imageDe(type, modele),
+        version: version == null || version === '' ? '1.2' : String(version),
+        relatifs: cites(html),
+      });
+    },
+    async exportPapier(modeles, options) { return invoquer('export_papier', { modeles, options }); },
+    copierMoteurOral: true,
+  };
+}

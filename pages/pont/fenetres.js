@@ -1,0 +1,31 @@
+// `hp`, home, windows and language: editor windows, the manual, the home
+// window, the interface language, the file opened from the home window, the
+// calling window's title, modified flag and close.
+import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
+
+export function creerFenetres({ invoquer, acces, T, info }) {
+  const { typeDuFichier } = acces;
+  return {
+    async ouvrirEditeur(type) {
+      if (!aUnEditeur(type)) return;
+      await invoquer('ouvrir_editeur', { typeExo: type });
+    },
+    async manuel() { await invoquer('ouvrir_manuel'); },
+    async accueil() { await invoquer('montrer_accueil'); },
+    async choisirLangue(code) { await invoquer('choisir_langue', { code: enTexte(code) }); },
+    async ouvrirFichier() {
+      const chemin = await invoquer('choisir_fichier_exercice');
+      if (!chemin) return;
+      const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
+      const type = typeDuFichier(chemin, octets);
+      if (!type) {
+        await info(T(TEXTE_NON_RECONNU));
+        return;
+      }
+      await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });
+    },
+    async titre(t) { await invoquer('titre', { titre: t }); },
+    async etatModifie(v) { await invoquer('etat_modifie', { modifie: !!v }); },
+    async fermer() { await invoquer('fermer_fenetre'); },
+  };
+}

@@ -1,0 +1,30 @@
+// The bridge's access to the page-side engine: the registry entry of a type,
+// the student page of a model and the records the native side takes for the
+// media. Shared by the subsystems of `hp` and by the command-line tools, so
+// that a page is made the same way everywhere.
+import { nomBase, sansExtension, exiger } from './aides.js';
+
+export function accesMoteur(moteur = {}) {
+  const types = () => exiger(moteur, 'TYPES');
+  const entree = (type) => {
+    const TYPES = types();
+    if (!Object.prototype.hasOwnProperty.call(TYPES, type)) throw new Error(`type d'exercice inconnu : ${type}`);
+    return TYPES[type];
+  };
+  const nomParDefaut = (titre) => exiger(moteur, 'nomParDefaut')(titre);
+  const integrer = (html) => exiger(moteur, 'integrerPlayer')(html);
+  return {
+    types,
+    entree,
+    nomParDefaut,
+    integrer,
+    typeDuFichier: (chemin, octets) => exiger(moteur, 'typeDuFichier')(chemin, octets),
+    mediasNatifs: (modele) => exiger(moteur, 'mediasPourNatif')(modele),
+    imageDe: (type, modele) => exiger(moteur, 'imageJmmPourNatif')(type, modele),
+    cites: (html) => exiger(moteur, 'mediasCites')(html),
+    /** The student page of a model, as every window shows and writes it. */
+    pageDe: (type, modele) => integrer(entree(type).genererHtm(modele)),
+    /** The base name proposed for a model's page or package: the file's name less its extension, or the title's. */
+    baseDe: (modele, chemin) => (chemin ? nomBase(sansExtension(chemin)) : nomParDefaut(modele?.titre)),
+  };
+}

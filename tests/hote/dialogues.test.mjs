@@ -1,0 +1,173 @@
+// The real program under Xvfb: native message boxes and file dialogs, and
+// the teachers' build without the test channel.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { join } from 'node:path';
+import {
+  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme,
+} from './outils-hote.mjs';
+
+const { avecProgramme, ecran } = programmesSousXvfb();
+
+test('boîtes de message : libellés dans l\'ordre, le premier par défaut, Échap dans le rôle d\'annulation', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre((e) => e.peinte);
+    const cas = [
+      { libelles: ['Enregistrer', 'Ne pas enregistrer', 'Annuler'], action: { bouton: 'Ne pas enregistrer' }, attendu: { genre: 'libelle', libelle: 'Ne pas enregistrer' } },
+      { libelles: ['Enregistrer', 'Ne pas enregistrer', 'Annuler'], action: { echap: true }, attendu: { genre: 'libelle', libelle: 'Annuler' } },
+      { libelles: ['Oui', 'Non'], action: { echap: true }, attendu: { genre: 'libelle', libelle: 'Non' } },
+      { libelles: ['Oui', 'Non'], action: { entree: true }, attendu: { genre: 'libelle', libelle: 'Oui' } },
+      { libelles: ['Non', 'Oui', 'Annuler'], action: { entree: true }, attendu: { genre: 'libelle', libelle: 'Non' } },
+      { libelles: ['Un_souligné', 'Autre'], action: { bouton: 'Un_souligné' }, attendu: { genre: 'libelle', libelle: 'Un_souligné' } },
+      { libelles: [], action: { entree: true }, attendu: { genre: 'ok', libelle: '' } },
+      { libelles: [], action: { echap: true }, attendu: { genre: 'annuler', libelle: '' } },
+    ];
+    for (const c of cas) {
+      const ouverte = p.suivant((e) => e.dialogue_ouvert);
+      p.envoyer({ boite: { titre: 'Quillamberton', texte: 'Une question ?', libelles: c.libelles } });
+      await ouverte;
+      const etat = await p.etatDialogue();
+      assert.equal(etat.titre, 'Quillamberton');
+      if (c.libelles.length) {
+        assert.deepEqual(etat.boutons, c.libelles);
+        assert.equal(etat.defaut, c.libelles[0]);
+      }
+      const reponse = p.suivant((e) => e.bouton_choisi);
+      p.envoyer(c.action);
+      assert.deepEqual((await reponse).bouton_choisi, c.attendu, JSON.stringify(c));
+    }
+  });
+});
+
+test('deux boîtes ouvertes à la fois reçoivent chacune leur réponse', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre((e) => e.peinte);
+    p.envoyer({ boite: { texte: 'première', libelles: ['A1', 'B1'] } });
+    await p.attendre((e) => e.dialogue_ouvert && e.dialogue_ouvert.texte === 'première');
+    p.envoyer({ boite: { texte: 'seconde', libelles: ['A2', 'B2'] } });
+    await p.attendre((e) => e.dialogue_ouvert && e.dialogue_ouvert.texte === 'seconde');
+    const r1 = p.suivant((e) => e.bouton_choisi);
+    p.envoyer({ bouton: 'A2' }); // the newest box first
+    assert.equal((await r1).bouton_choisi.libelle, 'A2');
+    const r2 = p.suivant((e) => e.bouton_choisi);
+    p.envoyer({ bouton: 'B1' });
+    assert.equal((await r2).bouton_choisi.libelle, 'B1');
+  });
+});
+
+test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, extension ajoutée, remplacement confirmé', async () => {
+  await avecProgramme({}, async (p, dossiers) => {
+    await p.attendre((e) => e.peinte);
+    const d = join(dossiers.base, 'exercices');
+    mkdirSync(d);
+    writeFileSync(join(d, 'Existant.JQZ'), 'x');
+    writeFileSync(join(d, 'deja.jqz'), 'x');
+    const filtres = [{ nom: 'Exercice QQuiz', extensions: ['jqz'] }, { nom: 'Tous les fichiers', extensions: ['*'] }];
+
+    // Open: the filter lets any letter case through, and nothing else.
+    let ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'ouvrir', titre: 'Ouvrir', filtres, dossier: d } });
+    await ouvert;
+    let etat = await p.etatDialogue();
+    assert.equal(etat.titre, 'Ouvrir');
+    assert.deepEqual(etat.filtres, ['Exercice QQuiz', 'Tous les fichiers']);
+    for (const [nom, accepte] of [['a.jqz', true], ['B.JQZ', true], ['c.JqZ', true], ['d.jqz.bak', false], ['e.jcl', false]]) {
+      const r = p.suivant((e) => e.filtre_accepte);
+      p.envoyer({ filtre_accepte: nom });
+      assert.equal((await r).filtre_accepte.accepte, accepte, nom);
+    }
+    let choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ fichiers: [join(d, 'Existant.JQZ')] });
+    assert.deepEqual((await choix).fichiers_choisis, [join(d, 'Existant.JQZ')]);
+
+    // Cancel answers nothing.
+    ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'ouvrir', filtres } });
+    await ouvert;
+    choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ annuler: true });
+    assert.equal((await choix).fichiers_choisis, null);
+
+    // Save: proposed name and folder; a typed name without extension gets the filter's.
+    ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'enregistrer', titre: 'Enregistrer', filtres, nom: 'Mon quiz.jqz', dossier: d } });
+    await ouvert;
+    // The chooser settles on its folder on the main loop.
+    for (let i = 0; i < 50 && !(etat = await p.etatDialogue()).dossier; i++) await new Promise((ok) => setTimeout(ok, 100));
+    assert.equal(etat.nom, 'Mon quiz.jqz');
+    assert.equal(etat.dossier, d);
+    choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ enregistrer: { nom: 'nouveau' } });
+    assert.deepEqual((await choix).fichiers_choisis, [join(d, 'nouveau.jqz')]);
+
+    // Save over an existing file: asked first; "Annuler" keeps the chooser open.
+    ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'enregistrer', filtres, dossier: d } });
+    await ouvert;
+    let confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
+    p.envoyer({ enregistrer: { nom: 'deja' } });
+    assert.equal((await confirmation).dialogue_ouvert.chemin, join(d, 'deja.jqz'));
+    const ferme = p.suivant((e) => e.dialogue_ferme);
+    p.envoyer({ bouton: 'Annuler' });
+    await ferme;
+    assert.equal(p.evenements.some((e) => 'fichiers_choisis' in e && e.fichiers_choisis?.[0]?.endsWith('deja.jqz')), false);
+    confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
+    p.envoyer({ enregistrer: { nom: 'deja.jqz' } });
+    await confirmation;
+    choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ bouton: 'Remplacer' });
+    assert.deepEqual((await choix).fichiers_choisis, [join(d, 'deja.jqz')]);
+
+    // Several files; a folder.
+    ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'plusieurs', filtres, dossier: d } });
+    await ouvert;
+    writeFileSync(join(d, 'autre.jcl'), 'x');
+    choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ tout_choisir: true }); // Ctrl+A: every file the filter shows
+    assert.deepEqual((await choix).fichiers_choisis.sort(), [join(d, 'Existant.JQZ'), join(d, 'deja.jqz')]);
+    ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'dossier', dossier: dossiers.base } });
+    await ouvert;
+    choix = p.suivant((e) => 'fichiers_choisis' in e);
+    p.envoyer({ fichiers: [d] });
+    assert.deepEqual((await choix).fichiers_choisis, [d]);
+  });
+});
+
+test('le programme des enseignants ne contient pas le canal de contrôle', async () => {
+  const { spawn } = await import('node:child_process');
+  const programme = join(BUILD, 'quillamberton');
+  const symboles = spawnSync('nm', ['-C', programme], { encoding: 'utf8', maxBuffer: 1 << 28 });
+  assert.equal(symboles.status, 0);
+  assert.doesNotMatch(symboles.stdout, /canal_controle/);
+  assert.match(symboles.stdout, /HoteGtk/);
+
+  // It starts on its home window and ignores orders on its standard input.
+  const dossiers = dossiersUtilisateur();
+  const enfant = spawn(programme, [], {
+    env: envProgramme(ecran(), dossiers),
+    stdio: ['pipe', 'pipe', 'pipe'],
+  });
+  const fin = new Promise((ok) => enfant.on('exit', (code) => ok(code)));
+  try {
+    const chercher = () => spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { encoding: 'utf8', env: { ...process.env, DISPLAY: ecran() } }).stdout.trim();
+    let fenetres = '';
+    for (let i = 0; i < 300 && !fenetres; i++) {
+      fenetres = chercher();
+      if (!fenetres) await new Promise((ok) => setTimeout(ok, 100));
+    }
+    assert.equal(fenetres.split('\n').filter(Boolean).length, 1);
+    enfant.stdin.write(JSON.stringify({ fermeture: 'main' }) + '\n');
+    enfant.stdin.end();
+    await new Promise((ok) => setTimeout(ok, 1500));
+    assert.equal(enfant.exitCode, null);
+    assert.equal(chercher().split('\n').filter(Boolean).length, 1);
+  } finally {
+    enfant.kill('SIGTERM');
+    await fin;
+    dossiers.effacer();
+  }
+});

@@ -1,0 +1,6 @@
+// The layout matrix (every look, 390 and 1000 px, light and dark) of these
+// page forms, with awkward content.
+import { declarerMatrice } from '../outils/mise-en-page.mjs';
+import { lignesQuestions } from '../outils/mise-en-page-questions.mjs';
+
+declarerMatrice(lignesQuestions('fia.jcl', 'fib.jcl', 'jg.jcl'));

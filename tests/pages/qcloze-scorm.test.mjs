@@ -1,0 +1,153 @@
+// Every QCloze form in a learning platform, in headless Chromium: the score,
+// one objective and one interaction per gap, completed at the end (or
+// time-out when the timer ends it), and the results posted.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { pageHoteScorm, valeursScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageDe } from '../outils/pages-qmatch.mjs';
+import { demarrer, ouvrir, message, glisser } from '../outils/eleve-qmatch.mjs';
+
+let nav;
+let srv;
+
+const ENVOI = { section: { 'send-email': '1' }, g: { 'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example' } };
+const finir = async (f) => {
+  await f.click('#FinishButton');
+  await message(f);
+  await f.click('#FinishButton');
+  await message(f);
+};
+
+// Each form: what the student does in the page (a frame), the score, the
+// interactions' type, and each gap's [status, raw score, response].
+const FORMES = {
+  trous: {
+    async jouer(f) {
+      await f.fill('#Gap1', 'couch');
+      await f.click('#CheckButton1');
+      await finir(f);
+    },
+    score: 50, type: 'fill-in', trous: [['incomplete', '0', ''], ['completed', '100', 'couch']],
+  },
+  dictee: {
+    async jouer(f) {
+      await f.fill('#Gap0', 'my brother is 12 years');
+      await f.fill('#Gap1', 'The cat sleeps.');
+      await f.click('#CheckButton1');
+      await message(f);
+    },
+    score: 77, type: 'fill-in', trous: [['incomplete', '66', 'my brother is 12 years'], ['completed', '100', 'The cat sleeps.']],
+  },
+  fia: {
+    async jouer(f) {
+      await f.click('#GapSpan0 > span');
+      await message(f);
+      await f.click('#HintButton');
+      await message(f);
+    },
+    score: 25, type: 'choice', trous: [['completed', '100', 'chiens'], ['incomplete', '0', ''], ['incomplete', '0', ''], ['incomplete', '0', '']],
+  },
+  fib: {
+    async jouer(f) {
+      await f.click('#GapSpan0 > span');
+      await f.fill('#Gap0', 'mice');
+      await f.click('#CheckButton1');
+      await message(f);
+      await finir(f);
+    },
+    score: 50, type: 'choice', trous: [['completed', '100', 'mice'], ['incomplete', '0', '']],
+  },
+  jcdd: {
+    async jouer(f) {
+      await f.selectOption('#Gap1', { label: 'has' });
+      await f.selectOption('#Gap0', { label: 'has' });
+      await f.click('#CheckButton1');
+      await message(f);
+      await finir(f);
+    },
+    score: 25, type: 'choice', trous: [['incomplete', '0', 'has'], ['completed', '100', 'has'], ['incomplete', '0', ''], ['incomplete', '0', '']],
+  },
+  choix: {
+    async jouer(f) {
+      await f.click('#Choice0_0');
+      await f.click('#CheckButton1');
+      await message(f);
+      await finir(f);
+    },
+    score: 50, type: 'choice', trous: [['completed', '100', 'chat'], ['incomplete', '0', '']],
+  },
+  glisser: {
+    async jouer(f) {
+      await glisser(f, '#WordBank >> text=are', '#Slot0');
+      await f.click('#CheckButton1');
+      await message(f);
+      await finir(f);
+    },
+    score: 50, type: 'matching', trous: [['completed', '100', 'are'], ['incomplete', '0', '']],
+  },
+};
+
+before(async () => {
+  ({ nav, srv } = await demarrer());
+  for (const forme of [...Object.keys(FORMES), 'jg']) {
+    srv.publier(`/${forme}.htm`, pageDe(`${forme}.jcl`, ENVOI));
+    srv.publier(`/hote-${forme}.htm`, pageHoteScorm(srv.url(`/${forme}.htm`)));
+  }
+  srv.publier('/trous-minuteur.htm', pageDe('trous.jcl', { ...ENVOI, minuteur: { actif: true, secondes: '2' } }));
+  srv.publier('/hote-minuteur.htm', pageHoteScorm(srv.url('/trous-minuteur.htm')));
+});
+
+after(async () => {
+  await nav?.close();
+  await srv?.fermer();
+});
+
+async function dansPlateforme(forme) {
+  const ouvert = await ouvrir(nav, srv.url(`/hote-${forme}.htm`));
+  const cadre = ouvert.page.frame({ name: 'exercice' });
+  await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
+  return { ...ouvert, cadre };
+}
+
+test('every scoring form reports its score and each gap; completed at the end; the results posted', async () => {
+  for (const [forme, { jouer, score, type, trous }] of Object.entries(FORMES)) {
+    const { contexte, page, erreurs, cadre } = await dansPlateforme(forme);
+    const avant = srv.envois.length;
+    await jouer(cadre);
+    const envoi = (await srv.attendreEnvois(avant + 1)).at(-1);
+    assert.equal(envoi.champs.Score, `${score}%`, forme);
+    const { dernieres: v, toutes } = await valeursScorm(page);
+    assert.equal(v['cmi.core.score.raw'], String(score), forme);
+    assert.equal(v['cmi.core.lesson_status'], 'completed', forme);
+    const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`]]);
+    assert.deepEqual(recus, trous, forme);
+    assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
+      trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
+    assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);
+    assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || forme === 'dictee' || forme === 'fia', `${forme}: incomplete before the end`);
+    assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish', forme);
+    assert.deepEqual(erreurs, [], forme);
+    await contexte.close();
+  }
+});
+
+test('the timer ends a page: time-out; the glossary only tells it was browsed', async () => {
+  const a = await ouvrir(nav, srv.url('/hote-minuteur.htm'), { horloge: true });
+  await a.page.clock.runFor(100);
+  const cadre = a.page.frame({ name: 'exercice' });
+  await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
+  await cadre.fill('#Gap0', 'chien');
+  await a.page.clock.runFor(3100);
+  const { dernieres } = await valeursScorm(a.page);
+  assert.equal(dernieres['cmi.core.exit'], 'time-out');
+  assert.equal(dernieres['cmi.core.score.raw'], '50');
+  assert.equal(await cadre.locator('#Timer').textContent(), 'Temps écoulé !');
+  await a.contexte.close();
+
+  const b = await dansPlateforme('jg');
+  await b.cadre.hover('#Gloss0');
+  const { toutes } = await valeursScorm(b.page);
+  assert.deepEqual(toutes, ['cmi.core.lesson_status=browsed', 'cmi.core.score.min=0', 'cmi.core.score.max=100']);
+  assert.deepEqual([...a.erreurs, ...b.erreurs], []);
+  await b.contexte.close();
+});

@@ -1,0 +1,104 @@
+// The awkward-content quiz and gap-fill exercises (tests/corpus/pages/
+// *-difficile.jqz, .jcl) answered in headless Chromium: stray signs are
+// shown as themselves and typed as themselves, whatever the form.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { wavSinus } from '../outils/page-eleve.mjs';
+import { pageDe, imagePng, nomDifficile } from '../outils/pages-qmatch.mjs';
+import { demarrer, ouvrir, message } from '../outils/eleve-qmatch.mjs';
+
+let nav;
+let srv;
+
+const FORMES = ['quiz.jqz', 'trous.jcl', 'dictee.jcl', 'fia.jcl', 'fib.jcl', 'jcdd.jcl', 'choix.jcl', 'glisser.jcl', 'jg.jcl'];
+const adresse = (forme) => `/${forme.replace('.', '-')}.htm`;
+
+before(async () => {
+  ({ nav, srv } = await demarrer());
+  srv.publier('/carte.png', imagePng(120, 90));
+  srv.publier('/sounds/a.wav', wavSinus(0.3));
+  for (const forme of FORMES) srv.publier(adresse(forme), pageDe(nomDifficile(forme)));
+});
+
+after(async () => {
+  await nav?.close();
+  await srv?.fermer();
+});
+
+const pret = (page) => page.waitForFunction(() => window.State && State.length === I.length && State.length > 0);
+const texte = (page, selecteur) => page.locator(selecteur).evaluate((e) => e.textContent.replace(/\s+/g, ' ').trim());
+
+describe('stray signs', () => {
+  test('"x<y", "I<3" and "a<b" show as themselves in texts, answers, lists, buttons and the word bank', async () => {
+    const cas = [
+      ['quiz.jqz', '#Q_0_1', '? x<y'],
+      ['trous.jcl', '#ClozeBody', /x<y se lit .* I<3 les/],
+      ['jcdd.jcl', '#Gap7', /a<b/],
+      ['choix.jcl', '#Gap7', /a<b \/ a>b|a>b \/ a<b/],
+      ['glisser.jcl', '#WordBank', /a<b/],
+      ['fia.jcl', '#ClozeBody', /x<y se lit .* I<3 les .* a>b/],
+    ];
+    for (const [forme, selecteur, attendu] of cas) {
+      const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse(forme)));
+      await pret(page);
+      const vu = await texte(page, selecteur);
+      if (typeof attendu === 'string') assert.equal(vu, attendu, forme);
+      else assert.match(vu, attendu, forme);
+      assert.deepEqual(erreurs, [], forme);
+      await contexte.close();
+    }
+  });
+
+  test('typed as themselves they are right: a short answer, a typed gap, a correction, a dictation', async () => {
+    const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse('quiz.jqz')));
+    await pret(page);
+    for (let i = 0; i < 2; i++) await page.click('#NextQButton');
+    await page.fill('#Q_2_Guess', 'a<b');
+    await page.press('#Q_2_Guess', 'Enter');
+    assert.match(await message(page), /^Juste « x&lt;y » !/);
+    assert.equal(await texte(page, '#Q_2 span.Answer'), 'a<b');
+
+    const trous = await ouvrir(nav, srv.url(adresse('trous.jcl')));
+    await pret(trous.page);
+    await trous.page.fill('#Gap7', 'a<b');
+    await trous.page.click('#CheckButton1');
+    assert.equal(await texte(trous.page, '#GapSpan7'), 'a<b');
+
+    const fib = await ouvrir(nav, srv.url(adresse('fib.jcl')));
+    await pret(fib.page);
+    await fib.page.click('#GapSpan7 [role="button"]');
+    assert.equal(await fib.page.inputValue('#Gap7'), 'a>b');
+    await fib.page.fill('#Gap7', 'a<b');
+    await fib.page.click('#CheckButton1');
+    await message(fib.page);
+    assert.equal(await texte(fib.page, '#GapSpan7'), 'a<b');
+
+    const dictee = await ouvrir(nav, srv.url(adresse('dictee.jcl')));
+    await pret(dictee.page);
+    await dictee.page.fill('#Gap1', 'L’élève écrit « x<y » & 東京.');
+    await dictee.page.click('#CheckButton1');
+    await message(dictee.page);
+    await dictee.page.click('#CheckButton1');
+    await message(dictee.page);
+    assert.equal(await texte(dictee.page, '#Corr1 .DNote'), '3 / 3');
+    assert.equal(await texte(dictee.page, '#Corr1 .DModele'), 'L’élève écrit « x<y » & 東京.');
+
+    assert.deepEqual([...erreurs, ...trous.erreurs, ...fib.erreurs, ...dictee.erreurs], []);
+    await Promise.all([contexte, trous.contexte, fib.contexte, dictee.contexte].map((c) => c.close()));
+  });
+});
+
+describe('settings addresses', () => {
+  test('no script runs from a contents, next-exercise or picture address in any form', async () => {
+    for (const forme of FORMES) {
+      const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse(forme)));
+      await pret(page);
+      await page.focus('#TopNavBar button:nth-of-type(2)');
+      await page.click('#TopNavBar button:nth-of-type(1)');
+      assert.equal(page.url(), srv.url(adresse(forme)), forme);
+      assert.equal(await page.evaluate(() => window.__pirate), undefined, forme);
+      assert.deepEqual(erreurs, [], forme);
+      await contexte.close();
+    }
+  });
+});

@@ -1,0 +1,53 @@
+// The set-up of the student-page runtime tests: one browser that plays sounds
+// without a gesture, and one loopback server with the test pages, SCORM host
+// pages and frames.
+import { before, after } from 'node:test';
+import { lancerNavigateur, demarrerServeur, pageHoteScorm, pageOuvreurScorm, pageCadre, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
+import { pageEssai } from '../outils/page-essai.mjs';
+import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
+
+async function demarrerRuntime() {
+  const nav = await lancerNavigateur(['--autoplay-policy=no-user-gesture-required']);
+  const srv = await demarrerServeur();
+  srv.publier('/minuteur.htm', pageEssai({ secondes: 5 }));
+  srv.publier('/simple.htm', pageEssai({ g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));
+  srv.publier('/index.htm', '<!DOCTYPE html><title>Sommaire</title>');
+  srv.publier('/classique.htm', pageEssai({ classique: true }));
+  srv.publier('/envoi.htm', pageEssai({ envoi: '/formmail' }));
+  srv.publier('/scorm.htm', pageEssai({ scorm: true }));
+  srv.publier('/sounds/a.wav', wavSinus(3, 440));
+  srv.publier('/sounds/b.wav', wavSinus(3, 660));
+  srv.publier('/hote.htm', pageHoteScorm(srv.url('/scorm.htm')));
+  srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/scorm.htm')));
+  srv.publier('/hote-etranger.htm', pageHoteScorm(srv.url('/scorm.htm')));
+  // Platform on 127.0.0.1, a frame of another origin, then the exercise back on 127.0.0.1.
+  srv.publier('/cadre-etranger.htm', pageCadre(srv.url('/scorm.htm')));
+  srv.publier('/hote-chaine.htm', pageHoteScorm(srv.url('/cadre-etranger.htm', true)));
+  srv.publier('/bac-a-sable.htm', pageCadre(srv.url('/simple.htm'), 'sandbox="allow-scripts"'));
+  return {
+    nav,
+    srv,
+    // `corps({ contexte, page, erreurs })` on a fresh context (options: the
+    // context's, and horloge: the page's clock installed and paused), closed
+    // afterwards whatever happens.
+    dansContexte: ({ horloge, ...options }, corps) => avecPage(nav, {
+      contexte: options, ...(horloge ? HORLOGE_FIGEE : {}),
+    }, (o) => corps({ ...o, erreurs: erreursDe(o.page) })),
+    fermer: async () => {
+      await nav.close();
+      await srv.fermer();
+    },
+  };
+}
+
+/**
+ * For a test file: starts the browser and the server before its tests and
+ * stops them after; answers the object that holds them then ({ nav, srv,
+ * dansContexte }).
+ */
+export function environnementRuntime() {
+  const env = {};
+  before(async () => { Object.assign(env, await demarrerRuntime()); });
+  after(() => env.fermer?.());
+  return env;
+}
