@@ -31,7 +31,7 @@ test('avec le global natif, hp, __qbMenu et qbMoteur sont publiés et la navigat
   const { fenetre, hp, ecouteurs, moteur } = pontFactice();
   assert.equal(fenetre.hp, hp);
   assert.equal(typeof fenetre.__qbMenu, 'function');
-  assert.deepEqual(fenetre.qbMoteur, { TYPES: moteur.TYPES, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA });
+  assert.deepEqual(fenetre.qbMoteur, { TYPES: moteur.TYPES, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA, Fiches: moteur.Fiches });
   assert.deepEqual(ecouteurs.map(([type]) => type), ['keydown', 'mousedown', 'mouseup', 'contextmenu', 'DOMContentLoaded']);
 });
 
