@@ -6,6 +6,7 @@ import {
   jsonScript, echapperIsoles, titreHtml, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../gabarits.mjs';
 import { sousTitreFormat } from '../langues.mjs';
+import { htmlUnescape } from '../encodages.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
 
 const FORMATS_DRAG = ['glisser', 'jmh', 'jms', 'jmsv'];
@@ -252,5 +253,5 @@ export function zonesImage(modele) {
     if (!m) continue;
     zones.push({ x1: Number(m[1]), y1: Number(m[2]), x2: Number(m[3]), y2: Number(m[4]), label: p.d ?? '' });
   }
-  return { image: img ? (img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
+  return { image: img ? htmlUnescape(img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
 }

@@ -1,7 +1,7 @@
 // QMatch: the matching exercise, its .jmt file (Hot Potatoes 6 matching file
 // with our format marker) and its page formats.
 import {
-  enfant, enfants, texte, esc,
+  enfant, enfants, texte, esc, htmlUnescape,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import { motMarqueur, motSur, bool01, enteteModele } from './outils.mjs';
@@ -90,12 +90,14 @@ export function ecrireJmt(modele) {
   });
 }
 
-// The QMap picture: src of the first img element of the first left text.
+// The QMap picture: src of the first img element of the first left text, as
+// the file name it stands for (the attribute's character references read:
+// "a&amp;b.png" names the file a&b.png).
 export function imageJmm(modele) {
   const premiere = modele?.paires?.[0];
   if (!premiere) return null;
   const m = /<img\b[^>]*?\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(String(premiere.g ?? ''));
-  return m ? (m[1] ?? m[2]) : null;
+  return m ? htmlUnescape(m[1] ?? m[2]) : null;
 }
 
 // The student page of the exercise in its format (any unknown format gives

@@ -1,8 +1,11 @@
 // Point of comparison for the benchmark: a bare WebKitGTK window that loads
 // one static page from a custom scheme, with nothing of the program around
 // it. Prints {"peinte": ms} once the page has painted (two animation frames
-// after parsing, as the test channel measures the program), then stays open
-// until its standard input closes.
+// after parsing, as the test channel measures the program). Each line read
+// on standard input then opens one more such window in the same web context,
+// as the program opens an editor beside its home window, and prints
+// {"peinte": ms} again, counted from the line. Ends when standard input
+// closes.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -14,6 +17,8 @@ static const char PAGE[] =
     "<body><h1>Page statique</h1><p>Une page servie par un schéma propre.</p></body></html>";
 
 static gint64 g_debut;
+static WebKitWebContext* g_contexte;
+static WebKitUserContentManager* g_contenus;
 
 static void servir(WebKitURISchemeRequest* requete, gpointer) {
   GInputStream* flux = g_memory_input_stream_new_from_data(PAGE, sizeof PAGE - 1, nullptr);
@@ -26,34 +31,45 @@ static void peinte(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer)
   std::fflush(stdout);
 }
 
-static gboolean entree(GIOChannel*, GIOCondition, gpointer) {
-  gtk_main_quit();
-  return G_SOURCE_REMOVE;
+static void ouvrir_fenetre(int largeur, int hauteur) {
+  GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", g_contexte,
+                                           "user-content-manager", g_contenus, nullptr));
+  GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_default_size(GTK_WINDOW(w), largeur, hauteur);
+  gtk_container_add(GTK_CONTAINER(w), vue);
+  g_signal_connect(w, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(vue), "banc://app/index.html");
+  gtk_widget_show_all(w);
+}
+
+static gboolean entree(GIOChannel* canal, GIOCondition, gpointer) {
+  gchar* ligne = nullptr;
+  if (g_io_channel_read_line(canal, &ligne, nullptr, nullptr, nullptr) != G_IO_STATUS_NORMAL) {
+    gtk_main_quit();
+    return G_SOURCE_REMOVE;
+  }
+  g_free(ligne);
+  g_debut = g_get_monotonic_time();
+  ouvrir_fenetre(1200, 760);  // the size of an editor window
+  return G_SOURCE_CONTINUE;
 }
 
 int main(int argc, char** argv) {
   g_debut = g_get_monotonic_time();
   gtk_init(&argc, &argv);
-  WebKitWebContext* ctx = webkit_web_context_new();
-  webkit_web_context_register_uri_scheme(ctx, "banc", servir, nullptr, nullptr);
-  WebKitUserContentManager* ucm = webkit_user_content_manager_new();
-  webkit_user_content_manager_register_script_message_handler(ucm, "banc");
-  g_signal_connect(ucm, "script-message-received::banc", G_CALLBACK(peinte), nullptr);
+  g_contexte = webkit_web_context_new();
+  webkit_web_context_register_uri_scheme(g_contexte, "banc", servir, nullptr, nullptr);
+  g_contenus = webkit_user_content_manager_new();
+  webkit_user_content_manager_register_script_message_handler(g_contenus, "banc");
+  g_signal_connect(g_contenus, "script-message-received::banc", G_CALLBACK(peinte), nullptr);
   WebKitUserScript* s = webkit_user_script_new(
       "document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => "
       "requestAnimationFrame(() => webkit.messageHandlers.banc.postMessage(1))));",
       WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
       nullptr);
-  webkit_user_content_manager_add_script(ucm, s);
+  webkit_user_content_manager_add_script(g_contenus, s);
   webkit_user_script_unref(s);
-  GtkWidget* vue = GTK_WIDGET(
-      g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", ctx, "user-content-manager", ucm, nullptr));
-  GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  gtk_window_set_default_size(GTK_WINDOW(w), 560, 690);
-  gtk_container_add(GTK_CONTAINER(w), vue);
-  g_signal_connect(w, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  webkit_web_view_load_uri(WEBKIT_WEB_VIEW(vue), "banc://app/index.html");
-  gtk_widget_show_all(w);
+  ouvrir_fenetre(560, 690);  // the size of the home window
   GIOChannel* c = g_io_channel_unix_new(0);
   g_io_add_watch(c, static_cast<GIOCondition>(G_IO_IN | G_IO_HUP | G_IO_ERR), entree, nullptr);
   gtk_main();

@@ -32,60 +32,12 @@ Reponse secours_effacer(Application&, const ArgumentsChemin&) {
 }
 QB_COMMANDE(secours_effacer, synchrone);
 
-struct ArgumentsChoisirImage {
-  bool pourJmm = false;
-  static constexpr auto champs() {
-    return std::tuple{champ("pourJmm", &ArgumentsChoisirImage::pourJmm)};
-  }
-};
-
-Reponse choisir_image(Application&, const ArgumentsChoisirImage&) {
-  return reponse_non_disponible("choisir_image");
-}
-QB_COMMANDE(choisir_image, asynchrone);
-
-Reponse choisir_son(Application&) {
-  return reponse_non_disponible("choisir_son");
-}
-QB_COMMANDE(choisir_son, asynchrone);
-
-Reponse choisir_video(Application&) {
-  return reponse_non_disponible("choisir_video");
-}
-QB_COMMANDE(choisir_video, asynchrone);
-
-struct ArgumentsParcourirPage {
-  std::optional<std::string> cheminExercice;
-  static constexpr auto champs() {
-    return std::tuple{champ("cheminExercice", &ArgumentsParcourirPage::cheminExercice)};
-  }
-};
-
-Reponse parcourir_page(Application&, const ArgumentsParcourirPage&) {
-  return reponse_non_disponible("parcourir_page");
-}
-QB_COMMANDE(parcourir_page, asynchrone);
-
-// ---------------------------------------------------------------- manual, updates
+// ---------------------------------------------------------------- manual
 
 Reponse ouvrir_manuel(Application&) {
   return reponse_non_disponible("ouvrir_manuel");
 }
 QB_COMMANDE(ouvrir_manuel, asynchrone);
-
-struct ArgumentsInstallerMaj {
-  std::string url;
-  std::uint64_t taille = 0;
-  static constexpr auto champs() {
-    return std::tuple{champ("url", &ArgumentsInstallerMaj::url),
-                      champ("taille", &ArgumentsInstallerMaj::taille)};
-  }
-};
-
-Reponse installer_maj(Application&, const ArgumentsInstallerMaj&) {
-  return reponse_non_disponible("installer_maj");
-}
-QB_COMMANDE(installer_maj, asynchrone);
 
 // ---------------------------------------------------------------- AI-assisted filling
 

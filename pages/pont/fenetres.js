@@ -1,6 +1,7 @@
-// `hp`, home, windows and language: editor windows, the manual, the home
-// window, the interface language, the file opened from the home window, the
-// calling window's title, modified flag and close.
+// `hp`, home, windows and language: editor windows (empty, or on a chosen
+// file), the manual, the home window, the interface language, the file
+// opened from the home window, the calling window's title, modified flag and
+// close.
 import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
 
 export function creerFenetres({ invoquer, acces, T, info }) {
@@ -23,6 +24,11 @@ export function creerFenetres({ invoquer, acces, T, info }) {
         return;
       }
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });
+    },
+    // A chosen file in the editor of its type (a QMap file opened from QMatch).
+    async ouvrirEditeurFichier(type, chemin) {
+      if (!aUnEditeur(type)) return;
+      await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin: enTexte(chemin) });
     },
     async titre(t) { await invoquer('titre', { titre: t }); },
     async etatModifie(v) { await invoquer('etat_modifie', { modifie: !!v }); },

@@ -2,8 +2,11 @@
 // Side by side, in one run under Xvfb:
 //  - time from process start to the home page's first paint, for the program
 //    and for a bare WebKitGTK window loading a static page from a custom scheme;
+//  - time from pressing the QMatch tile on the home page to the editor
+//    window's first paint, for the program, and for a second bare window
+//    opened by the bare program on a line of its standard input;
 //  - memory (PSS) of the program and its web processes, home window alone and
-//    home plus one editor window (and of the bare window).
+//    home plus the QMatch editor window (and of the bare window).
 import { spawn } from 'node:child_process';
 import { readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
@@ -49,46 +52,64 @@ async function tourProgramme(x, d, mesurerMemoire) {
   const p = Programme.lancer({ display: x.display, dossiers: d, env: envCommun });
   await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
   const peinture = performance.now() - t0;
-  let memoire;
+  // the home page's own script has drawn its tiles by then
+  await p.eval('main', "return !!document.getElementById('b-jmatch')");
+  let accueil;
   if (mesurerMemoire) {
     await attente(1500);
-    const accueil = pss(p.enfant.pid);
-    await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jquiz' });
-    await p.attendre((e) => e.peinte && e.peinte.fenetre === 'qb-0');
+    accueil = pss(p.enfant.pid);
+  }
+  const peinte = p.suivant((e) => e.peinte && e.peinte.fenetre === 'qb-0');
+  const t1 = performance.now();
+  p.envoyer({ eval: "document.getElementById('b-jmatch').click(); return true;", fenetre: 'main', id: 0 });
+  await peinte;
+  const editeur = performance.now() - t1;
+  let memoire;
+  if (mesurerMemoire) {
     await attente(1500);
     memoire = { accueil, editeur: pss(p.enfant.pid) };
   }
   await p.arreter();
-  return { peinture, memoire };
+  return { peinture, editeur, memoire };
 }
 
 async function tourNu(x, d, mesurerMemoire) {
   const t0 = performance.now();
   const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: envProgramme(x.display, d, envCommun), stdio: ['pipe', 'pipe', 'ignore'] });
-  const ligne = await new Promise((ok) => createInterface({ input: enfant.stdout }).once('line', ok));
+  const lignes = createInterface({ input: enfant.stdout });
+  const ligne = () => new Promise((ok) => lignes.once('line', ok));
+  JSON.parse(await ligne());
   const peinture = performance.now() - t0;
-  JSON.parse(ligne);
   let memoire;
   if (mesurerMemoire) {
     await attente(1500);
     memoire = pss(enfant.pid);
   }
+  const t1 = performance.now();
+  enfant.stdin.write('fenetre\n');
+  JSON.parse(await ligne());
+  const seconde = performance.now() - t1;
   enfant.stdin.end();
   await new Promise((ok) => enfant.on('exit', ok));
-  return { peinture, memoire };
+  return { peinture, seconde, memoire };
 }
 
 const x = await demarrerXvfb();
 try {
   const d = dossiersUtilisateur();
-  const prog = [], nu = [];
+  const prog = [], nu = [], editeur = [], seconde = [];
   let memProg, memNu;
   // Alternate the two so that the machine's load weighs on both alike; the
   // first round warms the disk cache and is not counted.
   for (let i = 0; i <= TOURS; i++) {
     const a = await tourProgramme(x, d, i === TOURS);
     const b = await tourNu(x, d, i === TOURS);
-    if (i > 0) { prog.push(a.peinture); nu.push(b.peinture); }
+    if (i > 0) {
+      prog.push(a.peinture);
+      nu.push(b.peinture);
+      editeur.push(a.editeur);
+      seconde.push(b.seconde);
+    }
     if (a.memoire) memProg = a.memoire;
     if (b.memoire) memNu = b.memoire;
   }
@@ -100,12 +121,15 @@ try {
   console.log('                                   programme      fenêtre WebKitGTK nue');
   console.log(`départ → première peinture (méd.)  ${mediane(prog).toFixed(0).padStart(6)} ms      ${mediane(nu).toFixed(0).padStart(6)} ms`);
   console.log(`  min / max                        ${Math.min(...prog).toFixed(0)}–${Math.max(...prog).toFixed(0)} ms     ${Math.min(...nu).toFixed(0)}–${Math.max(...nu).toFixed(0)} ms`);
+  console.log(`tuile QMatch → peinture de l'éditeur ${mediane(editeur).toFixed(0).padStart(4)} ms      ${mediane(seconde).toFixed(0).padStart(6)} ms (seconde fenêtre)`);
+  console.log(`  min / max                        ${Math.min(...editeur).toFixed(0)}–${Math.max(...editeur).toFixed(0)} ms     ${Math.min(...seconde).toFixed(0)}–${Math.max(...seconde).toFixed(0)} ms`);
+  console.log(`  rapport (médianes)               ${(mediane(editeur) / mediane(seconde)).toFixed(2)} × (objectif : 1,2 × au plus)`);
   console.log(`mémoire (PSS), accueil seul        ${mo(memProg.accueil.total).padStart(9)}      ${mo(memNu.total).padStart(9)}`);
-  console.log(`mémoire (PSS), accueil + éditeur   ${mo(memProg.editeur.total).padStart(9)}`);
+  console.log(`mémoire (PSS), accueil + QMatch    ${mo(memProg.editeur.total).padStart(9)}`);
   console.log('');
   const detail = (m) => Object.entries(m.detail).map(([n, kb]) => `${n} ${mo(kb)}`).join(', ');
   console.log('détail, accueil seul :       ' + detail(memProg.accueil));
-  console.log('détail, accueil + éditeur :  ' + detail(memProg.editeur));
+  console.log('détail, accueil + QMatch :   ' + detail(memProg.editeur));
   console.log('détail, fenêtre nue :        ' + detail(memNu));
 } finally {
   x.arreter();

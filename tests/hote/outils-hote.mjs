@@ -3,7 +3,7 @@
 // standard input and one JSON line per event on standard output).
 import { before, after } from 'node:test';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync, writeFileSync, readFileSync, chmodSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -95,6 +95,22 @@ export function dossiersUtilisateur() {
     }
   };
   return d;
+}
+
+// A desktop whose default handler for the given MIME types (scheme handlers
+// included: "x-scheme-handler/http") is a script that writes down each
+// argument it receives, one a line. Answers the lines written so far.
+export function gestionnaireFactice(dossiers, types) {
+  const journal = join(dossiers.base, 'ouvertures.txt');
+  const script = join(dossiers.base, 'faux-navigateur');
+  writeFileSync(script, `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> '${journal}'; done\n`);
+  chmodSync(script, 0o755);
+  mkdirSync(join(dossiers.XDG_DATA_HOME, 'applications'), { recursive: true });
+  writeFileSync(join(dossiers.XDG_DATA_HOME, 'applications', 'qb-faux-navigateur.desktop'),
+    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=${types.join(';')};\n`);
+  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'mimeapps.list'),
+    `[Default Applications]\n${types.map((t) => `${t}=qb-faux-navigateur.desktop\n`).join('')}`);
+  return () => (existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []);
 }
 
 // The front end plus the fixture pages of tests/hote/pages, served by the
@@ -279,3 +295,41 @@ export function pixel(chemin, x, y) {
 }
 
 export const programmeConstruit = () => existsSync(CONTROLE);
+
+// ------------------------------------------------------------ editor windows
+
+const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+/**
+ * Waits until `lire()` gives a value `accepte` holds (the page and the
+ * program work on their own loops), at most about 15 s; `quoi` names it in
+ * the failure.
+ */
+export async function attendreQue(lire, accepte, quoi) {
+  let v;
+  for (let i = 0; i < 300; i++) {
+    v = await lire();
+    if (accepte(v)) return v;
+    await attente(50);
+  }
+  throw new Error(`${quoi} : ${JSON.stringify(v)}`);
+}
+
+export const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
+
+/** The editor of `type` opened from its tile in the home window, its exercise loaded: its label. */
+export async function ouvrirEditeur(p, type) {
+  await p.attendre(peinte('main'));
+  await attendreQue(() => p.eval('main', `return !!document.getElementById("b-${type}")`), Boolean, 'tuiles');
+  const creee = p.suivant((e) => e.fenetre_creee);
+  await p.eval('main', `document.getElementById("b-${type}").click(); return 1`);
+  const { fenetre_creee: f } = await creee;
+  if (f.page !== `editeur-${type}.html`) throw new Error(`page ${f.page} ouverte pour ${type}`);
+  await p.attendre(peinte(f.label));
+  await p.eval(f.label, 'return window.qbEditeur.pret.then(() => 1)');
+  return f.label;
+}
+
+/** Types into a field of a window as the keyboard does (an input event per insertion); answers its value. */
+export const saisirDans = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = document.querySelector(${JSON.stringify(selecteur)});
+  c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);

@@ -3,9 +3,9 @@
 // clipboard and opening addresses with the desktop's handler.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync, readFileSync, existsSync, chmodSync, readdirSync } from 'node:fs';
+import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, dossiersUtilisateur } from './outils-hote.mjs';
+import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice } from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -74,9 +74,9 @@ test('un fichier nommé en ligne de commande ouvre son éditeur avec __QB_FICHIE
     await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
     assert.equal(await p.eval('main', 'return typeof window.__QB_FICHIER'), 'undefined');
-    // The init scripts run again on every load of the window (the page
-    // reloads itself with the file in its address).
-    const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    // The init scripts run again on every load of the window (the editor
+    // itself reloads with the file in its address: the load awaited is ours).
+    const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0' && /\?f=1$/.test(e.chargee.adresse));
     await p.eval('qb-0', `location.href = location.pathname + '?f=1'; return 1;`);
     assert.match((await rechargee).chargee.adresse, /\?f=1$/);
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
@@ -160,15 +160,7 @@ test('presse-papiers : le texte est lu ; vide, une erreur en clair', async () =>
 test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans interpréteur de commandes', async () => {
   const dossiers = dossiersUtilisateur();
   // A fake default browser that writes down the arguments it receives.
-  const journal = join(dossiers.base, 'ouvertures.txt');
-  const script = join(dossiers.base, 'faux-navigateur');
-  writeFileSync(script, `#!/bin/sh\nfor a in "$@"; do printf '%s\\n' "$a" >> '${journal}'; done\n`);
-  chmodSync(script, 0o755);
-  mkdirSync(join(dossiers.XDG_DATA_HOME, 'applications'), { recursive: true });
-  writeFileSync(join(dossiers.XDG_DATA_HOME, 'applications', 'qb-faux-navigateur.desktop'),
-    `[Desktop Entry]\nType=Application\nName=Faux navigateur\nExec=${script} %u\nMimeType=x-scheme-handler/http;x-scheme-handler/https;\n`);
-  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'mimeapps.list'),
-    '[Default Applications]\nx-scheme-handler/http=qb-faux-navigateur.desktop\nx-scheme-handler/https=qb-faux-navigateur.desktop\n');
+  const ouvertures = gestionnaireFactice(dossiers, ['x-scheme-handler/http', 'x-scheme-handler/https']);
   const piege = join(dossiers.base, 'piege');
   const adresses = [
     'http://localhost:8080/page?a=1&b=2#fin',
@@ -181,7 +173,7 @@ test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans i
     let lignes = [];
     for (let i = 0; i < 100 && lignes.length < adresses.length; i++) {
       await new Promise((ok) => setTimeout(ok, 100));
-      lignes = existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : [];
+      lignes = ouvertures();
     }
     assert.deepEqual(lignes.sort(), [...adresses].sort());
     assert.equal(existsSync(piege), false);

@@ -25,6 +25,7 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
+//   modifie      the page's document is modified (its last etat_modifie)
 // config.site: the maker's site host, for `ouvrir_url`; config.langues: the
 // interface language codes `choisir_langue` takes (both the program's own
 // unless given).
@@ -52,6 +53,7 @@ export function creerNatifA(config) {
     pressePapiers: cfg.pressePapiers ?? null,
     fenetres: [],
     ia: null,
+    modifie: false,
   };
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
   const MAX_RECENTS = 10;
@@ -127,7 +129,9 @@ export function creerNatifA(config) {
   };
   // the media copy beside a file: the failures, one line each. A source not
   // chosen is taken only when it is a media file lying under `racine`.
-  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\]/.test(m.nom)
+  // A name is a medium's (a sound, a picture, a video), without U+0000.
+  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\\u0000]/.test(m.nom)
+    && MEDIAS.includes(extension(m.nom))
     && (m.dossier == null || ['', 'sounds', 'images', 'videos'].includes(m.dossier));
   const copierMedias = (medias, dossier, racine) => {
     const echecs = [];
@@ -150,12 +154,49 @@ export function creerNatifA(config) {
     }
     return echecs;
   };
-  // files that a page cites by a relative path, copied from the exercise's folder
+  // files that a page cites by a relative path ("\" read as "/"), copied from
+  // the exercise's folder: media that pages cite, nothing hidden
+  const CITES = MEDIAS.filter((e) => e !== 'bmp');
   const copierRelatifs = (relatifs, depuis, vers) => {
     for (const r of relatifs || []) {
-      const sur = r !== '' && !r.includes(':') && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
-      if (sur && present(`${depuis}/${r}`)) etat.fichiers[`${vers}/${r}`] = etat.fichiers[`${depuis}/${r}`];
+      const sur = r !== '' && !/[:\u0000]/.test(r) && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
+      const place = r.replaceAll('\\', '/');
+      const cite = CITES.includes(extension(place)) && !place.split('/').some((m) => m.startsWith('.'));
+      if (sur && cite && present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
     }
+  };
+  // the pickers: the chosen file joins the allow-list; the exercise cites its
+  // safe name (the QMap picture keeps its own), a picture comes with its data
+  const nomFichierSur = (nom) => {
+    let r = '';
+    let autre = false;
+    for (const c of nom.normalize('NFD').replace(/[\u0300-\u036f]/g, '')) {
+      if (/[A-Za-z0-9._-]/.test(c)) {
+        r += c;
+        autre = false;
+      } else {
+        if (!autre) r += '_';
+        autre = true;
+      }
+    }
+    return r || 'fichier';
+  };
+  const TYPES_IMAGES = { jpg: 'image/jpeg', jpeg: 'image/jpeg', gif: 'image/gif', bmp: 'image/bmp', webp: 'image/webp', svg: 'image/svg+xml' };
+  const choisirMedia = (nomBrut, image) => {
+    const c = dialogue();
+    if (!c) return null;
+    autoriser(c);
+    const r = { nom: nomBrut ? nomDe(c) : nomFichierSur(nomDe(c)), source: c };
+    if (image) r.dataUrl = present(c) ? `data:${TYPES_IMAGES[extension(c)] ?? 'image/png'};base64,${etat.fichiers[c]}` : '';
+    return r;
+  };
+  // "/" separated components from a folder to a file, ".." for each folder to climb
+  const relatif = (dossier, cible) => {
+    const b = dossier.split('/').filter(Boolean);
+    const c = cible.split('/').filter(Boolean);
+    let k = 0;
+    while (k < b.length && k < c.length && b[k] === c[k]) k += 1;
+    return [...b.slice(k).map(() => '..'), ...c.slice(k)].join('/');
   };
   const adresseOuvrable = (url) => {
     if (cfg.site && url.startsWith(`https://${cfg.site}/`)) return true;
@@ -218,7 +259,12 @@ export function creerNatifA(config) {
       if (typeof r === 'boolean') return r;
       return r === 'Oui';
     },
-    recents_lire: () => etat.recents.filter((e) => e && typeof e === 'object' && typeof e.chemin === 'string'),
+    // only the four fields, and only entries whose fields have their types
+    recents_lire: () => etat.recents
+      .filter((e) => e && typeof e === 'object' && !Array.isArray(e) && typeof e.chemin === 'string' && !e.chemin.includes('\u0000')
+        && ['nom', 'type'].every((k) => e[k] === undefined || typeof e[k] === 'string')
+        && (e.date === undefined || (Number.isSafeInteger(e.date) && e.date >= 0)))
+      .map(({ chemin, nom, type, date }) => ({ chemin, nom, type, date })),
     recents_supprimer: (x) => { etat.recents = etat.recents.filter((e) => e.chemin !== x.chemin); return null; },
     recents_vider: () => { etat.recents = []; return null; },
     recents_ouvrir: (x) => {
@@ -245,6 +291,14 @@ export function creerNatifA(config) {
       if (!adresseOuvrable(String(x.url))) throw 'adresse refusée';
       return null;
     },
+    etat_modifie: (x) => { etat.modifie = x.modifie === true; return null; },
+    // this copy does not install itself: the address, the open document, then "portable"
+    installer_maj: (x) => {
+      const dossier = `https://${cfg.site}/quillamberton/telecharger/`;
+      const url = String(x.url);
+      if (!cfg.site || !url.startsWith(dossier) || !url.endsWith('.exe') || /\.\.|[%#?]/.test(url)) throw 'adresse refusée';
+      throw etat.modifie ? 'modifie' : 'portable';
+    },
     lire_presse_papiers: () => {
       if (etat.pressePapiers == null) throw 'le presse-papiers ne contient pas de texte';
       return etat.pressePapiers;
@@ -258,10 +312,15 @@ export function creerNatifA(config) {
     secours_ecrire: () => true,
     secours_effacer: () => true,
     secours_info: () => null,
-    choisir_image: dialogue,
-    choisir_son: dialogue,
-    choisir_video: dialogue,
-    parcourir_page: dialogue,
+    choisir_image: (x) => choisirMedia(x.pourJmm, true),
+    choisir_son: () => choisirMedia(false, false),
+    choisir_video: () => choisirMedia(false, false),
+    parcourir_page: (x) => {
+      const c = dialogue();
+      if (!c) return null;
+      const d = x.cheminExercice ? dossierDe(x.cheminExercice) : null;
+      return d ? relatif(d, c) : nomDe(c);
+    },
     // exports
     exporter_scorm: dialogue,
     export_papier: (x) => {
@@ -294,8 +353,8 @@ export function creerNatifA(config) {
     kozt_choisir_dossier: dialogue,
   };
   // commands that answer nothing
-  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'etat_modifie', 'fermer_fenetre',
-    'log_erreur', 'installer_maj', 'kozt_ouvrir_page']) {
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
+    'log_erreur', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }
 

@@ -1,14 +1,11 @@
 // Every QCloze form in a learning platform, in headless Chromium: the score,
 // one objective and one interaction per gap, completed at the end (or
 // time-out when the timer ends it), and the results posted.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message, glisser } from '../outils/eleve-qmatch.mjs';
-
-let nav;
-let srv;
+import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-qmatch.mjs';
 
 const ENVOI = { section: { 'send-email': '1' }, g: { 'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example' } };
 const finir = async (f) => {
@@ -87,8 +84,7 @@ const FORMES = {
   },
 };
 
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   for (const forme of [...Object.keys(FORMES), 'jg']) {
     srv.publier(`/${forme}.htm`, pageDe(`${forme}.jcl`, ENVOI));
     srv.publier(`/hote-${forme}.htm`, pageHoteScorm(srv.url(`/${forme}.htm`)));
@@ -97,57 +93,55 @@ before(async () => {
   srv.publier('/hote-minuteur.htm', pageHoteScorm(srv.url('/trous-minuteur.htm')));
 });
 
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
-});
-
-async function dansPlateforme(forme) {
-  const ouvert = await ouvrir(nav, srv.url(`/hote-${forme}.htm`));
-  const cadre = ouvert.page.frame({ name: 'exercice' });
-  await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
-  return { ...ouvert, cadre };
+// corps({ page, erreurs, cadre }) on the page of a form inside its platform
+// host, once the exercise frame has found the run-time.
+function dansPlateforme(forme, corps) {
+  return avecEleve(env.nav, env.srv.url(`/hote-${forme}.htm`), {}, async (o) => {
+    const cadre = o.page.frame({ name: 'exercice' });
+    await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
+    return corps({ ...o, cadre });
+  });
 }
 
 test('every scoring form reports its score and each gap; completed at the end; the results posted', async () => {
   for (const [forme, { jouer, score, type, trous }] of Object.entries(FORMES)) {
-    const { contexte, page, erreurs, cadre } = await dansPlateforme(forme);
-    const avant = srv.envois.length;
-    await jouer(cadre);
-    const envoi = (await srv.attendreEnvois(avant + 1)).at(-1);
-    assert.equal(envoi.champs.Score, `${score}%`, forme);
-    const { dernieres: v, toutes } = await valeursScorm(page);
-    assert.equal(v['cmi.core.score.raw'], String(score), forme);
-    assert.equal(v['cmi.core.lesson_status'], 'completed', forme);
-    const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`]]);
-    assert.deepEqual(recus, trous, forme);
-    assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
-      trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
-    assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);
-    assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || forme === 'dictee' || forme === 'fia', `${forme}: incomplete before the end`);
-    assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish', forme);
-    assert.deepEqual(erreurs, [], forme);
-    await contexte.close();
+    await dansPlateforme(forme, async ({ page, erreurs, cadre }) => {
+      const avant = env.srv.envois.length;
+      await jouer(cadre);
+      const envoi = (await env.srv.attendreEnvois(avant + 1)).at(-1);
+      assert.equal(envoi.champs.Score, `${score}%`, forme);
+      const { dernieres: v, toutes } = await valeursScorm(page);
+      assert.equal(v['cmi.core.score.raw'], String(score), forme);
+      assert.equal(v['cmi.core.lesson_status'], 'completed', forme);
+      const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`]]);
+      assert.deepEqual(recus, trous, forme);
+      assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
+        trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
+      assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);
+      assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || forme === 'dictee' || forme === 'fia', `${forme}: incomplete before the end`);
+      assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish', forme);
+      assert.deepEqual(erreurs, [], forme);
+    });
   }
 });
 
 test('the timer ends a page: time-out; the glossary only tells it was browsed', async () => {
-  const a = await ouvrir(nav, srv.url('/hote-minuteur.htm'), { horloge: true });
-  await a.page.clock.runFor(100);
-  const cadre = a.page.frame({ name: 'exercice' });
-  await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
-  await cadre.fill('#Gap0', 'chien');
-  await a.page.clock.runFor(3100);
-  const { dernieres } = await valeursScorm(a.page);
-  assert.equal(dernieres['cmi.core.exit'], 'time-out');
-  assert.equal(dernieres['cmi.core.score.raw'], '50');
-  assert.equal(await cadre.locator('#Timer').textContent(), 'Temps écoulé !');
-  await a.contexte.close();
-
-  const b = await dansPlateforme('jg');
-  await b.cadre.hover('#Gloss0');
-  const { toutes } = await valeursScorm(b.page);
-  assert.deepEqual(toutes, ['cmi.core.lesson_status=browsed', 'cmi.core.score.min=0', 'cmi.core.score.max=100']);
-  assert.deepEqual([...a.erreurs, ...b.erreurs], []);
-  await b.contexte.close();
+  await avecEleve(env.nav, env.srv.url('/hote-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
+    await page.clock.runFor(100);
+    const cadre = page.frame({ name: 'exercice' });
+    await cadre.waitForFunction(() => window.State && State.length === I.length && window.API);
+    await cadre.fill('#Gap0', 'chien');
+    await page.clock.runFor(3100);
+    const { dernieres } = await valeursScorm(page);
+    assert.equal(dernieres['cmi.core.exit'], 'time-out');
+    assert.equal(dernieres['cmi.core.score.raw'], '50');
+    assert.equal(await cadre.locator('#Timer').textContent(), 'Temps écoulé !');
+    assert.deepEqual(erreurs, []);
+  });
+  await dansPlateforme('jg', async ({ page, erreurs, cadre }) => {
+    await cadre.hover('#Gloss0');
+    const { toutes } = await valeursScorm(page);
+    assert.deepEqual(toutes, ['cmi.core.lesson_status=browsed', 'cmi.core.score.min=0', 'cmi.core.score.max=100']);
+    assert.deepEqual(erreurs, []);
+  });
 });

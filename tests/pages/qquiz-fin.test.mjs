@@ -1,17 +1,13 @@
 // The QQuiz page's end in headless Chromium: Finish, the timer, the report
 // to a learning platform, the results sent, and the listening document
 // with its limited plays.
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, wavSinus } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message } from '../outils/eleve-qmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
 
-let nav;
-let srv;
-
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/quiz.htm', pageDe('quiz.jqz'));
   srv.publier('/quiz-minuteur.htm', pageDe('quiz.jqz', { minuteur: { actif: true, secondes: '3' } }));
   srv.publier('/quiz-scorm.htm', pageDe('quiz.jqz', {
@@ -22,121 +18,115 @@ before(async () => {
   srv.publier('/sounds/ecoute.wav', wavSinus(0.4, 440));
 });
 
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
-});
-
 const pret = (page) => page.waitForFunction(() => window.State && State.length > 0);
 
 test('Finish: a warning with the questions left, then the end, the questions not done counting 0', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/quiz.htm'));
-  await pret(page);
-  await page.click('#Q_0_0_Btn');
-  await message(page);
-  await page.click('#FinishButton');
-  assert.equal(await message(page), 'Il reste 4 question(s). Cliquez encore pour finir.');
-  await page.click('#FinishButton');
-  // 100 of the weights 100, 100, 100, 100 and 50.
-  assert.equal(await message(page), 'Score : 22%.');
-  assert.equal(await page.locator('#InstructionsDiv').innerHTML(), 'Score : 22%.<br>Terminé !');
-  assert.equal(await page.locator('#FinishButton').isVisible(), false);
-  assert.equal(await page.evaluate(() => [Locked, Finished, State.map((s) => s.Score).join(' ')].join()), 'true,true,1 0 0 0 0');
-  await page.click('#NextQButton');
-  await page.check('#Q_1_0_Chk');
-  await page.click('#Q_1 >> text=Vérifier');
-  await page.waitForTimeout(50);
-  assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0, 'an ended quiz checks nothing more');
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
+  await avecEleve(env.nav, env.srv.url('/quiz.htm'), {}, async ({ page, erreurs }) => {
+    await pret(page);
+    await page.click('#Q_0_0_Btn');
+    await message(page);
+    await page.click('#FinishButton');
+    assert.equal(await message(page), 'Il reste 4 question(s). Cliquez encore pour finir.');
+    await page.click('#FinishButton');
+    // 100 of the weights 100, 100, 100, 100 and 50.
+    assert.equal(await message(page), 'Score : 22%.');
+    assert.equal(await page.locator('#InstructionsDiv').innerHTML(), 'Score : 22%.<br>Terminé !');
+    assert.equal(await page.locator('#FinishButton').isVisible(), false);
+    assert.equal(await page.evaluate(() => [Locked, Finished, State.map((s) => s.Score).join(' ')].join()), 'true,true,1 0 0 0 0');
+    await page.click('#NextQButton');
+    await page.check('#Q_1_0_Chk');
+    await page.click('#Q_1 >> text=Vérifier');
+    assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0, 'an ended quiz checks nothing more');
+    assert.deepEqual(erreurs, []);
+  });
 });
 
 test('the timer at 0: the times-up text, every question not done counts 0, the page is locked', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/quiz-minuteur.htm'), { horloge: true });
-  await page.clock.runFor(100);
-  await pret(page);
-  await page.click('#Q_0_1_Btn');
-  await message(page);
-  await page.clock.runFor(4100);
-  assert.equal(await message(page), 'Temps écoulé !');
-  assert.equal(await page.locator('#Timer').textContent(), 'Temps écoulé !');
-  assert.equal(await page.locator('#InstructionsDiv').innerHTML(), 'Score : 0%.<br>Terminé !');
-  await page.click('#Q_0_0_Btn');
-  assert.equal(await message(page), 'Oui, Paris.');
-  assert.equal(await page.evaluate(() => [Locked, State[0].Score].join()), 'true,0');
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
+  await avecEleve(env.nav, env.srv.url('/quiz-minuteur.htm'), { horloge: true }, async ({ page, erreurs }) => {
+    await page.clock.runFor(100);
+    await pret(page);
+    await page.click('#Q_0_1_Btn');
+    await message(page);
+    await page.clock.runFor(4100);
+    assert.equal(await message(page), 'Temps écoulé !');
+    assert.equal(await page.locator('#Timer').textContent(), 'Temps écoulé !');
+    assert.equal(await page.locator('#InstructionsDiv').innerHTML(), 'Score : 0%.<br>Terminé !');
+    await page.click('#Q_0_0_Btn');
+    assert.equal(await message(page), 'Oui, Paris.');
+    assert.equal(await page.evaluate(() => [Locked, State[0].Score].join()), 'true,0');
+    assert.deepEqual(erreurs, []);
+  });
 });
 
 test('in a learning platform: one objective and interaction per question, never a negative score; completed at the end; results posted', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/hote.htm'));
-  const cadre = page.frame({ name: 'exercice' });
-  await cadre.waitForFunction(() => window.State && State.length > 0);
-  // Tried and wrong, not done yet.
-  await cadre.click('#Q_0_1_Btn');
-  await message(cadre);
-  let v = (await valeursScorm(page)).dernieres;
-  assert.equal(v['cmi.core.lesson_status'], 'incomplete');
-  assert.equal(v['cmi.objectives.0.id'], 'objItem_1');
-  assert.equal(v['cmi.interactions.0.id'], 'intItem_1');
-  assert.equal(v['cmi.objectives.0.status'], 'incomplete');
-  assert.equal(v['cmi.objectives.0.score.raw'], '0');
-  assert.equal(v['cmi.interactions.0.student_response'], 'B');
-  assert.equal(v['cmi.interactions.0.weighting'], '100');
-  assert.equal(v['cmi.interactions.4.weighting'], '50');
-  assert.equal(v['cmi.interactions.2.type'], 'performance');
-  await cadre.click('#Q_0_0_Btn');
-  await message(cadre);
-  await cadre.click('#NextQButton');
-  await cadre.check('#Q_1_0_Chk');
-  await cadre.check('#Q_1_1_Chk');
-  await cadre.click('#Q_1 >> text=Vérifier');
-  await message(cadre);
-  const avant = srv.envois.length;
-  await cadre.click('#FinishButton');
-  await message(cadre);
-  await cadre.click('#FinishButton');
-  await message(cadre);
-  const envoi = (await srv.attendreEnvois(avant + 1)).at(-1);
-  // (0.5 + 1) x 100 of the weights 450.
-  assert.equal(envoi.champs.Score, '33%');
-  assert.equal(envoi.champs.recipient, 'prof@ecole.example');
-  const { dernieres, toutes } = await valeursScorm(page);
-  assert.equal(dernieres['cmi.core.score.raw'], '33');
-  assert.equal(dernieres['cmi.core.lesson_status'], 'completed');
-  assert.deepEqual([0, 1, 2].map((i) => [dernieres[`cmi.objectives.${i}.status`], dernieres[`cmi.objectives.${i}.score.raw`]]),
-    [['completed', '50'], ['completed', '100'], ['incomplete', '0']]);
-  assert.equal(dernieres['cmi.interactions.0.student_response'], 'B | A');
-  assert.equal(dernieres['cmi.interactions.1.student_response'], 'YYNN');
-  for (const valeur of toutes.filter((t) => /score\.raw=/.test(t))) assert.match(valeur, /=\d+$/, valeur);
-  const appels = await page.evaluate(() => window.appelsScorm.map((a) => a[0]));
-  assert.equal(appels.at(-1), 'LMSFinish');
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
+  await avecEleve(env.nav, env.srv.url('/hote.htm'), {}, async ({ page, erreurs }) => {
+    const cadre = page.frame({ name: 'exercice' });
+    await cadre.waitForFunction(() => window.State && State.length > 0);
+    // Tried and wrong, not done yet.
+    await cadre.click('#Q_0_1_Btn');
+    await message(cadre);
+    let v = (await valeursScorm(page)).dernieres;
+    assert.equal(v['cmi.core.lesson_status'], 'incomplete');
+    assert.equal(v['cmi.objectives.0.id'], 'objItem_1');
+    assert.equal(v['cmi.interactions.0.id'], 'intItem_1');
+    assert.equal(v['cmi.objectives.0.status'], 'incomplete');
+    assert.equal(v['cmi.objectives.0.score.raw'], '0');
+    assert.equal(v['cmi.interactions.0.student_response'], 'B');
+    assert.equal(v['cmi.interactions.0.weighting'], '100');
+    assert.equal(v['cmi.interactions.4.weighting'], '50');
+    assert.equal(v['cmi.interactions.2.type'], 'performance');
+    await cadre.click('#Q_0_0_Btn');
+    await message(cadre);
+    await cadre.click('#NextQButton');
+    await cadre.check('#Q_1_0_Chk');
+    await cadre.check('#Q_1_1_Chk');
+    await cadre.click('#Q_1 >> text=Vérifier');
+    await message(cadre);
+    const avant = env.srv.envois.length;
+    await cadre.click('#FinishButton');
+    await message(cadre);
+    await cadre.click('#FinishButton');
+    await message(cadre);
+    const envoi = (await env.srv.attendreEnvois(avant + 1)).at(-1);
+    // (0.5 + 1) x 100 of the weights 450.
+    assert.equal(envoi.champs.Score, '33%');
+    assert.equal(envoi.champs.recipient, 'prof@ecole.example');
+    const { dernieres, toutes } = await valeursScorm(page);
+    assert.equal(dernieres['cmi.core.score.raw'], '33');
+    assert.equal(dernieres['cmi.core.lesson_status'], 'completed');
+    assert.deepEqual([0, 1, 2].map((i) => [dernieres[`cmi.objectives.${i}.status`], dernieres[`cmi.objectives.${i}.score.raw`]]),
+      [['completed', '50'], ['completed', '100'], ['incomplete', '0']]);
+    assert.equal(dernieres['cmi.interactions.0.student_response'], 'B | A');
+    assert.equal(dernieres['cmi.interactions.1.student_response'], 'YYNN');
+    for (const valeur of toutes.filter((t) => /score\.raw=/.test(t))) assert.match(valeur, /=\d+$/, valeur);
+    const appels = await page.evaluate(() => window.appelsScorm.map((a) => a[0]));
+    assert.equal(appels.at(-1), 'LMSFinish');
+    assert.deepEqual(erreurs, []);
+  });
 });
 
 test('listening document: two plays, a pause costs none, the limit holds across a reload', async () => {
-  const { contexte, page, erreurs } = await ouvrir(nav, srv.url('/ecoute.htm'));
-  await pret(page);
-  const etat = () => page.evaluate(() => [document.getElementById('COCounter').textContent, document.getElementById('COButton').disabled].join(' | '));
-  const fini = () => page.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended);
-  assert.equal(await etat(), 'Écoute 1 sur 2 | false');
-  await page.click('#COButton');
-  await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && mediaPlayer.currentTime > 0);
-  assert.equal(await etat(), 'Écoute 2 sur 2 | false');
-  // Pausing and going on within the same play.
-  await page.click('#COButton');
-  assert.equal(await page.evaluate(() => mediaPlayer.paused), true);
-  await page.click('#COButton');
-  assert.equal(await etat(), 'Écoute 2 sur 2 | false');
-  await fini();
-  await page.click('#COButton');
-  assert.equal(await etat(), 'Plus d’écoute | true');
-  await fini();
-  await page.reload();
-  await pret(page);
-  assert.equal(await etat(), 'Plus d’écoute | true');
-  assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qbCO|')).join()), 'qbCO|/ecoute.htm|sounds/ecoute.wav|2');
-  assert.deepEqual(erreurs, []);
-  await contexte.close();
+  await avecEleve(env.nav, env.srv.url('/ecoute.htm'), {}, async ({ page, erreurs }) => {
+    await pret(page);
+    const etat = () => page.evaluate(() => [document.getElementById('COCounter').textContent, document.getElementById('COButton').disabled].join(' | '));
+    const fini = () => page.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended);
+    assert.equal(await etat(), 'Écoute 1 sur 2 | false');
+    await page.click('#COButton');
+    await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && mediaPlayer.currentTime > 0);
+    assert.equal(await etat(), 'Écoute 2 sur 2 | false');
+    // Pausing and going on within the same play.
+    await page.click('#COButton');
+    assert.equal(await page.evaluate(() => mediaPlayer.paused), true);
+    await page.click('#COButton');
+    assert.equal(await etat(), 'Écoute 2 sur 2 | false');
+    await fini();
+    await page.click('#COButton');
+    assert.equal(await etat(), 'Plus d’écoute | true');
+    await fini();
+    await page.reload();
+    await pret(page);
+    assert.equal(await etat(), 'Plus d’écoute | true');
+    assert.equal(await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('qbCO|')).join()), 'qbCO|/ecoute.htm|sounds/ecoute.wav|2');
+    assert.deepEqual(erreurs, []);
+  });
 });

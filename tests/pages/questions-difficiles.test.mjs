@@ -1,28 +1,19 @@
 // The awkward-content quiz and gap-fill exercises (tests/corpus/pages/
 // *-difficile.jqz, .jcl) answered in headless Chromium: stray signs are
 // shown as themselves and typed as themselves, whatever the form.
-import { describe, test, before, after } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { wavSinus } from '../outils/page-eleve.mjs';
 import { pageDe, imagePng, nomDifficile } from '../outils/pages-qmatch.mjs';
-import { demarrer, ouvrir, message } from '../outils/eleve-qmatch.mjs';
-
-let nav;
-let srv;
+import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
 
 const FORMES = ['quiz.jqz', 'trous.jcl', 'dictee.jcl', 'fia.jcl', 'fib.jcl', 'jcdd.jcl', 'choix.jcl', 'glisser.jcl', 'jg.jcl'];
 const adresse = (forme) => `/${forme.replace('.', '-')}.htm`;
 
-before(async () => {
-  ({ nav, srv } = await demarrer());
+const env = environnementEleve((srv) => {
   srv.publier('/carte.png', imagePng(120, 90));
   srv.publier('/sounds/a.wav', wavSinus(0.3));
   for (const forme of FORMES) srv.publier(adresse(forme), pageDe(nomDifficile(forme)));
-});
-
-after(async () => {
-  await nav?.close();
-  await srv?.fermer();
 });
 
 const pret = (page) => page.waitForFunction(() => window.State && State.length === I.length && State.length > 0);
@@ -39,66 +30,71 @@ describe('stray signs', () => {
       ['fia.jcl', '#ClozeBody', /x<y se lit .* I<3 les .* a>b/],
     ];
     for (const [forme, selecteur, attendu] of cas) {
-      const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse(forme)));
-      await pret(page);
-      const vu = await texte(page, selecteur);
-      if (typeof attendu === 'string') assert.equal(vu, attendu, forme);
-      else assert.match(vu, attendu, forme);
-      assert.deepEqual(erreurs, [], forme);
-      await contexte.close();
+      await avecEleve(env.nav, env.srv.url(adresse(forme)), {}, async ({ page, erreurs }) => {
+        await pret(page);
+        const vu = await texte(page, selecteur);
+        if (typeof attendu === 'string') assert.equal(vu, attendu, forme);
+        else assert.match(vu, attendu, forme);
+        assert.deepEqual(erreurs, [], forme);
+      });
     }
   });
 
   test('typed as themselves they are right: a short answer, a typed gap, a correction, a dictation', async () => {
-    const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse('quiz.jqz')));
-    await pret(page);
-    for (let i = 0; i < 2; i++) await page.click('#NextQButton');
-    await page.fill('#Q_2_Guess', 'a<b');
-    await page.press('#Q_2_Guess', 'Enter');
-    assert.match(await message(page), /^Juste « x&lt;y » !/);
-    assert.equal(await texte(page, '#Q_2 span.Answer'), 'a<b');
+    await avecEleve(env.nav, env.srv.url(adresse('quiz.jqz')), {}, async ({ page, erreurs }) => {
+      await pret(page);
+      for (let i = 0; i < 2; i++) await page.click('#NextQButton');
+      await page.fill('#Q_2_Guess', 'a<b');
+      await page.press('#Q_2_Guess', 'Enter');
+      assert.match(await message(page), /^Juste « x&lt;y » !/);
+      assert.equal(await texte(page, '#Q_2 span.Answer'), 'a<b');
+      assert.deepEqual(erreurs, []);
+    });
 
-    const trous = await ouvrir(nav, srv.url(adresse('trous.jcl')));
-    await pret(trous.page);
-    await trous.page.fill('#Gap7', 'a<b');
-    await trous.page.click('#CheckButton1');
-    assert.equal(await texte(trous.page, '#GapSpan7'), 'a<b');
+    await avecEleve(env.nav, env.srv.url(adresse('trous.jcl')), {}, async ({ page, erreurs }) => {
+      await pret(page);
+      await page.fill('#Gap7', 'a<b');
+      await page.click('#CheckButton1');
+      assert.equal(await texte(page, '#GapSpan7'), 'a<b');
+      assert.deepEqual(erreurs, []);
+    });
 
-    const fib = await ouvrir(nav, srv.url(adresse('fib.jcl')));
-    await pret(fib.page);
-    await fib.page.click('#GapSpan7 [role="button"]');
-    assert.equal(await fib.page.inputValue('#Gap7'), 'a>b');
-    await fib.page.fill('#Gap7', 'a<b');
-    await fib.page.click('#CheckButton1');
-    await message(fib.page);
-    assert.equal(await texte(fib.page, '#GapSpan7'), 'a<b');
+    await avecEleve(env.nav, env.srv.url(adresse('fib.jcl')), {}, async ({ page, erreurs }) => {
+      await pret(page);
+      await page.click('#GapSpan7 [role="button"]');
+      assert.equal(await page.inputValue('#Gap7'), 'a>b');
+      await page.fill('#Gap7', 'a<b');
+      await page.click('#CheckButton1');
+      await message(page);
+      assert.equal(await texte(page, '#GapSpan7'), 'a<b');
+      assert.deepEqual(erreurs, []);
+    });
 
-    const dictee = await ouvrir(nav, srv.url(adresse('dictee.jcl')));
-    await pret(dictee.page);
-    await dictee.page.fill('#Gap1', 'L’élève écrit « x<y » & 東京.');
-    await dictee.page.click('#CheckButton1');
-    await message(dictee.page);
-    await dictee.page.click('#CheckButton1');
-    await message(dictee.page);
-    assert.equal(await texte(dictee.page, '#Corr1 .DNote'), '3 / 3');
-    assert.equal(await texte(dictee.page, '#Corr1 .DModele'), 'L’élève écrit « x<y » & 東京.');
-
-    assert.deepEqual([...erreurs, ...trous.erreurs, ...fib.erreurs, ...dictee.erreurs], []);
-    await Promise.all([contexte, trous.contexte, fib.contexte, dictee.contexte].map((c) => c.close()));
+    await avecEleve(env.nav, env.srv.url(adresse('dictee.jcl')), {}, async ({ page, erreurs }) => {
+      await pret(page);
+      await page.fill('#Gap1', 'L’élève écrit « x<y » & 東京.');
+      await page.click('#CheckButton1');
+      await message(page);
+      await page.click('#CheckButton1');
+      await message(page);
+      assert.equal(await texte(page, '#Corr1 .DNote'), '3 / 3');
+      assert.equal(await texte(page, '#Corr1 .DModele'), 'L’élève écrit « x<y » & 東京.');
+      assert.deepEqual(erreurs, []);
+    });
   });
 });
 
 describe('settings addresses', () => {
   test('no script runs from a contents, next-exercise or picture address in any form', async () => {
     for (const forme of FORMES) {
-      const { contexte, page, erreurs } = await ouvrir(nav, srv.url(adresse(forme)));
-      await pret(page);
-      await page.focus('#TopNavBar button:nth-of-type(2)');
-      await page.click('#TopNavBar button:nth-of-type(1)');
-      assert.equal(page.url(), srv.url(adresse(forme)), forme);
-      assert.equal(await page.evaluate(() => window.__pirate), undefined, forme);
-      assert.deepEqual(erreurs, [], forme);
-      await contexte.close();
+      await avecEleve(env.nav, env.srv.url(adresse(forme)), {}, async ({ page, erreurs }) => {
+        await pret(page);
+        await page.focus('#TopNavBar button:nth-of-type(2)');
+        await page.click('#TopNavBar button:nth-of-type(1)');
+        assert.equal(page.url(), env.srv.url(adresse(forme)), forme);
+        assert.equal(await page.evaluate(() => window.__pirate), undefined, forme);
+        assert.deepEqual(erreurs, [], forme);
+      });
     }
   });
 });

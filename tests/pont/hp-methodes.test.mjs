@@ -10,6 +10,7 @@ const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
 const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
 const AsyncFunction = (async () => {}).constructor;
+const INSTALLATEUR = `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`;
 
 /**
  * Runs `code` (the body of an async function of hp) over a fresh stand-in
@@ -30,9 +31,9 @@ async function executer(code, config = {}) {
   return { ...sortie, pont };
 }
 
-test('hp porte les 52 méthodes et l’API d’unité', () => {
+test('hp porte les 53 méthodes et l’API d’unité', () => {
   const { hp } = pontFactice();
-  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 52);
+  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 53);
   assert.equal(typeof hp.kozt.creer, 'function');
   assert.equal(hp.copierMoteurOral, true);
 });
@@ -42,6 +43,9 @@ const CAS = [
   ['ouvrirEditeur jquiz', "return hp.ouvrirEditeur('jquiz')", {}, [['ouvrir_editeur', { typeExo: 'jquiz' }]], undefined],
   ['ouvrirEditeur kozt', "return hp.ouvrirEditeur('kozt')", {}, [['ouvrir_editeur', { typeExo: 'kozt' }]], undefined],
   ['ouvrirEditeur inconnu n’envoie rien', "return hp.ouvrirEditeur('jpeg')", {}, [], undefined],
+  ['ouvrirEditeurFichier', "return hp.ouvrirEditeurFichier('jmm', '/d/carte.jmt')", { autorises: ['/d/carte.jmt'] },
+    [['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.jmt' }]], undefined],
+  ['ouvrirEditeurFichier d’un type inconnu n’envoie rien', "return hp.ouvrirEditeurFichier('jpeg', '/d/a.jpeg')", {}, [], undefined],
   ['ouvrirEditeur hérité de Object', "return hp.ouvrirEditeur('toString')", {}, [], undefined],
   ['ouvrirEditeur en échec', "return hp.ouvrirEditeur('jmix')", { echecs: { ouvrir_editeur: 'fenêtre impossible' } },
     [['ouvrir_editeur', { typeExo: 'jmix' }]], { rejet: 'fenêtre impossible' }],
@@ -65,7 +69,7 @@ const CAS = [
     [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/a.jqz' }]],
     { rejet: 'a.jqz : No such file or directory' }],
   ['recents lire', 'return hp.fichiersRecentsObtenirListe()', { recents: [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }] },
-    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }]],
+    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5 }]],
   ['recents supprimer', 'return hp.fichiersRecentsSupprimer()', {}, [['recents_supprimer', { chemin: '' }]], true],
   ['recents vider', 'return hp.fichiersRecentsVider()', {}, [['recents_vider']], true],
   ['recents ouvrir', "return hp.fichiersRecentsOuvrir('/a.jqz')", { reponses: { recents_ouvrir: true } },
@@ -148,12 +152,13 @@ const CAS = [
     [['export_papier', { modeles: [{ a: 1 }], options: { format: 'odt' } }]], '/d/fiche.odt'],
   ['exportPapier annulé', "return hp.exportPapier([{ a: 1 }], { format: 'odt' })", {},
     [['export_papier', { modeles: [{ a: 1 }], options: { format: 'odt' } }]], null],
-  ['jmmChoisirImage', 'return hp.jmmChoisirImage()', { dialogues: [{ nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }] },
-    [['choisir_image', { pourJmm: true }]], { nom: 'Plan.png', source: '/i/Plan.png', dataUrl: 'data:,' }],
+  ['jmmChoisirImage', 'return hp.jmmChoisirImage()', { dialogues: ['/i/Plan du parc.png'], fichiers: { '/i/Plan du parc.png': 'AAAA' } },
+    [['choisir_image', { pourJmm: true }]], { nom: 'Plan du parc.png', source: '/i/Plan du parc.png', dataUrl: 'data:image/png;base64,AAAA' }],
   ['imageChoisir', 'return hp.imageChoisir()', {}, [['choisir_image', { pourJmm: false }]], null],
-  ['sonChoisir', 'return hp.sonChoisir()', { dialogues: [{ nom: 'a.mp3', source: '/s/a.mp3' }] }, [['choisir_son']], { nom: 'a.mp3', source: '/s/a.mp3' }],
+  ['sonChoisir', 'return hp.sonChoisir()', { dialogues: ['/s/à vous.mp3'] }, [['choisir_son']], { nom: 'a_vous.mp3', source: '/s/à vous.mp3' }],
   ['videoChoisir', 'return hp.videoChoisir()', {}, [['choisir_video']], null],
-  ['parcourirPage', 'return hp.parcourirPage()', { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: null }]], '/d/p.htm'],
+  ['parcourirPage', "return hp.parcourirPage('/d/e/x.jmt')", { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: '/d/e/x.jmt' }]], '../p.htm'],
+  ['parcourirPage sans exercice', 'return hp.parcourirPage()', { dialogues: ['/d/p.htm'] }, [['parcourir_page', { cheminExercice: null }]], 'p.htm'],
   ['jmmChargerImage (barres obliques inverses)', "return hp.jmmChargerImage('C:\\\\d\\\\carte.jmt', 'images/plan.JPG')", { fichiers: { 'C:\\d\\plan.JPG': 'QUJD' } },
     [['lire_base64', { chemin: 'C:\\d\\plan.JPG' }]], { nom: 'plan.JPG', source: 'C:\\d\\plan.JPG', dataUrl: 'data:image/jpeg;base64,QUJD' }],
   ['jmmChargerImage (barres obliques)', "return hp.jmmChargerImage('/home/p/carte.jmt', 'plan.svg')", { fichiers: { '/home/p/plan.svg': 'PHN2Zy8+' } },
@@ -199,10 +204,10 @@ const CAS = [
   ['ouvrirPageMaj', `return hp.ouvrirPageMaj('https://${SITE_HOTE}/telecharger/')`, {}, [['ouvrir_url', { url: `https://${SITE_HOTE}/telecharger/` }]], undefined],
   ['ouvrirPageMaj d’un autre site rejette', "return hp.ouvrirPageMaj('https://produit.example/')", {},
     [['ouvrir_url', { url: 'https://produit.example/' }]], { rejet: 'adresse refusée' }],
-  ['installerMaj', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: 2000000 } })", {},
-    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 2000000 }]], undefined],
+  ['installerMaj', `return hp.installerMaj({ installeur: { url: '${INSTALLATEUR}', taille: 2000000 } })`, {},
+    [['installer_maj', { url: INSTALLATEUR, taille: 2000000 }]], { rejet: 'portable' }],
   ['installerMaj taille absente', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: '12' } })", {},
-    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 0 }]], undefined],
+    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 0 }]], { rejet: 'adresse refusée' }],
   ['info', "return hp.info('Bonjour')", {}, [['info', { texte: 'Bonjour' }]], true],
   ['confirmer', "return hp.confirmer('Sûr ?', { defautOui: true })", { dialogues: [true] },
     [['confirmer', { texte: 'Sûr ?', opts: { defautOui: true } }]], true],

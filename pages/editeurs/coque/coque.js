@@ -1,0 +1,390 @@
+// The editors' shell: rearranges a page's own markup (toolbar, title field,
+// work area, list buttons, status line) into the common layout: the side bar
+// of navigation, the header with the file name and the actions, the work
+// area with an optional properties panel, and the status bar. Runs once,
+// when loaded, right after the page's inline script; the toolbar is
+// regrouped once the document has been parsed (the editor core has added its
+// buttons by then).
+//
+// Bundled on its own into coque.js (installerCoque(window) at load).
+import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
+import { EVENEMENT_ENTETE } from './evenements.js';
+import { traduction, contrat, fabrique } from '../noyau/fenetre.js';
+
+export const CLE_NAV_REDUITE = 'qb-nav-reduite';
+export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
+
+// Toolbar buttons that get an icon in place of their leading symbol.
+const ICONES_BARRE = [
+  ['#b-image', 'image'], ['#t-scorm', 'package'], ['#t-nouveau', 'file-plus'], ['#t-ouvrir', 'folder-open'],
+  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'],
+];
+const ICONES_OUTILS = [
+  ['#o-ajout', 'plus'], ['#o-suppr', 'trash-2'], ['#o-haut', 'arrow-up'], ['#o-bas', 'arrow-down'],
+  ['#c-load', 'folder-open'], ['#c-save', 'save'], ['#c-saveas', 'save'], ['#o-son', 'headphones'],
+];
+const SYMBOLE_EN_TETE = /^[^\p{L}\p{N}«"'(]+/u;
+
+export function installerCoque(fenetre) {
+  const doc = fenetre.document;
+  const corps = doc.body;
+  const T = traduction(fenetre);
+  const hp = () => fenetre.hp;
+  const journal = (message, e) => hp()?.log?.('coque', message, e);
+  const icone = (nom, taille) => (typeof fenetre.icone === 'function' ? fenetre.icone(nom, taille) : doc.createTextNode(''));
+  const { type, nom: nomOutil } = contrat(fenetre);
+  const $ = (s, r = doc) => r.querySelector(s);
+  const el = fabrique(doc);
+
+  // 0. The baseline styles of buttons and fields.
+  if (!$('link[href="styles-globaux.css"]')) doc.head.append(el('link', { rel: 'stylesheet', href: 'styles-globaux.css' }));
+
+  // 1. The page's own texts.
+  fenetre.traduirePage?.(corps);
+
+  // 3. The side bar.
+  const nav = el('nav', { id: 'nav', 'aria-label': T('Navigation') });
+  const boutonNav = ({ symbole, libelle, detail, id, classe }) => {
+    const b = el('button', { type: 'button', class: `nav-b${classe ? ` ${classe}` : ''}`, id, title: infobulle(libelle, detail), 'aria-label': libelle }, [
+      el('span', { class: 'sym', 'aria-hidden': 'true' }, [symbole]),
+      el('span', { class: 'lib' }, [libelle]),
+    ]);
+    return b;
+  };
+  const rubrique = (texte) => el('div', { class: 'nav-rubrique', role: 'presentation' }, [el('span', {}, [texte])]);
+
+  const marque = el('div', { class: 'nav-marque' }, [
+    el('img', { src: 'icone-bouton.png', alt: '' }), el('span', { translate: 'no' }, ['Quillamberton']),
+  ]);
+  const accueil = boutonNav({ symbole: '🏠', libelle: T('Accueil'), detail: T("Revenir à la page d'accueil de Quillamberton"), classe: 'nav-accueil' });
+  accueil.addEventListener('click', () => hp()?.accueil?.().catch(() => {}));
+  const haut = el('div', { class: 'nav-haut' }, [marque, accueil]);
+
+  const entrees = entreesOutils(type, T);
+  const propre = entrees.find((e) => e.courant);
+  if (propre) {
+    corps.style.setProperty('--type', propre.couleur);
+    corps.style.setProperty('--type-icone', `url("${propre.image}")`);
+  }
+  const boutonOutil = (e) => {
+    const b = boutonNav({ symbole: e.lettre, libelle: e.nom, detail: e.detail, classe: 'nav-outil' });
+    b.querySelector('.sym').classList.add('pastille');
+    b.querySelector('.sym').style.setProperty('--pastille', e.couleur);
+    b.querySelector('.lib').setAttribute('translate', 'no');
+    b.dataset.type = e.type;
+    if (e.courant) b.setAttribute('aria-current', 'page');
+    else b.addEventListener('click', () => hp()?.ouvrirEditeur?.(e.type).catch(() => {}));
+    return b;
+  };
+  haut.append(rubrique(T('Exercices')));
+  for (const e of entrees.filter((x) => x.genre === 'outil')) haut.append(boutonOutil(e));
+  haut.append(rubrique(T('Assembler')));
+  for (const e of entrees.filter((x) => x.genre !== 'outil')) haut.append(boutonOutil(e));
+  haut.append(rubrique(T('Ressources')));
+  const manuel = boutonNav({ symbole: '📖', libelle: T('Manuel'), classe: 'nav-manuel' });
+  manuel.addEventListener('click', () => hp()?.manuel?.().catch(() => {}));
+  haut.append(manuel);
+
+  const ouvrir = boutonNav({
+    symbole: '📂', libelle: T('Ouvrir un exercice…'), detail: T('Ouvrir un fichier .jqz, .jmt, .jcl, .jmx, .jcw, .jtl ou .jsk'), classe: 'nav-ouvrir',
+  });
+  ouvrir.addEventListener('click', () => $('#t-ouvrir')?.click());
+  const reduire = boutonNav({ symbole: '‹‹', libelle: T('Réduire'), id: 'b-reduire', classe: 'nav-reduire' });
+  reduire.addEventListener('click', () => basculerReduit(!corps.classList.contains('nav-reduite')));
+  const bas = el('div', { class: 'nav-bas' }, [ouvrir, reduire]);
+  nav.append(haut, bas);
+
+  // 4. The header.
+  const barre = $('.barre');
+  const boutonMenu = el('button', { type: 'button', id: 'b-nav', title: T('Ouvrir le menu'), 'aria-label': T('Menu'), 'aria-expanded': 'false', 'aria-controls': 'nav' }, ['☰']);
+  const fichier = el('span', { id: 'coque-fichier' }, [T('sans titre')]);
+  const qui = el('div', { class: 'qui' }, [el('b', { translate: 'no' }, [nomOutil ?? '']), fichier]);
+  const entete = el('header', { id: 'entete' }, [boutonMenu, qui]);
+  if (barre) {
+    entete.append(barre);
+    const creer = barre.querySelector('[data-creer]');
+    if (creer) {
+      creer.classList.add('principal');
+      if (!creer.title) creer.title = T('Créer la page Web (Ctrl+E)');
+    }
+    for (const [id, texte] of [
+      ['#t-nouveau', T('Nouvel exercice (Ctrl+N)')], ['#t-ouvrir', T('Ouvrir un exercice (Ctrl+O)')],
+      ['#t-enreg', T('Enregistrer (Ctrl+S)')], ['#t-enreg-sous', T('Enregistrer sous (Ctrl+Maj+S)')],
+    ]) {
+      const b = $(id, barre);
+      if (b && !b.title) b.title = texte;
+    }
+  }
+
+  // 5. The working space.
+  const espace = el('main', { id: 'espace' }, [entete]);
+  for (const s of ['.titre', '.formatbar']) {
+    const e = $(s);
+    if (e) espace.append(e);
+  }
+  const travail = el('div', { id: 'travail' });
+  const zone = $('.corps') || $('.zone');
+  if (zone) travail.append(zone);
+  espace.append(travail);
+  const etat = $('#etat');
+  const outils = $('.outils');
+  if (outils) {
+    if (!outils.querySelector('button, input, select, textarea')) outils.remove();
+    else {
+      const liste = zone && [...zone.children].find((c) => c.classList.contains('liste'));
+      if (liste) {
+        const colonne = el('div', { class: 'col-liste' });
+        liste.replaceWith(colonne);
+        colonne.append(liste, outils);
+      } else {
+        espace.append(outils);
+      }
+    }
+  }
+
+  // 6. The properties panel.
+  if (corps.hasAttribute('data-props')) {
+    const props = el('aside', { id: 'props', 'aria-label': T('Propriétés') });
+    travail.append(props);
+    const badge = el('span', { class: 'badge', hidden: true });
+    const boutonProps = el('button', { type: 'button', id: 'b-props', title: T('Afficher les propriétés et la vérification'), 'aria-expanded': 'false', 'aria-controls': 'props' }, [
+      el('span', { class: 'lib' }, [T('Propriétés')]), badge,
+    ]);
+    entete.insertBefore(boutonProps, barre ?? null);
+    const compter = () => {
+      const n = props.querySelectorAll('.verif li.pb').length;
+      badge.hidden = n === 0;
+      badge.textContent = n ? `⚠ ${n}` : '';
+      boutonProps.setAttribute('aria-label', n ? T('Propriétés — {0} problème(s)', n) : T('Propriétés'));
+    };
+    compter();
+    new fenetre.MutationObserver(compter).observe(props, { childList: true, subtree: true, attributes: true, attributeFilter: ['class'] });
+    boutonProps.addEventListener('click', () => basculerTiroir('props-ouvert', boutonProps, props, ['select, input, textarea, button']));
+  }
+
+  // 7. The status bar.
+  const point = el('span', { class: 'point', 'aria-hidden': 'true' });
+  const texteEnreg = el('span', { class: 'texte' }, [T('Enregistré')]);
+  const enreg = el('span', { class: 'enreg' }, [point, texteEnreg]);
+  const statut = el('footer', { id: 'statut' }, [enreg]);
+  if (etat) statut.append(etat);
+  espace.append(statut);
+
+  // 8. In place.
+  const coque = el('div', { id: 'coque' }, [nav, espace]);
+  corps.prepend(coque);
+  corps.classList.add('coque');
+
+  /** The header's file label and the status bar's save state. */
+  function coqueEtat(nomFichier, modifie) {
+    const e = etatEnregistrement(nomFichier, modifie, T);
+    fichier.textContent = e.fichier;
+    fichier.title = e.fichier;
+    texteEnreg.textContent = e.etat;
+    enreg.dataset.point = e.point;
+  }
+  coqueEtat('', false);
+
+  // Narrow side bar, kept for every editor.
+  function basculerReduit(oui) {
+    corps.classList.toggle('nav-reduite', !!oui);
+    const texte = oui ? T('Agrandir le menu') : T('Réduire le menu');
+    reduire.title = texte;
+    reduire.setAttribute('aria-label', texte);
+    reduire.setAttribute('aria-expanded', oui ? 'false' : 'true');
+    const sym = reduire.querySelector('.sym');
+    if (corps.classList.contains('theme-qb')) sym.replaceChildren(icone(oui ? 'panel-left-open' : 'panel-left-close', 18));
+    else sym.textContent = oui ? '››' : '‹‹';
+    try {
+      fenetre.localStorage.setItem(CLE_NAV_REDUITE, oui ? '1' : '0');
+    } catch (e) {
+      journal('stockage local refusé, choix non gardé pour cette fenêtre', e);
+    }
+  }
+
+  // The drawer (side bar) and the panel (properties) of narrow windows.
+  let ouvert = null; // { classe, bouton, cible }
+  function fermerTiroir(rendreFocus = true) {
+    if (!ouvert) return;
+    const { classe, bouton } = ouvert;
+    ouvert = null;
+    corps.classList.remove(classe);
+    bouton.setAttribute('aria-expanded', 'false');
+    if (rendreFocus) bouton.focus({ preventScroll: true });
+  }
+  function basculerTiroir(classe, bouton, cible, selecteurs) {
+    if (ouvert?.classe === classe) {
+      fermerTiroir();
+      return;
+    }
+    fermerTiroir(false);
+    ouvert = { classe, bouton, cible };
+    corps.classList.add(classe);
+    bouton.setAttribute('aria-expanded', 'true');
+    // the first of the selectors that finds something
+    const premier = selecteurs.map((x) => cible.querySelector(x)).find(Boolean);
+    premier?.focus({ preventScroll: true });
+  }
+  boutonMenu.addEventListener('click', () => basculerTiroir('nav-ouverte', boutonMenu, nav, ['[aria-current="page"]', 'button']));
+  doc.addEventListener('keydown', (e) => {
+    if (e.key === 'Escape' && ouvert) {
+      e.preventDefault();
+      e.stopImmediatePropagation();
+      fermerTiroir();
+    }
+  }, true);
+  doc.addEventListener('pointerdown', (e) => {
+    if (ouvert && !ouvert.cible.contains(e.target) && !ouvert.bouton.contains(e.target)) fermerTiroir(false);
+  }, true);
+
+  // Light and dark body classes from the system or a stored preference.
+  const requete = fenetre.matchMedia?.('(prefers-color-scheme: dark)');
+  const appliquerClasseTheme = () => {
+    let preference = null;
+    try {
+      preference = fenetre.localStorage.getItem(CLE_THEME_PREFERENCE);
+    } catch {
+      // the system decides
+    }
+    const sombre = preference ? preference === 'sombre' : !!requete?.matches;
+    corps.classList.toggle('theme-sombre', sombre);
+    corps.classList.toggle('theme-clair', !sombre);
+  };
+  appliquerClasseTheme();
+  requete?.addEventListener?.('change', appliquerClasseTheme);
+
+  // The themed look.
+  function themeQB() {
+    corps.classList.add('theme-qb');
+    for (const [b, nom] of [[accueil, 'house'], [manuel, 'book-open'], [ouvrir, 'folder-open']]) {
+      b.querySelector('.sym').replaceChildren(icone(nom, 18));
+    }
+    boutonMenu.replaceChildren(icone('menu', 20));
+    $('#b-props')?.prepend(icone('sliders-horizontal', 16));
+    const qbMode = fenetre.qbMode;
+    if (qbMode) {
+      const NOMS = { clair: T('Thème clair'), sombre: T('Thème sombre'), systeme: T('Thème comme le système') };
+      const ICONES = { clair: 'sun', sombre: 'moon', systeme: 'monitor' };
+      const mode = boutonNav({ symbole: '', libelle: '', id: 'b-mode', classe: 'nav-mode' });
+      const dessiner = (choix) => {
+        const nom = NOMS[choix] ?? NOMS.clair;
+        mode.querySelector('.sym').replaceChildren(icone(ICONES[choix] ?? 'sun', 18));
+        mode.querySelector('.lib').textContent = nom;
+        mode.title = `${nom} — ${T('cliquer pour changer')}`;
+        mode.setAttribute('aria-label', nom);
+      };
+      dessiner(qbMode.choix());
+      qbMode.surChangement(dessiner);
+      mode.addEventListener('click', () => qbMode.suivant());
+      bas.insertBefore(mode, reduire);
+    }
+  }
+  if (corps.dataset.theme === 'qb') themeQB();
+
+  let reduite = false;
+  try {
+    reduite = fenetre.localStorage.getItem(CLE_NAV_REDUITE) === '1';
+  } catch (e) {
+    journal('stockage local refusé, barre non réduite', e);
+  }
+  // (the stored choice is only written back when the user changes it)
+  corps.classList.toggle('nav-reduite', reduite);
+  reduire.setAttribute('aria-expanded', reduite ? 'false' : 'true');
+  const texteReduire = reduite ? T('Agrandir le menu') : T('Réduire le menu');
+  reduire.title = texteReduire;
+  reduire.setAttribute('aria-label', texteReduire);
+  if (corps.classList.contains('theme-qb')) reduire.querySelector('.sym').replaceChildren(icone(reduite ? 'panel-left-open' : 'panel-left-close', 18));
+
+  // Once parsed: the toolbar regrouped, with the core's buttons.
+  function sansSymbole(b) {
+    for (const n of [...b.childNodes]) {
+      if (n.nodeType === 3) {
+        n.nodeValue = n.nodeValue.replace(SYMBOLE_EN_TETE, '');
+        if (n.nodeValue.trim()) break;
+      } else if (n.nodeType === 1 && !n.matches('svg')) {
+        break;
+      }
+    }
+  }
+  function decorer(b, nom) {
+    if (!b || b.querySelector('svg.ico')) return;
+    sansSymbole(b);
+    b.prepend(icone(nom, 18));
+  }
+  function boutonIcone(id, nom, texte, titre, action) {
+    const b = el('button', { type: 'button', id, class: 'icone-seule', title: titre ?? texte, 'aria-label': texte }, [icone(nom, 18)]);
+    b.addEventListener('click', action);
+    // the text field being edited keeps the focus
+    b.addEventListener('mousedown', (e) => e.preventDefault());
+    return b;
+  }
+  function regrouper() {
+    if (!barre || corps.classList.contains('theme-qb') === false) {
+      doc.dispatchEvent(new fenetre.CustomEvent(EVENEMENT_ENTETE));
+      return;
+    }
+    for (const [s, nom] of ICONES_BARRE) decorer($(s, barre), nom);
+    decorer(barre.querySelector('[data-creer].principal'), 'file-output');
+    // Undo, redo and the previews, when the core offers them.
+    const f = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
+    const edition = [];
+    if (f('annuler') && f('retablir')) {
+      edition.push(boutonIcone('t-annuler', 'undo-2', T('Annuler (Ctrl+Z)'), null, () => fenetre.annuler()));
+      edition.push(boutonIcone('t-retablir', 'redo-2', T('Rétablir (Ctrl+Y)'), null, () => fenetre.retablir()));
+    }
+    const apercus = [];
+    if (f('basculerApercuLive')) {
+      const live = boutonIcone('t-apercu-live', 'columns-2', T('Aperçu live'), T("Voir la page élève à côté de l'éditeur, mise à jour à chaque modification"), () => fenetre.basculerApercuLive());
+      live.setAttribute('aria-pressed', corps.classList.contains('apercu-live') ? 'true' : 'false');
+      apercus.push(live);
+    }
+    if (f('apercuPage')) apercus.push(boutonIcone('t-apercu', 'eye', T('Aperçu'), T("Voir la page élève sans l'enregistrer (Ctrl+P)"), () => fenetre.apercuPage()));
+
+    // Groups: file | edit | configure | the page's own | space | previews, creation.
+    const pris = new Set();
+    const prendre = (e) => { if (e && !pris.has(e)) { pris.add(e); return e; } return null; };
+    const groupeFichier = ['#t-nouveau', '#t-ouvrir', '#t-enreg', '#t-enreg-sous'].map((s) => prendre($(s, barre))).filter(Boolean);
+    const son = $('#t-son', barre);
+    const groupeEdition = [...edition, prendre(son)].filter(Boolean);
+    const groupeConfig = [prendre($('#t-config', barre))].filter(Boolean);
+    const creations = [...barre.querySelectorAll('[data-creer]')];
+    const principal = creations.find((c) => c.classList.contains('principal'));
+    for (const c of creations) prendre(c);
+    // the format label and list kept together
+    const formatListe = $('#format', barre);
+    const propres = [];
+    if (formatListe) {
+      const etiquette = barre.querySelector(`label[for="format"]`) || formatListe.closest('label');
+      const bloc = el('span', { class: 'bloc-format' });
+      if (etiquette && etiquette !== formatListe) {
+        prendre(etiquette);
+        if (etiquette.contains(formatListe)) bloc.append(etiquette);
+        else bloc.append(etiquette, formatListe);
+      } else {
+        bloc.append(formatListe);
+      }
+      prendre(formatListe);
+      propres.push(bloc);
+    }
+    for (const c of [...barre.children]) if (prendre(c)) propres.push(c);
+    const groupes = [groupeFichier, groupeEdition, groupeConfig, propres].filter((g) => g.length);
+    barre.replaceChildren();
+    groupes.forEach((g, i) => {
+      if (i) barre.append(el('span', { class: 'sep', 'aria-hidden': 'true' }));
+      barre.append(...g);
+    });
+    barre.append(el('span', { class: 'espace-flexible' }));
+    barre.append(...apercus, ...creations.filter((c) => c !== principal), ...(principal ? [principal] : []));
+
+    for (const [s, nom] of ICONES_OUTILS) decorer($(s), nom);
+    const ok = $('#c-ok');
+    if (ok) sansSymbole(ok);
+    doc.dispatchEvent(new fenetre.CustomEvent(EVENEMENT_ENTETE));
+  }
+  if (doc.readyState === 'loading') doc.addEventListener('DOMContentLoaded', regrouper, { once: true });
+  else fenetre.queueMicrotask(regrouper);
+
+  fenetre.coqueEtat = coqueEtat;
+  fenetre.basculerReduit = basculerReduit;
+  return { coqueEtat, basculerReduit };
+}

@@ -1,0 +1,327 @@
+// The Insert commands of the editors: a link, a picture, a sound for the
+// page's audio player, a video, bold, italic, underlining, a line break or a
+// special character, put into the text field where the caret last was;
+// pictures, sounds and videos chosen on the computer join the model's media
+// list. Also the small modal form of the Insert dialogs (`demander`).
+//
+// Bundled on its own into editeur-inserer.js (installerInserer(window) at
+// load). The core (loaded next) provides M, chemin and marquer.
+import {
+  attr, adresseVide, remplacerSelection, baliseLien, baliseImage, baliseSon, baliseVideoDe,
+  idYoutube, estVideoWeb, estImageWeb,
+} from './balises.js';
+import { dossierMedia, adresseMedia, ajouterMedia } from './medias.js';
+import { traduction, fabrique } from '../noyau/fenetre.js';
+
+export const DELAI_APERCU_MS = 400;
+
+export function installerInserer(fenetre) {
+  const doc = fenetre.document;
+  const T = traduction(fenetre);
+  const hp = () => fenetre.hp;
+  const info = (texte) => hp()?.info?.(texte).catch(() => {});
+  const el = fabrique(doc);
+
+  // ---------------------------------------------------------------- target field
+
+  let champCible = null;
+  const estChampTexte = (e) => e instanceof fenetre.HTMLTextAreaElement
+    || (e instanceof fenetre.HTMLInputElement && (e.type === 'text' || e.getAttribute('type') === null));
+  doc.addEventListener('focusin', (e) => {
+    const c = e.target;
+    if (estChampTexte(c) && !c.closest('#dlg2')) champCible = c;
+  });
+  const cible = () => (champCible && champCible.isConnected ? champCible : null);
+
+  /** Replaces the field's selection by avant + milieu + apres, then tells the page and the core. */
+  function insererDans(champ, avant, apres = '', milieu = undefined) {
+    const r = remplacerSelection(champ.value, champ.selectionStart, champ.selectionEnd, avant, apres, milieu);
+    champ.value = r.valeur;
+    champ.focus({ preventScroll: false });
+    champ.setSelectionRange(r.curseur, r.curseur);
+    champ.dispatchEvent(new fenetre.Event('input', { bubbles: true }));
+    fenetre.marquer?.();
+  }
+
+  // ---------------------------------------------------------------- the form
+
+  let formulaire = null; // { voile, clavier, inertes, focus, finir }
+
+  function retirerFormulaire(reponse) {
+    const f = formulaire;
+    if (!f) return;
+    formulaire = null;
+    doc.removeEventListener('keydown', f.clavier, true);
+    f.voile.remove();
+    for (const e of f.inertes) e.inert = false;
+    if (f.focus?.isConnected) f.focus.focus({ preventScroll: true });
+    f.finir(reponse);
+  }
+
+  /**
+   * The small modal form: answers {id: text or check box state} on OK, null
+   * on cancel. Fields: {id, label, valeur, type ('case' or text), parcourir
+   * (true: a page; or a function answering the value), apercu (a function
+   * drawing a preview of the value into a zone)}.
+   */
+  function demander(titre, champs) {
+    // an earlier form still shown goes away unanswered
+    if (formulaire) {
+      const ancien = formulaire;
+      formulaire = null;
+      doc.removeEventListener('keydown', ancien.clavier, true);
+      ancien.voile.remove();
+      for (const e of ancien.inertes) e.inert = false;
+    }
+    return new Promise((finir) => {
+      const idTitre = 'd2-titre';
+      const boite = el('div', { id: 'dlg2', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': idTitre });
+      boite.append(el('h2', { id: idTitre }, [T(titre)]));
+      const controles = [];
+      for (const c of champs) {
+        const id = `d2-${c.id}`;
+        const ligne = el('div', { class: `d2-ligne${c.type === 'case' ? ' d2-case' : ''}` });
+        if (c.type === 'case') {
+          const caseACocher = el('input', { type: 'checkbox', id, checked: !!c.valeur });
+          ligne.append(el('label', {}, [caseACocher, ` ${T(c.label)}`]));
+          controles.push([c, caseACocher]);
+        } else {
+          const champ = el('input', { type: 'text', id, spellcheck: 'false', autocomplete: 'off' });
+          champ.value = c.valeur ?? '';
+          const rang = el('div', { class: 'd2-champ' }, [champ]);
+          ligne.append(el('label', { for: id }, [T(c.label)]), rang);
+          if (c.parcourir) {
+            const parcourir = el('button', { type: 'button', class: 'd2-parcourir', title: T('Choisir un fichier sur votre ordinateur') }, [T('Parcourir…')]);
+            parcourir.addEventListener('click', async () => {
+              let v = null;
+              try {
+                v = typeof c.parcourir === 'function' ? await c.parcourir() : await hp().parcourirPage(fenetre.chemin ?? null);
+              } catch (e) {
+                info(String(e?.message ?? e));
+              }
+              if (v) {
+                champ.value = v;
+                champ.dispatchEvent(new fenetre.Event('input', { bubbles: true }));
+              }
+            });
+            rang.append(parcourir);
+          }
+          if (typeof c.apercu === 'function') {
+            const zone = el('div', { class: 'd2-apercu', 'aria-live': 'polite' });
+            ligne.append(zone);
+            let minuterie = null;
+            const dessiner = () => { zone.replaceChildren(); c.apercu(champ.value, zone); };
+            champ.addEventListener('input', () => {
+              fenetre.clearTimeout(minuterie);
+              minuterie = fenetre.setTimeout(dessiner, DELAI_APERCU_MS);
+            });
+            dessiner();
+          }
+          controles.push([c, champ]);
+        }
+        boite.append(ligne);
+      }
+      const ok = el('button', { type: 'button', id: 'd2-ok', class: 'principal' }, [T('OK')]);
+      const annuler = el('button', { type: 'button', id: 'd2-annul' }, [T('Annuler')]);
+      boite.append(el('div', { class: 'd2-boutons' }, [ok, annuler]));
+      const voile = el('div', { id: 'voile2' }, [boite]);
+
+      const valider = () => retirerFormulaire(Object.fromEntries(controles.map(([c, e]) => [c.id, c.type === 'case' ? e.checked : e.value])));
+      ok.addEventListener('click', valider);
+      annuler.addEventListener('click', () => retirerFormulaire(null));
+      const clavier = (e) => {
+        if (e.key === 'Enter') {
+          e.preventDefault();
+          e.stopImmediatePropagation();
+          // a button keeps its own Enter (Parcourir…, Annuler)
+          if (e.target instanceof fenetre.HTMLButtonElement && e.target !== ok) e.target.click();
+          else valider();
+        } else if (e.key === 'Escape') {
+          e.preventDefault();
+          e.stopImmediatePropagation();
+          retirerFormulaire(null);
+        } else if (e.key === 'Tab') {
+          // the focus stays in the dialog
+          const tour = [...boite.querySelectorAll('input, button')].filter((x) => !x.disabled);
+          const i = tour.indexOf(doc.activeElement);
+          const j = e.shiftKey ? (i <= 0 ? tour.length - 1 : i - 1) : (i + 1) % tour.length;
+          e.preventDefault();
+          tour[j]?.focus();
+        }
+      };
+      const inertes = [...doc.body.children].filter((e) => e.tagName !== 'SCRIPT' && !e.inert);
+      formulaire = { voile, clavier, inertes, focus: doc.activeElement, finir };
+      for (const e of inertes) e.inert = true;
+      doc.body.append(voile);
+      doc.addEventListener('keydown', clavier, true);
+      const premier = controles.find(([c]) => c.type !== 'case');
+      if (premier) {
+        premier[1].focus();
+        premier[1].select();
+      } else {
+        ok.focus();
+      }
+    });
+  }
+
+  // ---------------------------------------------------------------- media
+
+  const M = () => fenetre.M;
+  const modeleMedia = () => {
+    const m = M();
+    return m && typeof m === 'object' ? m : {};
+  };
+  const dossier = (d) => dossierMedia(modeleMedia(), d);
+  const adresse = (d, nom) => adresseMedia(modeleMedia(), d, nom);
+  const ajouter = (d, choisi) => ajouterMedia(modeleMedia(), d, choisi);
+
+  // ---------------------------------------------------------------- the kinds
+
+  async function insererSon() {
+    const champ = cible();
+    if (!champ) {
+      await info(T("Cliquez d'abord dans le texte où le son doit apparaître (question, réponse, étiquette, définition…), puis cliquez sur « Insérer un son »."));
+      return;
+    }
+    const choisi = await hp().sonChoisir();
+    if (!choisi) return;
+    ajouter(dossier('sounds'), choisi);
+    insererDans(champ, baliseSon(adresse('sounds', choisi.nom)), '', '');
+  }
+
+  async function insererLien(champ) {
+    const selection = champ.value.slice(champ.selectionStart ?? 0, champ.selectionEnd ?? 0);
+    const r = await demander(T('Insérer un lien'), [
+      { id: 'url', label: T('Adresse du lien (https://…) ou fichier / exercice (Parcourir)'), valeur: 'https://', parcourir: true },
+      { id: 'texte', label: T('Texte affiché'), valeur: selection },
+      { id: 'nf', label: T('Ouvrir dans une nouvelle fenêtre'), type: 'case', valeur: false },
+    ]);
+    if (!r || adresseVide(r.url)) return;
+    const [avant, milieu, apres] = baliseLien({ url: r.url, texte: r.texte, nouvelleFenetre: r.nf });
+    insererDans(champ, avant, apres, milieu);
+  }
+
+  function apercuImage(valeur, zone) {
+    const v = String(valeur).trim();
+    if (!estImageWeb(v)) return;
+    const image = el('img', { src: v, alt: '' });
+    image.addEventListener('error', () => { zone.replaceChildren(T('Image introuvable à cette adresse')); });
+    zone.append(image);
+  }
+
+  async function insererImage(champ) {
+    const r1 = await demander(T('Insérer une image'), [
+      { id: 'url', label: T("Adresse Web de l'image (https://…) — ou laissez vide pour choisir un fichier de l'ordinateur"), valeur: '', apercu: apercuImage },
+    ]);
+    if (!r1) return;
+    let src;
+    let choisi = null;
+    if (!adresseVide(r1.url)) {
+      const u = r1.url.trim();
+      if (!/^https?:\/\//i.test(u)) {
+        await info(T("L'adresse doit commencer par http:// ou https://"));
+        return;
+      }
+      src = u;
+    } else {
+      choisi = await hp().imageChoisir();
+      if (!choisi) return;
+      src = adresse('images', choisi.nom);
+    }
+    const r2 = await demander(T('Insérer une image'), [
+      { id: 'alt', label: T("Texte alternatif (décrit l'image)"), valeur: choisi ? choisi.nom.replace(/\.[^.]*$/, '') : '' },
+      { id: 'larg', label: T('Largeur en pixels (facultatif)'), valeur: '' },
+    ]);
+    if (!r2) return;
+    if (choisi) ajouter(dossier('images'), choisi);
+    insererDans(champ, baliseImage({ src, alt: r2.alt, larg: r2.larg }), '', '');
+  }
+
+  function apercuVideo(valeur, zone) {
+    const v = String(valeur).trim();
+    if (adresseVide(v)) return;
+    if (idYoutube(v)) {
+      zone.append(T('Vidéo YouTube reconnue'));
+    } else if (estVideoWeb(v)) {
+      const video = el('video', { controls: true, preload: 'metadata', src: v });
+      video.addEventListener('error', () => { zone.replaceChildren(T('Vidéo introuvable à cette adresse')); });
+      zone.append(video);
+    } else if (!/^http/i.test(v)) {
+      zone.append(`${T('Fichier choisi :')} ${v}`);
+    }
+  }
+
+  async function insererVideo(champ) {
+    let choisi = null;
+    const r = await demander(T('Insérer une vidéo'), [
+      {
+        id: 'url',
+        label: T('Adresse YouTube ou adresse d\'un fichier mp4 (https://…) — ou Parcourir pour choisir un fichier mp4 de l\'ordinateur'),
+        valeur: 'https://',
+        apercu: apercuVideo,
+        parcourir: async () => {
+          const c = await hp().videoChoisir();
+          if (!c) return null;
+          choisi = c;
+          return c.nom;
+        },
+      },
+      { id: 'larg', label: T('Largeur en pixels'), valeur: '560' },
+    ]);
+    if (!r || adresseVide(r.url)) return;
+    const fichier = choisi ? { nom: choisi.nom, adresse: adresse('videos', choisi.nom) } : null;
+    const b = baliseVideoDe(r.url, r.larg, fichier);
+    if (!b) {
+      await info(T('Adresse non reconnue : collez une adresse YouTube ou une adresse web qui se termine par .mp4, ou utilisez Parcourir.'));
+      return;
+    }
+    if (b.fichier) ajouter(dossier('videos'), choisi);
+    insererDans(champ, b.html, '', '');
+  }
+
+  const BALISES = { gras: ['<strong>', '</strong>'], italique: ['<em>', '</em>'], souligne: ['<u>', '</u>'] };
+
+  /** The dispatcher of the menu channel `inserer` (kind, argument). */
+  async function inserer(genre, argument) {
+    if (genre === 'son') return insererSon();
+    const champ = cible();
+    if (!champ) {
+      await info(T("Cliquez d'abord dans le texte où l'élément doit apparaître (question, réponse, étiquette, définition, consignes…), puis recommencez."));
+      return undefined;
+    }
+    switch (genre) {
+      case 'lien': return insererLien(champ);
+      case 'image': return insererImage(champ);
+      case 'video': return insererVideo(champ);
+      case 'br': return insererDans(champ, '<br />', '', '');
+      case 'car': return insererDans(champ, String(argument ?? ''), '', '');
+      default:
+        if (BALISES[genre]) return insererDans(champ, BALISES[genre][0], BALISES[genre][1]);
+        return undefined;
+    }
+  }
+
+  /** The toolbar's "Insérer un son…" button, before "Configurer". */
+  function ajouterBoutonSon() {
+    if (doc.getElementById('t-son')) return;
+    const config = doc.getElementById('t-config');
+    const barre = config?.parentElement ?? doc.querySelector('.barre');
+    if (!barre) return;
+    const b = el('button', { type: 'button', id: 't-son', title: T('Insère un lien vers un fichier son (mp3, ogg, wav) à l\'endroit du curseur') }, [T('🔊 Insérer un son…')]);
+    // pressing it leaves the focus in the text field
+    b.addEventListener('mousedown', (e) => e.preventDefault());
+    b.addEventListener('click', () => { insererSon().catch((e) => info(String(e?.message ?? e))); });
+    barre.insertBefore(b, config && config.parentElement === barre ? config : null);
+  }
+
+  const api = {
+    inserer, demander, insererDans, insererSon, ajouterBoutonSon, attr,
+    ajouterMedia: ajouter, dossierMedia: dossier, adresseMedia: adresse,
+    champCible: cible, formulaireOuvert: () => formulaire !== null,
+  };
+  Object.assign(fenetre, {
+    inserer, demander, insererDans, attr, ajouterMedia: ajouter, dossierMedia: dossier, adresseMedia: adresse,
+  });
+  fenetre.qbInserer = api;
+  return api;
+}

@@ -1,0 +1,326 @@
+// The editor core: the one exercise that an editor window edits, carried
+// through its life (start, new, open, save, save as, page creation, save
+// before closing), with the modified flag, the window title and the status
+// line kept in step, the menu channels and the common shortcuts. Loaded last
+// by every editor page, after the page's inline script (the page contract:
+// TYPE, NOM, dessiner, statut, avantDessin, verifierAvantCreer, initPage and
+// the optional functions), the shell and the Insert commands.
+//
+// Undo, previews, Configure and backups join the core through `crochets`:
+// a script loaded before this one may set window.qbCrochetsEditeur with the
+// functions it offers (histDepart, histNoter, annuler, retablir, apercuPage,
+// fermerApercu, apercuOuvert, majApercuLive, ouvrirConfig, configOuverte,
+// secoursPlanifier, secoursAnnuler, secoursProposer, demarrer).
+//
+// Bundled on its own into editeur-base.js (installerEditeur(window) at load).
+import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
+import { canalDeTouche } from './touches.js';
+import { traduction, contrat } from './fenetre.js';
+
+const rien = () => {};
+const CROCHETS = Object.freeze({
+  histDepart: rien,
+  histNoter: rien,
+  annuler: null,
+  retablir: null,
+  apercuPage: null,
+  fermerApercu: null,
+  apercuOuvert: () => false,
+  majApercuLive: rien,
+  ouvrirConfig: null,
+  configOuverte: () => false,
+  secoursPlanifier: rien,
+  secoursAnnuler: rien,
+  secoursProposer: rien,
+  demarrer: rien,
+});
+
+export function installerEditeur(fenetre) {
+  const doc = fenetre.document;
+  const T = traduction(fenetre);
+  const hp = () => fenetre.hp;
+  const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
+  const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(rien);
+  const $ = (s) => doc.querySelector(s);
+  // The page contract: TYPE and NOM, and its functions (properties of the window).
+  const { type: TYPE_PAGE, nom: NOM_PAGE } = contrat(fenetre);
+  const page = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
+  const appelerPage = (nom, ...args) => page(nom)?.(...args);
+  const crochets = { ...CROCHETS, ...(fenetre.qbCrochetsEditeur ?? {}) };
+
+  // ---------------------------------------------------------------- state
+
+  let M = null;
+  let chemin = null;
+  let cfgChemin = '';
+  const suivi = new SuiviModifications();
+  const S = SECTIONS[TYPE_PAGE] ?? null;
+  for (const [nom, get, set] of [
+    ['M', () => M, (v) => { M = v; }],
+    ['chemin', () => chemin, null],
+    ['modifie', () => suivi.modifie, null],
+    ['cfgChemin', () => cfgChemin, (v) => { cfgChemin = String(v ?? ''); }],
+    ['S', () => S, null],
+  ]) {
+    Object.defineProperty(fenetre, nom, { configurable: true, enumerable: true, get, ...(set ? { set } : {}) });
+  }
+
+  // ---------------------------------------------------------------- title and status
+
+  let dernierTitre = null;
+  let dernierDrapeau = null;
+  function majTitreFenetre() {
+    const titre = titreFenetre(NOM_PAGE, chemin, suivi.modifie, T('sans titre'));
+    const h = hp();
+    // the native side learns only what changed (a keystroke changes nothing there)
+    if (h && titre !== dernierTitre) {
+      dernierTitre = titre;
+      Promise.resolve(h.titre?.(titre)).catch(rien);
+    }
+    if (h && suivi.modifie !== dernierDrapeau) {
+      dernierDrapeau = suivi.modifie;
+      Promise.resolve(h.etatModifie?.(suivi.modifie)).catch(rien);
+    }
+    fenetre.coqueEtat?.(nomFichier(chemin), suivi.modifie);
+  }
+
+  function majStatut() {
+    const etat = $('#etat');
+    if (etat) etat.textContent = ligneStatut(appelerPage('statut'), chemin);
+    appelerPage('majProprietes');
+  }
+
+  function marquer() {
+    suivi.changer();
+    majTitreFenetre();
+    appelerPage('majProprietes');
+    crochets.histNoter();
+    crochets.secoursPlanifier();
+    crochets.majApercuLive();
+  }
+
+  // ---------------------------------------------------------------- life cycle
+
+  /** Installs a model and its path (null for a new exercise), not modified. */
+  function charger(modele, ch, { restauration = false } = {}) {
+    M = modele;
+    chemin = ch || null;
+    suivi.installer(restauration);
+    const titre = $('#titre');
+    if (titre) titre.value = M?.titre ?? '';
+    appelerPage('avantDessin');
+    appelerPage('dessiner');
+    majStatut();
+    majTitreFenetre();
+    crochets.histDepart();
+    crochets.secoursPlanifier();
+    if (!restauration && chemin) crochets.secoursProposer(chemin);
+  }
+
+  async function modeleVide() {
+    return hp().modeleVide(TYPE_PAGE);
+  }
+
+  /** True when nothing is modified, or when the user accepts to lose the changes. */
+  async function verifierPerte() {
+    if (!suivi.modifie) return true;
+    return (await hp().confirmer(T('Les modifications non enregistrées seront perdues. Continuer ?'))) === true;
+  }
+
+  // A file of another tool that shares the extension (a QMap exercise in the
+  // QMatch editor) opens in its own editor; this one keeps its exercise.
+  async function chezSonEditeur(lu) {
+    const autre = appelerPage('editeurPour', lu.modele);
+    if (!autre || autre === TYPE_PAGE) return false;
+    try {
+      await hp().ouvrirEditeurFichier(autre, lu.chemin);
+    } catch (e) {
+      await info(texteEchec(e));
+    }
+    return true;
+  }
+
+  async function nouveau() {
+    if (!(await verifierPerte())) return;
+    charger(await modeleVide(), null);
+  }
+
+  async function ouvrir() {
+    if (!(await verifierPerte())) return;
+    const lu = await hp().ouvrir(TYPE_PAGE);
+    if (!lu) return;
+    if (lu.erreur) {
+      await info(lu.erreur);
+      return;
+    }
+    if (await chezSonEditeur(lu)) return;
+    charger(lu.modele, lu.chemin);
+  }
+
+  async function enregistrerMaintenant(sous) {
+    let ecrit;
+    const marque = suivi.debutEnregistrement();
+    try {
+      appelerPage('avantSauvegarde');
+      // (the bytes are built from M before the first wait)
+      ecrit = await hp().enregistrer(TYPE_PAGE, M, chemin, !!sous);
+    } catch (e) {
+      await info(T("L'exercice n'a pas pu être enregistré : {0}", texteEchec(e)));
+      return false;
+    }
+    if (!ecrit) return false;
+    if (!suivi.finEnregistrement(marque)) return true;
+    chemin = ecrit;
+    majStatut();
+    majTitreFenetre();
+    if (suivi.modifie) crochets.secoursPlanifier();
+    else crochets.secoursAnnuler();
+    return true;
+  }
+
+  // One save at a time: a second request waits for the first, then runs.
+  let enregistrementEnCours = Promise.resolve();
+  /** Saves (sous false) or saves as (sous true); answers true when the file was written. */
+  function enregistrer(sous) {
+    const suite = enregistrementEnCours.then(() => enregistrerMaintenant(sous));
+    enregistrementEnCours = suite.catch(() => false);
+    return suite;
+  }
+
+  /** Creates the student page, in the format given or, for an empty text, the current one. */
+  async function creer(format = '') {
+    appelerPage('avantSauvegarde');
+    const avant = M.format;
+    if (format) M.format = format;
+    const alerte = appelerPage('verifierAvantCreer');
+    if (alerte && (await hp().confirmer(alerte)) !== true) {
+      M.format = avant;
+      return;
+    }
+    if (page('ajusterFormat')) {
+      format = await page('ajusterFormat')(format);
+      if (format == null) {
+        M.format = avant;
+        return;
+      }
+    }
+    if (format) {
+      M.format = format;
+      appelerPage('apresFormat');
+    }
+    let cree;
+    try {
+      cree = await hp().creerPage(TYPE_PAGE, M, chemin);
+    } catch (e) {
+      await info(T("La page n'a pas pu être créée : {0}", texteEchec(e)));
+      return;
+    }
+    if (!cree) return;
+    const etat = $('#etat');
+    if (etat) etat.textContent = T('Page créée : {0}', cree);
+  }
+
+  async function enregistrerPuisFermer() {
+    if (await enregistrer(false)) await hp().fermer();
+  }
+
+  // ---------------------------------------------------------------- channels and keys
+
+  function configurer() {
+    const bouton = $('#t-config');
+    if (!crochets.ouvrirConfig || !bouton || bouton.hidden) return;
+    crochets.ouvrirConfig();
+  }
+
+  const CANAUX = {
+    nouveau,
+    ouvrir,
+    enregistrer: () => enregistrer(false),
+    'enregistrer-sous': () => enregistrer(true),
+    'enregistrer-puis-fermer': enregistrerPuisFermer,
+    creer: (format) => creer(format == null ? '' : String(format)),
+    config: configurer,
+    inserer: (genre, argument) => fenetre.qbInserer?.inserer(genre, argument),
+    annuler: () => crochets.annuler?.(),
+    retablir: () => crochets.retablir?.(),
+    apercu: () => crochets.apercuPage?.(),
+  };
+
+  // A user action: its failure is told in a box.
+  function executer(canal, args = []) {
+    const f = CANAUX[canal];
+    if (!f) return Promise.resolve();
+    return Promise.resolve()
+      .then(() => f(...args))
+      .catch((e) => info(texteEchec(e)));
+  }
+
+  // Shortcuts whose feature this page offers.
+  const offert = {
+    annuler: () => !!crochets.annuler,
+    retablir: () => !!crochets.retablir,
+    apercu: () => !!crochets.apercuPage,
+    'fermer-apercu': () => !!crochets.fermerApercu,
+  };
+  doc.addEventListener('keydown', (e) => {
+    const canal = canalDeTouche(e, {
+      apercuOuvert: crochets.apercuOuvert(),
+      // Configure, an Insert form, or a page's own modal dialog element
+      dialogueOuvert: crochets.configOuverte() || !!fenetre.qbInserer?.formulaireOuvert() || !!doc.querySelector('dialog[open]'),
+      barreMenu: !!doc.getElementById('qb-menu'),
+    });
+    if (!canal || (offert[canal] && !offert[canal]())) return;
+    e.preventDefault();
+    e.stopPropagation();
+    if (canal === 'fermer-apercu') crochets.fermerApercu();
+    else executer(canal, canal === 'creer' ? [''] : []);
+  }, true);
+
+  // ---------------------------------------------------------------- start
+
+  fenetre.qbInserer?.ajouterBoutonSon();
+  const boutons = {
+    '#t-nouveau': 'nouveau', '#t-ouvrir': 'ouvrir', '#t-enreg': 'enregistrer', '#t-enreg-sous': 'enregistrer-sous', '#t-config': 'config',
+  };
+  for (const [s, canal] of Object.entries(boutons)) $(s)?.addEventListener('click', () => executer(canal));
+  for (const b of doc.querySelectorAll('[data-creer]')) b.addEventListener('click', () => executer('creer', [b.dataset.creer ?? '']));
+  if (!crochets.ouvrirConfig) {
+    const config = $('#t-config');
+    if (config) config.hidden = true;
+  }
+  $('#titre')?.addEventListener('input', (e) => {
+    if (!M) return;
+    M.titre = e.target.value;
+    marquer();
+  });
+  hp()?.onMenu?.((canal, ...args) => executer(canal, args));
+
+  Object.assign(fenetre, {
+    $, marquer, majStatut, majTitreFenetre, charger, enregistrer, creer, verifierPerte,
+  });
+  fenetre.qbEditeur = { crochets, executer, suivi };
+
+  // The exercise of the window: the file it was opened for, else an empty one.
+  async function demarrer() {
+    appelerPage('initPage');
+    const f = new URL(fenetre.location.href).searchParams.get('f');
+    let lu = null;
+    if (f) {
+      try {
+        lu = await hp().lire(TYPE_PAGE, f);
+      } catch (e) {
+        lu = { erreur: T("Impossible d'ouvrir le fichier : {0}", texteEchec(e)) };
+      }
+    }
+    if (lu?.modele && !(await chezSonEditeur(lu))) {
+      charger(lu.modele, lu.chemin ?? f);
+    } else {
+      charger(await modeleVide(), null);
+      if (lu?.erreur) await info(lu.erreur);
+    }
+    crochets.demarrer();
+  }
+  const pret = demarrer().catch((e) => info(texteEchec(e)));
+  fenetre.qbEditeur.pret = pret;
+  return fenetre.qbEditeur;
+}

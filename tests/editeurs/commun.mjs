@@ -1,0 +1,96 @@
+// Shared set-up of the editor page tests: the front end served under the
+// program's policy, one browser, and the QMatch editor opened on the
+// native stand-in (level A) or on qb-essai (level B).
+import { Buffer } from 'node:buffer';
+import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
+import { TYPES } from '../../moteur/index.mjs';
+import { EssaiNatif } from '../outils/essai-natif.mjs';
+
+export async function preparer() {
+  const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/editeurs/pages' });
+  const navigateur = await lancerNavigateur();
+  return {
+    serveur,
+    navigateur,
+    /**
+     * `corps(page, o)` on the QMatch editor in a new context, its exercise
+     * loaded; options of avecPage, plus `f` (the file the window is opened
+     * for), `largeur` (the window's width, 760 px high) and `page` (another
+     * page of the editor contract, under the server's root).
+     */
+    async avecEditeur(options, corps) {
+      const requete = options.f ? `?f=${encodeURIComponent(options.f)}` : '';
+      const contexte = { viewport: { width: options.largeur ?? 1200, height: 760 }, ...(options.contexte ?? {}) };
+      return avecPage(navigateur, { natif: 'A', ...options, contexte, url: `${serveur.url}${options.page ?? 'editeur-jmatch.html'}${requete}` }, async (o) => {
+        await o.page.waitForFunction(() => window.qbEditeur?.pret);
+        await o.page.evaluate(() => window.qbEditeur.pret);
+        return corps(o.page, o);
+      });
+    },
+    /**
+     * Level B: `corps(page, essai, fenetre, o)` on the editor of `typeExo`
+     * as a window the program opened (so that closing it does not end the
+     * program), every call going to a fresh qb-essai.
+     */
+    async avecEssai(typeExo, options, corps) {
+      const essai = new EssaiNatif();
+      try {
+        await essai.appeler('ouvrir_editeur', { typeExo }, 'main');
+        const { label, page } = await essai.attendreEvenement('fenetre_creee', (f) => f.page === `editeur-${typeExo}.html`);
+        return await this.avecEditeur({ ...options, page, natif: 'B', essai, fenetre: label }, (p, o) => corps(p, essai, label, o));
+      } finally {
+        await essai.fermer();
+      }
+    },
+    async fermer() {
+      await navigateur.close();
+      await serveur.fermer();
+    },
+  };
+}
+
+/** A QMatch file's base64, from pairs [left, right] and model fields. */
+export function fichierJmt(paires, champs = {}) {
+  const m = TYPES.jmatch.modeleVide();
+  m.paires = paires.map(([g, d]) => ({ g, gfixe: true, d, dfixe: false }));
+  Object.assign(m, champs);
+  return Buffer.from(TYPES.jmatch.ecrire(m)).toString('base64');
+}
+
+/** The model a base64 QMatch file holds. */
+export function lireJmt(b64) {
+  return TYPES.jmatch.lire(Buffer.from(b64, 'base64'));
+}
+
+/** An exercise file's base64: the type's empty model with `champs` over it. */
+export function fichierDe(type, champs = {}) {
+  return Buffer.from(TYPES[type].ecrire({ ...TYPES[type].modeleVide(), ...champs })).toString('base64');
+}
+
+/** The model a base64 exercise file of that type holds. */
+export function lireDe(type, b64) {
+  return TYPES[type].lire(Buffer.from(b64, 'base64'));
+}
+
+/** The stand-in's calls of one command, their arguments in order. */
+export async function appelsDe(page, nom) {
+  return (await etatNatif(page)).appels.filter((a) => a.nom === nom).map((a) => a.args);
+}
+
+/** The window title and the modified flag the native side last heard. */
+export async function drapeaux(page) {
+  const { appels } = await etatNatif(page);
+  const dernier = (nom) => appels.filter((a) => a.nom === nom).at(-1)?.args;
+  return { titre: dernier('titre')?.titre, modifie: dernier('etat_modifie')?.modifie };
+}
+
+/** A channel run as the menu bar sends it, awaited. */
+export function canal(page, nom, ...args) {
+  return page.evaluate(([c, a]) => window.qbEditeur.executer(c, a), [nom, args]);
+}
+
+/** Types into a field as the keyboard does. */
+export async function saisir(page, selecteur, texte) {
+  await page.focus(selecteur);
+  await page.keyboard.insertText(texte);
+}
