@@ -11,10 +11,12 @@
 //
 // The builders (fiches/) work over the engine and travel with it in the
 // bridge's bundle: the host hands them over (qbMoteur.Fiches in the pages).
+// The editor core installs the dialog in every editor page.
+import { fabrique } from './noyau/fenetre.js';
+import { modale } from './noyau/modale.js';
+import { texteEchec } from '../pont/aides.js';
 
 export const CLE_PAPIER = 'qb-papier';
-
-const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e ?? '');
 
 /** The browser's drawing tools for the QMap builder: load a picture, make a canvas. */
 export function dessinDocument(doc) {
@@ -123,13 +125,13 @@ const STYLE = `
  * (optional, Math.random by default) }. Adds the bar button "🖨 Fiche
  * papier…" (#t-papier, before #t-config in .barre) and the hidden dialog
  * #voile-papier. Answers the dialog's functions, or null for a tool without
- * a worksheet.
+ * a worksheet (or a bridge without the paper export).
  */
 export function installerFichePapier(hote) {
   const { document: doc, type, T, hp } = hote;
   const outil = OUTILS_PAPIER[type];
   const construire = hote.constructeurs?.[type];
-  if (!outil || !construire) return null;
+  if (!outil || !construire || typeof hp?.exportPapier !== 'function') return null;
   const textes = textesOutil(type, T);
   const stockage = hote.stockage ?? null;
 
@@ -141,31 +143,23 @@ export function installerFichePapier(hote) {
   }
 
   // ---- markup
-  const el = (nom, attributs = {}, enfants = []) => {
-    const e = doc.createElement(nom);
-    for (const [k, v] of Object.entries(attributs)) {
-      if (k === 'texte') e.textContent = v;
-      else e.setAttribute(k, v);
-    }
-    for (const enfant of enfants) e.appendChild(enfant);
-    return e;
-  };
+  const el = fabrique(doc);
   const LISTES = listes(type, T);
   const lignes = LISTES.map(([id, , label, options]) => el('div', { class: 'ligne' }, [
-    el('label', { for: id, texte: label }),
-    el('select', { id }, options.map(([valeur, texte]) => el('option', { value: valeur, texte }))),
+    el('label', { for: id }, [label]),
+    el('select', { id }, options.map(([valeur, texte]) => el('option', { value: valeur }, [texte]))),
   ]));
-  const case_ = (id, texte) => el('div', { class: 'ligne' }, [el('label', {}, [el('input', { type: 'checkbox', id }), doc.createTextNode(` ${texte}`)])]);
+  const case_ = (id, texte) => el('div', { class: 'ligne' }, [el('label', {}, [el('input', { type: 'checkbox', id }), ` ${texte}`])]);
   lignes.splice(LISTES.findIndex(([id]) => id === 'p-taille'), 0, case_('p-entete', T('En-tête nom / classe / date')));
   lignes.push(case_('p-dys', T('Version dys')));
-  const voile = el('div', { id: 'voile-papier', hidden: '' }, [
+  const voile = el('div', { id: 'voile-papier', hidden: true }, [
     el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
-      el('h2', { id: 'p-titre', texte: T('🖨 Fiche papier') }),
+      el('h2', { id: 'p-titre' }, [T('🖨 Fiche papier')]),
       ...lignes,
       el('div', { class: 'boutons' }, [
-        el('button', { type: 'button', id: 'p-annuler', texte: T('Annuler') }),
-        el('button', { type: 'button', id: 'p-apercu', texte: T('Aperçu') }),
-        el('button', { type: 'button', id: 'p-creer', texte: T('Créer la fiche') }),
+        el('button', { type: 'button', id: 'p-annuler' }, [T('Annuler')]),
+        el('button', { type: 'button', id: 'p-apercu' }, [T('Aperçu')]),
+        el('button', { type: 'button', id: 'p-creer' }, [T('Créer la fiche')]),
       ]),
     ]),
   ]);
@@ -176,7 +170,7 @@ export function installerFichePapier(hote) {
 
   let bouton = $('t-papier');
   if (!bouton) {
-    bouton = el('button', { type: 'button', id: 't-papier', title: textes.conseil, texte: T('🖨 Fiche papier…') });
+    bouton = el('button', { type: 'button', id: 't-papier', title: textes.conseil }, [T('🖨 Fiche papier…')]);
     const barre = doc.querySelector('.barre');
     const config = barre?.querySelector('#t-config');
     if (config) config.before(bouton);
@@ -237,25 +231,8 @@ export function installerFichePapier(hote) {
     return construire(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc) });
   };
 
-  // ---- showing and hiding, as every modal dialog of the pages
-  let rendus = [];
-  let focusAvant = null;
-  const ouvert = () => !voile.hidden;
-  const ouvrir = () => {
-    if (ouvert()) return;
-    focusAvant = doc.activeElement;
-    rendus = [...doc.body.children].filter((e) => e !== voile && !e.inert);
-    for (const e of rendus) e.inert = true;
-    voile.hidden = false;
-    $('p-format').focus();
-  };
-  const fermer = () => {
-    if (!ouvert()) return;
-    voile.hidden = true;
-    for (const e of rendus) e.inert = false;
-    rendus = [];
-    if (focusAvant && doc.contains(focusAvant)) focusAvant.focus?.();
-  };
+  // ---- showing and hiding
+  const { ouvrir, fermer, ouvert } = modale(doc, voile, () => $('p-format'));
   const statut = (texte) => {
     if (hote.statut) hote.statut(texte);
     else { const etat = $('etat'); if (etat) etat.textContent = texte; }
@@ -324,13 +301,6 @@ export function installerFichePapier(hote) {
   $('p-annuler').addEventListener('click', fermer);
   $('p-apercu').addEventListener('click', apercu);
   $('p-creer').addEventListener('click', creer);
-  // Escape closes the dialog, before the page's own keys see it.
-  doc.addEventListener('keydown', (e) => {
-    if (e.key !== 'Escape' || !ouvert()) return;
-    e.preventDefault();
-    e.stopImmediatePropagation();
-    fermer();
-  }, true);
 
   return { ouvrir, fermer, ouvert, papierOptions, printVersions, apercu, creer, bouton, voile };
 }
