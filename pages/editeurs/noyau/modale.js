@@ -2,7 +2,7 @@
 // worksheet, the SCORM package): shown, it makes the rest of the page inert
 // (scripts aside) and puts the focus on its first control; hidden, it gives
 // the page back and the focus to the element that had it, when that element
-// is still in the page. Escape hides it; the page's shortcuts (Ctrl or Cmd
+// is still in the page (or to the button of the menu it stood in). Escape hides it; the page's shortcuts (Ctrl or Cmd
 // keys, F10) wait while it is shown. Both are caught before the page's own
 // keys, so the module is set up before them.
 
@@ -29,7 +29,12 @@ export function modale(doc, voile, premier) {
     voile.hidden = true;
     for (const e of rendus) e.inert = false;
     rendus = [];
-    if (focusAvant && doc.contains(focusAvant)) focusAvant.focus?.();
+    if (focusAvant && doc.contains(focusAvant)) {
+      focusAvant.focus?.();
+      // a button of a menu that has closed since: the button that opens that menu
+      const menu = doc.activeElement === focusAvant ? null : focusAvant.closest?.('[hidden][id]');
+      if (menu) doc.querySelector(`[aria-controls="${CSS.escape(menu.id)}"]`)?.focus();
+    }
     focusAvant = null;
   }
   doc.addEventListener('keydown', (e) => {
