@@ -4,8 +4,7 @@
 // headless Chromium, answered as a student would: the platform records the
 // score the student earned, the status and the session time.
 //
-// One row per tool whose student page exists; the others join the table
-// when their pages do (QSpeak has no SCORM export).
+// One row per tool (QSpeak has no SCORM export).
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -26,6 +25,8 @@ const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le
 // inside the exercise's folder, the QMap picture as the editor loads it),
 // the student's answers (the score they earn), and the 1.2 status that the
 // platform draws from the package's mastery score of 80.
+const SCORE_QCROSS = 95;
+const SCORE_QLINE = 66;
 const OUTILS = {
   jmatch: {
     corpus: 'liste',
@@ -130,7 +131,89 @@ const OUTILS = {
     statut12: 'passed',
     entrees: ['imsmanifest.xml', 'animaux.htm', 'images/chien.png'],
   },
+  // A wrong sentence checked, then the right one built on its right beginning.
+  jmix: {
+    corpus: 'qmix-standard',
+    fichier: 'phrases.jmx',
+    preparer() {},
+    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    async repondre(cadre, avantDernier) {
+      await cliquerParties(cadre, ['the', 'sofa']);
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await cliquerParties(cadre, ['cat', 'sleeps', 'on', 'the', 'sofa', '.']);
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    score: 85,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'phrases.htm'],
+  },
+  // Every word written, one of them wrong at the first check.
+  jcross: {
+    corpus: 'qcross-standard.jcw',
+    fichier: 'grille.jcw',
+    preparer() {},
+    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    async repondre(cadre, avantDernier) {
+      for (const [n, sens, mot] of [[1, 'A', 'MOUSE'], [2, 'D', 'EAGLE'], [3, 'A', 'DOT'], [4, 'A', 'HORSE'], [5, 'A', 'ZÈBRE']]) {
+        await ecrireMot(cadre, n, sens, mot);
+      }
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await ecrireMot(cadre, 3, 'A', 'DOG');
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    score: SCORE_QCROSS,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'grille.htm'],
+  },
+  // The cards come shuffled: one failed check, then each card moved to its place.
+  jtl: {
+    corpus: 'qline-exercice.jtl',
+    fichier: 'frise.jtl',
+    preparer() {},
+    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    async repondre(cadre, avantDernier) {
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await remettreEnOrdre(cadre, ['Révolution', 'Empire', 'Waterloo']);
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    score: SCORE_QLINE,
+    statut12: 'failed',
+    entrees: ['imsmanifest.xml', 'frise.htm'],
+  },
 };
+
+// QMix: clicks the parts with these texts, each the first one left.
+async function cliquerParties(cadre, textes) {
+  for (const t of textes) {
+    await cadre.locator('#SegmentDiv a.ExSegment', { hasText: new RegExp(`^${t.replace(/[.?]/g, '\\$&')}$`) }).first().click();
+  }
+}
+
+// QCross: opens the clues of a number and writes a word in the box of that direction.
+async function ecrireMot(cadre, n, sens, mot) {
+  await cadre.locator('a.GridNum', { hasText: new RegExp(`^${n}$`) }).click();
+  const boite = cadre.locator(`#ClueEntry input[id^="Box_${sens}_"]`);
+  await boite.fill(mot);
+  await boite.press('Enter');
+}
+
+// QLine: moves cards with their "before" buttons until they stand in this order.
+async function remettreEnOrdre(cadre, ordre) {
+  const cartes = () => cadre.locator('#OrderList .TlLabel').allTextContents();
+  for (let i = 0; i < ordre.length; i++) {
+    while ((await cartes()).indexOf(ordre[i]) > i) {
+      const p = (await cartes()).indexOf(ordre[i]);
+      await cadre.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Déplacer avant' }).click();
+    }
+  }
+  assert.deepEqual(await cartes(), ordre);
+}
 
 const deux = (n) => String(n).padStart(2, '0');
 
