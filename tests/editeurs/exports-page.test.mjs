@@ -228,3 +228,24 @@ test('Paquet SCORM depuis QMatch : SCORM 1.2 par défaut, un exercice jamais enr
     rmSync(dossier, { recursive: true, force: true });
   });
 });
+
+test('les éditeurs venus après le cœur ont leurs exports : QCross, QMap et QLine les deux boutons, QSpeak aucun', { skip: absent }, async () => {
+  const CAS = [
+    // page, paper button's tip (null: none), SCORM button
+    ['editeur-jcross.html', 'Fiche imprimable à partir de cet exercice', true],
+    ['editeur-jmm.html', 'Fiche imprimable à partir de cet exercice', true],
+    ['editeur-jtl.html', 'Fiche imprimable à partir de cette frise', true],
+    ['editeur-jspeak.html', null, false],
+  ];
+  for (const [page, tip, scorm] of CAS) {
+    await env.avecEditeur({ page }, async (p, o) => {
+      const vu = await p.evaluate(() => ({
+        papier: document.getElementById('t-papier')?.title ?? null,
+        scorm: !!document.getElementById('t-scorm'),
+        voiles: ['voile-papier', 'voile-scorm'].filter((id) => document.getElementById(id)),
+      }));
+      assert.deepEqual(vu, { papier: tip, scorm, voiles: [...(tip ? ['voile-papier'] : []), ...(scorm ? ['voile-scorm'] : [])] }, page);
+      assert.deepEqual(o.erreurs, [], page);
+    });
+  }
+});
