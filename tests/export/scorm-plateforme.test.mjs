@@ -21,12 +21,12 @@ import { ouvrirPaquet } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
-// Per tool: the corpus exercise, what the editor adds to its model (media
-// inside the exercise's folder, the QMap picture as the editor loads it),
+// Per tool: the corpus exercise, what the editor adds to its model if
+// anything (media inside the exercise's folder, the QMap picture as the editor loads it),
 // the student's answers (the score they earn), and the 1.2 status that the
 // platform draws from the package's mastery score of 80.
-const SCORE_QCROSS = 95;
-const SCORE_QLINE = 66;
+// The pages that say when they are ready to be answered.
+const pretReady = (cadre) => cadre.waitForFunction(() => window.Ready === true);
 const OUTILS = {
   jmatch: {
     corpus: 'liste',
@@ -135,8 +135,7 @@ const OUTILS = {
   jmix: {
     corpus: 'qmix-standard',
     fichier: 'phrases.jmx',
-    preparer() {},
-    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    pret: pretReady,
     async repondre(cadre, avantDernier) {
       await cliquerParties(cadre, ['the', 'sofa']);
       await cadre.click('#CheckButton1');
@@ -153,8 +152,7 @@ const OUTILS = {
   jcross: {
     corpus: 'qcross-standard.jcw',
     fichier: 'grille.jcw',
-    preparer() {},
-    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    pret: pretReady,
     async repondre(cadre, avantDernier) {
       for (const [n, sens, mot] of [[1, 'A', 'MOUSE'], [2, 'D', 'EAGLE'], [3, 'A', 'DOT'], [4, 'A', 'HORSE'], [5, 'A', 'ZÈBRE']]) {
         await ecrireMot(cadre, n, sens, mot);
@@ -165,7 +163,8 @@ const OUTILS = {
       await avantDernier();
       await cadre.click('#CheckButton1');
     },
-    score: SCORE_QCROSS,
+    // (the failed check costs its penalty)
+    score: 95,
     statut12: 'passed',
     entrees: ['imsmanifest.xml', 'grille.htm'],
   },
@@ -173,8 +172,7 @@ const OUTILS = {
   jtl: {
     corpus: 'qline-exercice.jtl',
     fichier: 'frise.jtl',
-    preparer() {},
-    pret: (cadre) => cadre.waitForFunction(() => window.Ready === true),
+    pret: pretReady,
     async repondre(cadre, avantDernier) {
       await cadre.click('#CheckButton1');
       await message(cadre);
@@ -182,7 +180,8 @@ const OUTILS = {
       await avantDernier();
       await cadre.click('#CheckButton1');
     },
-    score: SCORE_QLINE,
+    // (one failed check before the right order)
+    score: 66,
     statut12: 'failed',
     entrees: ['imsmanifest.xml', 'frise.htm'],
   },
@@ -235,7 +234,7 @@ for (const [type, outil] of Object.entries(OUTILS)) {
       // The QMatch and QMap texts the answers check; every tool's common texts.
       if (modele.jm) Object.assign(modele.jm, reglages().jm);
       Object.assign(modele.g, reglages().g);
-      outil.preparer(modele, cours);
+      outil.preparer?.(modele, cours);
       // The exercise is saved and opened in its editor: its path is chosen.
       chemin = join(cours, outil.fichier);
       writeFileSync(chemin, 'exercice');
