@@ -2,6 +2,7 @@
 // program's policy, one browser, and the QMatch editor opened on the
 // native stand-in (level A) or on qb-essai (level B).
 import { Buffer } from 'node:buffer';
+import assert from 'node:assert/strict';
 import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import { EssaiNatif } from '../outils/essai-natif.mjs';
@@ -93,4 +94,31 @@ export function canal(page, nom, ...args) {
 export async function saisir(page, selecteur, texte) {
   await page.focus(selecteur);
   await page.keyboard.insertText(texte);
+}
+
+/** The student page of each format, created from the editor as the menu does: { format: html }. */
+export async function pagesCreees(page, formats, chemin) {
+  const pages = {};
+  for (const f of formats) {
+    await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, chemin);
+    await canal(page, 'creer', f);
+    pages[f] = (await appelsDe(page, 'ecrire_page')).at(-1).html;
+  }
+  return pages;
+}
+
+/**
+ * `corps(page)` on a student page in a fresh context of `navigateur`: its
+ * text, or its address (a URL) when it cites files served beside it; the page
+ * must log no error.
+ */
+export function surPageEleve(navigateur, source, corps, options = {}) {
+  return avecPage(navigateur, options, async ({ page, erreurs }) => {
+    if (source instanceof URL) await page.goto(source.href);
+    else await page.setContent(source);
+    await page.waitForFunction(() => document.readyState === 'complete');
+    const r = await corps(page);
+    assert.deepEqual(erreurs, []);
+    return r;
+  });
 }

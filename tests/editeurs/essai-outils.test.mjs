@@ -5,7 +5,7 @@
 // beside it; the listening document chosen through the real sound picker.
 // QCross, QMap, QLine and QSpeak: each saved through the real save dialog
 // with its own filter, then reopened in a new window as the program opens a
-// chosen file, the same model back; the QMap picture chosen with the real
+// chosen file, the same model back, and its page written; the QMap picture chosen with the real
 // picker, written beside the exercise and found there again, and its student
 // page written with the picture beside it.
 import { test, before, after } from 'node:test';
@@ -144,13 +144,16 @@ const OUTILS = [
     async composer(page) {
       await saisir(page, '#items', 'Bonjour\n\nMerci');
       await page.selectOption('#niveau', 'stricte');
+      // an engine at an address: nothing to copy beside the page
+      await page.selectOption('#moteur', 'adresse');
+      await saisir(page, '#moteur-url', '/oral/');
     },
     cles: ['items', 'jsk'],
   },
 ];
 
 for (const outil of OUTILS) {
-  test(`${TYPES[outil.type].nom} : enregistré par le vrai dialogue, rouvert dans une nouvelle fenêtre, même modèle`, { skip: absent }, async () => {
+  test(`${TYPES[outil.type].nom} : enregistré par le vrai dialogue, rouvert dans une nouvelle fenêtre, même modèle ; sa page écrite`, { skip: absent }, async () => {
     const essai = new EssaiNatif();
     try {
       const fichier = join(essai.dossier, 'exos', outil.nom);
@@ -172,6 +175,12 @@ for (const outil of OUTILS) {
         const [m, a] = [vue(await page.evaluate(() => M)), vue(avant)];
         for (const cle of ['titre', ...outil.cles]) assert.deepEqual(m[cle], a[cle], cle);
         assert.equal(await page.evaluate(() => window.modifie), false);
+        // its student page, written through the real page dialog
+        const cible = join(essai.dossier, 'exos', 'page.htm');
+        essai.dialogue(cible);
+        await page.keyboard.press('Control+e');
+        await page.waitForFunction(() => document.getElementById('etat').textContent.startsWith('Page créée'));
+        assert.match(readFileSync(cible, 'utf8'), /<title>Essai « B » (&amp;|&) co<\/title>/);
       });
     } finally {
       await essai.fermer();

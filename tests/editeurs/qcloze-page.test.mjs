@@ -6,8 +6,8 @@
 // answered once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { etatNatif, avecPage } from '../outils/navigateur.mjs';
-import { preparer, fichierDe, lireDe, appelsDe, canal, saisir } from './commun.mjs';
+import { etatNatif } from '../outils/navigateur.mjs';
+import { preparer, fichierDe, lireDe, appelsDe, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 import { FORMATS } from '../../moteur/types/qcloze.mjs';
 
 let env;
@@ -147,7 +147,7 @@ const REPONDRE = {
 
 test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert identique ; sa page dans chaque format', async () => {
   let fichiers;
-  const pages = {};
+  let pages;
   await env.avecEditeur({ page: PAGE }, async (page) => {
     await saisir(page, '#titre', 'Le chat');
     await saisir(page, '#texte', 'Le chat dort sur le lit.');
@@ -166,11 +166,7 @@ test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert ide
     const avant = await page.evaluate(() => JSON.parse(JSON.stringify(M)));
     const lu = lireDe('jcloze', fichiers['/exos/chat.jcl']);
     for (const k of ['titre', 'texte', 'format']) assert.deepEqual(lu[k], avant[k], k);
-    for (const f of Object.keys(FORMATS)) {
-      await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/chat.htm'); });
-      await canal(page, 'creer', f);
-      pages[f] = (await appelsDe(page, 'ecrire_page')).at(-1).html;
-    }
+    pages = await pagesCreees(page, Object.keys(FORMATS), '/exos/chat.htm');
     assert.equal(await page.evaluate(() => window.modifie), false);
   });
   await env.avecEditeur({ page: PAGE, f: '/exos/chat.jcl', natifA: { fichiers } }, async (page) => {
@@ -181,12 +177,9 @@ test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert ide
   // every format gives its own page, which runs; the typed and the list pages are answered right
   assert.equal(new Set(Object.values(pages)).size, Object.keys(FORMATS).length);
   for (const [f, html] of Object.entries(pages)) {
-    await avecPage(env.navigateur, {}, async ({ page, erreurs }) => {
-      await page.setContent(html);
-      await page.waitForFunction(() => document.readyState === 'complete');
+    await surPageEleve(env.navigateur, html, async (page) => {
       assert.match(await page.title(), /Le chat/, f);
       if (REPONDRE[f]) assert.match(await REPONDRE[f](page), /100%/, f);
-      assert.deepEqual(erreurs, [], f);
     });
   }
 });

@@ -1,8 +1,9 @@
 // The QCross editor page in Chromium (native stand-in): the automatic build
 // on a seeded random (the same grid as under node), its messages and its
 // confirmation, typing in the grid in both directions, the size fields, the
-// definitions panel, the checks before creating the page, and an exercise
-// authored, saved and reopened.
+// definitions panel, the checks before creating the page, an exercise
+// authored, saved and reopened, and its page created in each format and
+// solved once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
@@ -10,7 +11,9 @@ import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import * as QC from '../../pages/editeurs/jcross/jcross.js';
 import { generateur } from '../formats/alea.mjs';
-import { preparer, canal, saisir } from './commun.mjs';
+import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
+import { analyser, recadrer } from '../../moteur/types/qcross-grille.mjs';
+import { FORMATS } from '../../moteur/types/qcross.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -199,4 +202,63 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, même boît
     assert.match(await page.$eval('#mots', (e) => e.value), /LION ; roi/);
     assert.equal(await page.evaluate(() => window.modifie), false);
   });
+});
+
+// A student solving the page of each format: every word written in the
+// crossword, every word found by a drag in the word searches.
+const RESOUDRE = {
+  async standard(page, grille) {
+    await page.waitForFunction(() => window.Ready === true);
+    const { horiz, vert } = analyser(recadrer(grille));
+    for (const [sens, mots] of [['A', horiz], ['D', vert]]) {
+      for (const { n, mot } of mots) {
+        await page.locator('a.GridNum', { hasText: new RegExp(`^${n}$`) }).click();
+        const boite = page.locator(`#ClueEntry input[id^="Box_${sens}_"]`);
+        await boite.fill(mot);
+        await boite.press('Enter');
+      }
+    }
+    await page.click('#CheckButton1');
+  },
+  async motsmeles(page) {
+    await page.waitForFunction(() => window.Ready === true);
+    const bouts = await page.evaluate(() => WsWords.map((_, w) => {
+      const p = WsPositions[w];
+      const n = WsLetters[w].length - 1;
+      return [[p.r, p.c], [p.r + n * p.dr, p.c + n * p.dc]];
+    }));
+    for (const [a, b] of bouts) {
+      const [pa, pb] = await Promise.all([a, b].map(([r, c]) => page.locator(`#Ws_${r}_${c}`).boundingBox()));
+      await page.mouse.move(pa.x + pa.width / 2, pa.y + pa.height / 2);
+      await page.mouse.down();
+      await page.mouse.move(pb.x + pb.width / 2, pb.y + pb.height / 2, { steps: 4 });
+      await page.mouse.up();
+    }
+    return bouts.length;
+  },
+};
+RESOUDRE.motsmelesdef = RESOUDRE.motsmeles;
+
+test('la page de chaque format, créée depuis l’éditeur, résolue une fois : 100 %', async () => {
+  let pages;
+  let grille;
+  await env.avecEditeur({ page: PAGE, graine: 5 }, async (page) => {
+    await page.fill('#titre', 'Animaux');
+    await page.fill('#mots', 'lion ; roi\ntigre ; rayé\nokapi ; girafe des forêts\nzebu ; bossu');
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.modifie);
+    grille = await page.evaluate(() => M.grille);
+    assert.deepEqual(await page.evaluate(() => M.horsGrille), []);
+    pages = await pagesCreees(page, Object.keys(FORMATS), '/exos/animaux.htm');
+  });
+  assert.equal(new Set(Object.values(pages)).size, 3);
+  for (const [f, html] of Object.entries(pages)) {
+    await surPageEleve(env.navigateur, html, async (page) => {
+      assert.match(await page.title(), /Animaux/, f);
+      const n = await RESOUDRE[f](page, grille);
+      if (n) await page.waitForFunction((k) => document.getElementById('WsCounter')?.textContent.endsWith(`${k} / ${k}`), n);
+      await page.locator('#FeedbackDialog[open]').waitFor();
+      assert.match(await page.locator('#FeedbackContent').innerHTML(), /100\s?%/, f);
+    });
+  }
 });

@@ -1,14 +1,14 @@
 // The QLine editor page in Chromium (native stand-in): the event table and
 // its moves, pictures and sounds of events (always under images/ and
 // sounds/), the listening box against the reading text, the checks before
-// creating the page (the two refusals create nothing), and a timeline
-// authored, saved and reopened.
+// creating the page (the two refusals create nothing), a timeline authored,
+// saved and reopened, and its page created in both forms and answered once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { preparer, canal, saisir } from './commun.mjs';
+import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -133,4 +133,36 @@ test('aller-retour : composée, enregistrée, rouverte : même modèle', async (
     assert.deepEqual(await lignes(page), [['1957', 'Spoutnik <1>', '—', '—'], ['', 'Lune', '🖼 s.png', '—']]);
     assert.equal(await page.evaluate(() => window.modifie), false);
   });
+});
+
+test('la page dans ses deux formes, créée depuis l’éditeur, réussie une fois : frise, puis cartes remises dans l’ordre', async () => {
+  const CARTES = [['1789', 'Révolution'], ['1804', 'Empire'], ['1815', 'Waterloo']];
+  let pages;
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    await page.fill('#titre', 'Empire');
+    for (const [i, [date, texte]] of CARTES.entries()) {
+      if (i > 0) await page.click('#e-ajout');
+      await saisir(page, `[aria-label="Date ${i + 1}"]`, date);
+      await saisir(page, `[aria-label="Texte de la carte ${i + 1}"]`, texte);
+    }
+    pages = await pagesCreees(page, ['decouverte', 'exercice'], '/exos/empire.htm');
+  });
+  const cartes = (page) => page.locator('#OrderList .TlLabel').allTextContents();
+  const ordre = CARTES.map(([, t]) => t);
+  for (const [f, html] of Object.entries(pages)) {
+    await surPageEleve(env.navigateur, html, async (page) => {
+      await page.waitForFunction(() => window.Ready === true);
+      if (f === 'decouverte') assert.deepEqual(await cartes(page), ordre);
+      // each card moved after the others until it stands in its place
+      for (let i = ordre.length - 1; i >= 0; i--) {
+        for (let p = (await cartes(page)).indexOf(ordre[i]); p < i; p++) {
+          await page.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Déplacer après' }).click();
+        }
+      }
+      assert.deepEqual(await cartes(page), ordre, f);
+      await page.click('#CheckButton1');
+      await page.locator('#FeedbackDialog[open]').waitFor();
+      assert.match(await page.locator('#FeedbackContent').innerHTML(), /100\s?%/, f);
+    }, { graine: 3 });
+  }
 });

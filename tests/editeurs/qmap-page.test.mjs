@@ -2,15 +2,18 @@
 // shown at scale, three zones drawn with the pointer, a click that draws
 // nothing, moves that stop at the edges, the resize handle, the keyboard on
 // a zone, the zone list, the checks before creating the page, a picture
-// whose name holds markup signs, a picture of another size, and an exercise
-// saved and reopened with its picture beside it or missing.
+// whose name holds markup signs, a picture of another size, an exercise
+// saved and reopened with its picture beside it or missing, and its page
+// created in each mode and answered once.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { imagePng } from '../outils/pages-qmatch.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { preparer, canal, saisir } from './commun.mjs';
+import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
+import { demarrerServeur } from '../outils/page-eleve.mjs';
+import { glisser as glisserCarte, message } from '../outils/eleve-qmatch.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -210,4 +213,64 @@ test('vérifications avant de créer : sans image, sans zone', async () => {
     assert.deepEqual(confirmer, ["Aucune image n'a été choisie. Créer la page quand même ?", "Aucune zone n'a été tracée. Créer la page quand même ?"]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '0 zone(s) — image plan.png');
   });
+});
+
+// A student answering the page of each mode right: labels dragged onto
+// their zones, the zone named clicked, labels typed.
+const REPONDRE = {
+  async jmm(page, labels) {
+    for (let i = 0; i < labels.length; i++) await glisserCarte(page, `#Card_${i}`, `#Zone_${i}`);
+    await page.click('#CheckButton1');
+  },
+  async jhs(page, labels) {
+    const faits = [];
+    for (let i = 0; i < labels.length; i++) {
+      // the next label asked once the last answer is judged
+      const h = await page.waitForFunction((f) => {
+        const t = document.getElementById('Consigne').textContent;
+        return t !== '' && !f.includes(t) && t;
+      }, faits);
+      faits.push(await h.jsonValue());
+      await page.click(`#Zone_${labels.indexOf(faits.at(-1))}`);
+    }
+  },
+  async jct(page, labels) {
+    for (let i = 0; i < labels.length; i++) await page.fill(`#Jct_${i}`, labels[i]);
+    await page.click('#CheckButton1');
+  },
+};
+
+test('la page de chaque mode, créée depuis l’éditeur avec son image, réussie une fois', async () => {
+  // labels are the pairs' texts, markup in the page as in every QMatch text
+  const labels = ['Rhin & Rhône', 'Alpes', 'Jura'];
+  const image = imagePng(400, 300);
+  const pages = {};
+  await env.avecEditeur({ page: PAGE, natifA: { fichiers: { '/exos/plan.png': b64(image) } } }, async (page) => {
+    await choisirImage(page, '/exos/plan.png');
+    await page.fill('#titre', 'Europe');
+    await page.selectOption('#zoom', '1');
+    for (const [i, label] of labels.entries()) {
+      await glisser(page, [10 + 120 * i, 20], [110 + 120 * i, 120]);
+      await page.keyboard.insertText(label);
+    }
+    for (const mode of Object.keys(REPONDRE)) {
+      await page.selectOption('#mode', mode);
+      ({ '': pages[mode] } = await pagesCreees(page, [''], '/exos/europe.htm'));
+    }
+  });
+  const srv = await demarrerServeur();
+  try {
+    srv.publier('/plan.png', image);
+    for (const [mode, html] of Object.entries(pages)) {
+      srv.publier(`/${mode}.htm`, html);
+      await surPageEleve(env.navigateur, new URL(srv.url(`/${mode}.htm`)), async (page) => {
+        await page.waitForFunction(() => window.Zones?.length > 0 && document.getElementById('Zone_0').style.width !== '');
+        assert.equal(await page.title(), 'Europe');
+        await REPONDRE[mode](page, labels);
+        assert.match(await message(page), /100\s?%/, mode);
+      });
+    }
+  } finally {
+    await srv.fermer();
+  }
 });

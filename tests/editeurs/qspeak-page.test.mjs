@@ -2,13 +2,15 @@
 // settings shows every default, the old engine value, the engine choice
 // remembered for new exercises only, the visibility rules, the refusal
 // without any word and the warnings, no Configure and no Insert button, and
-// an exercise authored, saved and reopened.
+// an exercise authored, saved and reopened, its page created from it and
+// shown in the browser.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { preparer, canal, saisir } from './commun.mjs';
+import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
+import { exerciceOral } from '../../moteur/types/qspeak.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -79,9 +81,10 @@ test('créer la page : refusée sans mot (rien n’est créé) ; adresse vide ou
   });
 });
 
-test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vides comprises', async () => {
+test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vides comprises ; sa page créée montre titre et phrases', async () => {
   const f = '/exos/oral.jsk';
   let fichiers;
+  let html;
   await env.avecEditeur({ page: PAGE }, async (page) => {
     await page.fill('#titre', 'Oral « 1 » & co');
     await saisir(page, '#items', 'Bonjour\n\nAu revoir <3');
@@ -100,5 +103,11 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
     for (const cle of ['titre', 'items', 'jsk']) assert.deepEqual(m[cle], ecrit[cle], cle);
     assert.deepEqual(await valeurs(page), ['souple', '5', '70', 'cache', '2', 'auto', '0', 'local']);
     assert.equal(await page.evaluate(() => window.modifie), false);
+    ({ '': html } = await pagesCreees(page, [''], '/exos/oral.htm'));
+  });
+  // the page of the reopened exercise: its record is the engine's, its texts shown as written
+  assert.deepEqual(JSON.parse(html.match(/window\.EXERCICE_ORAL = (.*?); window\.ORAL_BASE/)[1]), JSON.parse(JSON.stringify(exerciceOral(ecrit))));
+  await surPageEleve(env.navigateur, html, async (page) => {
+    assert.deepEqual(await page.$$eval('#oral-app h1, #oral-app li', (es) => es.map((e) => e.textContent)), ['Oral « 1 » & co', 'Bonjour', 'Au revoir <3']);
   });
 });

@@ -67,7 +67,7 @@ test('QQuiz, QCloze et QMix ouverts depuis l’accueil : taille, titre modifié,
   }
 });
 
-test('chaque éditeur depuis sa tuile de l’accueil : taille, titre, contenu propre ; une capture claire de chacun', async () => {
+test('chaque éditeur depuis sa tuile de l’accueil : taille, titre, contenu propre ; une capture claire de chacun, et de la boîte d’écoute', async () => {
   const dossiers = dossiersUtilisateur();
   const ATTENDUS = [
     ['jcross', 'QCross', '15 × 15 cases, 0 mot(s)', '#grille'],
@@ -85,6 +85,14 @@ test('chaque éditeur depuis sa tuile de l’accueil : taille, titre, contenu pr
         assert.equal(await p.eval(ed, `return !!document.querySelector(${JSON.stringify(propre)})?.getClientRects().length`), true, type);
         await mode(p, ed, 'clair');
         capture(ecran(), join(BUILD, 'captures', `editeur-${type}-clair.png`));
+        if (type === 'jtl') {
+          // the listening box shared with QQuiz, in the program's own engine
+          await p.eval(ed, 'document.getElementById("o-son").click(); return 1');
+          await attendreQue(() => p.eval(ed, 'return document.getElementById("dlg-son").open'), Boolean, 'boîte d’écoute');
+          await dessinee(p, ed);
+          capture(ecran(), join(BUILD, 'captures', 'editeur-jtl-ecoute-clair.png'));
+          await p.eval(ed, 'document.getElementById("son-annuler").click(); return 1');
+        }
         const fermee = p.suivant((e) => e.fenetre_fermee === ed);
         p.envoyer({ fermeture: ed });
         await fermee;

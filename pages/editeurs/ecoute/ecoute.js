@@ -1,16 +1,24 @@
 // The listening-document box ("🎧 Compréhension orale") of the editors whose
 // students may hear an audio document first: on or off, the file chosen
 // with the sound picker, the number of listenings allowed. It edits the
-// model's `son` record {actif, fichier, ecoutes}; `apresChoix` (optional,
-// awaited) lets a tool settle what the choice collides with.
+// model's `son` record {actif, fichier, ecoutes}. A chosen file is kept even
+// when the box is cancelled; the tick box and the count are stored by "OK".
 import { traduction, fabrique } from '../noyau/fenetre.js';
+
+/** The `son` record made whole: the defaults under what the model holds (nothing when it is not a record). */
+export function sonComplet(son) {
+  return { actif: false, fichier: '', ecoutes: '0', ...(son && typeof son === 'object' ? son : {}) };
+}
 
 /**
  * Builds the box once in the page; answers `ouvrir()`, which shows it for
  * the current model and resolves when it closes (true after "OK").
  *   activer: the tick box's text, translated
+ *   auChoix: awaited after a file is chosen, for a tool that applies the
+ *     choice at once (the tick box then shows `son.actif`)
+ *   apresOk: awaited once "OK" has stored the box, before it closes
  */
-export function boiteEcoute(fenetre, { activer, apresChoix = async () => {} }) {
+export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async () => {} }) {
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const el = fabrique(doc);
@@ -36,7 +44,7 @@ export function boiteEcoute(fenetre, { activer, apresChoix = async () => {} }) {
   doc.body.append(boite);
   const M = () => fenetre.M;
   const son = () => {
-    M().son = { actif: false, fichier: '', ecoutes: '0', ...(M().son ?? {}) };
+    M().son = sonComplet(M().son);
     return M().son;
   };
   let fin = null;
@@ -48,26 +56,28 @@ export function boiteEcoute(fenetre, { activer, apresChoix = async () => {} }) {
   // Escape closes the box as "Annuler" does
   boite.addEventListener('close', () => fermer(false));
 
-  id('son-choisir').addEventListener('click', async () => {
+  async function choisir() {
     const choisi = await fenetre.hp.sonChoisir();
     if (!choisi) return;
-    const dossier = fenetre.dossierMedia('sounds');
-    fenetre.ajouterMedia(dossier, choisi);
+    fenetre.ajouterMedia(fenetre.dossierMedia('sounds'), choisi);
     const s = son();
     s.fichier = fenetre.adresseMedia('sounds', choisi.nom);
-    s.actif = true;
     id('son-fichier').value = s.fichier;
     id('son-actif').checked = true;
-    fenetre.marquer();
-    await apresChoix();
-    id('son-actif').checked = !!son().actif;
+    if (auChoix) {
+      await auChoix();
+      id('son-actif').checked = !!son().actif;
+    }
+  }
+  id('son-choisir').addEventListener('click', () => {
+    choisir().catch((e) => fenetre.hp.info(String(e?.message ?? e)));
   });
   id('son-annuler').addEventListener('click', () => fermer(false));
   id('son-ok').addEventListener('click', async () => {
     const s = son();
     s.actif = id('son-actif').checked;
     s.ecoutes = id('son-ecoutes').value;
-    await apresChoix();
+    await apresOk();
     fermer(true);
     fenetre.marquer();
     fenetre.majStatut();

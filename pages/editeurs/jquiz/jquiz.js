@@ -4,6 +4,7 @@
 // created, the "Juste" box and its percentage, and the sentences of the oral
 // practice. Pure: runs under node; `T` is the interface translation.
 import { insererApres, supprimerSelection, deplacerSelection } from '../noyau/listes.js';
+import { boiteEcoute, sonComplet } from '../ecoute/ecoute.js';
 
 /** The question kinds, in order: key, label and short label of the list. */
 export function typesQuestion(T) {
@@ -28,13 +29,11 @@ export function nouvelleQuestion() {
   };
 }
 
-const SON_VIDE = () => ({ actif: false, fichier: '', ecoutes: '0' });
-
 /** Before the first drawing: at least one question, and a listening document record. */
 export function preparer(modele) {
   if (!Array.isArray(modele.questions)) modele.questions = [];
   if (modele.questions.length === 0) modele.questions.push(nouvelleQuestion());
-  modele.son = { ...SON_VIDE(), ...(modele.son && typeof modele.son === 'object' ? modele.son : {}) };
+  modele.son = sonComplet(modele.son);
   return modele;
 }
 
@@ -168,12 +167,13 @@ export function typeConnu(type) {
   return CLES_TYPES.includes(String(type)) ? String(type) : '1';
 }
 
-/** Publishes these rules for the QQuiz page's script (window.QB_JQUIZ). */
+/** Publishes these rules and the listening box for the QQuiz page's script (window.QB_JQUIZ). */
 export function installerJquiz(fenetre) {
   fenetre.QB_JQUIZ = Object.freeze({
     typesQuestion, nouvelleReponse, nouvelleQuestion, preparer, resume, typeCourt, statut, aideReponses,
     colonnes, verifications, verifier, cocherJuste, poidsSaisi, phrasesOral, ajouterQuestion,
     supprimerQuestion, deplacerQuestion, ajouterReponse, supprimerDerniere, typeConnu,
+    boiteEcoute: (options) => boiteEcoute(fenetre, options),
   });
   return fenetre.QB_JQUIZ;
 }

@@ -3,14 +3,13 @@
 // the reading text, and the check before the page is created (two of its
 // findings refuse the page outright). Pure: runs under node.
 import { deplacerSelection } from '../noyau/listes.js';
-import { boiteEcoute } from '../ecoute/ecoute.js';
+import { boiteEcoute, sonComplet } from '../ecoute/ecoute.js';
 
 /** A new event: no date, no text, no picture, no sound. */
 export function nouvelEvenement() {
   return { date: '', label: '', image: null, son: null };
 }
 
-const SON_VIDE = () => ({ actif: false, fichier: '', ecoutes: '0' });
 const blanc = (t) => String(t ?? '').trim() === '';
 const vide = (e) => blanc(e?.date) && blanc(e?.label);
 
@@ -18,7 +17,7 @@ const vide = (e) => blanc(e?.date) && blanc(e?.label);
 export function preparer(modele) {
   if (!Array.isArray(modele.evenements)) modele.evenements = [];
   if (modele.evenements.length === 0) modele.evenements.push(nouvelEvenement());
-  modele.son = { ...SON_VIDE(), ...(modele.son && typeof modele.son === 'object' ? modele.son : {}) };
+  modele.son = sonComplet(modele.son);
   return modele;
 }
 

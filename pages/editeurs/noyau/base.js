@@ -19,6 +19,7 @@ import { traduction, contrat } from './fenetre.js';
 import { texteEchec } from '../../pont/aides.js';
 import { installerFichePapier } from '../fiche-papier.js';
 import { installerPaquetScorm } from '../paquet-scorm.js';
+import { listeFormats } from './formats.js';
 
 const rien = () => {};
 const CROCHETS = Object.freeze({
@@ -320,6 +321,7 @@ export function installerEditeur(fenetre) {
 
   Object.assign(fenetre, {
     $, marquer, majStatut, majTitreFenetre, charger, enregistrer, creer, verifierPerte,
+    listeFormats: (liste, aide, formats, options) => listeFormats(fenetre, liste, aide, formats, options),
   });
   fenetre.qbEditeur = { crochets, executer, suivi };
 
