@@ -31,7 +31,8 @@ export function modeleVide() {
   };
 }
 
-// The one parser of the gap syntax: text pieces and gap pieces in order.
+// The one parser of the gap syntax: text pieces and gap pieces in order
+// (a gap keeps its text between the brackets as typed in `brut`).
 export function decouper(texteExo) {
   const source = String(texteExo ?? '');
   const pieces = [];
@@ -48,7 +49,7 @@ export function decouper(texteExo) {
     const brutes = partReponses.split('|').map((r) => r.trim());
     const reponses = brutes.filter((r) => r !== '');
     const enTrop = brutes.length > 1 && brutes[0] === '' && reponses.length > 0;
-    pieces.push({ type: 'trou', reponses, indice, enTrop });
+    pieces.push({ type: 'trou', reponses, indice, enTrop, brut: contenu });
     pos = fin + 2;
   }
   if (pos < source.length) pieces.push({ type: 'texte', contenu: source.slice(pos) });

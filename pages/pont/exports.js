@@ -18,7 +18,7 @@ export function creerExports({ invoquer, acces }) {
         relatifs: cites(html),
       });
     },
-    async exportPapier(modeles, options) { await invoquer('export_papier', { modeles, options }); },
+    async exportPapier(modeles, options) { return invoquer('export_papier', { modeles, options }); },
     copierMoteurOral: true,
   };
 }

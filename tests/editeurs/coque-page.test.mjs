@@ -54,7 +54,8 @@ test('l’en-tête et la barre flottante : groupes, menu « ⋯ », bouton cach�
     // Configure is not offered here yet: hidden, without a separator of its own
     assert.equal(await page.$eval('#t-config', (b) => b.hidden), true);
     assert.deepEqual(await page.$$eval('#menu-plus button', (bs) => bs.map((b) => [b.id, b.textContent.trim(), b.getAttribute('role')])),
-      [['t-nouveau', 'Nouveau', 'menuitem'], ['t-enreg-sous', 'Enregistrer sous', 'menuitem'], ['t-son', 'Insérer un son…', 'menuitem']]);
+      [['t-nouveau', 'Nouveau', 'menuitem'], ['t-enreg-sous', 'Enregistrer sous', 'menuitem'], ['t-papier', 'Fiche papier…', 'menuitem'],
+        ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem']]);
     assert.deepEqual(await page.$eval('#entete .ent-actions', (a) => [...a.children].map((c) => c.className || c.tagName)), ['bloc-format', 'principal']);
     assert.equal(await page.$eval('[data-creer]', (b) => [b.title, b.textContent.trim()].join('|')), 'Créer la page Web (Ctrl+E)|Créer la page');
     assert.equal(await page.$eval('#t-enreg', (b) => b.title), 'Enregistrer (Ctrl+S)');

@@ -4,8 +4,7 @@
 // headless Chromium, answered as a student would: the platform records the
 // score the student earned, the status and the session time.
 //
-// One row per tool whose student page exists; the others join the table
-// when their pages do (QSpeak has no SCORM export).
+// One row per tool (QSpeak has no SCORM export).
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -22,10 +21,12 @@ import { ouvrirPaquet } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
-// Per tool: the corpus exercise, what the editor adds to its model (media
-// inside the exercise's folder, the QMap picture as the editor loads it),
+// Per tool: the corpus exercise, what the editor adds to its model if
+// anything (media inside the exercise's folder, the QMap picture as the editor loads it),
 // the student's answers (the score they earn), and the 1.2 status that the
 // platform draws from the package's mastery score of 80.
+// The pages that say when they are ready to be answered.
+const pretReady = (cadre) => cadre.waitForFunction(() => window.Ready === true);
 const OUTILS = {
   jmatch: {
     corpus: 'liste',
@@ -130,7 +131,88 @@ const OUTILS = {
     statut12: 'passed',
     entrees: ['imsmanifest.xml', 'animaux.htm', 'images/chien.png'],
   },
+  // A wrong sentence checked, then the right one built on its right beginning.
+  jmix: {
+    corpus: 'qmix-standard',
+    fichier: 'phrases.jmx',
+    pret: pretReady,
+    async repondre(cadre, avantDernier) {
+      await cliquerParties(cadre, ['the', 'sofa']);
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await cliquerParties(cadre, ['cat', 'sleeps', 'on', 'the', 'sofa', '.']);
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    score: 85,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'phrases.htm'],
+  },
+  // Every word written, one of them wrong at the first check.
+  jcross: {
+    corpus: 'qcross-standard.jcw',
+    fichier: 'grille.jcw',
+    pret: pretReady,
+    async repondre(cadre, avantDernier) {
+      for (const [n, sens, mot] of [[1, 'A', 'MOUSE'], [2, 'D', 'EAGLE'], [3, 'A', 'DOT'], [4, 'A', 'HORSE'], [5, 'A', 'ZÈBRE']]) {
+        await ecrireMot(cadre, n, sens, mot);
+      }
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await ecrireMot(cadre, 3, 'A', 'DOG');
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    // (the failed check costs its penalty)
+    score: 95,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'grille.htm'],
+  },
+  // The cards come shuffled: one failed check, then each card moved to its place.
+  jtl: {
+    corpus: 'qline-exercice.jtl',
+    fichier: 'frise.jtl',
+    pret: pretReady,
+    async repondre(cadre, avantDernier) {
+      await cadre.click('#CheckButton1');
+      await message(cadre);
+      await remettreEnOrdre(cadre, ['Révolution', 'Empire', 'Waterloo']);
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    // (one failed check before the right order)
+    score: 66,
+    statut12: 'failed',
+    entrees: ['imsmanifest.xml', 'frise.htm'],
+  },
 };
+
+// QMix: clicks the parts with these texts, each the first one left.
+async function cliquerParties(cadre, textes) {
+  for (const t of textes) {
+    await cadre.locator('#SegmentDiv a.ExSegment', { hasText: new RegExp(`^${t.replace(/[.?]/g, '\\$&')}$`) }).first().click();
+  }
+}
+
+// QCross: opens the clues of a number and writes a word in the box of that direction.
+async function ecrireMot(cadre, n, sens, mot) {
+  await cadre.locator('a.GridNum', { hasText: new RegExp(`^${n}$`) }).click();
+  const boite = cadre.locator(`#ClueEntry input[id^="Box_${sens}_"]`);
+  await boite.fill(mot);
+  await boite.press('Enter');
+}
+
+// QLine: moves cards with their "before" buttons until they stand in this order.
+async function remettreEnOrdre(cadre, ordre) {
+  const cartes = () => cadre.locator('#OrderList .TlLabel').allTextContents();
+  for (let i = 0; i < ordre.length; i++) {
+    while ((await cartes()).indexOf(ordre[i]) > i) {
+      const p = (await cartes()).indexOf(ordre[i]);
+      await cadre.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Déplacer avant' }).click();
+    }
+  }
+  assert.deepEqual(await cartes(), ordre);
+}
 
 const deux = (n) => String(n).padStart(2, '0');
 
@@ -152,7 +234,7 @@ for (const [type, outil] of Object.entries(OUTILS)) {
       // The QMatch and QMap texts the answers check; every tool's common texts.
       if (modele.jm) Object.assign(modele.jm, reglages().jm);
       Object.assign(modele.g, reglages().g);
-      outil.preparer(modele, cours);
+      outil.preparer?.(modele, cours);
       // The exercise is saved and opened in its editor: its path is chosen.
       chemin = join(cours, outil.fichier);
       writeFileSync(chemin, 'exercice');

@@ -12,18 +12,18 @@ const texteDe = (octets) => Buffer.from(octets).toString('latin1');
 const relire = (type, modele) => TYPES[type].lire(ecrireOctets(type, modele));
 
 test('decouper : textes et trous dans l’ordre', () => {
-  const trou = (reponses, indice = '', enTrop = false) => ({ type: 'trou', reponses, indice, enTrop });
+  const trou = (brut, reponses, indice = '', enTrop = false) => ({ type: 'trou', reponses, indice, enTrop, brut });
   const CAS = [
     ['sans trou', [{ type: 'texte', contenu: 'sans trou' }]],
     ['', []],
-    ['[[a|b||c||d]]', [trou(['a', 'b'], 'c||d')]],
-    ['[[ |word]]', [trou(['word'], '', true)]],
-    ['[[|of]] x', [trou(['of'], '', true), { type: 'texte', contenu: ' x' }]],
-    ['[[|]][[]]', [trou([]), trou([])]],
-    ['[[ cat | | dog ||  indice  ]]', [trou(['cat', 'dog'], 'indice')]],
+    ['[[a|b||c||d]]', [trou('a|b||c||d', ['a', 'b'], 'c||d')]],
+    ['[[ |word]]', [trou(' |word', ['word'], '', true)]],
+    ['[[|of]] x', [trou('|of', ['of'], '', true), { type: 'texte', contenu: ' x' }]],
+    ['[[|]][[]]', [trou('|', []), trou('', [])]],
+    ['[[ cat | | dog ||  indice  ]]', [trou(' cat | | dog ||  indice  ', ['cat', 'dog'], 'indice')]],
     ['a [[x\ny]] b [[ouvert', [
-      { type: 'texte', contenu: 'a ' }, trou(['x\ny']), { type: 'texte', contenu: ' b [[ouvert' }]],
-    ['[[a [[b]] c]]', [trou(['a [[b']), { type: 'texte', contenu: ' c]]' }]],
+      { type: 'texte', contenu: 'a ' }, trou('x\ny', ['x\ny']), { type: 'texte', contenu: ' b [[ouvert' }]],
+    ['[[a [[b]] c]]', [trou('a [[b', ['a [[b']), { type: 'texte', contenu: ' c]]' }]],
   ];
   for (const [texte, pieces] of CAS) assert.deepEqual(qcloze.decouper(texte), pieces, texte);
 });

@@ -16,6 +16,9 @@
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
 import { traduction, contrat } from './fenetre.js';
+import { texteEchec } from '../../pont/aides.js';
+import { installerFichePapier } from '../fiche-papier.js';
+import { installerPaquetScorm } from '../paquet-scorm.js';
 import { listeFormats } from './formats.js';
 
 const rien = () => {};
@@ -40,7 +43,6 @@ export function installerEditeur(fenetre) {
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
-  const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
   const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(rien);
   const $ = (s) => doc.querySelector(s);
   // The page contract: TYPE and NOM, and its functions (properties of the window).
@@ -261,6 +263,21 @@ export function installerEditeur(fenetre) {
       .then(() => f(...args))
       .catch((e) => info(texteEchec(e)));
   }
+
+  // The paper worksheet and the SCORM package, the same in every editor:
+  // their bar buttons and dialogs, over the model being edited.
+  const hoteExport = {
+    document: doc, type: TYPE_PAGE, T, hp: hp(),
+    modele: () => M, chemin: () => chemin, avantSauvegarde: () => appelerPage('avantSauvegarde'),
+  };
+  let stockage = null;
+  try {
+    stockage = fenetre.localStorage;
+  } catch {
+    // no storage: the paper choices last for the window's life
+  }
+  installerFichePapier({ ...hoteExport, constructeurs: fenetre.qbMoteur?.Fiches, stockage });
+  installerPaquetScorm(hoteExport);
 
   // Shortcuts whose feature this page offers.
   const offert = {

@@ -1,0 +1,306 @@
+// The paper worksheet dialog of the editors: one implementation for the
+// seven tools that print (QSpeak does not). The teacher chooses the format,
+// where the key goes, one or two versions, the name / class / date header,
+// the text size and the dys layout (and in QQuiz how many choices stand on a
+// line); "Aperçu" writes a temporary sheet and opens it, "Créer la fiche"
+// writes the sheets where the teacher chooses. The choices are kept in
+// browser storage under `qb-papier`, shared by every editor window.
+//
+// What differs from one tool to another is data (OUTILS_PAPIER and
+// textesOutil), read by the one dialog below.
+//
+// The builders (fiches/) work over the engine and travel with it in the
+// bridge's bundle: the host hands them over (qbMoteur.Fiches in the pages).
+// The editor core installs the dialog in every editor page.
+import { fabrique } from './noyau/fenetre.js';
+import { modale } from './noyau/modale.js';
+import { texteEchec } from '../pont/aides.js';
+
+export const CLE_PAPIER = 'qb-papier';
+
+/** The browser's drawing tools for the QMap builder: load a picture, make a canvas. */
+export function dessinDocument(doc) {
+  return {
+    charger: (url) => new Promise((ok) => {
+      const img = doc.createElement('img');
+      img.onload = () => ok(img);
+      img.onerror = () => ok(null);
+      img.src = url;
+    }),
+    canevas(w, h) {
+      const c = doc.createElement('canvas');
+      c.width = w;
+      c.height = h;
+      return c;
+    },
+  };
+}
+
+/**
+ * Per tool: `remplacer`: storing replaces the stored object with this
+ * dialog's keys (otherwise they are written into it, its other keys kept);
+ * `qcm`: the "Réponses QCM" list; `enteteSiStocke`: the header box starts
+ * ticked only when the stored choice says so (otherwise unless it says
+ * not); `cacherAvant`: "Créer la fiche" hides the dialog before the export
+ * (otherwise once the export has answered); `statutCree`: "Fiche créée" in
+ * the status line once a sheet is written; `verifierCreation`: a reason not
+ * to create (the dialog is hidden and the reason shown).
+ */
+export const OUTILS_PAPIER = Object.freeze({
+  jmatch: { enteteSiStocke: true },
+  jquiz: { remplacer: true, qcm: true, cacherAvant: true, statutCree: true },
+  jcloze: {},
+  jmix: {},
+  jcross: {},
+  jmm: { remplacer: true, cacherAvant: true, statutCree: true, verifierCreation: verifierImage },
+  jtl: { remplacer: true, cacherAvant: true, statutCree: true },
+});
+
+function verifierImage(modele, T) {
+  const image = modele?.jmmImage;
+  if (!image || !(image.dataUrl || image.nom)) return T("Choisissez d'abord une image.");
+  const zones = Array.isArray(modele.zones) ? modele.zones : [];
+  if (zones.length === 0) return T("Aucune zone n'a été tracée.");
+  return null;
+}
+
+/** The tool's own texts: the second version's label, the button's tip, the empty-exercise message. */
+export function textesOutil(type, T) {
+  const deux = {
+    jmatch: T('Deux (A/B, paires mélangées)'),
+    jquiz: T('Deux (A/B, questions et propositions réordonnées)'),
+    jmm: T('Deux (A/B, numéros des zones réordonnés)'),
+    jtl: T('Deux (A/B, cartes dans un autre ordre)'),
+  }[type] ?? T('Deux (A/B)');
+  return {
+    deux,
+    conseil: type === 'jtl' ? T('Fiche imprimable à partir de cette frise') : T('Fiche imprimable à partir de cet exercice'),
+    vide: {
+      jtl: T('La frise est vide : ajoutez au moins un événement avant de faire une fiche.'),
+      jcloze: T('Le texte ne contient aucun trou : créez au moins un trou avant de faire une fiche.'),
+    }[type] ?? T("L'exercice est vide : il n'y a rien à imprimer."),
+  };
+}
+
+// The lists of the dialog: id, stored key, label, [value, label] (the first is
+// the default, except for the size: normal).
+function listes(type, T) {
+  const l = [
+    ['p-format', 'format', T('Format :'), [
+      ['pdf', T('Fiche PDF (imprimer via le navigateur)')], ['markdown', T('Markdown (.md)')], ['txt', T('Texte (.txt)')],
+      ['odt', T('Document LibreOffice (.odt)')], ['odp', T('Diaporama (.odp)')]]],
+    ['p-corrige', 'answerKey', T('Corrigé :'), [
+      ['lastPage', T('Inclus (dernière page)')], ['separateFile', T('Fichier séparé')], ['none', T('Aucun')]]],
+    ['p-versions', 'versions', T('Versions :'), [['1', T('Une')], ['2', textesOutil(type, T).deux]]],
+  ];
+  if (OUTILS_PAPIER[type].qcm) {
+    l.push(['p-qcm', 'optionsParLigne', T('Réponses QCM :'), [
+      ['auto', T('Auto (1 par ligne si longues, 2 si moyennes, sinon 4)')], ['1', T('Une par ligne')],
+      ['2', T('2 par ligne')], ['4', T('4 par ligne')]]]);
+  }
+  l.push(['p-taille', 'fontSize', T('Taille :'), [['compact', T('Compacte')], ['normal', T('Normale')], ['large', T('Large')]]]);
+  return l;
+}
+
+const STYLE = `
+#voile-papier { position: fixed; inset: 0; display: flex; align-items: center; justify-content: center;
+  background: rgba(0, 0, 0, 0.35); z-index: 1000; }
+#voile-papier[hidden] { display: none; }
+#voile-papier .boite { background: var(--qb-surface, #fff); color: var(--qb-text, #222); border: 1px solid var(--qb-border, #ccc);
+  border-radius: 8px; padding: 16px 20px; min-width: 380px; max-width: 90vw; box-shadow: 0 8px 30px rgba(0, 0, 0, 0.25); }
+#voile-papier h2 { margin: 0 0 12px; font-size: 1.15em; }
+#voile-papier .ligne { display: flex; align-items: center; gap: 8px; margin: 8px 0; }
+#voile-papier .ligne > label:first-child { min-width: 110px; }
+#voile-papier select { flex: 1; }
+#voile-papier .boutons { display: flex; justify-content: flex-end; gap: 8px; margin-top: 16px; }
+#voile-papier #p-creer { font-weight: bold; }
+`;
+
+/**
+ * Sets up the dialog in a page. `hote`: { document, type, T, hp,
+ * constructeurs (the builders by type key), modele (function answering the
+ * model being edited), avantSauvegarde (optional, brings the model up to
+ * date), statut (optional, writes the status line; #etat by default),
+ * stockage (browser storage, may be missing or refuse), aleatoire
+ * (optional, Math.random by default) }. Adds the bar button "🖨 Fiche
+ * papier…" (#t-papier, before #t-config in .barre) and the hidden dialog
+ * #voile-papier. Answers the dialog's functions, or null for a tool without
+ * a worksheet (or a bridge without the paper export).
+ */
+export function installerFichePapier(hote) {
+  const { document: doc, type, T, hp } = hote;
+  const outil = OUTILS_PAPIER[type];
+  const construire = hote.constructeurs?.[type];
+  if (!outil || !construire || typeof hp?.exportPapier !== 'function') return null;
+  const textes = textesOutil(type, T);
+  const stockage = hote.stockage ?? null;
+
+  if (!doc.getElementById('style-papier')) {
+    const style = doc.createElement('style');
+    style.id = 'style-papier';
+    style.textContent = STYLE;
+    doc.head.appendChild(style);
+  }
+
+  // ---- markup
+  const el = fabrique(doc);
+  const LISTES = listes(type, T);
+  const lignes = LISTES.map(([id, , label, options]) => el('div', { class: 'ligne' }, [
+    el('label', { for: id }, [label]),
+    el('select', { id }, options.map(([valeur, texte]) => el('option', { value: valeur }, [texte]))),
+  ]));
+  const case_ = (id, texte) => el('div', { class: 'ligne' }, [el('label', {}, [el('input', { type: 'checkbox', id }), ` ${texte}`])]);
+  lignes.splice(LISTES.findIndex(([id]) => id === 'p-taille'), 0, case_('p-entete', T('En-tête nom / classe / date')));
+  lignes.push(case_('p-dys', T('Version dys')));
+  const voile = el('div', { id: 'voile-papier', hidden: true }, [
+    el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
+      el('h2', { id: 'p-titre' }, [T('🖨 Fiche papier')]),
+      ...lignes,
+      el('div', { class: 'boutons' }, [
+        el('button', { type: 'button', id: 'p-annuler' }, [T('Annuler')]),
+        el('button', { type: 'button', id: 'p-apercu' }, [T('Aperçu')]),
+        el('button', { type: 'button', id: 'p-creer' }, [T('Créer la fiche')]),
+      ]),
+    ]),
+  ]);
+  doc.body.appendChild(voile);
+  const $ = (id) => doc.getElementById(id);
+  $('p-taille').value = 'normal';
+  $('p-entete').checked = true;
+
+  let bouton = $('t-papier');
+  if (!bouton) {
+    bouton = el('button', { type: 'button', id: 't-papier', title: textes.conseil }, [T('🖨 Fiche papier…')]);
+    const barre = doc.querySelector('.barre');
+    const config = barre?.querySelector('#t-config');
+    if (config) config.before(bouton);
+    else if (barre) barre.appendChild(bouton);
+  }
+
+  // ---- stored choices
+  const lireStocke = () => {
+    try {
+      const v = JSON.parse(stockage?.getItem(CLE_PAPIER) ?? '{}');
+      return v !== null && typeof v === 'object' && !Array.isArray(v) ? v : {};
+    } catch {
+      return {};
+    }
+  };
+  // a stored value that is not one of the list's is left aside: the list keeps its default
+  const restaurer = (id, valeur) => {
+    const liste = $(id);
+    if (valeur === undefined || valeur === null || valeur === '' || !liste) return;
+    if ([...liste.options].some((o) => o.value === String(valeur))) liste.value = String(valeur);
+  };
+  const stocke = lireStocke();
+  for (const [id, cle] of LISTES) restaurer(id, stocke[cle]);
+  $('p-entete').checked = outil.enteteSiStocke ? stocke.header === true : stocke.header !== false;
+  $('p-dys').checked = stocke.dys === true;
+
+  const nombreVersions = () => (Number($('p-versions').value) === 2 ? 2 : 1);
+  const choix = () => {
+    const c = {
+      format: $('p-format').value,
+      answerKey: $('p-corrige').value,
+      versions: nombreVersions(),
+      header: $('p-entete').checked,
+      fontSize: $('p-taille').value,
+      dys: $('p-dys').checked,
+    };
+    if (outil.qcm) c.optionsParLigne = $('p-qcm').value;
+    return c;
+  };
+  const stocker = () => {
+    try {
+      stockage?.setItem(CLE_PAPIER, JSON.stringify(outil.remplacer ? choix() : { ...lireStocke(), ...choix() }));
+    } catch {
+      // storage refused: the choices last as long as the dialog
+    }
+  };
+
+  /** The options record of the export. */
+  const papierOptions = (apercu) => ({ ...choix(), apercu: !!apercu });
+
+  /** One worksheet model per version, version A first; none when the exercise has nothing to print. */
+  const printVersions = async (nb) => {
+    try {
+      hote.avantSauvegarde?.();
+    } catch {
+      // the model as it stands
+    }
+    return construire(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc) });
+  };
+
+  // ---- showing and hiding
+  const { ouvrir, fermer, ouvert } = modale(doc, voile, () => $('p-format'));
+  const statut = (texte) => {
+    if (hote.statut) hote.statut(texte);
+    else { const etat = $('etat'); if (etat) etat.textContent = texte; }
+  };
+  const montrer = async (texte) => {
+    try {
+      await hp.info(texte);
+    } catch {
+      // nothing more to tell
+    }
+  };
+
+  // One export at a time: the two buttons wait for the one running.
+  let enCours = false;
+  const occupe = async (travail) => {
+    if (enCours) return;
+    enCours = true;
+    $('p-apercu').disabled = true;
+    $('p-creer').disabled = true;
+    try {
+      await travail();
+    } finally {
+      enCours = false;
+      $('p-apercu').disabled = false;
+      $('p-creer').disabled = false;
+    }
+  };
+
+  const apercu = () => occupe(async () => {
+    stocker();
+    try {
+      const modeles = await printVersions(nombreVersions());
+      if (modeles.length === 0) { await montrer(textes.vide); return; }
+      await hp.exportPapier(modeles, papierOptions(true));
+    } catch (e) {
+      await montrer(texteEchec(e));
+    }
+  });
+
+  const creer = () => occupe(async () => {
+    stocker();
+    const refus = outil.verifierCreation?.(hote.modele(), T);
+    if (refus) { fermer(); await montrer(refus); return; }
+    let modeles;
+    try {
+      modeles = await printVersions(nombreVersions());
+    } catch (e) {
+      await montrer(texteEchec(e));
+      return;
+    }
+    if (modeles.length === 0) { await montrer(textes.vide); return; }
+    if (outil.cacherAvant) fermer();
+    let erreur = null;
+    let chemin = null;
+    try {
+      chemin = await hp.exportPapier(modeles, papierOptions(false));
+    } catch (e) {
+      erreur = e;
+    }
+    if (!outil.cacherAvant) fermer();
+    if (erreur) await montrer(texteEchec(erreur));
+    else if (outil.statutCree && typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
+  });
+
+  bouton.addEventListener('click', ouvrir);
+  $('p-annuler').addEventListener('click', fermer);
+  $('p-apercu').addEventListener('click', apercu);
+  $('p-creer').addEventListener('click', creer);
+
+  return { ouvrir, fermer, ouvert, papierOptions, printVersions, apercu, creer, bouton, voile };
+}

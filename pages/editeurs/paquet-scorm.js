@@ -1,0 +1,96 @@
+// The editors' SCORM dialog: the bar button "📦 SCORM (.zip)…" asks for the
+// SCORM version (1.2 or 2004) and exports the exercise being edited as a
+// package for a learning platform, through hp.exporterScorm. Every editor
+// but QSpeak's has it; the editor core installs it.
+import { fabrique } from './noyau/fenetre.js';
+import { modale } from './noyau/modale.js';
+import { texteEchec } from '../pont/aides.js';
+import { nomFichier } from './noyau/document.js';
+
+const STYLE = `
+#voile-scorm { position: fixed; inset: 0; z-index: 60; display: flex; align-items: center; justify-content: center;
+  padding: 16px; background: rgba(0, 0, 0, 0.45); }
+#voile-scorm[hidden] { display: none; }
+#scorm-boite { display: flex; flex-direction: column; gap: 10px; width: 420px; max-width: 96%; box-sizing: border-box;
+  padding: 14px 16px; border-radius: 10px; background: var(--qb-surface, #fff); color: var(--qb-text, #1e1d1b);
+  box-shadow: 0 12px 40px rgba(0, 0, 0, 0.35); }
+#scorm-tete { display: flex; align-items: center; justify-content: space-between; gap: 8px; }
+#voile-scorm label.pleine { display: flex; flex-direction: column; gap: 3px; font-size: 13px; }
+#voile-scorm label.pleine select { width: 100%; }
+#scorm-boutons { display: flex; justify-content: flex-end; gap: 8px; }
+#scorm-ok { font-weight: bold; }
+`;
+
+/**
+ * The model handed to the export: a deep copy that always reports its
+ * results to the platform (the editor's model keeps its own setting).
+ */
+export function copiePourScorm(modele) {
+  const copie = JSON.parse(JSON.stringify(modele ?? {}));
+  if (!copie.g || typeof copie.g !== 'object' || Array.isArray(copie.g)) copie.g = {};
+  copie.g['include-scorm-12'] = '1';
+  return copie;
+}
+
+/**
+ * Sets up the dialog in an editor page. `hote`: { document, type, T, hp,
+ * modele (function answering the model being edited), chemin (function
+ * answering the exercise's path, or null), avantSauvegarde (optional) }.
+ * Nothing is added without a tool bar (.barre), without hp.exporterScorm,
+ * or for QSpeak. Answers { ouvrir, fermer, ouvert, exporter } or null.
+ */
+export function installerPaquetScorm(hote) {
+  const { document: doc, type, T, hp } = hote;
+  const barre = doc.querySelector('.barre');
+  if (!barre || typeof hp?.exporterScorm !== 'function' || type === 'jspeak') return null;
+  const el = fabrique(doc);
+
+  if (!doc.getElementById('style-scorm')) doc.head.append(el('style', { id: 'style-scorm' }, [STYLE]));
+  const fermerX = el('button', { type: 'button', id: 'scorm-x', title: T('Fermer') }, [T('Fermer')]);
+  const liste = el('select', { id: 'scorm-version' }, [
+    el('option', { value: '1.2' }, [T('SCORM 1.2')]),
+    el('option', { value: '2004' }, [T('SCORM 2004 (4th Edition)')]),
+  ]);
+  const ok = el('button', { type: 'button', id: 'scorm-ok' }, [T('OK')]);
+  const annuler = el('button', { type: 'button', id: 'scorm-annuler' }, [T('Annuler')]);
+  const voile = el('div', { id: 'voile-scorm', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'scorm-titre', hidden: true }, [
+    el('div', { id: 'scorm-boite' }, [
+      el('div', { id: 'scorm-tete' }, [el('b', { id: 'scorm-titre' }, [T('Exporter en SCORM')]), fermerX]),
+      el('label', { class: 'pleine' }, [T('Version SCORM :'), liste]),
+      el('div', { id: 'scorm-boutons' }, [ok, annuler]),
+    ]),
+  ]);
+  doc.body.append(voile);
+
+  const bouton = el('button', {
+    type: 'button', id: 't-scorm', title: T('Exporter un package SCORM (.zip) pour Moodle ou tout autre LMS (1.2 ou 2004)'),
+  }, [T('📦 SCORM (.zip)…')]);
+  barre.insertBefore(bouton, barre.querySelector('[data-creer]'));
+
+  const { ouvrir, fermer, ouvert } = modale(doc, voile, () => liste);
+
+  async function exporter() {
+    const version = liste.value;
+    fermer();
+    try {
+      hote.avantSauvegarde?.();
+      const ecrit = await hp.exporterScorm(type, copiePourScorm(hote.modele()), hote.chemin() ?? null, version);
+      if (typeof ecrit === 'string' && ecrit !== '') {
+        const etat = doc.getElementById('etat');
+        if (etat) etat.textContent = T('Package SCORM créé : {0}', nomFichier(ecrit));
+      }
+    } catch (e) {
+      try {
+        await hp.info(T("L'exportation SCORM a échoué : {0}", texteEchec(e)));
+      } catch {
+        // nothing more to tell
+      }
+    }
+  }
+
+  bouton.addEventListener('click', ouvrir);
+  fermerX.addEventListener('click', fermer);
+  annuler.addEventListener('click', fermer);
+  ok.addEventListener('click', exporter);
+  return { ouvrir, fermer, ouvert, exporter };
+}
