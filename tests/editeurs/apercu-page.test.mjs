@@ -152,7 +152,7 @@ test('une page d’exercice qui tente d’atteindre l’éditeur, le pont ou le 
   m.titre = 'Sonde';
   m.format = 'liste';
   m.paires = [
-    { g: 'chat<img src=x onerror="window.parent.postMessage(\'img:\' + (typeof window.parent.__QB_NATIF), \'*\')">', gfixe: true, d: 'cat', dfixe: false },
+    { g: 'chat<img src=x onerror="var r; try { r = typeof window.parent.__QB_NATIF; } catch (e) { r = \'refusé\'; } window.parent.postMessage(\'img:\' + r, \'*\')">', gfixe: true, d: 'cat', dfixe: false },
     { g: 'chien', gfixe: true, d: 'dog', dfixe: false },
   ];
   // the probe: every road out of the frame, each result told to the editor by message
@@ -201,7 +201,7 @@ test('une page d’exercice qui tente d’atteindre l’éditeur, le pont ou le 
     }
     // the picture's handler, when the page lets it run, finds no bridge either
     for (const x of (await page.evaluate(() => window.__messages)).filter((y) => y.startsWith('img:'))) {
-      assert.equal(x, 'img:undefined');
+      assert.equal(x, 'img:refusé');
     }
     // no native call came from the previews
     const apres = (await etatNatif(page)).appels.slice(appelsAvant).map((a) => a.nom);
