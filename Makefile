@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 
 # Debian packages needed to build, run and test.
 APT_PAQUETS := cmake g++ make pkg-config git \
-  libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev \
+  libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev zlib1g-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
   xvfb xauth xdotool imagemagick webkit2gtk-driver dbus-daemon python3-gi gir1.2-glib-2.0 \
   chromium libxml2-utils unzip zip curl python3 \
@@ -56,8 +56,9 @@ test: build test-natif test-js
 test-natif:
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# JOBS bounds the page tests only when given on the command line.
 test-js:
-	node tests/outils/lancer-tests.mjs
+	JOBS=$(if $(filter command line,$(origin JOBS)),$(JOBS),) node tests/outils/lancer-tests.mjs
 
 run: build
 	@if [ -x $(BUILD)/quillamberton ]; then \

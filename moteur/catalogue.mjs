@@ -1,8 +1,10 @@
 // The catalogue of exercise types (web/types-exercice.json), the one place
-// where a tool or the unit builder is declared: its key, display name,
-// extensions, save-dialog filter, editor page and window, settings section,
-// template folder, page look, the tool it borrows from, and the display
-// variants that tell it from another type of the same extension. The native
+// where a tool or the unit builder is declared: its key, display name, the
+// picture and short description of its tile in the home window (the
+// description in French, shown translated), extensions, save-dialog filter,
+// editor page and window, settings section, template folder, page look, the
+// tool it borrows from, and the display variants that tell it from another
+// type of the same extension. The native
 // side builds its tables from the same file at build time.
 //
 // Also here, because they need nothing but the catalogue: the type of a file

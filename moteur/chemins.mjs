@@ -113,12 +113,13 @@ export const chemins = Object.freeze({ estWindows, estAbsolu, normaliser, dossie
 
 const EXTENSIONS_MEDIAS = 'mp3|ogg|wav|m4a|mp4|webm|jpg|jpeg|png|gif|webp|svg';
 
-// Relative media paths cited by a page (play('...'), src="...", href="..."),
-// without repeats, in order of first appearance. Addresses with a scheme, a
-// query or a fragment are never cited.
+// Relative media paths cited by a page (play('...'), src="...", href="...",
+// the QQuiz listening document's COFile = '...'), without repeats, in order
+// of first appearance. Addresses with a scheme, a query or a fragment are
+// never cited.
 export function mediasCites(html) {
   const motif = new RegExp(
-    `(?:play\\(\\s*|src=|href=)(["'])((?:(?!\\1)[^):?#])*?\\.(?:${EXTENSIONS_MEDIAS}))`, 'gi');
+    `(?:play\\(\\s*|src=|href=|COFile\\s*=\\s*)(["'])((?:(?!\\1)[^):?#])*?\\.(?:${EXTENSIONS_MEDIAS}))`, 'gi');
   const vus = new Set();
   for (const m of String(html ?? '').matchAll(motif)) vus.add(m[2]);
   return [...vus];

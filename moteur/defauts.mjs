@@ -12,6 +12,19 @@ export const CFG_DEFAUT = '/moteur/english7.cfg';
 export const CFG_UTILISATEUR = '/user/virudiv8.cfg';
 export const TAILLE_MAX_CFG = 1024 * 1024;
 
+// The settings section of a new timeline: the one set of QLine's default
+// texts (the shipped defaults have no timeline section).
+export const SECTION_QLINE = Object.freeze({
+  'exercise-subtitle': '',
+  instructions: 'Read the timeline. Put each card in front of its date.',
+  'guess-correct': 'Correct!',
+  'guess-incorrect': 'Some cards are not in front of the right date yet.',
+  'finish-warning': 'Some cards are not placed: they will count 0. Click again to finish.',
+  'include-finish': '1',
+  'send-email': '0',
+  'next-ex-url': '',
+});
+
 // The program's additions to the shipped defaults; a section read from a file
 // overrides them key by key.
 export const AJOUTS_DEFAUT = Object.freeze({
@@ -48,11 +61,11 @@ export const AJOUTS_DEFAUT = Object.freeze({
     'finish-warning': 'The crossword is not finished: missing letters will count 0. Click again to finish.',
   },
   jtl: {
-    'include-finish': '1',
+    'include-finish': SECTION_QLINE['include-finish'],
     'finish-caption': 'Finish',
-    'guess-correct': 'Correct!',
-    'guess-incorrect': 'Some events are not in the right place yet.',
-    'finish-warning': 'Some events are not placed: they will count 0. Click again to finish.',
+    'guess-correct': SECTION_QLINE['guess-correct'],
+    'guess-incorrect': SECTION_QLINE['guess-incorrect'],
+    'finish-warning': SECTION_QLINE['finish-warning'],
   },
 });
 

@@ -132,6 +132,11 @@ export function unicodeJs(t) {
 // the page. JSON and script strings write it as a \u escape.
 const sansChevron = (json) => json.replace(/</g, '\\u003c');
 
+// A "[" before a letter or "/" inside a script's text: an escape, so that
+// no teacher's text is read as a template placeholder while the page is
+// resolved.
+const crochetsInertes = (t) => t.replace(/\[(?=[A-Za-z/])/g, '\\u005b');
+
 export function jsonCompact(v) {
   if (Array.isArray(v)) return '[' + v.map((x) => (x === undefined || typeof x === 'function' ? 'null' : jsonCompact(x))).join(', ') + ']';
   if (v && typeof v === 'object' && typeof v.toJSON !== 'function') {
@@ -143,11 +148,17 @@ export function jsonCompact(v) {
   return j === undefined ? 'null' : sansChevron(j);
 }
 
-// Page data for a script block, as standard JSON: no "<" (above) and no
-// "[" before a letter or "/", so that no teacher's text is ever read as a
+// Page data for a script block, as standard JSON: no "<" (above), no line
+// or paragraph separator (old script engines end a line there), and no "["
+// before a letter or "/", so that no teacher's text is ever read as a
 // template placeholder.
 export function jsonScript(v) {
-  return sansChevron(JSON.stringify(v) ?? 'null').replace(/\[(?=[A-Za-z/])/g, '\\u005b');
+  return crochetsInertes(sansChevron(JSON.stringify(v) ?? 'null')).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
+}
+
+// A single-quoted script string (jsString) with the same two escapes.
+export function chaineScript(t) {
+  return crochetsInertes(sansChevron(jsString(t)));
 }
 
 // A "<" that starts a tag (a letter, "/" or "!" after it) runs to the next
@@ -217,6 +228,12 @@ export function titreTexte(t) {
 // Any text as the value of a double-quoted HTML attribute (shared with the editors).
 export { echapperAttribut };
 
+// A teacher's text as the plain value of a double-quoted attribute (a
+// picture's alternative, a grid's name).
+export function titreAttribut(t) {
+  return titreTexte(t).replace(/"/g, '&quot;');
+}
+
 // An address of the settings that a page may follow or post to: a relative
 // address, or an http, https or file one. Any other scheme (javascript:,
 // data:, vbscript:...) gives an empty text. The browser ignores tabs and
@@ -227,10 +244,22 @@ export function adresseSure(adresse) {
   return !schema || /^(https?|file)$/i.test(schema[1]) ? a : '';
 }
 
-// A file name of the page's folder as an address: each part of its path
-// URL-escaped ("#", "?", "%", blanks and the rest), then fit for an attribute.
+// A path beside the page as an address: each of its parts URL-escaped
+// ("#", "?", "%", blanks and the rest).
+const cheminUrl = (nom) => String(nom ?? '').split('/').map(encodeURIComponent).join('/');
+
+// A file name of the page's folder as an address, fit for an attribute.
 export function adresseFichier(nom) {
-  return echapperAttribut(String(nom ?? '').split('/').map(encodeURIComponent).join('/'));
+  return echapperAttribut(cheminUrl(nom));
+}
+
+// A file the page cites by an address the teacher gave (a listening
+// document), for a script string: an http, https or file address as it
+// stands, a path beside the page URL-escaped part by part ("récit #1.wav"
+// is not "récit "), any other scheme refused (empty).
+export function adresseCitee(adresse) {
+  const a = adresseSure(adresse);
+  return /^[A-Za-z][A-Za-z0-9+.-]*:/.test(a) || a.startsWith('//') ? a : cheminUrl(a);
 }
 
 // An address as a quoted CSS string, for url(): nothing in it can end the
@@ -398,7 +427,7 @@ export function navbar(modele, vue, id = 'TopNavBar') {
 export function envoi(vue, sendEmail, titre) {
   return {
     drapeaux: { SendResults: sendEmail === '1', 'Scorm1.2': vue.include_scorm === '1' },
-    valeurs: { EscapedExerciseTitle: corpsJs(titreTexte(titre).replace(/"/g, '&quot;')) },
+    valeurs: { EscapedExerciseTitle: corpsJs(titreAttribut(titre)) },
   };
 }
 
@@ -488,6 +517,37 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
     ...dEnvoi,
   };
   return { valeurs, drapeaux };
+}
+
+// The plays a listening document allows: its ecoutes as a whole number,
+// 0 (no limit) for anything else or when the document is off.
+export function ecoutesPermises(son) {
+  if (!son?.actif || String(son.fichier ?? '') === '') return 0;
+  const t = String(son.ecoutes ?? '');
+  return /^\s*\d+\s*$/.test(t) ? parseInt(t, 10) : 0;
+}
+
+// The listening document of a page (QQuiz, QLine), from its model's son and
+// the tool's section: on when switched on with an address the page may cite
+// (a refused one turns it off). Answers whether it is on, the script to add
+// to the page's and the page values (the block, BeforeMain, and its texts);
+// the page sets the flag CO and starts it with COStart().
+export function ecoute(dossiers, son, section) {
+  const fichier = adresseCitee(son?.fichier);
+  const actif = !!son?.actif && fichier !== '';
+  const texte = (cle, repli) => chaineScript(echapperIsoles(reglage(section, cle) || repli));
+  return {
+    actif,
+    script: actif ? lire(dossiers, 'hp7ecoute.js_') : '',
+    valeurs: {
+      BeforeMain: actif ? lire(dossiers, 'hp7ecoute.ht_') : '',
+      COPlays: String(actif ? ecoutesPermises(son) : 0),
+      COEcouter: titreHtml(reglage(section, 'co-ecouter') || 'Écouter le document'),
+      COFichier: chaineScript(fichier),
+      COCompteur: texte('co-compteur', 'Écoute {0} sur {1}'),
+      COTermine: texte('co-termine', 'Écoutes terminées'),
+    },
+  };
 }
 
 // A page on the shared frame: the frame's skeleton resolved with the values

@@ -3,7 +3,7 @@
 // settings files of the template store and completed by the program's own
 // translations of the settings it added.
 import { fsVirtuel } from './fs-virtuel.mjs';
-import { Defauts as DefautsPage } from './defauts.mjs';
+import { Defauts as DefautsPage, SECTION_QLINE } from './defauts.mjs';
 
 export const LISTE = Object.freeze([
   ['af', 'Afrikaans'], ['ca', 'Català'], ['da', 'Dansk'], ['de', 'Deutsch'], ['et', 'Eesti'],
@@ -85,7 +85,11 @@ export const AJOUTS = Object.freeze({
 });
 
 export const TEXTES_QLINE = Object.freeze({
-  "en": { "instructions": "Read the timeline. Put each card in front of its date.", "guess-correct": "Correct!", "guess-incorrect": "Some cards are not in front of the right date yet.", "finish-warning": "Some cards are not placed: they will count 0. Click again to finish.", "finish-caption": "Finish" },
+  // The English texts are those of a new timeline's section.
+  "en": {
+    ...Object.fromEntries(['instructions', 'guess-correct', 'guess-incorrect', 'finish-warning'].map((k) => [k, SECTION_QLINE[k]])),
+    "finish-caption": "Finish",
+  },
   "fr": { "instructions": "Lis la frise. Place chaque carte devant sa date.", "guess-correct": "Correct !", "guess-incorrect": "Certaines cartes ne sont pas encore devant la bonne date.", "finish-warning": "Certaines cartes ne sont pas placées : elles compteront 0. Clique encore pour terminer.", "finish-caption": "Terminer" },
   "de": { "instructions": "Lies die Zeitleiste. Lege jede Karte vor ihr Datum.", "guess-correct": "Richtig!", "guess-incorrect": "Einige Karten liegen noch nicht vor dem richtigen Datum.", "finish-warning": "Einige Karten sind nicht platziert: Sie zählen 0. Klicken Sie erneut, um zu beenden.", "finish-caption": "Beenden" },
   "es": { "instructions": "Lee la línea del tiempo. Coloca cada tarjeta delante de su fecha.", "guess-correct": "¡Correcto!", "guess-incorrect": "Algunas tarjetas todavía no están delante de la fecha correcta.", "finish-warning": "Algunas tarjetas no están colocadas: contarán 0. Haz clic de nuevo para terminar.", "finish-caption": "Terminar" },

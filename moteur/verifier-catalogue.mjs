@@ -8,6 +8,7 @@ export const FICHIER_CATALOGUE = 'web/types-exercice.json';
 const CLE = /^[a-z][a-z0-9]*$/;
 const EXTENSION = /^[a-z0-9]+$/;
 const PAGE = /^[a-z0-9-]+\.html$/;
+const IMAGE = /^[a-z0-9-]+\.png$/;
 const VARIANTE = /^[A-Za-z0-9_]+$/;
 const MARQUEUR = /^[a-z][a-z0-9-]*$/;
 
@@ -36,6 +37,8 @@ export function verifierCatalogue(catalogue) {
     exiger('cle', (v) => estTexte(v, CLE));
     exiger('genre', (v) => v === 'outil' || v === 'unite');
     exiger('nom', (v) => estTexte(v));
+    exiger('image', (v) => estTexte(v, IMAGE));
+    exiger('description', (v) => estTexte(v) && v.trim() === v);
     exiger('extensions', (v) => estListe(v, EXTENSION));
     exiger('filtre', (v) => estTexte(v));
     exiger('page', (v) => estTexte(v, PAGE));
@@ -45,6 +48,8 @@ export function verifierCatalogue(catalogue) {
       cle: t.cle,
       genre: t.genre,
       nom: t.nom,
+      image: t.image,
+      description: t.description,
       extensions: Object.freeze([...t.extensions]),
       filtre: t.filtre,
       page: t.page,

@@ -23,7 +23,7 @@ const travail = join(racine, 'web', '.genere-travail');
 // Script bundles: an entry (from the source root), or a module with the
 // function that installs it in the page's window; the file written in
 // web/genere/.
-const PAQUETS = [
+export const PAQUETS = [
   // The page-side engine with its template store, and the native bridge (hp,
   // qbMoteur), loaded by every program page.
   { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
@@ -44,6 +44,9 @@ const PAQUETS = [
   { installer: ['pages/editeurs/services/cadre.js', 'installerCadre'], fichier: 'apercu-cadre.js' },
   { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
+  { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
+  { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
+  { installer: ['pages/editeurs/jmix/jmix.js', 'installerJmix'], fichier: 'editeur-jmix.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.
@@ -78,30 +81,33 @@ function dictionnaires({ racine, sortie }) {
   }
 }
 
+/** Builds one bundle of PAQUETS (or one made like them) into `sortie`. */
+export async function construirePaquet(p, racine, sortie) {
+  // A script that installs a module in the page: import it and call its installer.
+  const entree = p.installer
+    ? {
+      stdin: {
+        contents: `import { ${p.installer[1]} } from './${p.installer[0]}';\n${p.installer[1]}(window);\n`,
+        resolveDir: racine,
+        sourcefile: p.fichier,
+      },
+    }
+    : { entryPoints: [join(racine, p.entree)] };
+  await build({
+    ...entree,
+    outfile: join(sortie, p.fichier),
+    bundle: true,
+    format: 'iife',
+    plugins: p.plugins ? p.plugins() : [],
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: p.legalComments ?? 'none',
+    logLevel: 'warning',
+  });
+}
+
 async function empaqueter({ racine, sortie }) {
-  for (const p of PAQUETS) {
-    // A script that installs a module in the page: import it and call its installer.
-    const entree = p.installer
-      ? {
-        stdin: {
-          contents: `import { ${p.installer[1]} } from './${p.installer[0]}';\n${p.installer[1]}(window);\n`,
-          resolveDir: racine,
-          sourcefile: p.fichier,
-        },
-      }
-      : { entryPoints: [join(racine, p.entree)] };
-    await build({
-      ...entree,
-      outfile: join(sortie, p.fichier),
-      bundle: true,
-      format: 'iife',
-      plugins: p.plugins ? p.plugins() : [],
-      target: 'es2020',
-      charset: 'utf8',
-      legalComments: p.legalComments ?? 'none',
-      logLevel: 'warning',
-    });
-  }
+  for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
 }
 
 // Text of every non-empty inline script of a page, in document order: the

@@ -1,16 +1,18 @@
 // The check of the interface dictionaries: every French text that a page
-// shows (the texts passed to T as literals and the texts of the page markup)
+// shows (the texts passed to T, the texts of the page markup and the tools'
+// descriptions in the catalogue)
 // must have a non-empty entry in every dictionary, with the same
 // placeholders {0}, {1}... as the French text. `make test` runs it.
 //
 //   node web/verifier-dictionnaires.mjs     prints the missing or faulty entries
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join, extname, sep } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parse } from 'acorn';
 import { simple } from 'acorn-walk';
 import { fichiers, scriptsEnLigne } from './construire.mjs';
 import { lireDictionnaires } from './dictionnaires.mjs';
+import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 
@@ -32,27 +34,61 @@ function litteral(n) {
   return null;
 }
 
-/** The literal French texts passed to T (or x.T) in a script's source. */
-export function textesDuScript(source, nomFichier = 'script') {
-  let arbre;
+// A text written as a literal, or as literals joined with "+".
+function texteConstant(n) {
+  if (n?.type === 'BinaryExpression' && n.operator === '+') {
+    const a = texteConstant(n.left);
+    const b = texteConstant(n.right);
+    return a === null || b === null ? null : a + b;
+  }
+  return litteral(n);
+}
+
+function lireArbre(source, nomFichier) {
   try {
-    arbre = parse(source, { ecmaVersion: 'latest', sourceType: 'module', allowHashBang: true });
+    return parse(source, { ecmaVersion: 'latest', sourceType: 'module', allowHashBang: true });
   } catch {
     try {
-      arbre = parse(source, { ecmaVersion: 'latest', sourceType: 'script' });
+      return parse(source, { ecmaVersion: 'latest', sourceType: 'script' });
     } catch (e) {
       throw new Error(`${nomFichier} : script illisible (${e.message})`);
     }
   }
+}
+
+/**
+ * What a script gives T: `textes`, the literal French texts passed to T (or
+ * x.T); `noms`, the names of constants passed to T; `constantes`, the texts
+ * of the script's top-level constants written as literals (name → text).
+ */
+export function analyserScript(source, nomFichier = 'script') {
+  const arbre = lireArbre(source, nomFichier);
   const textes = [];
+  const noms = [];
+  const constantes = new Map();
   simple(arbre, {
     CallExpression(n) {
       if (!estT(n.callee)) return;
-      const t = litteral(n.arguments[0]);
+      const a = n.arguments[0];
+      const t = texteConstant(a);
       if (t !== null) textes.push(t);
+      else if (a?.type === 'Identifier') noms.push(a.name);
     },
   });
-  return textes;
+  for (const d of arbre.body) {
+    const decl = d.type === 'ExportNamedDeclaration' ? d.declaration : d;
+    if (decl?.type !== 'VariableDeclaration' || decl.kind !== 'const') continue;
+    for (const v of decl.declarations) {
+      const t = v.id.type === 'Identifier' ? texteConstant(v.init) : null;
+      if (t !== null) constantes.set(v.id.name, t);
+    }
+  }
+  return { textes, noms, constantes };
+}
+
+/** The literal French texts passed to T (or x.T) in a script's source. */
+export function textesDuScript(source, nomFichier = 'script') {
+  return analyserScript(source, nomFichier).textes;
 }
 
 // ------------------------------------------------------------ markup texts
@@ -133,12 +169,25 @@ export function textesDuBalisage(html) {
 
 // ------------------------------------------------------------ the check
 
-/** Every French text shown by the pages under `racine`: Map text → files that use it. */
+/**
+ * Every French text shown by the pages under `racine`: Map text → files that
+ * use it. Besides the literals, a constant text passed to T by its name
+ * counts (written as a literal at the top of any scanned module), and so do
+ * the descriptions of the catalogue of types, which the home window shows.
+ */
 export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   const textes = new Map();
   const noter = (t, fichier) => {
     if (!textes.has(t)) textes.set(t, new Set());
     textes.get(t).add(fichier);
+  };
+  const constantes = new Map();
+  const parNom = []; // [name, file]
+  const script = (source, nom) => {
+    const a = analyserScript(source, nom);
+    for (const t of a.textes) noter(t, nom);
+    for (const n of a.noms) parNom.push([n, nom]);
+    for (const [n, t] of a.constantes) constantes.set(n, t);
   };
   for (const d of dossiers) {
     for (const r of fichiers(join(racine, d)).sort()) {
@@ -148,11 +197,16 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
       const source = readFileSync(f, 'utf8');
       if (f.endsWith('.html')) {
         for (const t of textesDuBalisage(source)) noter(t, nom);
-        for (const s of scriptsEnLigne(source)) for (const t of textesDuScript(s, nom)) noter(t, nom);
+        for (const s of scriptsEnLigne(source)) script(s, nom);
       } else {
-        for (const t of textesDuScript(source, nom)) noter(t, nom);
+        script(source, nom);
       }
     }
+  }
+  for (const [n, fichier] of parNom) if (constantes.has(n)) noter(constantes.get(n), fichier);
+  const catalogue = join(racine, FICHIER_CATALOGUE);
+  if (existsSync(catalogue)) {
+    for (const t of lireCatalogue(readFileSync(catalogue, 'utf8')).types) noter(t.description, FICHIER_CATALOGUE);
   }
   return textes;
 }

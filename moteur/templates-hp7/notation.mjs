@@ -82,6 +82,21 @@ export function scoreCartes(connues, total) {
 	return pourcent(connues, total);
 }
 
+// Sentences, lines, timelines, crosswords and word searches: the points
+// less the penalties, as a whole percent of the total rounded down, never
+// below 0.
+export function scorePenalites(points, penalites, total) {
+	return pourcent(Math.max(0, points - penalites), total);
+}
+
+// Several sentences: the sum of the sentence scores (0 for a sentence not
+// done) over the number of sentences, rounded down.
+export function scoreMoyen(scores, nombre) {
+	var somme = 0;
+	for (var i = 0; i < scores.length; i++) { somme += scores[i] || 0; }
+	return pourcent(somme, nombre * 100);
+}
+
 // ---- Quizzes ----
 
 // A multiple-choice question (or the list of a hybrid one) once it is done:

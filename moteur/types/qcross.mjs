@@ -5,9 +5,10 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import { genererMotsCroises, genererMotsMeles, FORMATS_MOTS_MELES } from './qcross-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcross');
 
@@ -149,4 +150,8 @@ export function ecrireJcw(modele) {
   return ecrireEnveloppe({ genre: 'jcross', modele, section: modele.jw, corps, marqueurs });
 }
 
-export const genererHtm = genererIndisponible;
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  if (FORMATS_MOTS_MELES.includes(modele.format)) return genererMotsMeles(modele, modele.format, motsDuModele(modele), dossier);
+  const grille = recadrer(modele.grille ?? []);
+  return genererMotsCroises(modele, grille, analyser(grille), dossier);
+}

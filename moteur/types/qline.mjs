@@ -1,25 +1,21 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
+import { SECTION_QLINE } from '../defauts.mjs';
 import {
-  estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus, genererIndisponible,
+  estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import {
+  lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, titreHtml,
+  titreAttribut, adresseFichier, ecoute,
+} from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jtl');
 export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 
 export function sectionVide() {
-  return {
-    'exercise-subtitle': '',
-    instructions: 'Read the timeline. Put each card in front of its date.',
-    'guess-correct': 'Correct!',
-    'guess-incorrect': 'Some cards are not in front of the right date yet.',
-    'finish-warning': 'Some cards are not placed: they will count 0. Click again to finish.',
-    'include-finish': '1',
-    'send-email': '0',
-    'next-ex-url': '',
-  };
+  return { ...SECTION_QLINE };
 }
 
 const sonVide = () => ({ actif: false, fichier: '', ecoutes: '0' });
@@ -74,4 +70,51 @@ export function ecrire(modele) {
   return ecrireJsonEncadre(MARQUEUR, objet);
 }
 
-export const genererHtm = genererIndisponible;
+// ---- The student page ----
+
+// A media file's address beside the page, fit for an attribute; an
+// apostrophe escaped too, so that it stands as it is in a script string.
+const adresse = (dossier, nom) => adresseFichier(`${dossier}/${nom}`).replace(/'/g, '%27');
+
+// The card of an event: its picture, its label and its sound link.
+export function carteEvenement(e) {
+  const label = String(e.label ?? '');
+  let carte = '';
+  if (e.image) carte += `<img src="${adresse('images', e.image)}" alt="${titreAttribut(label) || titreAttribut(e.date)}">`;
+  carte += `<span class="TlLabel">${titreHtml(label)}</span>`;
+  if (e.son) carte += ` <a href="javascript:void(0);" onclick="play('${adresse('sounds', e.son)}');">&#9658;</a>`;
+  return carte;
+}
+
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  // A key the file lacks takes the new timeline's text: one set of defaults.
+  const section = { ...sectionVide(), ...(estObjet(modele.jtl) ? modele.jtl : {}) };
+  const vue = vuePage(modele.g, section);
+  const dossiers = chaine(dossier);
+  const evenements = (modele.evenements ?? []).filter((e) => String(e?.date ?? '').trim() !== '' || String(e?.label ?? '').trim() !== '');
+  const co = ecoute(dossiers, modele.son, section);
+  const script = remplirScript([lireModule(dossiers, 'ordres.mjs'), lireGabarit(dossiers, 'hp7card.js_'), lireGabarit(dossiers, 'hp7ordre.js_'),
+    co.script, lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
+    bruts: {
+      '[strCartesArray]': jsonScript(evenements.map(carteEvenement)),
+      '[strDatesArray]': jsonScript(evenements.map((e) => titreHtml(e.date))),
+      '[strOrdresArray]': jsonScript([evenements.map((_, i) => i)]),
+    },
+    booleens: { MelangerAuDepart: modele.format === 'exercice' },
+  });
+  const cadre = valeursCadre(modele, section, vue, reglage(section, 'exercise-subtitle'), dossiers);
+  return pageCadre(dossiers, cadre, {
+    valeurs: {
+      JSExercise: script,
+      StyleSheet: lireGabarit(dossiers, 'hp7.cs_') + '\n' + lireGabarit(dossiers, 'extra.cs_'),
+      ExerciseArea: lireGabarit(dossiers, 'tl7.ht_'),
+      ...co.valeurs,
+    },
+    drapeaux: {
+      // The listening document wins over the reading text.
+      Reading: !!modele.lecture?.actif && !co.actif,
+      Finish: reglage(section, 'include-finish') === '1',
+      CO: co.actif,
+    },
+  });
+}

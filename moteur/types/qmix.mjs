@@ -5,9 +5,10 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import {
-  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele, genererIndisponible,
+  motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import { genererPage, FORMATS_PLUSIEURS } from './qmix-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmix');
 
@@ -31,42 +32,9 @@ export function modeleVide() {
   };
 }
 
-// The order of the segments (1-based numbers) that spells the sentence, or
-// null. Identical segments are always taken in their own order, and failed
-// states are remembered, so the search stays small.
-export function permutation(segments, texteCible, casse) {
-  const norm = segments.map((s) => {
-    const t = String(s ?? '');
-    return (casse ? t : t.toLowerCase()).trim();
-  });
-  const cible = casse ? String(texteCible ?? '') : String(texteCible ?? '').toLowerCase();
-  const jumeau = norm.map((s, i) => {
-    for (let j = i - 1; j >= 0; j -= 1) if (norm[j] === s) return j;
-    return -1;
-  });
-  const utilise = norm.map(() => false);
-  const ordre = [];
-  const echecs = new Set();
-  const essayer = (reste) => {
-    const r = reste.replace(/^\s+/, '');
-    if (ordre.length === norm.length) return r === '';
-    const cle = utilise.map((u) => (u ? '1' : '0')).join('') + '|' + r.length;
-    if (echecs.has(cle)) return false;
-    for (let i = 0; i < norm.length; i += 1) {
-      if (utilise[i] || norm[i] === '') continue;
-      if (jumeau[i] >= 0 && !utilise[jumeau[i]]) continue;
-      if (!r.startsWith(norm[i])) continue;
-      utilise[i] = true;
-      ordre.push(i + 1);
-      if (essayer(r.slice(norm[i].length))) return true;
-      ordre.pop();
-      utilise[i] = false;
-    }
-    echecs.add(cle);
-    return false;
-  };
-  return essayer(cible) ? ordre.slice() : null;
-}
+import { permutation } from './qmix-permutation.mjs';
+
+export { PERMUTATION_ETATS_MAX, permutation } from './qmix-permutation.mjs';
 
 function phrasesDuMarqueur(texteFichier) {
   const json = tableauMarqueur(texteFichier, 'qmix-phrases-suivantes');
@@ -120,4 +88,32 @@ export function ecrireJmx(modele) {
   return ecrireEnveloppe({ genre: 'jmix', modele, section: modele.jx, corps, marqueurs });
 }
 
-export const genererHtm = genererIndisponible;
+// One sentence of a page: its segments that are not blank (as written) and
+// its accepted orders (1-based segment numbers): the natural order, then the
+// order of each alternative that the segments spell, with case first, then
+// without, each order once.
+export function phraseDePage(segments, alternatives) {
+  const segs = (segments ?? []).map((s) => String(s ?? '')).filter((s) => s.trim() !== '');
+  const ordres = [segs.map((_, i) => i + 1)];
+  for (const alt of alternatives ?? []) {
+    const o = permutation(segs, alt, true) ?? permutation(segs, alt, false);
+    if (o && !ordres.some((x) => x.join() === o.join())) ordres.push(o);
+  }
+  return { segments: segs, ordres };
+}
+
+// The sentences of a page: in the several-sentences formats the main one and
+// the following ones that have segments (the main one alone when none has);
+// in the others the main one.
+export function phrasesDePage(modele, format) {
+  const principale = phraseDePage(modele.segments, modele.alternatives);
+  if (!FORMATS_PLUSIEURS.includes(format)) return [principale];
+  const toutes = [principale, ...(modele.phrasesSuivantes ?? []).map((p) => phraseDePage(p?.segments, p?.alternatives))]
+    .filter((p) => p.segments.length > 0);
+  return toutes.length ? toutes : [principale];
+}
+
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  const format = Object.hasOwn(FORMATS, modele.format) ? modele.format : 'standard';
+  return genererPage(modele, format, phrasesDePage(modele, format), dossier);
+}

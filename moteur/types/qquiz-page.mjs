@@ -2,7 +2,7 @@
 // the question list made from the model, the quiz and short-answer scripts
 // filled with the settings, and the listening document.
 import {
-  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, titreHtml, echapperIsoles,
+  lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, titreHtml, echapperIsoles, ecoute,
 } from '../gabarits.mjs';
 
 // Question kinds and the code the student page uses for each; any other
@@ -108,13 +108,11 @@ export function genererPage(modele, dossier) {
   const dossiers = chaine(dossier);
   const vue = vuePage(g, jq);
   const codes = (modele.questions ?? []).map(codeQuestion);
-  const son = modele.son ?? {};
-  const ecoute = !!son.actif && String(son.fichier ?? '') !== '';
-  const ecoutes = ecoute ? Math.max(0, entier(son.ecoutes) || 0) : 0;
+  const co = ecoute(dossiers, modele.son, jq);
   const oui = (cle) => reglage(jq, cle) === '1';
   const essaisHybride = entier(reglage(jq, 'short-answer-tries-on-hybrid-q'));
 
-  let script = remplirScript(lire(dossiers, 'jquiz7.js_'), {
+  let script = remplirScript(lire(dossiers, 'jquiz7.js_') + '\n' + co.script, {
     bruts: { '[QsToShow]': String(questionsMontrees(modele)), '[PreloadImageList]': '' },
     booleens: {
       ContinuousScoring: oui('continuous-scoring'),
@@ -156,12 +154,7 @@ export function genererPage(modele, dossier) {
       JSExercise: script,
       StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'jquiz7.cs_'),
       ExerciseArea: lire(dossiers, 'jquiz7.ht_'),
-      BeforeMain: lire(dossiers, 'jquiz7-co.ht_'),
-      COPlays: String(ecoutes),
-      COEcouter: titreHtml(reglage(jq, 'co-ecouter') || 'Écouter le document'),
-      COFichier: jsString(son.fichier ?? ''),
-      COCompteur: jsString(echapperIsoles(reglage(jq, 'co-compteur') || 'Écoute {0} sur {1}')),
-      COTermine: jsString(echapperIsoles(reglage(jq, 'co-termine') || 'Écoutes terminées')),
+      ...co.valeurs,
     },
     drapeaux: {
       ShortAnswer: reponseCourte,
@@ -171,7 +164,7 @@ export function genererPage(modele, dossier) {
       ShowAnswer: oui('include-show-answer'),
       Finish: oui('include-finish'),
       Keypad: oui('include-keypad'),
-      CO: ecoute,
+      CO: co.actif,
     },
   });
   // The teachers' texts go in last, never read as placeholders.

@@ -1,9 +1,11 @@
 // QSpeak: words or sentences the student repeats aloud; our own JSON file (.jsk).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
 import {
-  estObjet, poser, poserSelonGenre, texteDe, enteteModele, sectionJson, mediasLus, genererIndisponible,
+  estObjet, poser, poserSelonGenre, texteDe, enteteModele, sectionJson, mediasLus,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
+import { fsVirtuel } from '../fs-virtuel.mjs';
+import { adresseSure, echapperAttribut, jsonScript } from '../gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
@@ -53,4 +55,68 @@ export function ecrire(modele) {
   });
 }
 
-export const genererHtm = genererIndisponible;
+// ---- The student page: a small shell around the speaking scripts ----
+
+export const NIVEAUX = Object.freeze(['stricte', 'normale', 'souple']);
+export const SCRIPTS = Object.freeze(['oral.js', 'exercice.js']);
+
+// A number setting: the leading whole number of its text, the default when
+// there is none, else clamped to its range.
+export function nombreBorne(texte, defaut, min, max) {
+  const m = /^\s*([+-]?\d+)/.exec(String(texte ?? ''));
+  if (!m) return defaut;
+  return Math.min(max, Math.max(min, parseInt(m[1], 10)));
+}
+
+// The exercise as the page carries it.
+export function exerciceOral(modele) {
+  const jsk = { ...reglagesVides(), ...(estObjet(modele.jsk) ? modele.jsk : {}) };
+  const g = estObjet(modele.g) ? modele.g : null;
+  const url = g ? adresseSure(g['formmail-url']) : '';
+  return {
+    titre: String(modele.titre ?? ''),
+    consignes: String(jsk.instructions ?? ''),
+    items: (Array.isArray(modele.items) ? modele.items : []).map((t) => String(t ?? '').trim()).filter((t) => t !== ''),
+    options: {
+      niveau: NIVEAUX.includes(jsk.niveau) ? jsk.niveau : 'normale',
+      essais: nombreBorne(jsk.essais, 3, 1, 10),
+      seuil: nombreBorne(jsk.seuil, 85, 10, 100) / 100,
+      texteVisible: jsk.texte === 'cache' ? false : (jsk.texte === 'apres' ? 'apres' : true),
+      echecsAvantTexte: nombreBorne(jsk.echecs, 2, 1, 9),
+      revelation: jsk.revelation === 'indice' ? 'indice' : 'auto',
+    },
+    envoi: String(jsk.envoi) === '1' && url !== '' ? { url, email: String(g.email ?? '') } : null,
+  };
+}
+
+// The folder of the speech engine: the teacher's address when the engine is
+// not the local copy and the address is neither blank nor of a scheme that
+// runs code (javascript:, data:...), else the copy beside the page.
+export function baseOrale(modele) {
+  const jsk = estObjet(modele.jsk) ? modele.jsk : {};
+  const url = adresseSure(jsk.moteurUrl);
+  return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : 'oral/';
+}
+
+function scriptOral(nom, dossier) {
+  const chemin = `${dossier}/${nom}`;
+  if (!fsVirtuel.existsSync(chemin)) throw new Error(`Script QSpeak introuvable : ${nom}`);
+  return String(fsVirtuel.readFileSync(chemin, 'utf8')).replace(/<\/(script)/gi, '<\\/$1');
+}
+
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+  const [oral, exercice] = SCRIPTS.map((nom) => scriptOral(nom, dossier));
+  return [
+    '<!DOCTYPE html>',
+    '<html lang="en"><head><meta charset="utf-8"><meta name="viewport" content="width=device-width, initial-scale=1">',
+    `<title>${echapperAttribut(String(modele.titre ?? '') || 'QSpeak')}</title>`,
+    "<!-- Made with QSpeak (Quillamberton) : l'élève répète des mots ou des phrases ; reconnaissance de la voix sur l'appareil, sans envoi du son -->",
+    '</head><body>',
+    '<div id="oral-app"></div>',
+    `<script>window.EXERCICE_ORAL = ${jsonScript(exerciceOral(modele))}; window.ORAL_BASE = ${jsonScript(baseOrale(modele))};</script>`,
+    `<script>\n${oral}\n</script>`,
+    `<script>\n${exercice}\n</script>`,
+    '</body></html>',
+    '',
+  ].join('\n');
+}

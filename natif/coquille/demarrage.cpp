@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
 #include "pont/routeur.hpp"
+#include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
 
 namespace qb {
@@ -117,7 +119,9 @@ void migrer_configuration(Application& app) {
       if (!fs::exists(source, ec)) continue;
       // Through a temporary file and a rename: a copy cut short leaves no
       // partial settings file, which would stop the next start's migration.
-      (void)copier_fichier_media(source, cible);
+      fs::create_directories(*donnees, ec);
+      (void)copier_fichier_media(normaliser_chemin(source.native()),
+                                 normaliser_chemin(cible.native()));
       return;
     }
   } catch (...) {}
@@ -148,6 +152,9 @@ void preparer_application(Application& app, const std::optional<std::string>& fi
 }
 
 int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) {
+  // A write past the file-size limit fails with its text ("File too large")
+  // and leaves nothing behind, instead of the signal ending the program.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::optional<std::string> fichier = fichier_de_depart(arguments);
   // The state and the application live as long as the process: detached
   // tasks may still hold them when the event loop ends.

@@ -9,14 +9,29 @@ namespace fs = std::filesystem;
 
 namespace qb {
 
-bool chemin_autorise(Etat& etat, std::string_view chemin) {
+std::optional<fs::path> entree_autorisee(Etat& etat, std::string_view chemin) {
+  if (!sans_nul(chemin)) return std::nullopt;
   return etat.chemins_autorises
-      .acceder([&](EnsembleChemins& e) { return e.count(normaliser_chemin(chemin)) > 0; })
-      .value_or(false);
+      .acceder([&](EnsembleChemins& e) -> std::optional<fs::path> {
+        fs::path n = normaliser_chemin(chemin);
+        if (e.count(n) == 0) return std::nullopt;
+        return n;
+      })
+      .value_or(std::nullopt);
+}
+
+bool chemin_autorise(Etat& etat, std::string_view chemin) {
+  return entree_autorisee(etat, chemin).has_value();
 }
 
 void autoriser_chemin(Etat& etat, std::string_view chemin) {
+  if (!sans_nul(chemin)) return;
   etat.chemins_autorises.acceder([&](EnsembleChemins& e) { e.insert(normaliser_chemin(chemin)); });
+}
+
+void autoriser_entree(Etat& etat, const fs::path& entree) {
+  if (!sans_nul(entree.native())) return;
+  etat.chemins_autorises.acceder([&](EnsembleChemins& e) { e.insert(entree); });
 }
 
 bool dossier_d_un_chemin_autorise(Etat& etat, const fs::path& dossier) {
@@ -32,6 +47,7 @@ bool dossier_d_un_chemin_autorise(Etat& etat, const fs::path& dossier) {
 }
 
 bool meme_dossier_autorise(Etat& etat, std::string_view chemin) {
+  if (!sans_nul(chemin)) return false;
   fs::path n = normaliser_chemin(chemin);
   if (!n.has_relative_path()) return false;  // a root: no parent
   fs::path dossier = n.parent_path();
@@ -39,29 +55,30 @@ bool meme_dossier_autorise(Etat& etat, std::string_view chemin) {
   return dossier_d_un_chemin_autorise(etat, dossier);
 }
 
+std::optional<fs::path> reel_sous(std::string_view chemin, const fs::path& racine) {
+  auto r = chemin_canonique(racine);
+  if (!r) return std::nullopt;
+  auto c = chemin_canonique(fs::path{std::string(chemin)});
+  if (!c || !est_dedans(*c, *r)) return std::nullopt;
+  return c;
+}
+
 bool chemin_permis_sous(Etat& etat, std::string_view chemin,
                         const std::optional<fs::path>& racine) {
   if (chemin_autorise(etat, chemin)) return true;
-  if (!racine) return false;
-  auto r = chemin_canonique(*racine);
-  if (!r) return false;
-  auto c = chemin_canonique(fs::path{std::string(chemin)});
-  if (!c) return false;
-  auto ir = r->begin(), ic = c->begin();
-  for (; ir != r->end(); ++ir, ++ic) {
-    if (ic == c->end() || *ic != *ir) return false;
-  }
-  return true;
+  return racine && reel_sous(chemin, *racine);
 }
 
-bool nouveau_fichier_permis(Etat& etat, std::string_view chemin, std::string_view ext) {
-  if (est_adresse_contenu(chemin)) return false;
+std::optional<fs::path> nouveau_fichier_permis(Etat& etat, std::string_view chemin,
+                                               std::string_view ext) {
+  if (est_adresse_contenu(chemin) || !sans_nul(chemin)) return std::nullopt;
   auto e = extension_fichier(chemin);
-  if (!e) return false;
-  if (minuscules(*e) != minuscules(ext)) return false;
-  if (!meme_dossier_autorise(etat, chemin)) return false;
+  if (!e) return std::nullopt;
+  if (minuscules(*e) != minuscules(ext)) return std::nullopt;
+  if (!meme_dossier_autorise(etat, chemin)) return std::nullopt;
   struct stat st;
-  return stat(std::string(chemin).c_str(), &st) != 0;
+  if (::lstat(std::string(chemin).c_str(), &st) == 0) return std::nullopt;
+  return normaliser_chemin(chemin);
 }
 
 }  // namespace qb

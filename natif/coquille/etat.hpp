@@ -94,15 +94,32 @@ struct Etat {
 inline constexpr std::string_view TEXTE_FICHIER_NON_CHOISI =
     "fichier non choisi dans Quillamberton";
 
+// The allow-list operations. A path holding U+0000 is never allowed, never
+// added, and has no allowed folder.
 bool chemin_autorise(Etat& etat, std::string_view chemin);
+// The allow-list's entry a path stands for (its normalised form: the real
+// file, links resolved), when the path is allowed. Commands read and write
+// that entry, not the path as given, so that a link changed after the test
+// cannot lead them elsewhere.
+std::optional<std::filesystem::path> entree_autorisee(Etat& etat, std::string_view chemin);
 void autoriser_chemin(Etat& etat, std::string_view chemin);
+// Adds an entry found or made by the tests below (`entree_autorisee`,
+// `nouveau_fichier_permis`) as it stands, without resolving it again.
+void autoriser_entree(Etat& etat, const std::filesystem::path& entree);
 bool meme_dossier_autorise(Etat& etat, std::string_view chemin);
 // True when the folder (already canonical) is the folder of an allowed path.
 // Answers false when the lock is poisoned.
 bool dossier_d_un_chemin_autorise(Etat& etat, const std::filesystem::path& dossier);
 bool chemin_permis_sous(Etat& etat, std::string_view chemin,
                         const std::optional<std::filesystem::path>& racine);
-// `ext` without its dot ("jqz").
-bool nouveau_fichier_permis(Etat& etat, std::string_view chemin, std::string_view ext);
+// The real file behind a path that lies, links resolved, inside the root
+// folder (itself taken canonical); none otherwise (missing file included).
+std::optional<std::filesystem::path> reel_sous(std::string_view chemin,
+                                               const std::filesystem::path& racine);
+// Whether a new file may be created at the path without a dialog; `ext`
+// without its dot ("jqz"). The answer is the place to create it (the
+// allowed folder joined with the name), where the write must go.
+std::optional<std::filesystem::path> nouveau_fichier_permis(Etat& etat, std::string_view chemin,
+                                                            std::string_view ext);
 
 }  // namespace qb

@@ -176,6 +176,15 @@ Reponse fermer_fenetre(Application& app, const FenetreAppelante& fenetre) {
 }
 QB_COMMANDE(fermer_fenetre, synchrone);
 
+// demander_fermeture: the calling window asks for its close as its close
+// button does (the editors' "Fermer"): a modified document is asked about
+// first.
+Reponse demander_fermeture(Application& app, const FenetreAppelante& fenetre) {
+  (void)app.plateforme.demander_fermeture(fenetre.label);
+  return reponse_nulle();
+}
+QB_COMMANDE(demander_fermeture, synchrone);
+
 // montrer_accueil: the configured home window when it is open, else the one
 // opened here earlier while it is open, brought back from the minimised state
 // and given the focus; otherwise a new home window, remembered for the next

@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "coquille/fenetres.hpp"
 #include "exercices/types_exercice.hpp"
 #include "pont/commande.hpp"
+#include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
 
@@ -30,17 +29,9 @@ std::mutex g_changement;
 
 // Entries are the same file when their `chemin` texts are equal: on this
 // system paths that differ only in letter case name different files.
-bool meme_chemin(const json& entree, std::string_view chemin) {
-  const auto it = entree.find("chemin");
-  return it != entree.end() && it->is_string() && it->get_ref<const std::string&>() == chemin;
-}
-
-json sans_chemin(json liste, std::string_view chemin) {
-  json reste = json::array();
-  for (auto& e : liste) {
-    if (!meme_chemin(e, chemin)) reste.push_back(std::move(e));
-  }
-  return reste;
+std::vector<FichierRecent> sans_chemin(std::vector<FichierRecent> liste, std::string_view chemin) {
+  std::erase_if(liste, [&](const FichierRecent& e) { return e.chemin == chemin; });
+  return liste;
 }
 
 // Removes an entry, the list's lock held.
@@ -49,26 +40,125 @@ void retirer(Systeme& systeme, std::string_view chemin) {
   recents_ecrire(systeme, sans_chemin(recents_lire(systeme), chemin));
 }
 
-}  // namespace
+// Reads the list as the parser meets it, keeping only the entries' four
+// fields: no value is built, so a value nested however deep costs a counter.
+class LecteurRecents final : public json::json_sax_t {
+ public:
+  std::vector<FichierRecent> liste;
 
-json recents_lire(Systeme& systeme) {
-  json liste = json::array();
-  auto dossier = dossier_donnees(systeme);
-  if (!dossier) return liste;
-  std::ifstream f(*dossier / kFichier, std::ios::binary);
-  if (!f) return liste;
-  std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  json lu = json::parse(texte, nullptr, false);
-  if (lu.is_discarded() || !lu.is_array()) return liste;
-  for (auto& e : lu) {
-    if (e.is_object() && e.contains("chemin") && e["chemin"].is_string())
-      liste.push_back(std::move(e));
+  bool null() override { return valeur(Genre::autre); }
+  bool boolean(bool) override { return valeur(Genre::autre); }
+  bool number_integer(json::number_integer_t n) override {
+    if (n < 0) return valeur(Genre::autre);
+    return number_unsigned(static_cast<json::number_unsigned_t>(n));
   }
-  return liste;
+  bool number_unsigned(json::number_unsigned_t n) override {
+    nombre_ = n;
+    return valeur(Genre::nombre);
+  }
+  bool number_float(json::number_float_t, const json::string_t&) override {
+    return valeur(Genre::autre);
+  }
+  bool string(json::string_t& s) override {
+    texte_ = std::move(s);
+    return valeur(Genre::texte);
+  }
+  bool binary(json::binary_t&) override { return valeur(Genre::autre); }
+  bool start_object(std::size_t) override {
+    if (profondeur_ == 0) return false;  // the list must be an array
+    if (profondeur_ == 1) {
+      entree_ = FichierRecent{};
+      a_chemin_ = false;
+      valide_ = true;
+    } else if (profondeur_ == 2) {
+      champ(Genre::autre);
+    }
+    ++profondeur_;
+    return true;
+  }
+  bool key(json::string_t& k) override {
+    if (profondeur_ == 2) cle_ = std::move(k);
+    return true;
+  }
+  bool end_object() override {
+    if (--profondeur_ == 1 && valide_ && a_chemin_) liste.push_back(std::move(entree_));
+    return true;
+  }
+  bool start_array(std::size_t) override {
+    if (profondeur_ == 2) champ(Genre::autre);
+    ++profondeur_;
+    return true;
+  }
+  bool end_array() override {
+    --profondeur_;
+    return true;
+  }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  enum class Genre { texte, nombre, autre };
+
+  // A plain value: the list itself must not be one; an entry's field is
+  // taken; anything else (an element that is no object, deeper values) is
+  // passed over.
+  bool valeur(Genre genre) {
+    if (profondeur_ == 0) return false;
+    if (profondeur_ == 2) champ(genre);
+    return true;
+  }
+
+  // The value of the current key of an entry; a known field of the wrong
+  // type makes the whole entry wrong.
+  void champ(Genre genre) {
+    if (cle_ == "chemin") {
+      valide_ = valide_ && genre == Genre::texte && sans_nul(texte_);
+      if (genre == Genre::texte) entree_.chemin = texte_;
+      a_chemin_ = true;
+    } else if (cle_ == "nom" || cle_ == "type") {
+      valide_ = valide_ && genre == Genre::texte;
+      (cle_ == "nom" ? entree_.nom : entree_.type) = texte_;
+    } else if (cle_ == "date") {
+      valide_ = valide_ && genre == Genre::nombre;
+      entree_.date = nombre_;
+    }
+  }
+
+  std::size_t profondeur_ = 0;  // 1: in the list, 2: in an entry
+  FichierRecent entree_;
+  bool a_chemin_ = false, valide_ = true;
+  std::string cle_, texte_;
+  std::uint64_t nombre_ = 0;
+};
+
+json en_json(const std::vector<FichierRecent>& liste) {
+  json r = json::array();
+  for (const FichierRecent& e : liste) {
+    json o = {{"chemin", e.chemin}};
+    if (e.nom) o["nom"] = *e.nom;
+    if (e.type) o["type"] = *e.type;
+    if (e.date) o["date"] = *e.date;
+    r.push_back(std::move(o));
+  }
+  return r;
 }
 
-void recents_ecrire(Systeme& systeme, const json& liste) {
-  const std::string texte = liste.dump(2, ' ', false, json::error_handler_t::replace);
+}  // namespace
+
+std::vector<FichierRecent> recents_lire(Systeme& systeme) {
+  auto dossier = dossier_donnees(systeme);
+  if (!dossier) return {};
+  // Read as any chosen file is: a named pipe in its place answers at once.
+  auto octets = lire_fichier((*dossier / kFichier).string());
+  if (!octets) return {};
+  LecteurRecents lecteur;
+  if (!json::sax_parse(octets->begin(), octets->end(), &lecteur)) return {};
+  return std::move(lecteur.liste);
+}
+
+void recents_ecrire(Systeme& systeme, const std::vector<FichierRecent>& liste) {
+  const std::string texte = en_json(liste).dump(2, ' ', false, json::error_handler_t::replace);
   // Through a temporary file: a failed write keeps the previous list whole.
   (void)ecrire_fichier_donnees(
       systeme, kFichier,
@@ -85,16 +175,12 @@ void recents_ajouter(Systeme& systeme, std::string_view chemin) {
   if (auto canon = fs::canonical(p, ec); !ec) texte = canon.string();
   const auto maintenant = std::chrono::system_clock::now().time_since_epoch();
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant).count();
-  json entree = {
-      {"chemin", texte},
-      {"nom", fs::path(texte).filename().string()},
-      {"type", std::string(*type)},
-      {"date", ms > 0 ? static_cast<std::uint64_t>(ms) : 0},
-  };
+  FichierRecent entree{texte, fs::path(texte).filename().string(), std::string(*type),
+                       ms > 0 ? static_cast<std::uint64_t>(ms) : 0};
   std::lock_guard<std::mutex> verrou(g_changement);
-  json nouvelle = sans_chemin(recents_lire(systeme), texte);
+  auto nouvelle = sans_chemin(recents_lire(systeme), texte);
   nouvelle.insert(nouvelle.begin(), std::move(entree));
-  while (nouvelle.size() > kMaximum) nouvelle.erase(nouvelle.end() - 1);
+  if (nouvelle.size() > kMaximum) nouvelle.resize(kMaximum);
   recents_ecrire(systeme, nouvelle);
 }
 
@@ -102,8 +188,8 @@ namespace commandes {
 
 // recents_lire: the list as stored (an array, possibly empty).
 Reponse recents_lire(Application& app) {
-  return reponse_json(
-      qb::recents_lire(app.plateforme).dump(-1, ' ', false, json::error_handler_t::replace));
+  return reponse_json(en_json(qb::recents_lire(app.plateforme))
+                          .dump(-1, ' ', false, json::error_handler_t::replace));
 }
 QB_COMMANDE(recents_lire, synchrone);
 
@@ -117,7 +203,7 @@ QB_COMMANDE(recents_supprimer, synchrone);
 // recents_vider: an empty list, whatever the write reports.
 Reponse recents_vider(Application& app) {
   std::lock_guard<std::mutex> verrou(g_changement);
-  recents_ecrire(app.plateforme, json::array());
+  recents_ecrire(app.plateforme, {});
   return reponse_nulle();
 }
 QB_COMMANDE(recents_vider, synchrone);
@@ -128,8 +214,8 @@ Reponse recents_ouvrir(Application& app, const ArgumentsChemin& a) {
   // Only a listed file can be opened, and the path used is the stored one.
   std::optional<std::string> stocke;
   for (const auto& e : qb::recents_lire(app.plateforme)) {
-    if (meme_chemin(e, a.chemin)) {
-      stocke = e["chemin"].get<std::string>();
+    if (e.chemin == a.chemin) {
+      stocke = e.chemin;
       break;
     }
   }

@@ -2,7 +2,6 @@
 // attach to an exercise (the chosen file joins the allow-list, so that the
 // later save, page and export commands may copy it), and a web page to link
 // to (only its address relative to the exercise comes back).
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -39,13 +38,6 @@ std::optional<std::string> choisir_un_media(Application& app, FiltreFichiers fil
   return chemin;
 }
 
-// Only a regular file is read for the preview: a pipe or a device chosen
-// under a picture's name would never end the read.
-bool fichier_ordinaire(const std::string& chemin) {
-  struct stat st;
-  return ::stat(chemin.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // The folder an exercise's path lies in, when it names one.
 std::optional<std::string> dossier_de(const std::optional<std::string>& chemin) {
   if (!chemin || chemin->empty()) return std::nullopt;
@@ -72,10 +64,10 @@ Reponse choisir_image(Application& app, const ArgumentsChoisirImage& a) {
       app, FiltreFichiers{"Images", {"png", "jpg", "jpeg", "gif", "bmp", "webp", "svg"}});
   if (!chemin) return reponse_nulle();
   MediaChoisi m = media_choisi(*chemin, a.pourJmm);
-  m.dataUrl = "";
-  if (fichier_ordinaire(*chemin)) {
-    if (auto donnees = url_donnees_image(*chemin)) m.dataUrl = *donnees;
-  }
+  // The shared reader takes only a regular file: a pipe or a device chosen
+  // under a picture's name gives no preview, and never a read that waits.
+  auto donnees = url_donnees_image(*chemin);
+  m.dataUrl = donnees ? *donnees : "";
   return reponse_json(ecrire_media_choisi(m));
 }
 QB_COMMANDE(choisir_image, asynchrone);

@@ -13,6 +13,8 @@
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
 
+namespace fs = std::filesystem;
+
 namespace qb {
 
 namespace {
@@ -132,14 +134,17 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
   auto octets = base64_decoder_strict(a.contenuB64);
   if (!octets) return Echec{octets.erreur()};
 
+  // In place: the real file that the allowed path stands for (saving
+  // through a link writes its target and keeps the link), or the new file
+  // in an allowed folder, written exactly there.
   std::optional<std::string> cible;
+  std::optional<fs::path> reel;
   if (!a.sous && a.chemin) {
-    if (chemin_autorise(app.etat, *a.chemin) ||
-        // Only the kinds of files the program writes itself may be created
-        // beside an allowed file without a dialog.
-        (extension_ecrite(a.ext) && nouveau_fichier_permis(app.etat, *a.chemin, a.ext))) {
-      cible = *a.chemin;
-    }
+    reel = entree_autorisee(app.etat, *a.chemin);
+    // Only the kinds of files the program writes itself may be created
+    // beside an allowed file without a dialog.
+    if (!reel && extension_ecrite(a.ext)) reel = nouveau_fichier_permis(app.etat, *a.chemin, a.ext);
+    if (reel) cible = *a.chemin;
   }
   if (!cible) {
     DialogueFichier d = dialogue_un_filtre(a.filtre, {a.ext});
@@ -148,8 +153,15 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
     if (!cible) return reponse_nulle();
   }
 
-  autoriser_chemin(app.etat, *cible);
-  auto r = ecrire_fichier_contenu(*cible, *octets);
+  Resultat<void> r;
+  if (reel && !est_adresse_contenu(*cible)) {
+    autoriser_entree(app.etat, *reel);
+    VerrouEcriture verrou(reel->native());
+    r = ecrire_atomique_reel(verrou, *reel, *octets);
+  } else {
+    autoriser_chemin(app.etat, *cible);
+    r = ecrire_fichier_contenu(*cible, *octets);
+  }
   if (!r) return Echec{r.erreur()};
   recents_ajouter(app.plateforme, *cible);
   return reponse_texte(*cible);

@@ -21,7 +21,7 @@ namespace qb {
 namespace {
 
 // Copies every record into `dossier`, taking from the root folder's tree
-// what the user did not choose in this session (`media_permis`).
+// what the user did not choose in this session (`source_media`).
 std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias,
                                      const fs::path& dossier,
                                      const std::optional<fs::path>& racine) {
@@ -38,11 +38,10 @@ namespace commandes {
 // the student page, written where the user chooses, with its media and cited
 // files beside it, then opened.
 Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
-  // An exercise path the user never chose counts as none.
-  std::optional<std::string> exercice;
-  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) exercice = a.cheminExercice;
-  std::optional<fs::path> dossier_exercice;
-  if (exercice) dossier_exercice = fs::path(*exercice).parent_path();
+  // An exercise path the user never chose counts as none; the exercise's
+  // folder is that of the real file it stands for.
+  const std::optional<fs::path> dossier_exercice =
+      dossier_exercice_autorise(app.etat, a.cheminExercice);
 
   DialogueFichier d;
   d.filtres.push_back(FiltreFichiers{traduire_natif(app.plateforme, "Page Web (*.htm)"), {"htm"}});
@@ -55,10 +54,10 @@ Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
       *page, std::span(reinterpret_cast<const unsigned char*>(a.html.data()), a.html.size()));
   if (!r) return Echec{r.erreur()};
 
-  const fs::path dossier_page = fs::path(*page).parent_path();
+  // Companions go into the page's real folder.
+  const fs::path dossier_page = normaliser_chemin(*page).parent_path();
   const auto echecs = copier_tous(app.etat, a.medias, dossier_page, dossier_exercice);
-  if (exercice && a.relatifs && dossier_exercice)
-    copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
+  if (a.relatifs && dossier_exercice) copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier_page);
   if (!echecs.empty()) {
     montrer_echecs_medias(
@@ -85,10 +84,10 @@ struct ArgumentsCopierMedias {
 };
 
 Reponse copier_medias(Application& app, const ArgumentsCopierMedias& a) {
-  if (!chemin_autorise(app.etat, a.cheminFichier))
-    return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
+  const auto dossier_exercice = dossier_exercice_autorise(app.etat, a.cheminFichier);
+  if (!dossier_exercice) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
   if (est_adresse_contenu(a.cheminFichier)) return reponse_nulle();
-  const fs::path dossier = fs::path(a.cheminFichier).parent_path();
+  const fs::path& dossier = *dossier_exercice;
   const auto echecs = copier_tous(app.etat, a.medias, dossier, dossier);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier);
   if (echecs.empty()) return reponse_nulle();

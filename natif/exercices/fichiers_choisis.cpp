@@ -16,7 +16,7 @@ namespace {
 // The picture test: the real file (links resolved) is a picture lying in the
 // very folder of an allowed file. Answers the path to read, or nothing.
 std::optional<fs::path> image_voisine_permise(Etat& etat, std::string_view chemin) {
-  if (!est_image(chemin)) return std::nullopt;
+  if (!est_image(chemin) || !sans_nul(chemin)) return std::nullopt;
   fs::path donne{std::string(chemin)};
   if (!donne.has_relative_path() || donne.parent_path().empty()) return std::nullopt;
   fs::path reel;
@@ -36,21 +36,13 @@ std::optional<fs::path> image_voisine_permise(Etat& etat, std::string_view chemi
 }  // namespace
 
 Resultat<std::string> lire_base64(Etat& etat, std::string_view chemin) {
-  std::string a_lire(chemin);
-  if (!chemin_autorise(etat, chemin)) {
-    auto image = image_voisine_permise(etat, chemin);
-    if (!image) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
-    a_lire = image->native();
-  }
-  auto octets = lire_fichier(a_lire);
-  if (!octets) {
-    // The error names the file as the page gave it.
-    std::string texte = octets.erreur();
-    std::string prefixe = nom_affiche(a_lire) + " : ";
-    if (texte.rfind(prefixe, 0) == 0)
-      texte = nom_affiche(chemin) + " : " + texte.substr(prefixe.size());
-    return Echec{texte};
-  }
+  // The file read is the allowed entry (or the picture) the test found,
+  // reached through no link: a link changed since cannot turn the read.
+  auto reel = entree_autorisee(etat, chemin);
+  if (!reel) reel = image_voisine_permise(etat, chemin);
+  if (!reel) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
+  auto octets = lire_fichier_reel(*reel, chemin);
+  if (!octets) return Echec{octets.erreur()};
   return base64_encoder(*octets);
 }
 

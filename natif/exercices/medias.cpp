@@ -1,9 +1,12 @@
 #include "exercices/medias.hpp"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
 #include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
@@ -18,44 +21,68 @@ namespace qb {
 
 namespace {
 
+// Whether something (a link included) stands at the path.
 bool existe(const fs::path& p) {
   std::error_code ec;
-  return fs::exists(p, ec);
+  return fs::exists(fs::symlink_status(p, ec));
 }
 
-// Whether `interieur` (canonical) lies inside `dossier` (canonical); the
-// folder itself counts as inside.
-bool est_dedans(const fs::path& interieur, const fs::path& dossier) {
-  auto i = interieur.begin();
-  for (auto d = dossier.begin(); d != dossier.end(); ++d, ++i)
-    if (i == interieur.end() || *i != *d) return false;
-  return true;
-}
-
+// The extensions that pages cite (moteur/chemins.mjs), then the one a picture
+// chosen in the editor may have besides.
 constexpr std::array<std::string_view, 13> EXTENSIONS_MEDIA = {
-    "mp3", "ogg", "wav", "m4a", "mp4", "webm", "png", "jpg", "jpeg", "gif", "bmp", "svg", "webp"};
+    "mp3", "ogg", "wav", "m4a", "mp4", "webm", "jpg", "jpeg", "png", "gif", "webp", "svg", "bmp"};
+constexpr std::size_t NOMBRE_CITEES = 12;
 
-bool extension_media(std::string_view chemin) {
+bool extension_parmi(std::string_view chemin, std::size_t nombre) {
   auto e = extension_fichier(chemin);
   if (!e) return false;
   const std::string m = minuscules(*e);
-  return std::find(EXTENSIONS_MEDIA.begin(), EXTENSIONS_MEDIA.end(), m) != EXTENSIONS_MEDIA.end();
+  return std::find(EXTENSIONS_MEDIA.begin(), EXTENSIONS_MEDIA.begin() + nombre, m) !=
+         EXTENSIONS_MEDIA.begin() + nombre;
+}
+
+// Whether a relative path has a component beginning with "." (a hidden file
+// or folder, "." and ".." included).
+bool composant_cache(const fs::path& relatif) {
+  for (const auto& c : relatif)
+    if (c.native().starts_with('.')) return true;
+  return false;
 }
 
 }  // namespace
 
+bool extension_media(std::string_view chemin) {
+  return extension_parmi(chemin, EXTENSIONS_MEDIA.size());
+}
+
+bool extension_citee(std::string_view chemin) {
+  return extension_parmi(chemin, NOMBRE_CITEES);
+}
+
+std::optional<fs::path> dossier_exercice_autorise(Etat& etat,
+                                                  const std::optional<std::string>& chemin) {
+  if (!chemin) return std::nullopt;
+  const auto entree = entree_autorisee(etat, *chemin);
+  if (!entree || !entree->has_parent_path()) return std::nullopt;
+  return entree->parent_path();
+}
+
 std::optional<std::string> place_media(const Media& media) {
-  if (!nom_simple_sur(media)) return std::nullopt;
+  if (!nom_simple_sur(media) || !extension_media(media.nom)) return std::nullopt;
   const std::string sous = media.dossier.value_or("sounds");
   return sous.empty() ? media.nom : sous + "/" + media.nom;
 }
 
-bool media_permis(Etat& etat, const Media& media, const std::optional<fs::path>& racine) {
+std::optional<fs::path> source_media(Etat& etat, const Media& media,
+                                     const std::optional<fs::path>& racine) {
+  if (auto entree = entree_autorisee(etat, media.source)) return entree;
   // A record the user did not choose in this session (its path came from
   // an exercise file) is taken from the root folder's tree only, and only
-  // when it names a sound, picture or video.
-  return chemin_permis_sous(etat, media.source,
-                            extension_media(media.source) ? racine : std::nullopt);
+  // when it is a sound, picture or video, under its name and its real one.
+  if (!racine || !sans_nul(media.source) || !extension_media(media.source)) return std::nullopt;
+  auto reel = reel_sous(media.source, *racine);
+  if (!reel || !extension_media(reel->native())) return std::nullopt;
+  return reel;
 }
 
 std::string place_citee(std::string_view relatif) {
@@ -66,20 +93,48 @@ std::string place_citee(std::string_view relatif) {
 
 std::optional<fs::path> source_citee(std::string_view relatif, const fs::path& racine) {
   if (!chemin_relatif_sur(relatif)) return std::nullopt;
-  // The real file must lie inside the exercise's folder: a link there
-  // cannot carry a file from elsewhere.
-  auto source = chemin_canonique(racine / place_citee(relatif));
+  const fs::path place = place_citee(relatif);
+  if (!extension_citee(place.native()) || composant_cache(place)) return std::nullopt;
+  // The real file must lie inside the exercise's folder, and be a medium
+  // there too: a link cannot carry in a file from elsewhere, nor a hidden
+  // or other file under a medium's name.
+  auto source = chemin_canonique(racine / place);
   if (!source || !est_dedans(*source, racine)) return std::nullopt;
+  if (!extension_citee(source->native()) || composant_cache(source->lexically_relative(racine)))
+    return std::nullopt;
   return source;
 }
 
 std::optional<std::string> nom_image_jmm(const Media& media) {
   // Only the bare name counts; a name written on another system may carry
   // backslash-separated folders.
+  if (!sans_nul(media.nom)) return std::nullopt;
   std::string nom = nom_affiche(media.nom);
   if (auto barre = nom.rfind('\\'); barre != std::string::npos) nom = nom.substr(barre + 1);
   if (!est_image(nom)) return std::nullopt;
   return nom;
+}
+
+Resultat<fs::path> sous_dossier_reel(const fs::path& destination, std::string_view sous) {
+  const auto base = chemin_canonique(destination);
+  if (!base) return Echec{std::string(std::strerror(ENOENT))};
+  const fs::path& dossier = *base;
+  fs::path courant = dossier;
+  for (const auto& composant : fs::path(std::string(sous))) {
+    if (composant.empty() || composant == ".") continue;
+    {
+      // Created inside the real folder reached so far, through no link.
+      const Descripteur parent = ouvrir_dossier_sans_lien(courant, true);
+      if (!parent) return Echec{std::string(std::strerror(errno))};
+      if (::mkdirat(parent.fd(), composant.c_str(), 0777) != 0 && errno != EEXIST)
+        return Echec{std::string(std::strerror(errno))};
+    }
+    auto reel = chemin_canonique(courant / composant);
+    if (!reel || !est_dedans(*reel, dossier))
+      return Echec{"le dossier « " + std::string(sous) + " » mène hors du dossier de destination"};
+    courant = *reel;
+  }
+  return courant;
 }
 
 void copier_media(const Media& media, const fs::path& destination, std::vector<std::string>& echecs,
@@ -90,15 +145,27 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
     return;
   }
   const fs::path cible = destination / *place;
-  if (media_permis(etat, media, racine)) {
-    auto r = copier_fichier_media(fs::path{media.source}, cible);
-    if (!r) {
-      echecs.push_back(media.nom + " : " + r.erreur());
-    } else if (!*r && !existe(cible)) {
+  const auto source = source_media(etat, media, racine);
+  if (!source) {
+    if (!existe(cible)) echecs.push_back(media.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
+    return;
+  }
+  struct stat st;
+  if (::stat(source->c_str(), &st) != 0) {
+    if (!existe(cible))
       echecs.push_back(media.nom + " : fichier introuvable (" + media.source + ")");
-    }
-  } else if (!existe(cible)) {
-    echecs.push_back(media.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
+    return;
+  }
+  auto dossier = sous_dossier_reel(destination, fs::path(*place).parent_path().native());
+  if (!dossier) {
+    echecs.push_back(media.nom + " : " + dossier.erreur());
+    return;
+  }
+  auto r = copier_fichier_media(*source, *dossier / media.nom);
+  if (!r) {
+    echecs.push_back(media.nom + " : " + r.erreur());
+  } else if (!*r && !existe(cible)) {
+    echecs.push_back(media.nom + " : fichier introuvable (" + media.source + ")");
   }
 }
 
@@ -109,15 +176,14 @@ Resultat<bool> copier_fichier_media(const fs::path& source, const fs::path& cibl
   if (cs && cc && *cs == *cc) return true;
   // From the look at the target to the rename, no other writer of the file.
   VerrouEcriture verrou(cible.native());
-  if (::stat(cible.c_str(), &sc) == 0 && ss.st_size == sc.st_size) {
-    auto a = lire_fichier(source.native()), b = lire_fichier(cible.native());
+  if (::lstat(cible.c_str(), &sc) == 0 && ss.st_size == sc.st_size) {
+    auto a = lire_fichier_reel(source, source.native()),
+         b = lire_fichier_reel(cible, cible.native());
     if (a && b && *a == *b) return true;
   }
-  std::error_code ec;
-  fs::create_directories(cible.parent_path(), ec);
   // Copy beside the target, then rename over it: a failed copy leaves any
   // earlier copy whole.
-  auto r = copier_atomique(verrou, source, cible.native());
+  auto r = copier_atomique(verrou, source, cible);
   if (!r) return Echec{r.erreur()};
   return true;
 }
@@ -127,8 +193,11 @@ void copier_relatifs(const std::vector<std::string>& relatifs, const fs::path& d
   auto racine = chemin_canonique(dossier_exercice);
   if (!racine) return;
   for (const std::string& r : relatifs) {
-    if (auto source = source_citee(r, *racine))
-      (void)copier_fichier_media(*source, dossier_page / place_citee(r));
+    const auto source = source_citee(r, *racine);
+    if (!source) continue;
+    const fs::path place = place_citee(r);
+    const auto dossier = sous_dossier_reel(dossier_page, place.parent_path().native());
+    if (dossier) (void)copier_fichier_media(*source, *dossier / place.filename());
   }
 }
 
@@ -139,10 +208,10 @@ void ecrire_image_jmm(const Media& media, const fs::path& dossier) {
   auto octets = base64_decoder(media.source);
   if (!octets) return;
   VerrouEcriture verrou(cible.native());
-  if (auto actuel = lire_fichier(cible.native()); actuel && *actuel == *octets) return;
+  if (auto actuel = lire_fichier_reel(cible, cible.native()); actuel && *actuel == *octets) return;
   // Through a temporary file and a rename: a write that fails half-way
   // (full disk, size limit) leaves the earlier picture whole.
-  (void)ecrire_atomique(verrou, cible.native(), *octets);
+  (void)ecrire_atomique_reel(verrou, cible, *octets);
 }
 
 void montrer_echecs_medias(Plateforme& plateforme, std::string_view entete, GenreBoite genre,

@@ -22,21 +22,39 @@ inline constexpr std::string_view TEXTE_NOM_REFUSE = " : nom de fichier refusé"
 inline constexpr std::string_view TEXTE_MEDIA_NON_CHOISI =
     " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
 
+// Whether a path or name ends with the extension of a sound, picture or
+// video (mp3, ogg, wav, m4a, mp4, webm, png, jpg, jpeg, gif, bmp, svg,
+// webp; any letter case).
+bool extension_media(std::string_view chemin);
+// Whether it ends with one of the media extensions that pages cite (the
+// same, without bmp).
+bool extension_citee(std::string_view chemin);
+
+// The folder of the real file that an allowed exercise path stands for (a
+// link elsewhere to the exercise counts as the exercise); none when the path
+// is absent or not allowed. Media and cited files are taken from, and laid
+// beside, that folder only.
+std::optional<std::filesystem::path> dossier_exercice_autorise(
+    Etat& etat, const std::optional<std::string>& chemin);
+
 // The place of a record under a folder: "{dossier}/{nom}" ("sounds" when
 // absent), or `nom` alone for an empty `dossier`; none when `nom_simple_sur`
-// refuses the record.
+// refuses the record or `nom` names no sound, picture or video (a page must
+// not name the files it writes: ".bashrc", another exercise).
 std::optional<std::string> place_media(const Media& media);
 
-// Whether a record may be taken from its source: the source is on the
-// allow-list, or it names a sound, picture or video that lies, links
-// resolved, inside the root folder's tree.
-bool media_permis(Etat& etat, const Media& media,
-                  const std::optional<std::filesystem::path>& racine);
+// The real file a record may be taken from: its source's allow-list entry,
+// or, with a root folder, the real file of a source that lies, links
+// resolved, inside the root folder's tree, when both its name and its real
+// name are a sound's, picture's or video's. None when it may not be taken.
+std::optional<std::filesystem::path> source_media(
+    Etat& etat, const Media& media, const std::optional<std::filesystem::path>& racine);
 
 // The real file behind a path cited by a page, inside the exercise's folder
 // (`racine`, canonical): the path is safe (`chemin_relatif_sur`), read with
-// "\" as "/" (`place_citee`), and its real target lies inside the folder.
-// None otherwise (missing file included).
+// "\" as "/" (`place_citee`), names a medium that pages cite, has no hidden
+// component (one beginning with "."), and its real file lies inside the
+// folder under such a name too. None otherwise (missing file included).
 std::optional<std::filesystem::path> source_citee(std::string_view relatif,
                                                   const std::filesystem::path& racine);
 // The place of a cited path under a folder: the path with every "\" as "/".
@@ -47,26 +65,39 @@ std::string place_citee(std::string_view relatif);
 // webp).
 std::optional<std::string> nom_image_jmm(const Media& media);
 
-// Copies one record into `destination` (sub-folder `dossier`, "sounds" when
-// absent). Appends at most one French text to `echecs`.
+// The real folder `sous` ("sounds", "media/x") of the folder `dossier`,
+// created when missing: links resolved, it must lie inside the real
+// `dossier` (a linked "sounds" leading elsewhere is refused). The failure
+// text is the system's, or "le dossier « {sous} » mène hors du dossier de
+// destination".
+Resultat<std::filesystem::path> sous_dossier_reel(const std::filesystem::path& dossier,
+                                                  std::string_view sous);
+
+// Copies one record into `destination` (a real folder; sub-folder `dossier`,
+// "sounds" when absent). Appends at most one French text to `echecs`.
 void copier_media(const Media& media, const std::filesystem::path& destination,
                   std::vector<std::string>& echecs, Etat& etat,
                   const std::optional<std::filesystem::path>& racine);
 
 // true: copied, or nothing to do (same file, identical copy); false: the
-// source is missing; error: the system text. The copy goes through a
-// temporary file and a rename, so a failure leaves any earlier copy intact.
+// source is missing; error: the system text. Both paths are real ones (the
+// source as `source_media` answers it, the target in a real folder): the
+// copy follows no link, never replaces anything but a regular file, and goes
+// through a temporary file and a rename, so a failure leaves any earlier
+// copy intact.
 Resultat<bool> copier_fichier_media(const std::filesystem::path& source,
                                     const std::filesystem::path& cible);
 
 // Copies the relative paths a page cites from the exercise's folder to the
-// same places under the page's folder, silently; paths that `source_citee`
-// refuses are skipped.
+// same places under the page's folder (both real), silently; paths that
+// `source_citee` refuses are skipped, and so are those whose folders lead
+// out of the page's folder.
 void copier_relatifs(const std::vector<std::string>& relatifs,
                      const std::filesystem::path& dossier_exercice,
                      const std::filesystem::path& dossier_page);
 
-// Writes the QMap picture (base64 in `source`) into the folder, silently.
+// Writes the QMap picture (base64 in `source`) into the real folder,
+// silently; anything but a regular file already under its name stays.
 void ecrire_image_jmm(const Media& media, const std::filesystem::path& dossier);
 
 // The one box of a command's media failures, titled "Quillamberton": the

@@ -1,7 +1,7 @@
 // The single-exercise SCORM export: the student page, its media, the files
-// it cites and the QMap picture are gathered into a stored archive in
-// memory; then one save dialog, one atomic write, and one box for the media
-// that could not be added.
+// it cites and the QMap picture are gathered (the files opened, not read);
+// then one save dialog, the archive streamed into one atomic write, and one
+// box for the media that could not be added.
 #include <filesystem>
 #include <span>
 #include <string>
@@ -42,9 +42,14 @@ std::string nom_page(std::string_view defautNom) {
   return "index.htm";
 }
 
+// A file of the package: an open file, streamed when the archive is
+// written, or bytes (the QMap picture).
 struct Fichier {
   std::string nom;  // archive name
+  std::optional<FichierOuvert> ouvert;
   Octets octets;
+
+  std::uint64_t taille() const { return ouvert ? ouvert->taille : octets.size(); }
 };
 
 // The media, the cited files and the picture, in that order, with one
@@ -64,16 +69,17 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
       continue;
     }
-    if (!media_permis(etat, m, dossier_exercice)) {
+    const auto source = source_media(etat, m, dossier_exercice);
+    if (!source) {
       c.echecs.push_back(m.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
       continue;
     }
-    auto lu = lire_fichier(m.source);
-    if (!lu) {
-      c.echecs.push_back(m.nom + " : " + lu.erreur());
+    auto ouvert = ouvrir_fichier_reel(*source, m.source);
+    if (!ouvert) {
+      c.echecs.push_back(m.nom + " : " + ouvert.erreur());
       continue;
     }
-    c.fichiers.push_back({*place, std::move(lu).valeur()});
+    c.fichiers.push_back({*place, std::move(ouvert).valeur(), {}});
   }
   // Cited files and the picture are added when they can be, without a word
   // otherwise.
@@ -82,15 +88,15 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       for (const std::string& r : *relatifs) {
         const auto source = source_citee(r, *racine);
         if (!source) continue;
-        auto lu = lire_fichier(source->native());
-        if (lu) c.fichiers.push_back({place_citee(r), std::move(lu).valeur()});
+        auto ouvert = ouvrir_fichier_reel(*source, r);
+        if (ouvert) c.fichiers.push_back({place_citee(r), std::move(ouvert).valeur(), {}});
       }
     }
   }
   if (imageJmm) {
     const auto nom = nom_image_jmm(*imageJmm);
     auto octets = base64_decoder(imageJmm->source);
-    if (nom && octets) c.fichiers.push_back({*nom, std::move(*octets)});
+    if (nom && octets) c.fichiers.push_back({*nom, std::nullopt, std::move(*octets)});
   }
   return c;
 }
@@ -114,11 +120,9 @@ struct ArgumentsExporterScorm : ArgumentsPage {
 };
 
 Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
-  // An exercise path the user never chose counts as none.
-  std::optional<fs::path> dossier_exercice;
-  if (a.cheminExercice && chemin_autorise(app.etat, *a.cheminExercice)) {
-    dossier_exercice = fs::path(*a.cheminExercice).parent_path();
-  }
+  // An exercise path the user never chose counts as none; the exercise's
+  // folder is that of the real file it stands for.
+  const auto dossier_exercice = dossier_exercice_autorise(app.etat, a.cheminExercice);
   const std::string page = nom_page(a.defautNom);
   Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs);
 
@@ -129,14 +133,11 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
   const std::string manifeste =
       v2004 ? manifeste_scorm2004(a.titre, page, noms) : manifeste_scorm12(a.titre, page, noms);
 
-  std::vector<EntreeZip> entrees{{"imsmanifest.xml", octets_de(manifeste)},
-                                 {page, octets_de(texte_page)}};
-  for (const Fichier& f : c.fichiers) entrees.push_back({f.nom, f.octets});
-  auto archive = fabriquer_zip(entrees);
-  if (!archive) return Echec{archive.erreur()};
-  // The collected bytes are in the archive now.
-  c.fichiers.clear();
-  c.fichiers.shrink_to_fit();
+  // What the format cannot hold is refused before the dialog.
+  std::vector<TailleZip> tailles{{"imsmanifest.xml", manifeste.size()},
+                                 {page, texte_page.size()}};
+  for (const Fichier& f : c.fichiers) tailles.push_back({f.nom, f.taille()});
+  if (auto v = verifier_zip(tailles); !v) return Echec{v.erreur()};
 
   DialogueFichier d;
   d.filtres.push_back(
@@ -146,7 +147,17 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
   const auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
 
-  auto ecrit = ecrire_fichier_contenu(*chemin, *archive);
+  auto ecrit = ecrire_fichier_flux(*chemin, [&](int fd) -> Resultat<void> {
+    EcrivainZip z(fd);
+    if (auto r = z.ajouter("imsmanifest.xml", octets_de(manifeste)); !r) return r;
+    if (auto r = z.ajouter(page, octets_de(texte_page)); !r) return r;
+    for (const Fichier& f : c.fichiers) {
+      auto r = f.ouvert ? z.ajouter(f.nom, f.ouvert->fd.fd(), f.ouvert->taille)
+                        : z.ajouter(f.nom, f.octets);
+      if (!r) return r;
+    }
+    return z.terminer();
+  });
   if (!ecrit) return Echec{ecrit.erreur()};
   if (!c.echecs.empty()) {
     montrer_echecs_medias(app.plateforme, ENTETE_ECHECS, GenreBoite::information, c.echecs);

@@ -1,20 +1,15 @@
 #include "export/zip.hpp"
 
-#include <array>
+#include <fcntl.h>
+#include <unistd.h>
+#include <zlib.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace qb {
 
 namespace {
-
-constexpr std::array<std::uint32_t, 256> TABLE_CRC = [] {
-  std::array<std::uint32_t, 256> t{};
-  for (std::uint32_t n = 0; n < 256; ++n) {
-    std::uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    t[n] = c;
-  }
-  return t;
-}();
 
 // 1980-01-01 00:00:00 as DOS time and date words.
 constexpr std::uint16_t HEURE_DOS = 0;
@@ -22,6 +17,9 @@ constexpr std::uint16_t DATE_DOS = 33;
 
 constexpr std::uint64_t MAX_16 = 0xFFFF;
 constexpr std::uint64_t MAX_32 = 0xFFFFFFFF;
+
+// What is read of a file at a time when it is streamed into an archive.
+constexpr std::size_t MORCEAU = std::size_t{1} << 20;
 
 void mot16(Octets& o, std::uint64_t v) {
   o.push_back(static_cast<unsigned char>(v & 0xFF));
@@ -62,73 +60,215 @@ void champs_communs(Octets& o, std::uint32_t crc, std::uint64_t taille,
   mot16(o, 0);
 }
 
-// The archive's size, or why the format cannot hold the entries.
-Resultat<std::uint64_t> verifier_tailles(std::span<const EntreeZip> entrees) {
-  if (entrees.size() > MAX_16)
-    return Echec{"archive impossible : " + std::to_string(entrees.size()) +
-                 " fichiers, le format ZIP en admet au plus 65 535"};
-  std::uint64_t locaux = 0, central = 0;
-  for (const EntreeZip& e : entrees) {
-    if (e.nom.size() > MAX_16)
-      return Echec{"archive impossible : le nom « " + nom_court(e.nom) +
-                   " » dépasse les 65 535 octets que le format ZIP admet"};
-    if (e.donnees.size() > MAX_32)
-      return Echec{"archive impossible : " + nom_court(e.nom) +
-                   " pèse 4 Gio ou plus, le format ZIP n'en admet pas autant"};
-    locaux += 30 + e.nom.size() + e.donnees.size();
-    central += 46 + e.nom.size();
-  }
-  if (locaux > MAX_32 || central > MAX_32)
-    return Echec{"archive impossible : l'ensemble dépasse les 4 Gio que le format ZIP admet"};
-  return locaux + central + 22;
+Echec trop_d_entrees(std::uint64_t n) {
+  return Echec{"archive impossible : " + std::to_string(n) +
+               " fichiers, le format ZIP en admet au plus 65 535"};
+}
+
+Echec trop_grand_ensemble() {
+  return Echec{"archive impossible : l'ensemble dépasse les 4 Gio que le format ZIP admet"};
+}
+
+// Why one entry cannot be held by the format's fields, if it cannot.
+std::optional<Echec> refus_entree(std::string_view nom, std::uint64_t taille) {
+  if (nom.size() > MAX_16)
+    return Echec{"archive impossible : le nom « " + nom_court(nom) +
+                 " » dépasse les 65 535 octets que le format ZIP admet"};
+  if (taille > MAX_32)
+    return Echec{"archive impossible : " + nom_court(nom) +
+                 " pèse 4 Gio ou plus, le format ZIP n'en admet pas autant"};
+  return std::nullopt;
 }
 
 }  // namespace
 
-std::uint32_t crc32(std::span<const unsigned char> donnees) {
-  std::uint32_t c = 0xFFFFFFFFu;
-  for (unsigned char b : donnees) c = TABLE_CRC[(c ^ b) & 0xFF] ^ (c >> 8);
-  return c ^ 0xFFFFFFFFu;
+std::uint32_t crc32(std::uint32_t precedent, std::span<const unsigned char> donnees) {
+  return static_cast<std::uint32_t>(::crc32_z(precedent, donnees.data(), donnees.size()));
 }
 
-Resultat<Octets> fabriquer_zip(std::span<const EntreeZip> entrees) {
-  const auto taille = verifier_tailles(entrees);
-  if (!taille) return Echec{taille.erreur()};
+std::uint32_t crc32(std::span<const unsigned char> donnees) {
+  return crc32(0, donnees);
+}
 
-  // One allocation of the whole archive: growing it step by step copies
-  // large media several times over.
-  Octets sortie, central;
-  sortie.reserve(*taille);
-  std::uint64_t decalage = 0;
-  for (const EntreeZip& e : entrees) {
-    const std::uint32_t crc = crc32(e.donnees);
-    mot32(sortie, 0x04034B50);
-    champs_communs(sortie, crc, e.donnees.size(), e.nom.size());
-    octets(sortie, e.nom);
-    sortie.insert(sortie.end(), e.donnees.begin(), e.donnees.end());
+Resultat<std::uint64_t> verifier_zip(std::span<const TailleZip> entrees) {
+  if (entrees.size() > MAX_16) return trop_d_entrees(entrees.size());
+  std::uint64_t locaux = 0, central = 0;
+  for (const TailleZip& e : entrees) {
+    if (auto refus = refus_entree(e.nom, e.taille)) return *refus;
+    locaux += 30 + e.nom.size() + e.taille;
+    central += 46 + e.nom.size();
+  }
+  if (locaux > MAX_32 || central > MAX_32) return trop_grand_ensemble();
+  return locaux + central + 22;
+}
 
+// Where the records go (memory or a file), the running offsets and the
+// central directory built as entries come.
+struct EcrivainZip::Etat {
+  Octets* memoire = nullptr;
+  int fichier = -1;
+  std::uint64_t position = 0;  // where the next local record starts
+  std::uint64_t entrees = 0;
+  Octets central;
+  Octets tampon;  // a record's header, then the chunks of a streamed file
+  bool termine = false;
+
+  // Writes at the end; the system text when the file refuses.
+  Resultat<void> ecrire(std::span<const unsigned char> o) {
+    if (!memoire) return ecrire_tout(fichier, o);
+    memoire->insert(memoire->end(), o.begin(), o.end());
+    return {};
+  }
+
+  // Starts written bytes of a file on their way to the disk (a hint: its
+  // failure is the final flush's to report), so that the flush that ends an
+  // atomic write has little left to wait for.
+  void vers_le_disque(std::uint64_t debut, std::size_t taille) const {
+    if (!memoire) ::sync_file_range(fichier, static_cast<off_t>(debut), static_cast<off_t>(taille),
+                                    SYNC_FILE_RANGE_WRITE);
+  }
+
+  // Writes over bytes already written at `ou`.
+  Resultat<void> reecrire(std::uint64_t ou, std::span<const unsigned char> o) {
+    if (memoire) {
+      std::copy(o.begin(), o.end(), memoire->begin() + static_cast<std::ptrdiff_t>(ou));
+      return {};
+    }
+    while (!o.empty()) {
+      const ssize_t n = ::pwrite(fichier, o.data(), o.size(), static_cast<off_t>(ou));
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        return Echec{std::strerror(errno)};
+      }
+      o = o.subspan(static_cast<std::size_t>(n));
+      ou += static_cast<std::uint64_t>(n);
+    }
+    return {};
+  }
+
+  // Where an entry's two records start: the local one in the archive, the
+  // central one in `central`.
+  struct Debuts {
+    std::uint64_t local;
+    std::size_t central;
+  };
+
+  // Checks the entry against the format's limits, writes its local header
+  // and adds its central record.
+  Resultat<Debuts> commencer(std::string_view nom, std::uint64_t taille, std::uint32_t crc) {
+    if (termine) return Echec{"archive déjà terminée"};
+    if (entrees + 1 > MAX_16) return trop_d_entrees(entrees + 1);
+    if (auto refus = refus_entree(nom, taille)) return *refus;
+    if (position + 30 + nom.size() + taille > MAX_32 || central.size() + 46 + nom.size() > MAX_32)
+      return trop_grand_ensemble();
+    tampon.clear();
+    mot32(tampon, 0x04034B50);
+    champs_communs(tampon, crc, taille, nom.size());
+    octets(tampon, nom);
+    if (auto r = ecrire(tampon); !r) return Echec{r.erreur()};
+    const Debuts d{position, central.size()};
     mot32(central, 0x02014B50);
     mot16(central, 20);  // made by: version 2.0, high byte 0
-    champs_communs(central, crc, e.donnees.size(), e.nom.size());
+    champs_communs(central, crc, taille, nom.size());
     mot16(central, 0);  // comment length
     mot16(central, 0);  // disk number start
     mot16(central, 0);  // internal attributes
     mot32(central, 0);  // external attributes
-    mot32(central, decalage);
-    octets(central, e.nom);
-
-    decalage += 30 + e.nom.size() + e.donnees.size();
+    mot32(central, d.local);
+    octets(central, nom);
+    position += 30 + nom.size() + taille;
+    ++entrees;
+    return d;
   }
-  const std::uint64_t taille_central = central.size();
-  sortie.insert(sortie.end(), central.begin(), central.end());
-  mot32(sortie, 0x06054B50);
-  mot16(sortie, 0);
-  mot16(sortie, 0);
-  mot16(sortie, entrees.size());
-  mot16(sortie, entrees.size());
-  mot32(sortie, taille_central);
-  mot32(sortie, decalage);
-  mot16(sortie, 0);
+
+  // The checksum of an entry, known once its data is written, in both its
+  // records (14 bytes into the local one, 16 into the central one).
+  Resultat<void> completer(const Debuts& d, std::uint32_t crc) {
+    Octets o;
+    mot32(o, crc);
+    std::copy(o.begin(), o.end(), central.begin() + static_cast<std::ptrdiff_t>(d.central + 16));
+    return reecrire(d.local + 14, o);
+  }
+};
+
+EcrivainZip::EcrivainZip(Octets& memoire) : e_(std::make_unique<Etat>()) {
+  e_->memoire = &memoire;
+}
+
+EcrivainZip::EcrivainZip(int fichier) : e_(std::make_unique<Etat>()) {
+  e_->fichier = fichier;
+}
+
+EcrivainZip::~EcrivainZip() = default;
+
+Resultat<void> EcrivainZip::ajouter(std::string_view nom, std::span<const unsigned char> donnees) {
+  auto debut = e_->commencer(nom, donnees.size(), crc32(donnees));
+  if (!debut) return Echec{debut.erreur()};
+  return e_->ecrire(donnees);
+}
+
+Resultat<void> EcrivainZip::ajouter(std::string_view nom, int source, std::uint64_t taille) {
+  auto debut = e_->commencer(nom, taille, 0);
+  if (!debut) return Echec{debut.erreur()};
+  const auto change = [&] {
+    return Echec{std::string(nom) + " : le fichier a changé pendant la création de l'archive"};
+  };
+  e_->tampon.resize(MORCEAU);
+  const std::uint64_t donnees = debut->local + 30 + nom.size();
+  std::uint32_t crc = 0;
+  std::uint64_t reste = taille;
+  // One byte more than announced is asked for at the end: a file that has
+  // grown is caught as one that has shrunk.
+  while (true) {
+    const std::size_t voulu = static_cast<std::size_t>(std::min<std::uint64_t>(reste + 1, MORCEAU));
+    const ssize_t n = ::read(source, e_->tampon.data(), voulu);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Echec{std::string(nom) + " : " + std::strerror(errno)};
+    }
+    if (n == 0) break;
+    if (static_cast<std::uint64_t>(n) > reste) return change();
+    const std::span<const unsigned char> lu(e_->tampon.data(), static_cast<std::size_t>(n));
+    crc = crc32(crc, lu);
+    if (auto r = e_->ecrire(lu); !r) return r;
+    e_->vers_le_disque(donnees + (taille - reste), lu.size());
+    reste -= static_cast<std::uint64_t>(n);
+  }
+  if (reste != 0) return change();
+  return e_->completer(*debut, crc);
+}
+
+Resultat<void> EcrivainZip::terminer() {
+  if (e_->termine) return Echec{"archive déjà terminée"};
+  e_->termine = true;
+  Octets fin;
+  mot32(fin, 0x06054B50);
+  mot16(fin, 0);
+  mot16(fin, 0);
+  mot16(fin, e_->entrees);
+  mot16(fin, e_->entrees);
+  mot32(fin, e_->central.size());
+  mot32(fin, e_->position);
+  mot16(fin, 0);
+  if (auto r = e_->ecrire(e_->central); !r) return r;
+  return e_->ecrire(fin);
+}
+
+Resultat<Octets> fabriquer_zip(std::span<const EntreeZip> entrees) {
+  std::vector<TailleZip> tailles;
+  tailles.reserve(entrees.size());
+  for (const EntreeZip& e : entrees) tailles.push_back({e.nom, e.donnees.size()});
+  const auto taille = verifier_zip(tailles);
+  if (!taille) return Echec{taille.erreur()};
+
+  // One allocation of the whole archive: growing it step by step copies
+  // large media several times over.
+  Octets sortie;
+  sortie.reserve(*taille);
+  EcrivainZip z(sortie);
+  for (const EntreeZip& e : entrees)
+    if (auto r = z.ajouter(e.nom, e.donnees); !r) return Echec{r.erreur()};
+  if (auto r = z.terminer(); !r) return Echec{r.erreur()};
   return sortie;
 }
 

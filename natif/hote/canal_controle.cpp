@@ -146,17 +146,19 @@ void attendre_etat(GtkWidget* d, std::string quoi, std::function<bool(GtkWidget*
       a);
 }
 
+std::string texte_glib(gchar* t) {
+  std::string r = t ? t : "";
+  g_free(t);
+  return r;
+}
+
 // As the user does: the dialog's accept button.
 void accepter(GtkWidget* dialogue) {
   if (GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialogue), GTK_RESPONSE_ACCEPT))
     gtk_button_clicked(GTK_BUTTON(b));
 }
 
-std::string texte_glib(gchar* t) {
-  std::string r = t ? t : "";
-  g_free(t);
-  return r;
-}
+
 
 std::vector<std::string> noms_choisis(GtkWidget* d) {
   std::vector<std::string> r;
@@ -307,21 +309,38 @@ void executer_ordre(const json& o) {
       g_slist_free(filtres);
     }
     std::optional<std::string> nom;
-    if (e.contains("nom")) {
-      nom = e["nom"].get<std::string>();
-      gtk_file_chooser_set_current_name(fc, nom->c_str());
-    }
-    // As the user does: the accept button once the chooser shows the folder
-    // and the typed name.
+    if (e.contains("nom")) nom = e["nom"].get<std::string>();
+    // As the user does: the name is typed once the chooser shows its folder
+    // (settling on a folder may clear a name typed earlier), then the accept
+    // button once the name is there.
     attendre_etat(
         d, "nom saisi",
         [dossier, nom](GtkWidget* w) {
-          // The chooser has settled on a folder (the one asked for, if any):
-          // until then the typed name belongs to no folder.
           GtkFileChooser* c = GTK_FILE_CHOOSER(w);
           const std::string courant = texte_glib(gtk_file_chooser_get_current_folder(c));
           if (courant.empty() || (dossier && courant != *dossier)) return false;
-          return !nom || texte_glib(gtk_file_chooser_get_current_name(c)) == *nom;
+          if (!nom) return true;
+          // Typed into the name entry as a whole, as pasted (not completed
+          // from the folder's files): the chooser hears of it and makes its
+          // accept button usable.
+          std::vector<GtkWidget*> entrees;
+          collecter(
+              w, [](GtkWidget* x) -> bool { return GTK_IS_ENTRY(x) && gtk_widget_get_mapped(x); },
+              entrees);
+          if (entrees.empty()) return false;
+          GtkEntry* entree = GTK_ENTRY(entrees.front());
+          if (*nom != gtk_entry_get_text(entree)) {
+            if (GtkEntryCompletion* comp = gtk_entry_get_completion(entree)) {
+              gtk_entry_completion_set_inline_completion(comp, FALSE);
+              gtk_entry_completion_set_popup_completion(comp, FALSE);
+            }
+            gtk_widget_grab_focus(GTK_WIDGET(entree));
+            gtk_entry_set_text(entree, nom->c_str());
+            return false;
+          }
+          GtkWidget* b = gtk_dialog_get_widget_for_response(GTK_DIALOG(w), GTK_RESPONSE_ACCEPT);
+          return texte_glib(gtk_file_chooser_get_current_name(c)) == *nom && b &&
+                 gtk_widget_is_sensitive(b);
         },
         accepter);
   } else if (o.contains("annuler")) {

@@ -469,7 +469,7 @@ struct Gtk {
 
     GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     f->fenetre = w;
-    gtk_window_set_title(GTK_WINDOW(w), d.titre.c_str());
+    gtk_window_set_title(GTK_WINDOW(w), titre_affichable(d.titre).c_str());
     gtk_window_set_default_size(GTK_WINDOW(w), static_cast<int>(d.largeur + 0.5),
                                 static_cast<int>(d.hauteur + 0.5));
     gtk_window_set_resizable(GTK_WINDOW(w), d.redimensionnable);
@@ -615,24 +615,23 @@ struct Gtk {
 
   static void dialogue_fichier_ici(HoteGtk& h, DialogueFichier d,
                                    std::function<void(ReponseDialogueFichier)> rappel) {
+    // Button labels in the interface language, with their access key.
     GtkFileChooserAction action = GTK_FILE_CHOOSER_ACTION_OPEN;
-    const char* accepter = "Ouvrir";
+    std::string lib_accepter = "_" + traduire_natif(h, "Ouvrir");
     switch (d.genre) {
       case GenreDialogueFichier::ouvrir:
       case GenreDialogueFichier::ouvrir_plusieurs: break;
       case GenreDialogueFichier::enregistrer:
         action = GTK_FILE_CHOOSER_ACTION_SAVE;
-        accepter = "Enregistrer";
+        lib_accepter = "_" + traduire_natif(h, "Enregistrer");
         break;
       case GenreDialogueFichier::dossier:
         action = GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER;
-        accepter = "Choisir";
+        lib_accepter = "_" + traduire_natif(h, "Choisir");
         break;
     }
-    // Button labels in the interface language, with their access key.
-    const std::string lib_accepter = "_" + traduire_natif(h, accepter);
     const std::string lib_annuler = "_" + traduire_natif(h, "Annuler");
-    const std::string titre = d.titre.value_or("");
+    const std::string titre = titre_affichable(d.titre.value_or(""));
     GtkWidget* dlg = gtk_file_chooser_dialog_new(
         titre.c_str(), fenetre_active(h), action, lib_annuler.c_str(), GTK_RESPONSE_CANCEL,
         lib_accepter.c_str(), GTK_RESPONSE_ACCEPT, nullptr);
@@ -720,7 +719,7 @@ struct Gtk {
     GtkWidget* dlg = gtk_message_dialog_new(parent, GtkDialogFlags(0), type,
                                             d.libelles.empty() ? GTK_BUTTONS_OK : GTK_BUTTONS_NONE,
                                             "%s", d.texte.c_str());
-    gtk_window_set_title(GTK_WINDOW(dlg), d.titre.c_str());
+    gtk_window_set_title(GTK_WINDOW(dlg), titre_affichable(d.titre).c_str());
     gtk_window_set_position(GTK_WINDOW(dlg),
                             parent ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_window_set_icon_name(GTK_WINDOW(dlg), NOM_ICONE);
@@ -743,7 +742,7 @@ struct Gtk {
       static const char* genres[] = {"information", "avertissement", "erreur"};
       h.observateur_->dialogue_ouvert(dlg, json{{"genre", "boite"},
                                                 {"type", genres[static_cast<int>(d.genre)]},
-                                                {"titre", d.titre},
+                                                {"titre", titre_affichable(d.titre)},
                                                 {"texte", d.texte},
                                                 {"boutons", d.libelles}}
                                                .dump());
@@ -854,7 +853,7 @@ Resultat<void> HoteGtk::definir_titre(const std::string& label, const std::strin
   Resultat<void> r;
   sur_boucle([&] {
     if (Fenetre* f = trouver(label))
-      gtk_window_set_title(GTK_WINDOW(f->fenetre), titre.c_str());
+      gtk_window_set_title(GTK_WINDOW(f->fenetre), titre_affichable(titre).c_str());
     else
       r = Echec{"fenêtre introuvable : " + label};
   });

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "socle/texte_utf8.hpp"
+
 namespace fs = std::filesystem;
 
 namespace qb {
@@ -30,6 +32,17 @@ DossiersXdg dossiers_xdg(
   if (!d.donnees_locales && maison) d.donnees_locales = *maison / ".local" / "share";
   d.temporaire = absolue("TMPDIR").value_or("/tmp");
   return d;
+}
+
+std::string titre_affichable(std::string_view titre) {
+  constexpr std::size_t MAXIMUM = 1000;
+  std::size_t caracteres = 0, i = 0;
+  for (; i < titre.size(); ++i) {
+    // Each byte that begins a character (no continuation byte) counts.
+    if ((static_cast<unsigned char>(titre[i]) & 0xC0) != 0x80 && caracteres++ == MAXIMUM) break;
+  }
+  if (i == titre.size()) return utf8::assainir(titre);
+  return utf8::assainir(titre.substr(0, i)) + "\u2026";
 }
 
 }  // namespace qb

@@ -28,6 +28,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "socle/resultat.hpp"
@@ -97,6 +98,12 @@ struct DialogueFichier {
 using ReponseDialogueFichier = std::optional<std::vector<std::string>>;
 
 enum class GenreBoite { information, avertissement, erreur };
+
+// A title as windows and boxes show it: its first 1,000 characters, an
+// ellipsis after a cut, invalid UTF-8 replaced. Titles come from pages, and
+// the windowing system answers a very long one with an error that ends the
+// program, so every title goes through here before it reaches the desktop.
+std::string titre_affichable(std::string_view titre);
 
 // Every text of a dialog or message box (title, message, labels, filter
 // names) is plain text, shown as it stands: never markup, never a format.

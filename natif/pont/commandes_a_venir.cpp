@@ -6,26 +6,12 @@
 
 namespace qb::commandes {
 
-// ---------------------------------------------------------------- manual, updates
+// ---------------------------------------------------------------- manual
 
 Reponse ouvrir_manuel(Application&) {
   return reponse_non_disponible("ouvrir_manuel");
 }
 QB_COMMANDE(ouvrir_manuel, asynchrone);
-
-struct ArgumentsInstallerMaj {
-  std::string url;
-  std::uint64_t taille = 0;
-  static constexpr auto champs() {
-    return std::tuple{champ("url", &ArgumentsInstallerMaj::url),
-                      champ("taille", &ArgumentsInstallerMaj::taille)};
-  }
-};
-
-Reponse installer_maj(Application&, const ArgumentsInstallerMaj&) {
-  return reponse_non_disponible("installer_maj");
-}
-QB_COMMANDE(installer_maj, asynchrone);
 
 // ---------------------------------------------------------------- AI-assisted filling
 

@@ -127,8 +127,19 @@ std::optional<std::string> chemin_relatif(std::string_view base, std::string_vie
   return r;
 }
 
+bool sans_nul(std::string_view texte) {
+  return texte.find('\0') == std::string_view::npos;
+}
+
+bool est_dedans(const fs::path& interieur, const fs::path& dossier) {
+  auto i = interieur.begin();
+  for (auto d = dossier.begin(); d != dossier.end(); ++d, ++i)
+    if (i == interieur.end() || *i != *d) return false;
+  return true;
+}
+
 bool chemin_relatif_sur(std::string_view t) {
-  if (t.empty()) return false;
+  if (t.empty() || !sans_nul(t)) return false;
   if (t.find(':') != std::string_view::npos) return false;
   if (t.front() == '/' || t.front() == '\\') return false;
   std::size_t i = 0;
@@ -162,7 +173,7 @@ std::string nom_sur(std::string_view texte) {
 
 bool nom_fichier_simple(std::string_view n) {
   if (n.empty() || n == "." || n == "..") return false;
-  if (nom_affiche(n) != n) return false;
+  if (nom_affiche(n) != n || !sans_nul(n)) return false;
   return n.find_first_of("/:\\") == std::string_view::npos;
 }
 
@@ -247,7 +258,7 @@ Resultat<std::string> url_donnees_image(std::string_view chemin) {
 }
 
 std::optional<fs::path> chemin_canonique(const fs::path& chemin) {
-  if (chemin.empty()) return std::nullopt;
+  if (chemin.empty() || !sans_nul(chemin.native())) return std::nullopt;
   // realpath: absolute, every link resolved; only for a path that exists.
   std::unique_ptr<char, decltype(&std::free)> r(realpath(chemin.c_str(), nullptr), &std::free);
   if (!r) return std::nullopt;

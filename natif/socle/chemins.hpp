@@ -11,12 +11,23 @@
 
 namespace qb {
 
-// The canonical form (realpath), when the path exists.
+// Whether a path or name text holds no U+0000: the system stops a path at
+// that character, so a text holding one would name another file than the
+// one checked.
+bool sans_nul(std::string_view texte);
+
+// The canonical form (realpath), when the path exists (never for a path
+// holding U+0000).
 std::optional<std::filesystem::path> chemin_canonique(const std::filesystem::path& chemin);
 // Canonical form; else canonical folder joined with the name as given; else
 // the path unchanged (empty and "." components dropped). Two spellings of one
 // file ("a/../a/x", a linked folder) give the same normalised path.
 std::filesystem::path normaliser_chemin(std::string_view chemin);
+
+// Whether `interieur` lies inside `dossier`, component by component (both
+// taken as they stand, so both should be canonical); the folder itself
+// counts as inside.
+bool est_dedans(const std::filesystem::path& interieur, const std::filesystem::path& dossier);
 
 // Relative path ("/" separators) from a folder to a file; nothing when the
 // two do not share their first component or are the same path.
@@ -29,7 +40,7 @@ bool chemin_relatif_sur(std::string_view texte);
 std::string nom_sur(std::string_view texte);
 
 // Whether a text is a bare file name: not empty, not "." or "..", valid
-// UTF-8, without "/", "\" or ":".
+// UTF-8, without "/", "\", ":" or U+0000.
 bool nom_fichier_simple(std::string_view nom);
 
 // Whether a `Media` record's name and sub-folder are safe to write.

@@ -19,17 +19,6 @@ namespace {
 
 constexpr std::uintmax_t TAILLE_MAX_JOURNAL = 1000000;
 
-// Closes a descriptor when it goes out of scope.
-struct Descripteur {
-  int fd = -1;
-  explicit Descripteur(int f) : fd(f) {}
-  ~Descripteur() {
-    if (fd >= 0) ::close(fd);
-  }
-  Descripteur(const Descripteur&) = delete;
-  Descripteur& operator=(const Descripteur&) = delete;
-};
-
 }  // namespace
 
 std::optional<fs::path> dossier_donnees(Systeme& systeme) {
@@ -79,21 +68,25 @@ void log_erreur(Systeme& systeme, std::string_view module, std::string_view mess
   auto temp = dossier_temp_utilisateur(systeme);
   if (!temp) return;
   Descripteur racine(::open(temp->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (racine.fd < 0) return;
-  if (::mkdirat(racine.fd, "Quillamberton-logs", 0700) != 0 && errno != EEXIST) return;
+  if (!racine) return;
+  if (::mkdirat(racine.fd(), "Quillamberton-logs", 0700) != 0 && errno != EEXIST) return;
   Descripteur dossier(
-      ::openat(racine.fd, "Quillamberton-logs", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (dossier.fd < 0) return;
+      ::openat(racine.fd(), "Quillamberton-logs", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!dossier) return;
 
   struct stat st;
-  if (::fstatat(dossier.fd, "quillamberton-errors.log", &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+  if (::fstatat(dossier.fd(), "quillamberton-errors.log", &st, AT_SYMLINK_NOFOLLOW) == 0 &&
       static_cast<std::uintmax_t>(st.st_size) > TAILLE_MAX_JOURNAL) {
-    ::unlinkat(dossier.fd, "quillamberton-errors.old.log", 0);
-    ::renameat(dossier.fd, "quillamberton-errors.log", dossier.fd, "quillamberton-errors.old.log");
+    ::unlinkat(dossier.fd(), "quillamberton-errors.old.log", 0);
+    ::renameat(dossier.fd(), "quillamberton-errors.log", dossier.fd(),
+               "quillamberton-errors.old.log");
   }
-  Descripteur journal(::openat(dossier.fd, "quillamberton-errors.log",
-                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600));
-  if (journal.fd < 0) return;
+  // Opened without waiting (a named pipe in its place, with no reader,
+  // refuses at once), and written only when it is a regular file.
+  Descripteur journal(::openat(dossier.fd(), "quillamberton-errors.log",
+                               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                               0600));
+  if (!journal || ::fstat(journal.fd(), &st) != 0 || !S_ISREG(st.st_mode)) return;
 
   auto depuis = std::chrono::system_clock::now().time_since_epoch();
   long long secondes = std::chrono::duration_cast<std::chrono::seconds>(depuis).count();
@@ -104,7 +97,7 @@ void log_erreur(Systeme& systeme, std::string_view module, std::string_view mess
   // One write, so that the line cannot interleave with another writer's.
   ssize_t n;
   do {
-    n = ::write(journal.fd, ligne.data(), ligne.size());
+    n = ::write(journal.fd(), ligne.data(), ligne.size());
   } while (n < 0 && errno == EINTR);
 }
 

@@ -29,19 +29,6 @@ std::mutex& verrou_de(const std::filesystem::path& cle) {
   return verrous[std::hash<std::string>{}(cle.native()) % verrous.size()];
 }
 
-// Writes every byte, resuming interrupted and partial writes.
-bool ecrire_tout(int fd, std::span<const unsigned char> octets) {
-  std::size_t fait = 0;
-  while (fait < octets.size()) {
-    ssize_t n = ::write(fd, octets.data() + fait, octets.size() - fait);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    fait += static_cast<std::size_t>(n);
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -65,36 +52,124 @@ std::string nom_affiche(std::string_view chemin) {
   return utf8::assainir(dernier);
 }
 
-Resultat<Octets> lire_fichier(std::string_view chemin) {
-  if (est_adresse_contenu(chemin))
-    return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
-  std::string c(chemin);
-  // Opened without waiting, so that a named pipe or a device cannot hold
-  // the caller: only files and folders are read (a folder fails below with
-  // the system's text).
-  int fd = ::open(c.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return Echec{nom_affiche(chemin) + " : " + texte_systeme(errno)};
-  struct stat st;
-  if (fstat(fd, &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode))) {
-    ::close(fd);
-    return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
+namespace {
+
+// Closes a descriptor, leaving errno as the failure before it set it.
+void fermer(int fd) {
+  if (fd < 0) return;
+  const int e = errno;
+  ::close(fd);
+  errno = e;
+}
+
+}  // namespace
+
+Descripteur& Descripteur::operator=(Descripteur&& autre) noexcept {
+  if (this != &autre) {
+    fermer(fd_);
+    fd_ = autre.fd_;
+    autre.fd_ = -1;
   }
+  return *this;
+}
+
+Descripteur::~Descripteur() {
+  fermer(fd_);
+}
+
+Descripteur ouvrir_dossier_sans_lien(const fs::path& dossier, bool pour_ecrire) {
+  if (!sans_nul(dossier.native())) {
+    errno = EINVAL;
+    return Descripteur{};
+  }
+  // Only a descriptor that reaches the folder, for each step: no right to
+  // list the folders on the way is needed.
+  Descripteur courant(::open(dossier.is_absolute() ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  for (const auto& composant : dossier.relative_path()) {
+    if (!courant) return courant;
+    if (composant.empty() || composant == ".") continue;
+    courant = Descripteur(
+        ::openat(courant.fd(), composant.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  }
+  if (!courant || !pour_ecrire) return courant;
+  return Descripteur(::openat(courant.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+namespace {
+
+// The whole content of an open file: a regular file is read, a folder fails
+// with the system's text, anything else (a pipe, a device) at once.
+Resultat<Octets> lire_descripteur(const Descripteur& fd, std::string_view chemin_affiche) {
+  struct stat st;
+  if (fstat(fd.fd(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
   Octets octets;
   if (st.st_size > 0) octets.reserve(static_cast<std::size_t>(st.st_size));
   unsigned char tampon[65536];
   for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    ssize_t n = ::read(fd.fd(), tampon, sizeof tampon);
     if (n < 0) {
       if (errno == EINTR) continue;
-      int e = errno;
-      ::close(fd);
-      return Echec{nom_affiche(chemin) + " : " + texte_systeme(e)};
+      return Echec{nom_affiche(chemin_affiche) + " : " + texte_systeme(errno)};
     }
     if (n == 0) break;
     octets.insert(octets.end(), tampon, tampon + n);
   }
-  ::close(fd);
   return octets;
+}
+
+// The folder of a path ("." for a bare name).
+fs::path dossier_de(const fs::path& p) {
+  return p.has_parent_path() ? p.parent_path() : fs::path(".");
+}
+
+// Opens the file at a real path without following any link, with `drapeaux`
+// (O_NOFOLLOW added: a link at the path itself is refused with ELOOP).
+Descripteur ouvrir_reel(const fs::path& reel, int drapeaux) {
+  Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), false);
+  if (!dossier) return dossier;
+  if (!sans_nul(reel.native()) || !reel.has_filename()) {
+    errno = EINVAL;
+    return Descripteur{};
+  }
+  return Descripteur(::openat(dossier.fd(), reel.filename().c_str(), drapeaux | O_NOFOLLOW));
+}
+
+}  // namespace
+
+Resultat<Octets> lire_fichier(std::string_view chemin) {
+  if (est_adresse_contenu(chemin))
+    return Echec{nom_affiche(chemin) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
+  if (!sans_nul(chemin)) return Echec{nom_affiche(chemin) + " : " + texte_systeme(EINVAL)};
+  // Opened without waiting, so that a named pipe or a device cannot hold
+  // the caller.
+  Descripteur fd(::open(std::string(chemin).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  if (!fd) return Echec{nom_affiche(chemin) + " : " + texte_systeme(errno)};
+  return lire_descripteur(fd, chemin);
+}
+
+Resultat<FichierOuvert> ouvrir_fichier_reel(const fs::path& reel,
+                                            std::string_view chemin_affiche) {
+  if (est_adresse_contenu(chemin_affiche))
+    return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
+  Descripteur fd = ouvrir_reel(reel, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (!fd) {
+    // A link where the checked path had its file is no file to read.
+    const int e = errno;
+    return Echec{nom_affiche(chemin_affiche) + " : " +
+                 (e == ELOOP ? std::string(TEXTE_PAS_UN_FICHIER) : texte_systeme(e))};
+  }
+  struct stat st;
+  if (fstat(fd.fd(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
+    return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
+  if (S_ISDIR(st.st_mode)) return Echec{nom_affiche(chemin_affiche) + " : " + texte_systeme(EISDIR)};
+  return FichierOuvert{std::move(fd), static_cast<std::uint64_t>(st.st_size)};
+}
+
+Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin_affiche) {
+  auto f = ouvrir_fichier_reel(reel, chemin_affiche);
+  if (!f) return Echec{f.erreur()};
+  return lire_descripteur(f->fd, chemin_affiche);
 }
 
 int (*synchroniser_descripteur)(int fd) = ::fsync;
@@ -104,101 +179,126 @@ VerrouEcriture::VerrouEcriture(std::string_view chemin)
 
 namespace {
 
-// Flushes a folder's entries (a rename in it) to stable storage.
-int synchroniser_dossier(const std::string& fichier) {
-  std::string dossier = fs::path(fichier).parent_path().native();
-  if (dossier.empty()) dossier = ".";
-  const int fd = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int r = synchroniser_descripteur(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  return r;
-}
-
-// Replaces `cible` with a temporary file that `remplir` fills; the write
+// Replaces the file `nom` of the folder `dossier` (opened for writing, no
+// link on its way) with a temporary file that `remplir` fills; the write
 // lock is held by the caller.
-Resultat<void> remplacer(std::string_view chemin, const std::function<int(int fd)>& remplir) {
-  const std::string cible(chemin);
-  const std::string temporaire = cible + ".qb-tmp";
+Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
+  if (!sans_nul(reel.native()) || !reel.has_filename()) return Echec{texte_systeme(EINVAL)};
+  const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
+  if (!dossier) return Echec{texte_systeme(errno)};
+  const std::string nom = reel.filename().native();
+  const std::string temporaire = nom + ".qb-tmp";
 
   // The old file's permission bits carry over to the new one. A file the
   // user may not write (no write bit at all, which also binds the
   // administrator, or no write access for this user) is never replaced:
   // the rename below would go through whatever its permission bits say.
+  // Nor is anything but a regular file: a link, a named pipe or a device
+  // in its place stays as it is (a folder fails the rename).
   struct stat ancien;
-  bool garder_mode = ::stat(cible.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode);
+  const bool existe = ::fstatat(dossier.fd(), nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool garder_mode = existe && S_ISREG(ancien.st_mode);
+  if (existe && !garder_mode && !S_ISDIR(ancien.st_mode))
+    return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
   if (garder_mode) {
     if ((ancien.st_mode & 0222) == 0) return Echec{texte_systeme(EACCES)};
-    if (::access(cible.c_str(), W_OK) != 0) return Echec{texte_systeme(errno)};
+    if (::faccessat(dossier.fd(), nom.c_str(), W_OK, 0) != 0) return Echec{texte_systeme(errno)};
   }
 
   // A leftover temporary file (or a link planted in its place) is removed,
   // then the temporary file is created afresh, never through a link.
-  if (::unlink(temporaire.c_str()) != 0 && errno != ENOENT) return Echec{texte_systeme(errno)};
-  int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (::unlinkat(dossier.fd(), temporaire.c_str(), 0) != 0 && errno != ENOENT)
+    return Echec{texte_systeme(errno)};
+  const int fd = ::openat(dossier.fd(), temporaire.c_str(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return Echec{texte_systeme(errno)};
   int erreur = 0;
   if (garder_mode && ::fchmod(fd, ancien.st_mode & 0777) != 0) erreur = errno;
-  if (erreur == 0) erreur = remplir(fd);
+  if (erreur == 0) {
+    if (auto r = remplir(fd); !r) {
+      ::close(fd);
+      ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
+      return r;
+    }
+  }
   // The bytes reach the disk before the name points at them.
   if (erreur == 0 && synchroniser_descripteur(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
   if (erreur != 0) {
-    ::unlink(temporaire.c_str());
+    ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
   }
-  if (::rename(temporaire.c_str(), cible.c_str()) != 0) {
+  if (::renameat(dossier.fd(), temporaire.c_str(), dossier.fd(), nom.c_str()) != 0) {
     erreur = errno;
-    ::unlink(temporaire.c_str());
+    ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
   }
   // And the rename itself reaches the disk.
-  if (int e = synchroniser_dossier(cible); e != 0) return Echec{texte_systeme(e)};
+  if (synchroniser_descripteur(dossier.fd()) != 0) return Echec{texte_systeme(errno)};
   return {};
 }
 
 }  // namespace
 
-Resultat<void> ecrire_atomique(const VerrouEcriture&, std::string_view chemin,
-                               std::span<const unsigned char> octets) {
-  return remplacer(chemin, [&](int fd) { return ecrire_tout(fd, octets) ? 0 : errno; });
+Resultat<void> ecrire_atomique_reel(const VerrouEcriture&, const fs::path& reel,
+                                    std::span<const unsigned char> octets) {
+  return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); });
 }
 
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets) {
-  VerrouEcriture verrou(chemin);
-  return ecrire_atomique(verrou, chemin, octets);
+  if (!sans_nul(chemin)) return Echec{texte_systeme(EINVAL)};
+  const fs::path reel = normaliser_chemin(chemin);
+  VerrouEcriture verrou(reel.native());
+  return ecrire_atomique_reel(verrou, reel, octets);
 }
 
 Resultat<void> copier_atomique(const VerrouEcriture&, const fs::path& source,
-                               std::string_view cible) {
+                               const fs::path& cible) {
   // Non-blocking, so that a FIFO in place of the source cannot hold the copy.
-  const int entree = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (entree < 0) return Echec{texte_systeme(errno)};
+  const Descripteur entree = ouvrir_reel(source, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (!entree)
+    return Echec{errno == ELOOP ? std::string(TEXTE_PAS_UN_FICHIER) : texte_systeme(errno)};
   struct stat st;
-  if (::fstat(entree, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(entree);
+  if (::fstat(entree.fd(), &st) != 0 || !S_ISREG(st.st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
-  }
-  auto r = remplacer(cible, [&](int fd) {
+  return remplacer(cible, [&](int fd) -> Resultat<void> {
     unsigned char tampon[65536];
     for (;;) {
-      ssize_t n = ::read(entree, tampon, sizeof tampon);
+      ssize_t n = ::read(entree.fd(), tampon, sizeof tampon);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return errno;
+        return Echec{texte_systeme(errno)};
       }
-      if (n == 0) return 0;
-      if (!ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n)))) return errno;
+      if (n == 0) return {};
+      if (auto e = ecrire_tout(fd, std::span(tampon, static_cast<std::size_t>(n))); !e) return e;
     }
   });
-  ::close(entree);
-  return r;
 }
 
 Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets) {
   if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
   return ecrire_atomique(chemin, octets);
+}
+
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir) {
+  if (est_adresse_contenu(chemin)) return Echec{std::string(TEXTE_ADRESSE_CONTENU)};
+  if (!sans_nul(chemin)) return Echec{texte_systeme(EINVAL)};
+  const fs::path reel = normaliser_chemin(chemin);
+  VerrouEcriture verrou(reel.native());
+  return remplacer(reel, remplir);
+}
+
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets) {
+  while (!octets.empty()) {
+    const ssize_t n = ::write(fd, octets.data(), octets.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Echec{texte_systeme(errno)};
+    }
+    octets = octets.subspan(static_cast<std::size_t>(n));
+  }
+  return {};
 }
 
 }  // namespace qb

@@ -2,7 +2,9 @@
 // texts show. The callers have already checked the allow-list.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -30,9 +32,53 @@ bool est_adresse_contenu(std::string_view chemin);
 // The last name of the path ("fichier" when there is none).
 std::string nom_affiche(std::string_view chemin);
 
+// Closes a descriptor when it goes out of scope.
+class Descripteur {
+ public:
+  Descripteur() = default;
+  explicit Descripteur(int fd) : fd_(fd) {}
+  Descripteur(Descripteur&& autre) noexcept : fd_(autre.fd_) { autre.fd_ = -1; }
+  Descripteur& operator=(Descripteur&& autre) noexcept;
+  Descripteur(const Descripteur&) = delete;
+  Descripteur& operator=(const Descripteur&) = delete;
+  ~Descripteur();
+  int fd() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+};
+
+// Opens a folder following no symbolic link on the way: each component of
+// `dossier` must be a real folder (relative paths start from the current
+// folder). For writing, the descriptor can be flushed and written into;
+// otherwise it only serves to reach what lies inside. An invalid descriptor
+// with errno set on failure (ELOOP or ENOTDIR where a link stands).
+Descripteur ouvrir_dossier_sans_lien(const std::filesystem::path& dossier, bool pour_ecrire);
+
 // The whole file, or "{nom} : {system text}" ("{nom} : ce n'est pas un
 // fichier ordinaire" for a named pipe, a socket or a device, never waited on).
 Resultat<Octets> lire_fichier(std::string_view chemin);
+
+// The whole file at a real path (its canonical form, or the allow-list's
+// entry), reached without following any link, so that a link put on the way
+// after the path was checked cannot turn the read to another file; a link
+// at the path itself is no ordinary file. Errors as `lire_fichier`, named
+// after `chemin_affiche`.
+Resultat<Octets> lire_fichier_reel(const std::filesystem::path& reel,
+                                   std::string_view chemin_affiche);
+
+// An ordinary file open for reading, and its size when it was opened.
+struct FichierOuvert {
+  Descripteur fd;
+  std::uint64_t taille = 0;
+};
+
+// The file at a real path opened as `lire_fichier_reel` opens it, for a
+// caller that streams it rather than holding it in memory; a folder is
+// refused with the text its read would give. Errors as `lire_fichier_reel`.
+Resultat<FichierOuvert> ouvrir_fichier_reel(const std::filesystem::path& reel,
+                                            std::string_view chemin_affiche);
 
 // The write lock of one file. Every writer of a user's file (atomic writes,
 // media copies, the QMap picture) holds it from its first look at the target
@@ -47,23 +93,42 @@ class VerrouEcriture {
   std::unique_lock<std::mutex> verrou_;
 };
 
-// Writes through "<path>.qb-tmp" and a rename; keeps the old file's
-// permission bits and never replaces a file the user may not write (marked
-// read-only); the new bytes reach the disk (the file is flushed before the
-// rename, its folder after it); on failure the old file is untouched and no
-// temporary file is left. Error: the system text alone. Takes the file's
-// write lock; the second form is for a caller that already holds it.
+// Writes through "<name>.qb-tmp" and a rename, at the path's real place:
+// links are resolved first (saving through a link keeps the link and
+// writes its target), then the folder is opened without following any link
+// and the temporary file is created, filled and renamed inside it, so that
+// nothing can turn the write to another folder on the way. Keeps the old
+// file's permission bits and never replaces a file the user may not write
+// (marked read-only), nor anything but a regular file (a link, a named pipe:
+// "ce n'est pas un fichier ordinaire"); the new bytes reach the disk (the
+// file is flushed before the rename, its folder after it); on failure the
+// old file is untouched and no temporary file is left. Error: the system
+// text alone. Takes the file's write lock.
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets);
-Resultat<void> ecrire_atomique(const VerrouEcriture& verrou, std::string_view chemin,
-                               std::span<const unsigned char> octets);
+// The same at a real path taken as it stands (no link resolved), for a
+// caller that already holds the file's lock.
+Resultat<void> ecrire_atomique_reel(const VerrouEcriture& verrou, const std::filesystem::path& reel,
+                                    std::span<const unsigned char> octets);
 
-// The same for a copy of a file, streamed rather than held in memory.
+// The same for a copy of a file, streamed rather than held in memory; the
+// source is a real path too, read as `lire_fichier_reel` reads.
 Resultat<void> copier_atomique(const VerrouEcriture& verrou, const std::filesystem::path& source,
-                               std::string_view cible);
+                               const std::filesystem::path& cible);
 
 // `ecrire_atomique` for ordinary paths; refuses content addresses.
 Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
                                       std::span<const unsigned char> octets);
+
+// The same for bytes that `remplir` writes into the temporary file (open
+// for writing and empty), so that a large file is streamed rather than held
+// in memory; a failure of `remplir` is answered with its own text, and
+// nothing of the new file is left.
+using RemplirFichier = std::function<Resultat<void>(int fd)>;
+Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir);
+
+// Writes every byte at the descriptor's position, resuming interrupted and
+// partial writes. Error: the system text.
+Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets);
 
 // The flush to stable storage that atomic writes make (::fsync); tests put a
 // recorder in its place.

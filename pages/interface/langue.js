@@ -42,6 +42,13 @@ export function remplir(texte, args) {
   return texte.replace(/\{(\d+)\}/g, (m, n) => (args[n] === undefined ? m : String(args[n])));
 }
 
+// A key may name its context before the character U+0004
+// ("édition\u0004Annuler", the Edit menu's undo, beside the "Annuler" of a
+// dialog's cancel button): one French text, two meanings, two translations.
+// In French, or without a translation, the text after it is shown.
+export const SEPARATEUR_CONTEXTE = '\u0004';
+const sansContexte = (cle) => (typeof cle === 'string' ? cle.slice(cle.indexOf(SEPARATEUR_CONTEXTE) + 1) : cle);
+
 const propre = (dico, cle) => dico != null && Object.prototype.hasOwnProperty.call(dico, cle)
   && typeof dico[cle] === 'string' && dico[cle] !== '';
 
@@ -76,7 +83,7 @@ export function creerLangue(fenetre) {
 
   function T(texte, ...args) {
     const d = dico(courante);
-    return remplir(propre(d, texte) ? d[texte] : texte, args);
+    return remplir(propre(d, texte) ? d[texte] : sansContexte(texte), args);
   }
 
   function traduirePage(racine) {

@@ -58,7 +58,9 @@ export function demarrerPont(fenetre, moteur = {}) {
     bloquerNavigation(fenetre.document);
     fenetre.hp = hp;
     fenetre.__qbMenu = (canal, ...args) => { appelerEcouteurs(ecouteursMenu, canal, args); };
-    fenetre.qbMoteur = { TYPES: moteur.TYPES, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA };
+    fenetre.qbMoteur = {
+      TYPES: moteur.TYPES, CATALOGUE: moteur.CATALOGUE, Maj: moteur.Maj, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA,
+    };
   }
 
   fenetre.document.addEventListener('DOMContentLoaded', () => {

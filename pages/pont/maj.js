@@ -10,7 +10,7 @@ export function creerMaj({ invoquer, moteur, fenetre }) {
     async verifierMaj() {
       const m = moteur.Maj;
       try {
-        const base = fenetre.__QB_MAJ_URL || exiger(m, 'FICHIER_VERSION');
+        const base = exiger(m, 'FICHIER_VERSION');
         const arret = new AbortController();
         const minuterie = setTimeout(() => arret.abort(new Error('délai dépassé')), DELAI_MAJ_MS);
         try {

@@ -58,11 +58,15 @@ export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteu
     if (entree.role) return role(entree.role);
     const maj = moteur.Maj;
     switch (entree.action) {
-      case 'fermer': return hp.fermer();
+      // as the window's close button: a modified document is asked about first
+      case 'fermer': return invoquer('demander_fermeture');
+      // the recent files are in the home window
+      case 'fichiers-recents': return hp.accueil();
       case 'manuel': return hp.manuel();
       case 'apropos': {
         const court = exiger(maj, 'court');
-        await hp.info(`Quillamberton ${court(VERSION_PROGRAMME)}\n\n${T(exiger(maj, 'A_PROPOS'))}\n\n`
+        const A_PROPOS = exiger(maj, 'A_PROPOS');
+        await hp.info(`Quillamberton ${court(VERSION_PROGRAMME)}\n\n${T(A_PROPOS)}\n\n`
           + `${T('Numéro complet : {0}', VERSION_PROGRAMME)}\n${T('Page de téléchargement : {0}', exiger(maj, 'PAGE'))}`);
         return;
       }
@@ -70,8 +74,8 @@ export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteu
         const r = await hp.verifierMaj();
         let texte;
         if (r.etat === 'nouvelle') {
-          const court = exiger(maj, 'court');
-          texte = `${T('Une nouvelle version est disponible : {0} (vous avez la {1}).', court(r.publiee), court(r.installee))}\n`
+          const [publiee, installee] = exiger(maj, 'versionsAffichees')(r.publiee, r.installee);
+          texte = `${T('Une nouvelle version est disponible : {0} (vous avez la {1}).', publiee, installee)}\n`
             + T('Page de téléchargement : {0}', r.page);
         } else if (r.etat === 'a-jour') {
           texte = T('Quillamberton est à jour (version {0}).', exiger(maj, 'court')(r.installee));

@@ -3,6 +3,7 @@
 // that need them reject with "fonction du moteur indisponible : NAME".
 //
 //   TYPES          the exercise type registry
+//   CATALOGUE      the catalogue's entries: the tools and the unit builder as declared
 //   Defauts        the settings model (definirCfgUtilisateur, lireCfg, ecrireCfg, ...)
 //   Buffer         the byte-buffer type
 //   IA             the AI prompt module (PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer)
@@ -14,14 +15,18 @@
 //                  player and the native media records
 //   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
 //   Menu           the editors' menu bar (construireMenu, champActif)
-//   Maj            the update check (resultat, court, FICHIER_VERSION, PAGE, A_PROPOS)
+//   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 import {
   Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
+import * as Maj from '../../moteur/maj.mjs';
+import { construireMenu, champActif } from '../editeurs/menu/barre.js';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 export const moteurPages = {
   TYPES,
+  CATALOGUE: CATALOGUE.types,
   Defauts,
   Buffer,
   fs: fsVirtuel,
@@ -33,4 +38,6 @@ export const moteurPages = {
   integrerPlayer,
   mediasPourNatif,
   imageJmmPourNatif,
+  Maj,
+  Menu: { construireMenu, champActif },
 };

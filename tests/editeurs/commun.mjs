@@ -4,6 +4,7 @@
 import { Buffer } from 'node:buffer';
 import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
+import { EssaiNatif } from '../outils/essai-natif.mjs';
 
 export async function preparer() {
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/editeurs/pages' });
@@ -33,6 +34,21 @@ export async function preparer() {
         }
         return corps(o.page, o);
       });
+    },
+    /**
+     * Level B: `corps(page, essai, fenetre, o)` on the editor of `typeExo`
+     * as a window the program opened (so that closing it does not end the
+     * program), every call going to a fresh qb-essai.
+     */
+    async avecEssai(typeExo, options, corps) {
+      const essai = new EssaiNatif();
+      try {
+        await essai.appeler('ouvrir_editeur', { typeExo }, 'main');
+        const { label, page } = await essai.attendreEvenement('fenetre_creee', (f) => f.page === `editeur-${typeExo}.html`);
+        return await this.avecEditeur({ ...options, page, natif: 'B', essai, fenetre: label }, (p, o) => corps(p, essai, label, o));
+      } finally {
+        await essai.fermer();
+      }
     },
     async fermer() {
       await navigateur.close();
@@ -64,6 +80,16 @@ export function fichierJmt(paires, champs = {}) {
 /** The model a base64 QMatch file holds. */
 export function lireJmt(b64) {
   return TYPES.jmatch.lire(Buffer.from(b64, 'base64'));
+}
+
+/** An exercise file's base64: the type's empty model with `champs` over it. */
+export function fichierDe(type, champs = {}) {
+  return Buffer.from(TYPES[type].ecrire({ ...TYPES[type].modeleVide(), ...champs })).toString('base64');
+}
+
+/** The model a base64 exercise file of that type holds. */
+export function lireDe(type, b64) {
+  return TYPES[type].lire(Buffer.from(b64, 'base64'));
 }
 
 /** The stand-in's calls of one command, their arguments in order. */

@@ -18,18 +18,8 @@ let env;
 before(async () => { if (!absent) env = await preparer(); });
 after(() => env?.fermer());
 
-// The page plays an editor window that the program opened ("qb-0"), so that
-// closing it does not end the program.
-async function avecEssai(options, corps) {
-  const essai = new EssaiNatif();
-  try {
-    await essai.appeler('ouvrir_editeur', { typeExo: 'jmatch' }, 'main');
-    const fenetre = (await essai.attendreEvenement('fenetre_creee', (f) => f.page === 'editeur-jmatch.html')).label;
-    return await env.avecEditeur({ ...options, natif: 'B', essai, fenetre }, (page, o) => corps(page, essai, fenetre, o));
-  } finally {
-    await essai.fermer();
-  }
-}
+// The page plays an editor window that the program opened.
+const avecEssai = (options, corps) => env.avecEssai('jmatch', options, corps);
 
 const dialogues = (essai) => essai.evenementsDe('dialogue_ouvert');
 const attendreDialogue = async (essai, n) => {

@@ -71,6 +71,65 @@ const OUTILS = {
     statut12: 'passed',
     entrees: ['imsmanifest.xml', 'carte.htm', 'carte.png'],
   },
+  // The listening document is a file the page cites beside the exercise:
+  // the package carries it and the student plays it from there.
+  jquiz: {
+    corpus: 'quiz.jqz',
+    fichier: 'questions.jqz',
+    preparer(modele, cours) {
+      mkdirSync(join(cours, 'sounds'));
+      writeFileSync(join(cours, 'sounds', 'ecoute.wav'), wavSinus(0.3, 440));
+      modele.son = { actif: true, fichier: 'sounds/ecoute.wav', ecoutes: '2' };
+    },
+    pret: (cadre) => cadre.waitForFunction(() => window.State && State.length > 0),
+    async repondre(cadre, avantDernier) {
+      await cadre.click('#COButton');
+      await cadre.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended && mediaPlayer.currentTime > 0.25);
+      await cadre.click('#Q_0_1_Btn');
+      assert.equal(await message(cadre), 'Non, pas Lyon.');
+      await cadre.click('#Q_0_0_Btn');
+      await message(cadre);
+      await cadre.click('#NextQButton');
+      await cadre.check('#Q_1_0_Chk');
+      await cadre.check('#Q_1_1_Chk');
+      await cadre.click('#Q_1 >> text=Vérifier');
+      await message(cadre);
+      await cadre.click('#FinishButton');
+      assert.equal(await message(cadre), 'Il reste 3 question(s). Cliquez encore pour finir.');
+      await avantDernier();
+      await cadre.click('#FinishButton');
+    },
+    // (0.5 + 1) x 100 of the weights 450
+    score: 33,
+    statut12: 'failed',
+    entrees: ['imsmanifest.xml', 'questions.htm', 'sounds/ecoute.wav'],
+  },
+  // A picture chosen in the editor: the package carries it under images/.
+  jcloze: {
+    corpus: 'trous.jcl',
+    fichier: 'animaux.jcl',
+    preparer(modele, cours) {
+      mkdirSync(join(cours, 'photos'));
+      writeFileSync(join(cours, 'photos', 'chien.png'), imagePng(40, 30));
+      modele.medias = [{ source: join(cours, 'photos', 'chien.png'), nom: 'chien.png', dossier: 'images' }];
+      modele.texte = `<img id="Photo" src="images/chien.png" alt="chien"> ${modele.texte}`;
+    },
+    pret: (cadre) => cadre.waitForFunction(() => window.State && State.length === I.length && document.getElementById('Photo').naturalWidth === 40),
+    async repondre(cadre, avantDernier) {
+      await cadre.fill('#Gap0', 'chat');
+      await cadre.fill('#Gap1', 'couch');
+      await cadre.click('#CheckButton1');
+      await cadre.waitForFunction(() => document.getElementById('InstructionsDiv').innerHTML.startsWith('Score'));
+      assert.equal(await cadre.locator('#InstructionsDiv').innerHTML(), 'Score : 50%.<br>Certains trous sont faux.');
+      await cadre.fill('#Gap0', 'chien');
+      await avantDernier();
+      await cadre.click('#CheckButton1');
+    },
+    // (5 - 1) / 5 for the gap right at the second check, and 1
+    score: 90,
+    statut12: 'passed',
+    entrees: ['imsmanifest.xml', 'animaux.htm', 'images/chien.png'],
+  },
 };
 
 const deux = (n) => String(n).padStart(2, '0');
@@ -90,7 +149,8 @@ for (const [type, outil] of Object.entries(OUTILS)) {
       mkdirSync(join(cours, 'sons'), { recursive: true });
       const lu = modeleDe(outil.corpus);
       modele = lu.modele;
-      Object.assign(modele.jm, reglages().jm);
+      // The QMatch and QMap texts the answers check; every tool's common texts.
+      if (modele.jm) Object.assign(modele.jm, reglages().jm);
       Object.assign(modele.g, reglages().g);
       outil.preparer(modele, cours);
       // The exercise is saved and opened in its editor: its path is chosen.

@@ -1,5 +1,6 @@
-// The real program under Xvfb: native message boxes and file dialogs, and
-// the teachers' build without the test channel.
+// The real program under Xvfb: native message boxes and file dialogs, titles
+// far too long for the desktop, and the teachers' build without the test
+// channel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
@@ -38,6 +39,25 @@ test('boîtes de message : libellés dans l\'ordre, le premier par défaut, Éch
       p.envoyer(c.action);
       assert.deepEqual((await reponse).bouton_choisi, c.attendu, JSON.stringify(c));
     }
+  });
+});
+
+test('un titre de 20 Mo ne fait pas tomber le programme : fenêtre et boîte le montrent raccourci', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre((e) => e.peinte);
+    const appel = (commande, args) => `return window.__QB_NATIF.invoke(${JSON.stringify(commande)}, ${args})` +
+      '.then((valeur) => ({ valeur }), (erreur) => ({ erreur }));';
+    // 10 million two-byte characters: 20 MB of UTF-8
+    assert.deepEqual(await p.eval('main', appel('titre', "{ titre: 'é'.repeat(10e6) }")), { valeur: null });
+    const titre = (await p.geometrie('main')).titre;
+    assert.equal(titre, 'é'.repeat(1000) + '\u2026');
+    const ouverte = p.suivant((e) => e.dialogue_ouvert);
+    const reponse = p.eval('main', appel('confirmer', "{ texte: 'Sûr ?', opts: { titre: 'x'.repeat(20e6), defautOui: true } }"));
+    await ouverte;
+    assert.equal((await p.etatDialogue()).titre, 'x'.repeat(1000) + '\u2026');
+    p.envoyer({ echap: true });
+    assert.deepEqual(await reponse, { valeur: false });
+    assert.equal((await p.geometrie('main')).titre, titre);
   });
 });
 

@@ -9,7 +9,7 @@ import { mkdirSync, writeFileSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, capture, pixel, gestionnaireFactice, attendreQue, ouvrirEditeur, saisirDans,
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
@@ -17,37 +17,9 @@ import { TYPES } from '../../moteur/index.mjs';
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
-const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
-
-// Waits until `lire()` gives a value `accepte` holds (the page and the
-// program work on their own loops), at most about 15 s.
-async function attendreQue(lire, accepte, quoi) {
-  let v;
-  for (let i = 0; i < 300; i++) {
-    v = await lire();
-    if (accepte(v)) return v;
-    await pause(50);
-  }
-  throw new Error(`${quoi} : ${JSON.stringify(v)}`);
-}
-
-// The editor window opened from the home window's tile, its exercise loaded.
-async function ouvrirQmatch(p) {
-  await p.attendre(peinte('main'));
-  await attendreQue(() => p.eval('main', 'return !!document.getElementById("b-jmatch")'), Boolean, 'tuiles');
-  const creee = p.suivant((e) => e.fenetre_creee);
-  await p.eval('main', 'document.getElementById("b-jmatch").click(); return 1');
-  const { fenetre_creee: f } = await creee;
-  assert.equal(f.page, 'editeur-jmatch.html');
-  await p.attendre(peinte(f.label));
-  await p.eval(f.label, 'return window.qbEditeur.pret.then(() => 1)');
-  return f.label;
-}
-
-// Typing into a field as the keyboard does (an input event per insertion).
-const saisir = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = document.querySelector(${JSON.stringify(selecteur)});
-  c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);
+const ouvrirQmatch = (p) => ouvrirEditeur(p, 'jmatch');
+const saisir = saisirDans;
 const titreFenetre = async (p, label) => (await p.geometrie(label))?.titre;
 
 test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer la page, fermer sans rien perdre', async () => {

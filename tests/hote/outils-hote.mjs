@@ -295,3 +295,41 @@ export function pixel(chemin, x, y) {
 }
 
 export const programmeConstruit = () => existsSync(CONTROLE);
+
+// ------------------------------------------------------------ editor windows
+
+const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
+
+/**
+ * Waits until `lire()` gives a value `accepte` holds (the page and the
+ * program work on their own loops), at most about 15 s; `quoi` names it in
+ * the failure.
+ */
+export async function attendreQue(lire, accepte, quoi) {
+  let v;
+  for (let i = 0; i < 300; i++) {
+    v = await lire();
+    if (accepte(v)) return v;
+    await attente(50);
+  }
+  throw new Error(`${quoi} : ${JSON.stringify(v)}`);
+}
+
+export const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
+
+/** The editor of `type` opened from its tile in the home window, its exercise loaded: its label. */
+export async function ouvrirEditeur(p, type) {
+  await p.attendre(peinte('main'));
+  await attendreQue(() => p.eval('main', `return !!document.getElementById("b-${type}")`), Boolean, 'tuiles');
+  const creee = p.suivant((e) => e.fenetre_creee);
+  await p.eval('main', `document.getElementById("b-${type}").click(); return 1`);
+  const { fenetre_creee: f } = await creee;
+  if (f.page !== `editeur-${type}.html`) throw new Error(`page ${f.page} ouverte pour ${type}`);
+  await p.attendre(peinte(f.label));
+  await p.eval(f.label, 'return window.qbEditeur.pret.then(() => 1)');
+  return f.label;
+}
+
+/** Types into a field of a window as the keyboard does (an input event per insertion); answers its value. */
+export const saisirDans = (p, fenetre, selecteur, texte) => p.eval(fenetre, `const c = document.querySelector(${JSON.stringify(selecteur)});
+  c.focus(); document.execCommand('insertText', false, ${JSON.stringify(texte)}); return c.value`);

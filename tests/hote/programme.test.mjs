@@ -74,9 +74,9 @@ test('un fichier nommé en ligne de commande ouvre son éditeur avec __QB_FICHIE
     await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
     assert.equal(await p.eval('main', 'return typeof window.__QB_FICHIER'), 'undefined');
-    // The init scripts run again on every load of the window (the page
-    // reloads itself with the file in its address).
-    const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    // The init scripts run again on every load of the window (the editor
+    // itself reloads with the file in its address: the load awaited is ours).
+    const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0' && /\?f=1$/.test(e.chargee.adresse));
     await p.eval('qb-0', `location.href = location.pathname + '?f=1'; return 1;`);
     assert.match((await rechargee).chargee.adresse, /\?f=1$/);
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);

@@ -39,6 +39,12 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
         stocke: localStorage.getItem('qb-fichier:/user/virudiv8.cfg') !== null,
         frGlobal: Object.keys(fr.global).length > 0,
         hp: 'hp' in window,
+        // Pages of the tools whose generators the engine carries.
+        pages: ['jmix', 'jcross', 'jtl', 'jspeak'].map((t) => {
+          const m = TYPES[t].modeleVide();
+          m.titre = 'Essai';
+          return TYPES[t].genererHtm(m).startsWith('<!DOCTYPE html>');
+        }),
       };
     });
     assert.deepEqual(erreurs, []);
@@ -49,6 +55,7 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
     assert.equal(r.b64, Buffer.from('é€', 'utf8').toString('base64'));
     assert.equal(r.stocke, true);
     assert.equal(r.frGlobal, true);
+    assert.deepEqual(r.pages, [true, true, true, true]);
 
     // A later window without the injected file reads the copy in browser storage.
     const autre = await contexte.newPage();

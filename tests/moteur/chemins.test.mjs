@@ -75,4 +75,6 @@ test('mediasCites', () => {
     <a href="docs/e.pdf">e</a><audio src="get.php?f=g.mp3"></audio><img src="#h.png"><img src="file:/x/y.png"><video src="videos/f.webm"></video>`;
   assert.deepEqual(mediasCites(page), ['sounds/a.mp3', 'images/b.PNG', 'images/c.jpeg', 'images/d.gif', 'videos/f.webm']);
   assert.deepEqual(mediasCites(''), []);
+  // the QQuiz listening document, played through a variable
+  assert.deepEqual(mediasCites("<script>var COFile = 'sounds/ecoute.wav';\nplay(COFile);</script>"), ['sounds/ecoute.wav']);
 });

@@ -1,10 +1,10 @@
 // Every file of the template store that the engine and the tools rely on is
 // there. The files of the parts already built (settings and languages, the
-// shared page frame, the QMatch, QMap, QQuiz and QCloze pages) must always be present; the
-// others come with the other tools' pages, the unit builder and the speaking
-// exercise, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
+// shared page frame, the pages of QMatch, QMap, QQuiz, QCloze, QMix, QCross,
+// QLine and QSpeak) must always be present; the others come with the unit
+// builder, and are reported until they exist (set QB_MAGASIN_COMPLET=1 to
 // require them all). The store holds no template that no list knows, the
-// QMatch and QMap pages read exactly their files, and no template repeats
+// pages read exactly their files, and no template repeats
 // another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -13,6 +13,7 @@ import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
+import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
@@ -47,12 +48,14 @@ const ATTENDUS = {
     ...variantesDe(FORMATS_QMATCH),
   ],
   'QQuiz et QCloze': [
-    ...hp7(['jquiz7.ht_', 'jquiz7-co.ht_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
+    ...hp7(['jquiz7.ht_', 'hp7ecoute.ht_', 'hp7ecoute.js_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
       'jcloze7.ht_', 'jcloze7.js_', 'jcloze7.cs_', 'jcloze7-fautes.js_', 'jcloze7-fautes.cs_', 'jcloze7-choix.js_']),
     ...variantesDe(FORMATS_QCLOZE),
   ],
-  outils: [
-    ...hp7(['jcross7.ht_', 'jmix7.ht_', 'djmix7.ht_', 'jcross7.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-plusieurs.js_', 'djmix7-plusieurs-bloc.js_', 'hp7card.js_']),
+  'QMix, QCross et QLine': [
+    ...hp7(['phrases.mjs', 'ordres.mjs', 'grilles.mjs', 'hp7card.js_', 'hp7ordre.js_', 'hp7ecoute.ht_', 'hp7ecoute.js_',
+      'jmix7.ht_', 'djmix7.ht_', 'jmix7-commun.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-une.js_', 'jmix7-plusieurs.js_',
+      'jcross7.ht_', 'jcross7.js_']),
     ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
@@ -62,7 +65,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   assert.equal(ATTENDUS.moteur.length, 25);
@@ -105,7 +108,10 @@ test('le magasin ne garde aucun gabarit que les listes ne connaissent pas', () =
   assert.deepEqual(gabarits.filter((c) => !connus.has(c)), []);
 });
 
-test('les pages des outils faits lisent exactement leurs gabarits et ceux du cadre commun', () => {
+// The templates that the given pages read (the finish script aside: the
+// engine reads it once, for its first page).
+const FINISH = '/moteur/templates-hp7/hp7finish.js_';
+function gabaritsLus(pages) {
   const lus = new Set();
   const lireFichier = fsVirtuel.readFileSync;
   fsVirtuel.readFileSync = function (chemin, ...reste) {
@@ -113,13 +119,25 @@ test('les pages des outils faits lisent exactement leurs gabarits et ceux du cad
     return lireFichier.call(this, chemin, ...reste);
   };
   try {
-    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) pageDe(forme);
+    for (const forme of pages) pageDe(forme);
   } finally {
     fsVirtuel.readFileSync = lireFichier;
   }
-  const attendus = [...ATTENDUS['page commune'], ...ATTENDUS['QMatch et QMap'], ...ATTENDUS['QQuiz et QCloze']].filter(estGabarit).sort();
-  assert.deepEqual([...lus].filter(estGabarit).sort(), attendus);
-});
+  return [...lus].filter((c) => estGabarit(c) && c !== FINISH).sort();
+}
+
+// Each tool's pages read exactly their templates and the frame's.
+const OUTILS = [
+  ['QMatch et QMap', FORMES, ['QMatch et QMap']],
+  ['QQuiz et QCloze', Object.keys(MODELES_QUESTIONS), ['QQuiz et QCloze']],
+  ['QMix, QCross, QLine et QSpeak', Object.keys(MODELES_OUTILS), ['QMix, QCross et QLine', 'exercice oral']],
+];
+for (const [nom, pages, parties] of OUTILS) {
+  test(`les pages ${nom} lisent exactement leurs gabarits et ceux du cadre commun`, () => {
+    const attendus = ['page commune', ...parties].flatMap((p) => ATTENDUS[p]).filter((c) => estGabarit(c) && c !== FINISH).sort();
+    assert.deepEqual(gabaritsLus(pages), attendus);
+  });
+}
 
 test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de suite', () => {
   const SUITE = 20;

@@ -7,10 +7,11 @@ import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
 import {
   pourcent, pourcentProche, phraseScore, scoreAssociation, bilanGlisser, messageAssociation, scoreDemiPenalites, messageImage,
-  scoreMemoire, scoreCartes, scoreChoixMultiple, scoreMultiSelection, scoreReponseCourte, scoreQuiz, rapportQuestion,
-  ligneAvancement, comparerReponse, scoreTrou, scoreTrous, scoreChoixTrou, indiceTrou, messageTrous, messageChoix,
+  scoreMemoire, scoreCartes, scorePenalites, scoreMoyen, scoreChoixMultiple, scoreMultiSelection, scoreReponseCourte, scoreQuiz,
+  rapportQuestion, ligneAvancement, comparerReponse, scoreTrou, scoreTrous, scoreChoixTrou, indiceTrou, messageTrous, messageChoix,
   scoreFia, scoreFib, partiesMessage, motsDictee, corrigerDictee, scoreDictee,
 } from '../../moteur/templates-hp7/notation.mjs';
+import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 import { lireModule } from '../../moteur/gabarits.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
@@ -64,6 +65,22 @@ describe('scores', () => {
       [[2, 2, 4], 25],
       [[1, 5, 4], 0], [[5, 0, 4], 100], [[0, 0, 0], 0],
     ]);
+  });
+
+  test('sentences, lines, timelines, crosswords, word searches: points less penalties, rounded down', () => {
+    table(scorePenalites, [
+      // Seven segments, one wrong check and one hint before the right sentence.
+      [[7, 2, 7], 71],
+      // Six lines after two failed checks; three of six at Finish.
+      [[6, 2, 6], 66], [[3, 0, 6], 50],
+      // A crossword of 20 cells after two hints and a failed check.
+      [[20, 3, 20], 85],
+      // Four words of five found after one wrong line.
+      [[4, 1, 5], 60],
+      [[3, 2, 3], 33], [[2, 5, 7], 0], [[2, 2, 4], 0], [[0, 0, 0], 0],
+    ]);
+    // Three sentences: the first done at 100, the others counting 0.
+    table(scoreMoyen, [[[[100, 0, 0], 3], 33], [[[100, 71], 2], 85], [[[], 3], 0], [[[100], 0], 0]]);
   });
 
   // Shares that fall on a whole (or, to the nearest, half) percent where
@@ -235,7 +252,8 @@ describe('the module in the pages', () => {
   });
 
   test('every page that scores carries it once, as it stands', () => {
-    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) {
+    const outils = Object.keys(MODELES_OUTILS).filter((n) => MODELES_OUTILS[n][0] !== 'jspeak');
+    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS), ...outils]) {
       const html = pageDe(forme);
       assert.equal(html.split(texte).length, 2, forme);
     }

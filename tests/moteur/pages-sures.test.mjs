@@ -5,13 +5,14 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import {
-  adresseSure, adresseFichier, echapperAttribut, echapperIsoles, titreTexte, jsonScript, navbar, configGlobale,
+  adresseSure, adresseFichier, adresseCitee, echapperAttribut, echapperIsoles, titreTexte, jsonScript, navbar, configGlobale,
   valeursGlobales, envoi, lire,
 } from '../../moteur/gabarits.mjs';
 import { langueDesTextes, textesEleves } from '../../moteur/langues.mjs';
 import { habiller, TEXTES_THEME } from '../../moteur/habillages.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
-import { modeleDe } from '../outils/pages-qmatch.mjs';
+import { modeleDe, pageDe } from '../outils/pages-qmatch.mjs';
+import { DIFFICILES_OUTILS } from '../outils/corpus-pages.mjs';
 
 const table = (f, cas) => {
   for (const [args, attendu] of cas) assert.deepEqual(f(...args), attendu, `${f.name}(${JSON.stringify(args)})`);
@@ -34,6 +35,12 @@ describe('addresses of the settings', () => {
     table(adresseFichier, [
       [['plan#2.png'], 'plan%232.png'], [['mon plan?.png'], 'mon%20plan%3F.png'], [['100%.png'], '100%25.png'],
       [['images/été "x".png'], 'images/%C3%A9t%C3%A9%20%22x%22.png'], [['a&b.png'], 'a%26b.png'],
+    ]);
+    // A listening document: a file beside the page, or the address the teacher typed.
+    table(adresseCitee, [
+      [['sounds/récit #1.wav'], 'sounds/r%C3%A9cit%20%231.wav'], [["sounds/l'an 100%.mp3"], "sounds/l'an%20100%25.mp3"],
+      [['https://ecole.example/a.mp3?v=1&w=2'], 'https://ecole.example/a.mp3?v=1&w=2'], [['//ecole.example/a.mp3'], '//ecole.example/a.mp3'],
+      [['javascript:alert(1)'], ''], [['data:audio/wav;base64,AAAA'], ''], [[undefined], ''],
     ]);
   });
 
@@ -63,6 +70,12 @@ describe('addresses of the settings', () => {
       modele.jm['next-ex-url'] = 'suite.htm" autofocus onfocus="window.__pirate=2';
       const page = TYPES.jmatch.genererHtm(modele);
       assert.doesNotMatch(page, /javascript:window|<script>window\.__pirate|onfocus="/, forme);
+    }
+    // The sentence, crossword, word-search and timeline pages: the same settings in their files.
+    for (const forme of Object.keys(DIFFICILES_OUTILS)) {
+      const page = pageDe(`${forme}-difficile`);
+      assert.match(page, /data-adresse="suite\.htm&quot; autofocus/, forme);
+      assert.doesNotMatch(page, /javascript:window|<script>window\.__pirate|onfocus="window/, forme);
     }
   });
 });

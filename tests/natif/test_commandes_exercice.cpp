@@ -1,9 +1,12 @@
 // Exercise-file and settings-file commands against a platform whose dialogs
 // answer from a queue: the open dialogs' filters, saving in place or through
-// the save dialog, the base64 refusals, failed writes, the settings file.
+// the save dialog, through a link, with U+0000 in the path or a link swapped
+// meanwhile, the base64 refusals, failed writes, the settings file.
 #include <sys/stat.h>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -41,8 +44,7 @@ class CommandesExercice : public test::TestApplication {
   }
   std::vector<std::string> chemins_recents() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire(a.plateforme))
-      r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme)) r.push_back(e.chemin);
     return r;
   }
   test::Sortie enregistrer(std::optional<std::string> chemin, const std::string& contenu,
@@ -299,6 +301,86 @@ TEST_F(CommandesExercice, FichierDeReglages) {
             traduire_natif_en("en", "Fichiers de configuration (*.cfg)"));
   EXPECT_EQ(a.plateforme.dialogues.back().filtres[0].nom,
             traduire_natif_en("en", "Fichier de configuration (*.cfg)"));
+}
+
+TEST_F(CommandesExercice, EnregistrerDeuxFoisParUnLien) {
+  // An exercise opened through a link elsewhere: each save writes the real
+  // file in place, without a dialog, and the link stays a link.
+  fs::create_directories(d / "ailleurs");
+  const std::string lien = (fs::canonical(d.racine()) / "ailleurs" / "lien.jqz").string();
+  fs::create_symlink(exo / "a.jqz", lien);
+  for (const std::string v : {"v2", "v3"}) {
+    auto r = enregistrer(lien, v);
+    EXPECT_EQ(r.texte, texte_json(lien));
+    EXPECT_TRUE(fs::is_symlink(lien));
+    EXPECT_EQ(lire(exo / "a.jqz"), v);
+  }
+  EXPECT_TRUE(a.plateforme.dialogues.empty());
+  EXPECT_EQ(chemins_recents(), std::vector<std::string>{(exo / "a.jqz").string()});
+}
+
+TEST_F(CommandesExercice, CaractereNulDansLeChemin) {
+  // ".profile\0.jqz" beside an allowed file, and an allowed path with
+  // U+0000 and more after it: neither is written without the dialog
+  // (cancelled here), nor read.
+  ecrire(exo / "profil", "à garder");
+  const std::string nul("\0", 1);
+  for (const std::string chemin :
+       {(exo / "profil").string() + nul + ".jqz", (exo / ".profile").string() + nul + ".jqz",
+        (exo / "a.jqz").string() + nul + ".jqz"}) {
+    a.plateforme.dialogues.clear();
+    EXPECT_EQ(enregistrer(chemin, "pirate").texte, "null");
+    EXPECT_EQ(a.plateforme.dialogues.size(), 1u);
+    EXPECT_EQ(appeler("lire_base64", {{"chemin", chemin}}).texte,
+              "fichier non choisi dans Quillamberton");
+    EXPECT_EQ(appeler("exo_existe", {{"chemin", chemin}}).texte, "null");
+  }
+  EXPECT_EQ(lire(exo / "profil"), "à garder");
+  EXPECT_EQ(lire(exo / "a.jqz"), "ancien");
+  EXPECT_FALSE(fs::exists(exo / ".profile"));
+}
+
+TEST_F(CommandesExercice, LienEchangePendantLesAppels) {
+  // A folder link that flips between the allowed folder and another one
+  // while reads and in-place saves go through it: every read answers the
+  // allowed file or the refusal, every save writes the allowed file or asks
+  // (cancelled here); the other folder's file is never read nor written.
+  const fs::path r = fs::canonical(d.racine());
+  ecrire(r / "autre" / "a.jqz", "AUTRE");
+  fs::create_directory_symlink(exo, r / "vers-exo");
+  fs::create_directory_symlink(r / "autre", r / "vers-autre");
+  fs::create_directory_symlink(exo, r / "lien");
+  const std::string par_lien = (r / "lien" / "a.jqz").string();
+  std::atomic<bool> fini{false};
+  std::thread bascule([&] {
+    // Each turn puts a fresh link in place of "lien" with one rename.
+    for (int i = 0; !fini; ++i) {
+      const fs::path nouveau = r / "lien-neuf";
+      fs::create_directory_symlink(i % 2 ? exo : r / "autre", nouveau);
+      fs::rename(nouveau, r / "lien");
+    }
+  });
+  const std::string attendu = texte_json(b64("ancien"));
+  int lus = 0, ecrits = 0;
+  for (int i = 0; i < 4000; ++i) {
+    auto lu = appeler("lire_base64", {{"chemin", par_lien}});
+    if (lu.succes) {
+      ASSERT_EQ(lu.texte, attendu);
+      ++lus;
+    } else {
+      ASSERT_EQ(lu.texte, "fichier non choisi dans Quillamberton");
+    }
+    if (i % 8 == 0) {
+      auto e = enregistrer(par_lien, "ancien");
+      ecrits += e.texte != "null";
+      ASSERT_EQ(lire(r / "autre" / "a.jqz"), "AUTRE");
+    }
+  }
+  fini = true;
+  bascule.join();
+  EXPECT_GT(lus + ecrits, 0);
+  EXPECT_EQ(lire(r / "autre" / "a.jqz"), "AUTRE");
+  EXPECT_EQ(lire(exo / "a.jqz"), "ancien");
 }
 
 }  // namespace

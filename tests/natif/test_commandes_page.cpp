@@ -234,24 +234,24 @@ TEST_F(CommandesPage, MediasDuDossierDeLExerciceSeulement) {
   fs::create_symlink(fs::canonical(d.racine()) / "secret" / "cle.mp3", exo / "lien.mp3");
   auto r = apres_enregistrement(
       {{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
-       {(exo / "notes.txt").string(), "notes.txt", std::nullopt},
+       {(exo / "notes.txt").string(), "notes.png", std::nullopt},
        {(exo / "lien.mp3").string(), "lien.mp3", std::nullopt},
        {(exo / "medias" / ".." / ".." / "secret" / "cle.mp3").string(), "cle.mp3", std::nullopt}});
   EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
-  EXPECT_FALSE(fs::exists(exo / "sounds" / "notes.txt"));
+  EXPECT_FALSE(fs::exists(exo / "sounds" / "notes.png"));
   EXPECT_FALSE(fs::exists(exo / "sounds" / "lien.mp3"));
   EXPECT_FALSE(fs::exists(exo / "sounds" / "cle.mp3"));
   EXPECT_EQ(r.texte,
-            "notes.txt : fichier non choisi dans Quillamberton (choisissez-le de nouveau); "
+            "notes.png : fichier non choisi dans Quillamberton (choisissez-le de nouveau); "
             "lien.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau); "
             "cle.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
 
   // a page elsewhere takes the exercise's sound, not the others
   r = page({{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
-            {(exo / "notes.txt").string(), "notes.txt", ""}},
+            {(exo / "notes.txt").string(), "notes.png", ""}},
            (sortie / "p.htm").string());
   EXPECT_EQ(lire(sortie / "sounds" / "s.mp3"), "son");
-  EXPECT_FALSE(fs::exists(sortie / "notes.txt"));
+  EXPECT_FALSE(fs::exists(sortie / "notes.png"));
   // without an allowed exercise, nothing of its folder is taken
   r = page({{(exo / "medias" / "s.mp3").string(), "t.mp3", std::nullopt}},
            (sortie / "q.htm").string(), (d.racine() / "inconnu.jqz").string());
@@ -283,6 +283,35 @@ TEST_F(CommandesPage, FichiersCitesEtImageJmm) {
   // copier_medias writes the picture beside the exercise
   EXPECT_EQ(apres_enregistrement({}, Media{png, "carte.png", std::nullopt}).texte, "null");
   EXPECT_EQ(fs::file_size(exo / "carte.png"), 4u);
+}
+
+TEST_F(CommandesPage, ExerciceParUnLienAilleurs) {
+  // The exercise named through a link in another folder: its folder is the
+  // real one. Media land beside the real file, only its tree is taken from,
+  // and the page's start folder and cited files are the real folder's.
+  const fs::path ailleurs = fs::canonical(d.racine()) / "ailleurs";
+  fs::create_directories(ailleurs);
+  fs::create_symlink(exo / "a.jqz", ailleurs / "lien.jqz");
+  ecrire(exo / "medias" / "s.mp3", "son");
+  ecrire(exo / "sons" / "c.mp3", "cité");
+  ecrire(ailleurs / "pris.mp3", "d'ailleurs");
+  ecrire(ailleurs / "sons" / "c.mp3", "d'ailleurs");
+  const std::string lien = (ailleurs / "lien.jqz").string();
+  auto r = apres_enregistrement({{(exo / "medias" / "s.mp3").string(), "s.mp3", std::nullopt},
+                                 {(ailleurs / "pris.mp3").string(), "pris.mp3", std::nullopt}},
+                                std::nullopt, lien);
+  EXPECT_EQ(r.texte, "pris.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
+  EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
+  a.plateforme.dialogues.clear();
+  r = page({}, (sortie / "p.htm").string(), lien, std::nullopt,
+           std::vector<std::string>{"sons/c.mp3"});
+  EXPECT_TRUE(r.succes);
+  EXPECT_EQ(a.plateforme.dialogues[0].dossier_depart, std::optional<std::string>(exo.string()));
+  EXPECT_EQ(lire(sortie / "sons" / "c.mp3"), "cité");
+  std::set<std::string> noms;
+  for (const auto& e : fs::recursive_directory_iterator(ailleurs))
+    noms.insert(e.path().lexically_relative(ailleurs).string());
+  EXPECT_EQ(noms, (std::set<std::string>{"lien.jqz", "pris.mp3", "sons", "sons/c.mp3"}));
 }
 
 }  // namespace

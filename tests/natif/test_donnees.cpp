@@ -1,6 +1,8 @@
 // Per-user folders, data folder, private temp folder, the error log and
 // the failures of background tasks that reach it.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <algorithm>
 #include <map>
 #include <sstream>
@@ -151,6 +153,47 @@ TEST_F(Journal, EchecsSilencieux) {
   fs::create_symlink(d / "cible", journal());
   log_erreur(p, "m", "n", "o");
   EXPECT_EQ(lire(d / "cible"), "intacte");
+}
+
+TEST_F(Journal, TubeNommeALaPlaceDuJournal) {
+  // A named pipe in place of the log: with no reader the report returns at
+  // once; with a reader waiting, nothing is written into the pipe.
+  log_erreur(p, "x", "y", "z");
+  fs::remove(journal());
+  ASSERT_EQ(mkfifo(journal().c_str(), 0600), 0);
+  log_erreur(p, "m", "sans lecteur", "e");
+  const int lecteur = ::open(journal().c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(lecteur, 0);
+  log_erreur(p, "m", "avec lecteur", "e");
+  char tampon[64];
+  EXPECT_LE(::read(lecteur, tampon, sizeof tampon), 0);
+  ::close(lecteur);
+  EXPECT_TRUE(fs::is_fifo(journal()));
+}
+
+TEST(Plateforme, TitresBornes) {
+  // Titles reach the windowing system at most 1,000 characters long.
+  const std::string e1000 = [] {
+    std::string s;
+    for (int i = 0; i < 1000; ++i) s += "é";
+    return s;
+  }();
+  struct Cas {
+    std::string titre;
+    std::string attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"Quillamberton - Quiz", "Quillamberton - Quiz"},
+      {e1000, e1000},
+      {e1000 + "z", e1000 + "\u2026"},
+      {std::string(16 * 1024 * 1024, 'x'), std::string(1000, 'x') + "\u2026"},
+      {"a\xFF"
+       "b",
+       "a\uFFFD"
+       "b"},
+      {"", ""},
+  };
+  for (const auto& c : cas) EXPECT_EQ(titre_affichable(c.titre), c.attendu) << c.titre.size();
 }
 
 TEST_F(Journal, DossierPartageRefuse) {

@@ -130,7 +130,36 @@ TEST_F(ListeAutorisee, NouveauFichierPermis) {
       {s(cours / "test.js\u212A"), "jsk", true},  // Kelvin sign lower-cases to "k"
   };
   for (const auto& c : cas)
-    EXPECT_EQ(nouveau_fichier_permis(etat, c.chemin, c.ext), c.attendu) << c.chemin << " " << c.ext;
+    EXPECT_EQ(nouveau_fichier_permis(etat, c.chemin, c.ext).has_value(), c.attendu)
+        << c.chemin << " " << c.ext;
+  // The answer is where the file must be written: the allowed folder, as
+  // real, with the name as given, whatever spelling led there.
+  fs::create_directory_symlink(cours, d / "lien");
+  EXPECT_EQ(nouveau_fichier_permis(etat, s(d / "lien" / "images" / ".." / "n.jqz"), "jqz"),
+            std::optional<fs::path>(cours / "n.jqz"));
+  // A dangling link under that name is something there.
+  fs::create_symlink(d / "absent", cours / "pendant.jqz");
+  EXPECT_FALSE(nouveau_fichier_permis(etat, s(cours / "pendant.jqz"), "jqz"));
+}
+
+TEST_F(ListeAutorisee, CaractereNulJamaisAutorise) {
+  // The system stops a path at U+0000: "a.jqz\0x" would test one file and
+  // touch another. Such a path is never allowed, added, or given a folder.
+  ecrire(cours / "profil", "à garder");
+  autoriser_chemin(etat, s(cours / "a.jqz"));
+  const std::string nul("\0", 1);
+  for (const std::string& chemin :
+       {s(cours / "a.jqz") + nul + ".png", s(cours / "profil") + nul + ".jqz",
+        s(cours / "neuf") + nul + ".jqz", s(cours) + nul + "/a.jqz"}) {
+    EXPECT_FALSE(chemin_autorise(etat, chemin)) << chemin;
+    EXPECT_FALSE(meme_dossier_autorise(etat, chemin)) << chemin;
+    EXPECT_FALSE(nouveau_fichier_permis(etat, chemin, "jqz")) << chemin;
+    EXPECT_FALSE(chemin_permis_sous(etat, chemin, cours)) << chemin;
+    autoriser_chemin(etat, chemin);
+  }
+  EXPECT_EQ(etat.chemins_autorises.acceder([](EnsembleChemins& e) { return e.size(); }),
+            std::optional<std::size_t>(1));
+  EXPECT_FALSE(chemin_autorise(etat, s(cours / "profil")));
 }
 
 TEST_F(ListeAutorisee, VerrouEmpoisonneNAccordeRien) {

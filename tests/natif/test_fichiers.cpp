@@ -65,6 +65,15 @@ TEST(Fichiers, LireFichier) {
   EXPECT_EQ(lire_fichier((d / "tube.mp3").string()).erreur(),
             "tube.mp3 : ce n'est pas un fichier ordinaire");
   EXPECT_EQ(lire_fichier("/dev/zero").erreur(), "zero : ce n'est pas un fichier ordinaire");
+  // Opened to be streamed: the same refusals, and the size at opening.
+  const auto ouvrir = [](const fs::path& p) { return ouvrir_fichier_reel(p, p.string()); };
+  EXPECT_EQ(ouvrir(d / "tube.mp3").erreur(), "tube.mp3 : ce n'est pas un fichier ordinaire");
+  EXPECT_EQ(ouvrir(d.racine()).erreur(), d.racine().filename().string() + " : Is a directory");
+  auto ouvert = ouvrir(d / "a.jqz");
+  ASSERT_TRUE(ouvert.ok());
+  EXPECT_EQ(ouvert->taille, 3u);
+  char lu[4];
+  EXPECT_EQ(::read(ouvert->fd.fd(), lu, sizeof lu), 3);
   // Only "content://" exactly is a content address.
   EXPECT_EQ(lire_fichier("content://x/quiz.jqz").erreur(),
             "quiz.jqz : " + std::string(TEXTE_ADRESSE_CONTENU));
@@ -73,6 +82,101 @@ TEST(Fichiers, LireFichier) {
   fs::create_directories(d / "Content:" / "x");
   ecrire(d / "Content:" / "x" / "q.jqz", "q");
   EXPECT_TRUE(lire_fichier((d / "Content:" / "x" / "q.jqz").string()).ok());
+}
+
+TEST(Fichiers, LectureReelleSansAucunLien) {
+  // A real path is read as it stands: a link anywhere on the way, or at the
+  // file itself, is not followed; pipes are refused at once.
+  DossierTest d;
+  const fs::path r = fs::canonical(d.racine());
+  ecrire(r / "vrai" / "a.jqz", "a");
+  ecrire(r / "autre" / "a.jqz", "autre");
+  fs::create_directory_symlink(r / "autre", r / "lien");
+  fs::create_symlink(r / "autre" / "a.jqz", r / "vrai" / "b.jqz");
+  ASSERT_EQ(mkfifo((r / "vrai" / "tube.png").c_str(), 0600), 0);
+  const std::string nul("\0", 1);
+  struct Cas {
+    fs::path reel;
+    std::string attendu;  // the bytes, or the error
+    bool ok;
+  };
+  const std::vector<Cas> cas = {
+      {r / "vrai" / "a.jqz", "a", true},
+      {r / "vrai" / ".." / "vrai" / "a.jqz", "a", true},
+      {r / "lien" / "a.jqz", "a.jqz : Not a directory", false},
+      {r / "vrai" / "b.jqz", "b.jqz : ce n'est pas un fichier ordinaire", false},
+      {r / "vrai" / "tube.png", "tube.png : ce n'est pas un fichier ordinaire", false},
+      {r / "vrai" / "c.jqz", "c.jqz : No such file or directory", false},
+      {fs::path((r / "vrai" / "a.jqz").native() + nul + "x"),
+       "a.jqz" + nul + "x : Invalid argument", false},
+  };
+  for (const auto& c : cas) {
+    auto lu = lire_fichier_reel(c.reel, (r / "affiche" / c.reel.filename()).native());
+    if (c.ok) {
+      ASSERT_TRUE(lu.ok()) << c.reel;
+      EXPECT_EQ(std::string(lu->begin(), lu->end()), c.attendu);
+    } else {
+      EXPECT_EQ(lu.erreur(), c.attendu) << c.reel;
+    }
+  }
+  // The plain read of a path holding U+0000 stops before the system call.
+  EXPECT_EQ(lire_fichier((r / "vrai" / "a.jqz").native() + nul + ".png").erreur(),
+            "a.jqz" + nul + ".png : Invalid argument");
+}
+
+TEST(Fichiers, EcritureParUnLienGardeLeLien) {
+  // Saving through a link to the file writes the file and keeps the link,
+  // every time.
+  DossierTest d;
+  const fs::path r = fs::canonical(d.racine());
+  ecrire(r / "exo" / "a.jqz", "v1");
+  fs::create_directories(r / "ailleurs");
+  fs::create_symlink(r / "exo" / "a.jqz", r / "ailleurs" / "lien.jqz");
+  for (const std::string v : {"v2", "v3"}) {
+    ASSERT_TRUE(ecrire_atomique((r / "ailleurs" / "lien.jqz").string(), octets(v)).ok());
+    EXPECT_TRUE(fs::is_symlink(r / "ailleurs" / "lien.jqz"));
+    EXPECT_EQ(lire(r / "exo" / "a.jqz"), v);
+  }
+  EXPECT_EQ(contenu_du_dossier(r / "ailleurs"), std::vector<std::string>{"lien.jqz"});
+  EXPECT_EQ(contenu_du_dossier(r / "exo"), std::vector<std::string>{"a.jqz"});
+}
+
+TEST(Fichiers, SeulUnFichierOrdinaireEstRemplace) {
+  // At a real path, a link, a pipe or a folder linked in the way stays as it
+  // is, and what lies behind it too; nothing is left beside it.
+  DossierTest d;
+  const fs::path r = fs::canonical(d.racine());
+  ecrire(r / "secret", "secret");
+  ecrire(r / "dehors" / "x.png", "dehors");
+  fs::create_directories(r / "exo");
+  fs::create_symlink(r / "secret", r / "exo" / "lien.png");
+  ASSERT_EQ(mkfifo((r / "exo" / "tube.png").c_str(), 0600), 0);
+  fs::create_directory_symlink(r / "dehors", r / "exo" / "images");
+  const std::string nul("\0", 1);
+  struct Cas {
+    fs::path reel;
+    std::string erreur;
+  };
+  const std::vector<Cas> cas = {
+      {r / "exo" / "lien.png", "ce n'est pas un fichier ordinaire"},
+      {r / "exo" / "tube.png", "ce n'est pas un fichier ordinaire"},
+      {r / "exo" / "images" / "x.png", "Not a directory"},
+      {fs::path((r / "exo" / "x.png").native() + nul + "y"), "Invalid argument"},
+  };
+  for (const auto& c : cas) {
+    VerrouEcriture verrou(c.reel.native());
+    EXPECT_EQ(ecrire_atomique_reel(verrou, c.reel, octets("pirate")).erreur(), c.erreur) << c.reel;
+  }
+  EXPECT_EQ(ecrire_atomique((r / "exo" / "tube.png").string(), octets("p")).erreur(),
+            "ce n'est pas un fichier ordinaire");
+  EXPECT_EQ(ecrire_atomique((r / "exo" / "x.png").native() + nul + "y", octets("p")).erreur(),
+            "Invalid argument");
+  EXPECT_EQ(lire(r / "secret"), "secret");
+  EXPECT_EQ(lire(r / "dehors" / "x.png"), "dehors");
+  EXPECT_TRUE(fs::is_symlink(r / "exo" / "lien.png"));
+  EXPECT_TRUE(fs::is_fifo(r / "exo" / "tube.png"));
+  EXPECT_EQ(contenu_du_dossier(r / "exo"),
+            (std::vector<std::string>{"images", "lien.png", "tube.png"}));
 }
 
 TEST(Fichiers, EcritureAtomiqueReussie) {
@@ -209,6 +313,32 @@ TEST_F(Synchronisation, FichierAvantLeRenommageDossierApres) {
   EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
 }
 
+TEST_F(Synchronisation, EcritureEnFlux) {
+  // Streamed in pieces, flushed as a whole write is.
+  ecrire(Flushes::cible, "ancien");
+  auto r = ecrire_fichier_flux(Flushes::cible.string(), [](int fd) -> Resultat<void> {
+    if (auto e = ecrire_tout(fd, octets("nou")); !e) return e;
+    return ecrire_tout(fd, octets("veau"));
+  });
+  ASSERT_TRUE(r.ok()) << r.erreur();
+  ASSERT_EQ(Flushes::vus.size(), 2u);
+  EXPECT_EQ(Flushes::vus[0],
+            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+  EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
+
+  // A stream that fails half-way: its own text, the old file whole, nothing
+  // left, nothing flushed.
+  Flushes::vus.clear();
+  r = ecrire_fichier_flux(Flushes::cible.string(), [](int fd) -> Resultat<void> {
+    if (auto e = ecrire_tout(fd, octets("moitié")); !e) return e;
+    return Echec{"son.mp3 : le fichier a changé"};
+  });
+  EXPECT_EQ(r.erreur(), "son.mp3 : le fichier a changé");
+  EXPECT_EQ(lire(Flushes::cible), "nouveau");
+  EXPECT_TRUE(Flushes::vus.empty());
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
+}
+
 TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
   ecrire(Flushes::cible, "ancien");
   Flushes::echec = EIO;
@@ -224,6 +354,13 @@ TEST(Fichiers, AdresseDeContenuNeCreeRien) {
   fs::current_path(d.racine());
   auto r = ecrire_fichier_contenu("content://fournisseur/doc.jqz", octets("a"));
   EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
+  bool appele = false;
+  r = ecrire_fichier_flux("content://fournisseur/doc.jqz", [&](int) -> Resultat<void> {
+    appele = true;
+    return {};
+  });
+  EXPECT_EQ(r.erreur(), TEXTE_ADRESSE_CONTENU);
+  EXPECT_FALSE(appele);
   fs::current_path("/");
   EXPECT_TRUE(contenu_du_dossier(d.racine()).empty());
   // "content:/" (one slash) is an ordinary path.

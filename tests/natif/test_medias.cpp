@@ -1,9 +1,12 @@
-// Media copying: records, identical targets, failures, links out of the
-// exercise's folder, the QMap picture, and every writer of one file under
-// one lock.
+// Media copying: records, identical targets, failures, names and sources
+// that are no media, links out of the exercise's or the page's folder, the
+// QMap picture, and every writer of one file under one lock.
 #include <sys/stat.h>
 #include <algorithm>
 #include <atomic>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <thread>
 
 #include "coquille/etat.hpp"
@@ -11,6 +14,7 @@
 #include "exercices/medias.hpp"
 #include "socle/base64.hpp"
 #include "socle/fichiers.hpp"
+#include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
 using namespace qb;
@@ -39,6 +43,28 @@ class Medias : public ::testing::Test {
     copier_media(m, exo, echecs, etat, racine);
   }
 };
+
+TEST(ExtensionsMedias, CellesQueLesPagesCitent) {
+  // The native side copies beside a page exactly the media the page side
+  // cites (moteur/chemins.mjs), in any letter case; a picture chosen in the
+  // editor may also be a bitmap.
+  std::ifstream f(std::string(QB_RACINE_SOURCES) + "/moteur/chemins.mjs");
+  const std::string source((std::istreambuf_iterator<char>(f)), {});
+  std::smatch m;
+  ASSERT_TRUE(std::regex_search(source, m, std::regex("EXTENSIONS_MEDIAS = '([a-z0-9|]+)'")));
+  std::vector<std::string> citees;
+  std::stringstream liste(m[1].str());
+  for (std::string e; std::getline(liste, e, '|');) citees.push_back(e);
+  ASSERT_EQ(citees.size(), 12u);
+  for (const auto& e : citees) {
+    EXPECT_TRUE(extension_citee("a/x." + e)) << e;
+    EXPECT_TRUE(extension_media("x." + utf8::majuscules(e))) << e;
+  }
+  EXPECT_TRUE(extension_media("x.bmp"));
+  EXPECT_FALSE(extension_citee("x.bmp"));
+  for (const std::string autre : {"x.txt", "x.jqz", "x.png.txt", ".png", "png", "x.desktop"})
+    EXPECT_FALSE(extension_media(autre)) << autre;
+}
 
 TEST_F(Medias, DestinationSelonLeSousDossier) {
   copier({(choix / "x.mp3").string(), "x.mp3", std::nullopt});           // default: sounds, created
@@ -198,35 +224,142 @@ TEST_F(Medias, TousLesEcrivainsDUnFichierSousUnSeulVerrou) {
   fs::create_directory_symlink(vrai, d.racine() / "lien");
   const std::string a(150000, 'a'), b(100000, 'b'), c(120000, 'c');
   ecrire(choix / "b.png", b);
-  const fs::path par_lien = d.racine() / "lien" / "carte.png";
-  const fs::path par_detour = vrai / ".." / "page" / "carte.png";
-  std::atomic<int> echecs{0};
+  autoriser_chemin(etat, (choix / "b.png").string());
+  const fs::path par_detour = vrai / ".." / "page";
+  std::atomic<int> rates{0};
   std::vector<std::thread> fils;
   for (int i = 0; i < 3; ++i) {
     fils.emplace_back([&] {
       for (int k = 0; k < 40; ++k)
-        if (!ecrire_atomique((vrai / "carte.png").string(),
+        if (!ecrire_atomique((d.racine() / "lien" / "carte.png").string(),
                              std::span(reinterpret_cast<const unsigned char*>(a.data()), a.size())))
-          ++echecs;
+          ++rates;
     });
     fils.emplace_back([&] {
-      for (int k = 0; k < 40; ++k)
-        if (!copier_fichier_media(choix / "b.png", par_lien)) ++echecs;
+      for (int k = 0; k < 40; ++k) {
+        std::vector<std::string> lignes;
+        copier_media({(choix / "b.png").string(), "carte.png", std::string("")},
+                     d.racine() / "lien", lignes, etat, std::nullopt);
+        rates += static_cast<int>(lignes.size());
+      }
     });
     fils.emplace_back([&] {
       const Media image{
           base64_encoder(std::span(reinterpret_cast<const unsigned char*>(c.data()), c.size())),
           "carte.png", std::nullopt};
-      for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour.parent_path());
+      for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour);
     });
   }
   for (auto& t : fils) t.join();
-  EXPECT_EQ(echecs, 0);
+  EXPECT_EQ(rates, 0);
   const std::string fin = lire(vrai / "carte.png");
   EXPECT_TRUE(fin == a || fin == b || fin == c) << fin.size();
   std::vector<std::string> noms;
   for (const auto& e : fs::directory_iterator(vrai)) noms.push_back(e.path().filename().string());
   EXPECT_EQ(noms, std::vector<std::string>{"carte.png"});
+}
+
+TEST_F(Medias, NomsQuiNeSontPasDesMedias) {
+  // A page names the files it writes: only a sound's, picture's or video's
+  // name is taken, and what already stands there is replaced only when it
+  // is a regular file (a link, a pipe stay, and what they lead to too).
+  ecrire(exo / "autre.jqz", "jamais choisi");
+  ecrire(exo / ".bashrc", "profil");
+  ecrire(d / "secret", "secret");
+  fs::create_symlink(d / "secret", exo / "lien.png");
+  ASSERT_EQ(mkfifo((exo / "tube.png").c_str(), 0600), 0);
+  const std::string nul("\0", 1);
+  const std::string source = (choix / "chat.png").string();
+  struct Cas {
+    std::string nom;
+    std::string ligne;
+  };
+  const std::vector<Cas> cas = {
+      {"autre.jqz", "autre.jqz : nom de fichier refusé"},
+      {".bashrc", ".bashrc : nom de fichier refusé"},
+      {"lanceur.desktop", "lanceur.desktop : nom de fichier refusé"},
+      {"autre.jqz" + nul + ".png", "autre.jqz" + nul + ".png : nom de fichier refusé"},
+      {".png", ".png : nom de fichier refusé"},
+      {"lien.png", "lien.png : ce n'est pas un fichier ordinaire"},
+      {"tube.png", "tube.png : ce n'est pas un fichier ordinaire"},
+      {"Photo.PNG", ""},
+  };
+  for (const auto& c : cas) {
+    echecs.clear();
+    copier({source, c.nom, std::string("")});
+    if (c.ligne.empty())
+      EXPECT_TRUE(echecs.empty()) << c.nom;
+    else
+      EXPECT_EQ(echecs, std::vector<std::string>{c.ligne}) << c.nom;
+  }
+  // The QMap picture under those names: nothing written either.
+  const std::string b64 = base64_encoder(std::vector<unsigned char>{'P', 'N', 'G'});
+  for (const std::string& nom :
+       std::vector<std::string>{"lien.png", "tube.png", "autre.jqz", "autre.jqz" + nul + ".png"})
+    ecrire_image_jmm({b64, nom, std::nullopt}, exo);
+  EXPECT_EQ(lire(exo / "autre.jqz"), "jamais choisi");
+  EXPECT_EQ(lire(exo / ".bashrc"), "profil");
+  EXPECT_EQ(lire(d / "secret"), "secret");
+  EXPECT_TRUE(fs::is_symlink(exo / "lien.png"));
+  EXPECT_TRUE(fs::is_fifo(exo / "tube.png"));
+  EXPECT_EQ(lire(exo / "Photo.PNG"), "image");
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(exo)) noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{".bashrc", "Photo.PNG", "autre.jqz", "lien.png",
+                                            "tube.png"}));
+}
+
+TEST_F(Medias, SousDossierLieHorsDeLaDestination) {
+  // "sounds" linked elsewhere: refused, nothing lands there; a link that
+  // stays inside the destination is followed.
+  ecrire(exo / "s.mp3", "son");
+  fs::create_directories(d / "dehors");
+  fs::create_directory_symlink(d / "dehors", exo / "sounds");
+  fs::create_directories(exo / "audio");
+  fs::create_directory_symlink(exo / "audio", exo / "images");
+  copier({(exo / "s.mp3").string(), "s.mp3", std::nullopt}, exo);
+  EXPECT_EQ(echecs, std::vector<std::string>{
+                        "s.mp3 : le dossier « sounds » mène hors du dossier de destination"});
+  echecs.clear();
+  copier({(choix / "chat.png").string(), "chat.png", std::string("images")});
+  EXPECT_TRUE(echecs.empty());
+  EXPECT_EQ(lire(exo / "audio" / "chat.png"), "image");
+  // The same for the folders of cited files beside a page.
+  const fs::path page = fs::canonical(d.racine()) / "page";
+  fs::create_directories(page);
+  fs::create_directory_symlink(d / "dehors", page / "media");
+  ecrire(exo / "media" / "a.png", "a");
+  copier_relatifs({"media/a.png"}, exo, page);
+  EXPECT_TRUE(fs::is_empty(d / "dehors"));
+}
+
+TEST_F(Medias, SourcesEtCitationsQuiNeSontPasDesMedias) {
+  // Taken from the exercise's folder without having been chosen: only a
+  // medium, under its name and its real one, never a hidden file.
+  ecrire(exo / "autre.jqz", "exercice");
+  ecrire(exo / ".ssh" / "id.png", "clé");
+  ecrire(exo / "images" / "a.png", "a");
+  fs::create_symlink(exo / "autre.jqz", exo / "lien.png");
+  for (const std::string source : {"autre.jqz", "lien.png"}) {
+    echecs.clear();
+    copier({(exo / source).string(), "copie.png", std::string("")}, exo);
+    EXPECT_EQ(echecs,
+              std::vector<std::string>{
+                  "copie.png : fichier non choisi dans Quillamberton (choisissez-le de "
+                  "nouveau)"})
+        << source;
+  }
+  const fs::path page = fs::canonical(d.racine()) / "page";
+  fs::create_directories(page);
+  copier_relatifs(
+      {"lien.png", ".ssh/id.png", ".ssh\\id.png", "autre.jqz", "images/.././a.png", "images/a.png"},
+      exo, page);
+  std::vector<std::string> present;
+  for (const auto& e : fs::recursive_directory_iterator(page))
+    present.push_back(fs::relative(e.path(), page).string());
+  std::sort(present.begin(), present.end());
+  EXPECT_EQ(present, (std::vector<std::string>{"images", "images/a.png"}));
 }
 
 }  // namespace

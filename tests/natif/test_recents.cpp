@@ -1,6 +1,7 @@
 // The recent-files list: its file's form, at most ten entries newest first,
-// re-adding, malformed files, kept unknown keys, removing, clearing, and
-// opening an entry in its editor.
+// re-adding, malformed, mistyped and deeply nested files, removing,
+// clearing, and opening an entry in its editor.
+#include <sys/stat.h>
 #include <algorithm>
 #include <thread>
 
@@ -33,8 +34,7 @@ class Recents : public test::TestApplication {
   }
   std::vector<std::string> chemins() {
     std::vector<std::string> r;
-    for (const auto& e : qb::recents_lire(a.plateforme))
-      r.push_back(e["chemin"].get<std::string>());
+    for (const auto& e : qb::recents_lire(a.plateforme)) r.push_back(e.chemin);
     return r;
   }
 };
@@ -50,30 +50,30 @@ TEST_F(Recents, DixEntreesLesPlusRecentesDAbord) {
   EXPECT_EQ(lire(fichier()).find(f[0]), std::string::npos);
 
   // re-adding moves the entry to the front with a new date; still ten
-  const auto ancienne = qb::recents_lire(a.plateforme)[5]["date"].get<std::uint64_t>();
+  const auto ancienne = *qb::recents_lire(a.plateforme)[5].date;
   std::this_thread::sleep_for(std::chrono::milliseconds(3));
   recents_ajouter(a.plateforme, f[5]);
-  const json l = qb::recents_lire(a.plateforme);
+  const auto l = qb::recents_lire(a.plateforme);
   ASSERT_EQ(l.size(), 10u);
-  EXPECT_EQ(l[0]["chemin"], f[5]);
-  EXPECT_GT(l[0]["date"].get<std::uint64_t>(), ancienne);
+  EXPECT_EQ(l[0].chemin, f[5]);
+  EXPECT_GT(*l[0].date, ancienne);
   int n = 0;
-  for (const auto& e : l) n += e["chemin"] == f[5];
+  for (const auto& e : l) n += e.chemin == f[5];
   EXPECT_EQ(n, 1);
 }
 
 TEST_F(Recents, FormeDuFichier) {
   const std::string c = creer("Élève \"1\".jmt", "<!-- variante-affichage: jmm -->");
   recents_ajouter(a.plateforme, (exo / "." / "Élève \"1\".jmt").string());  // stored canonical
-  const json l = qb::recents_lire(a.plateforme);
+  const auto l = qb::recents_lire(a.plateforme);
   ASSERT_EQ(l.size(), 1u);
-  EXPECT_EQ(l[0]["chemin"], c);
-  EXPECT_EQ(l[0]["nom"], "Élève \"1\".jmt");
+  EXPECT_EQ(l[0].chemin, c);
+  EXPECT_EQ(l[0].nom, "Élève \"1\".jmt");
   const std::string texte = lire(fichier());
-  const std::string attendu = "[\n  {\n    \"chemin\": " + json(c).dump() + ",\n    \"date\": " +
-                              std::to_string(l[0]["date"].get<std::uint64_t>()) +
+  const std::string attendu = "[\n  {\n    \"chemin\": " + json(c).dump() +
+                              ",\n    \"date\": " + std::to_string(*l[0].date) +
                               ",\n    \"nom\": \"Élève \\\"1\\\".jmt\",\n    \"type\": \"" +
-                              l[0]["type"].get<std::string>() + "\"\n  }\n]";
+                              *l[0].type + "\"\n  }\n]";
   EXPECT_EQ(texte, attendu);
   EXPECT_FALSE(fs::exists(fichier().string() + ".qb-tmp"));
   appeler("recents_vider");
@@ -106,22 +106,70 @@ TEST_F(Recents, ListeIllisibleLueVide) {
   EXPECT_EQ(chemins(), std::vector<std::string>{c});
 }
 
-TEST_F(Recents, ClesInconnuesGardeesEntreesSansCheminOtees) {
+TEST_F(Recents, SeulesLesEntreesBienTypeesSontGardees) {
+  // Only the four fields are read back: other keys go, and an entry with a
+  // field of the wrong type is skipped whole.
   const std::string c = creer("b.jmx");
   ecrire(fichier(),
          json::array({{{"chemin", "/x/garde.jqz"}, {"couleur", "bleu"}, {"nom", "garde.jqz"}},
                       {{"nom", "sans-chemin"}},
                       {{"chemin", 7}},
-                      "texte"})
+                      {{"chemin", "/x/nom-nombre.jqz"}, {"nom", 3}},
+                      {{"chemin", "/x/type-objet.jqz"}, {"type", {{"a", 1}}}},
+                      {{"chemin", "/x/date-texte.jqz"}, {"date", "hier"}},
+                      {{"chemin", "/x/date-negative.jqz"}, {"date", -5}},
+                      {{"chemin", "/x/date-decimale.jqz"}, {"date", 1.5}},
+                      {{"chemin", std::string("/x/a.jqz\0.png", 13)}},
+                      "texte",
+                      json::array({"/x/tableau.jqz"}),
+                      {{"chemin", "/x/complet.jcl"},
+                       {"date", 12},
+                       {"nom", "complet.jcl"},
+                       {"type", "jcloze"}}})
              .dump());
+  EXPECT_EQ(qb::recents_lire(a.plateforme),
+            (std::vector<FichierRecent>{{"/x/garde.jqz", "garde.jqz", std::nullopt, std::nullopt},
+                                        {"/x/complet.jcl", "complet.jcl", "jcloze", 12}}));
   recents_ajouter(a.plateforme, c);
-  const json l = qb::recents_lire(a.plateforme);
-  ASSERT_EQ(l.size(), 2u);
-  EXPECT_EQ(l[0]["chemin"], c);
-  EXPECT_EQ(l[0]["type"], "jmix");
-  EXPECT_EQ(l[1]["couleur"], "bleu");
-  EXPECT_EQ(lire(fichier()).find("sans-chemin"), std::string::npos);
-  EXPECT_EQ(json::parse(appeler("recents_lire").texte), l);
+  EXPECT_EQ(chemins(), (std::vector<std::string>{c, "/x/garde.jqz", "/x/complet.jcl"}));
+  const std::string texte = lire(fichier());
+  for (const char* parti : {"couleur", "sans-chemin", "nom-nombre", "date-texte", "tableau"})
+    EXPECT_EQ(texte.find(parti), std::string::npos) << parti;
+  EXPECT_EQ(json::parse(appeler("recents_lire").texte), json::parse(texte));
+}
+
+TEST_F(Recents, ImbricationProfondeSansDommage) {
+  // An entry nested 70,000 levels deep, beside it and inside a kept entry:
+  // reading, adding, listing and opening go on, and the deep values are
+  // gone from the file after the next write.
+  const std::string q = creer("q.jqz");
+  const std::string profond = std::string(70000, '[') + std::string(70000, ']');
+  const std::string objets = [] {
+    std::string t;
+    for (int i = 0; i < 70000; ++i) t += "{\"a\":";
+    t += "1";
+    for (int i = 0; i < 70000; ++i) t += "}";
+    return t;
+  }();
+  ecrire(fichier(), "[" + profond + ", {\"chemin\": " + json(q).dump() + ", \"x\": " + objets +
+                        "}, {\"chemin\": \"/x/y.jqz\", \"nom\": " + profond + "}]");
+  EXPECT_EQ(chemins(), std::vector<std::string>{q});
+  EXPECT_EQ(json::parse(appeler("recents_lire").texte),
+            json::parse("[{\"chemin\":" + json(q).dump() + "}]"));
+  EXPECT_EQ(appeler("recents_ouvrir", {{"chemin", q}}).texte, "true");
+  const std::string autre = creer("r.jcw");
+  recents_ajouter(a.plateforme, autre);
+  EXPECT_EQ(chemins(), (std::vector<std::string>{autre, q}));
+  EXPECT_LT(lire(fichier()).size(), 1000u);
+}
+
+TEST_F(Recents, TubeNommeLuVideSansAttendre) {
+  // A named pipe in place of the list, with no writer ever coming: read at
+  // once as an empty list.
+  fs::create_directories(donnees());
+  ASSERT_EQ(mkfifo(fichier().c_str(), 0600), 0);
+  EXPECT_TRUE(qb::recents_lire(a.plateforme).empty());
+  EXPECT_EQ(appeler("recents_lire").texte, "[]");
 }
 
 TEST_F(Recents, SeulsLesFichiersConnusExistantsSontAjoutes) {

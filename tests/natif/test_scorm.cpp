@@ -9,6 +9,7 @@
 
 #include "dossier_test.hpp"
 #include "export/scorm.hpp"
+#include "export/zip.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 
@@ -35,6 +36,15 @@ std::vector<std::pair<std::string, std::string>> entrees_zip(const std::string& 
     i += 30 + nom + extra + taille;
   }
   return r;
+}
+
+// The stored archive of these entries, built in memory.
+std::string archive_de(const std::vector<std::pair<std::string, std::string>>& e) {
+  std::vector<EntreeZip> entrees;
+  for (const auto& [nom, donnees] : e)
+    entrees.push_back({nom, {reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size()}});
+  const auto z = fabriquer_zip(entrees);
+  return z ? std::string(z->begin(), z->end()) : z.erreur();
 }
 
 std::vector<std::string> noms_de(const std::vector<std::pair<std::string, std::string>>& e) {
@@ -263,7 +273,7 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
       {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
        "",
        "ailleurs.mp3" + NON_CHOISI},
-      {{(exo / "notes.txt").string(), "notes.txt", ""}, "", "notes.txt" + NON_CHOISI},
+      {{(exo / "notes.txt").string(), "notes.png", ""}, "", "notes.png" + NON_CHOISI},
       {{(exo / "lien.mp3").string(), "lien.mp3", std::nullopt}, "", "lien.mp3" + NON_CHOISI},
       {{efface, "efface.mp3", std::nullopt},
        "",
@@ -335,6 +345,9 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
                                              {"sounds/cloche.mp3", "sounds/cloche.mp3",
                                               "images/fond.png", "carte.PNG"}));
   EXPECT_TRUE(a.plateforme.boites.empty());
+  // The files were streamed into the package: it is, checksums included, the
+  // archive the writer builds in memory from the same entries.
+  EXPECT_EQ(lire(sortie / "p.zip"), archive_de(e));
 
   // a picture that does not decode, or that names no picture, is left out without a word;
   // cited files need an allowed exercise
@@ -346,6 +359,81 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
         << image.nom;
   }
   EXPECT_TRUE(a.plateforme.boites.empty());
+}
+
+TEST_F(ExporterScorm, MediaQuiChangePendantLeDialogue) {
+  // The media are opened before the dialog: what was checked is what goes in.
+  // A medium swapped for a link to a file never chosen while the dialog is
+  // open: the package carries the file that was chosen.
+  const std::string son = choisi("son.mp3", "CHOISI");
+  ecrire(d / "secret.mp3", "secret");
+  a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> r) {
+    fs::remove(son);
+    fs::create_symlink(d / "secret.mp3", son);
+    r(std::vector<std::string>{(sortie / "p.zip").string()});
+  };
+  test::Sortie r = exporter(std::nullopt, {{son, "son.mp3", std::nullopt}});
+  ASSERT_TRUE(r.succes) << r.texte;
+  EXPECT_EQ(paquet(), (std::vector<std::pair<std::string, std::string>>{
+                          {"imsmanifest.xml", manifeste_scorm12("Verbes", "verbes.htm", {"sounds/son.mp3"})},
+                          {"verbes.htm", PAGE},
+                          {"sounds/son.mp3", "CHOISI"}}));
+
+  // A medium that grows or shrinks meanwhile: the export fails with its
+  // text, the old package stays whole, nothing else is left, no box.
+  for (const std::string& nouveau : {std::string("CHOISI et plus"), std::string("CH")}) {
+    ecrire(sortie / "p.zip", "ancien");
+    const std::string autre = choisi("autre.mp3", "CHOISI");
+    a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> rep) {
+      ecrire(autre, nouveau);
+      rep(std::vector<std::string>{(sortie / "p.zip").string()});
+    };
+    r = exporter(std::nullopt, {{autre, "autre.mp3", std::nullopt}});
+    EXPECT_FALSE(r.succes) << nouveau;
+    EXPECT_EQ(r.texte, "sounds/autre.mp3 : le fichier a changé pendant la création de l'archive");
+    EXPECT_EQ(lire(sortie / "p.zip"), "ancien");
+    EXPECT_EQ(std::distance(fs::directory_iterator(sortie), fs::directory_iterator()), 1);
+    EXPECT_TRUE(a.plateforme.boites.empty());
+  }
+}
+
+TEST_F(ExporterScorm, MemeConfinementQueLaCopieDesMedias) {
+  // The exercise named through a link elsewhere stands for its real folder;
+  // names that are no media, U+0000, hidden or non-media cited files, a
+  // pipe and the other folder's files stay out of the package.
+  const fs::path ailleurs = fs::canonical(d.racine()) / "ailleurs";
+  fs::create_directories(ailleurs);
+  fs::create_symlink(exo / "a.jqz", ailleurs / "lien.jqz");
+  ecrire(exo / "sounds" / "s.mp3", "SON");
+  ecrire(exo / "autre.jqz", "EXERCICE");
+  ecrire(exo / ".ssh" / "id.png", "CLE");
+  fs::create_symlink(exo / "autre.jqz", exo / "lien.png");
+  ASSERT_EQ(mkfifo((exo / "tube.png").c_str(), 0600), 0);
+  ecrire(ailleurs / "sounds" / "s.mp3", "D'AILLEURS");
+  ecrire(ailleurs / "x.mp3", "D'AILLEURS");
+  const std::string nul("\0", 1);
+  const std::string s_mp3 = (exo / "sounds" / "s.mp3").string();
+  test::Sortie r = exporter(
+      (sortie / "p.zip").string(),
+      {{s_mp3, "s.mp3", std::nullopt},
+       {s_mp3, "autre.jqz", ""},
+       {s_mp3, "s.mp3" + nul + ".png", ""},
+       {(ailleurs / "x.mp3").string(), "x.mp3", std::nullopt},
+       {(exo / "tube.png").string(), "tube.png", ""}},
+      (ailleurs / "lien.jqz").string(), std::nullopt,
+      std::vector<std::string>{"sounds/s.mp3", ".ssh/id.png", "lien.png", "autre.jqz", "tube.png"});
+  EXPECT_TRUE(r.succes);
+  const auto e = paquet();
+  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3",
+                                                  "sounds/s.mp3"}));
+  EXPECT_EQ(e[2].second, "SON");
+  EXPECT_EQ(e[3].second, "SON");
+  EXPECT_EQ(a.plateforme.dialogues.back().dossier_depart, std::optional<std::string>(exo.string()));
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  EXPECT_EQ(a.plateforme.boites[0].texte,
+            ENTETE + "\n\nautre.jqz : nom de fichier refusé\ns.mp3" + nul +
+                ".png : nom de fichier refusé\nx.mp3" + NON_CHOISI +
+                "\ntube.png : tube.png : ce n'est pas un fichier ordinaire");
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // Native translation: the table carried in its data file, and the reading
 // of langue.txt.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include <nlohmann/json.hpp>
 
 #include "coquille/traduction.hpp"
 #include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
 
+namespace fs = std::filesystem;
 using namespace qb;
 using qb::test::DossierTest;
 using qb::test::ecrire;
@@ -110,7 +116,7 @@ TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
   std::ifstream f(std::string(QB_RACINE_SOURCES) +
                   "/natif/coquille/traductions/traductions-natives.json");
   auto table = nlohmann::json::parse(f);
-  ASSERT_EQ(table.size(), 26u);
+  ASSERT_EQ(table.size(), 31u);
   for (const auto& e : table) {
     ASSERT_EQ(e.size(), 7u);
     for (const char* l : {"en", "es", "de", "it", "pt", "nl"})
@@ -120,6 +126,32 @@ TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
   EXPECT_EQ(table[25].at("nl"),
             "Het SCORM-archief is aangemaakt, maar sommige geluiden of afbeeldingen konden niet "
             "worden toegevoegd:");
+}
+
+TEST(TableTraduction, ChaqueTexteTraduitDuCodeEstUneCle) {
+  // Every text the native side (the GTK host included) hands to
+  // traduire_natif as a literal is a key of the table: none stays French
+  // in the other languages by oversight.
+  const std::regex appel(R"re(traduire_natif\(\s*\w+\s*,\s*"((?:[^"\\]|\\.)*)")re");
+  std::vector<std::string> cles;
+  for (const auto& e : fs::recursive_directory_iterator(fs::path(QB_RACINE_SOURCES) / "natif")) {
+    if (e.path().extension() != ".cpp") continue;
+    std::ifstream f(e.path());
+    const std::string source((std::istreambuf_iterator<char>(f)), {});
+    for (std::sregex_iterator m(source.begin(), source.end(), appel), fin; m != fin; ++m) {
+      std::string cle = (*m)[1];
+      for (std::size_t p = cle.find("\\n"); p != std::string::npos; p = cle.find("\\n", p))
+        cle.replace(p, 2, "\n");
+      cles.push_back(cle);
+    }
+  }
+  ASSERT_GE(cles.size(), 10u);
+  for (const auto& cle : cles) {
+    for (const char* l : {"en", "de"})
+      EXPECT_NE(traduire_natif_en(l, cle), cle) << l << " : " << cle;
+  }
+  for (const char* cle : {"Le fichier « {} » existe déjà.", "Voulez-vous le remplacer ?"})
+    EXPECT_NE(std::find(cles.begin(), cles.end(), cle), cles.end()) << cle;
 }
 
 }  // namespace

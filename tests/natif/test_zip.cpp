@@ -1,12 +1,17 @@
 // The stored ZIP writer: byte vectors worked out by hand from the format, the
-// checksum's standard check value, and the refusal of what the format's
-// fields cannot hold (sizes faked: the writer checks them before reading).
+// checksum's standard check value, the refusal of what the format's fields
+// cannot hold (sizes faked: the writer checks them before reading), and the
+// archive streamed into a file, byte for byte the one built in memory.
+#include <fcntl.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "dossier_test.hpp"
 #include "export/zip.hpp"
 
 namespace qb {
@@ -75,6 +80,8 @@ TEST(Zip, Crc32DuFormat) {
   EXPECT_EQ(crc32(octets("123456789")), 0xCBF43926u);
   EXPECT_EQ(crc32(octets("abc")), 0x352441C2u);
   EXPECT_EQ(crc32({}), 0u);
+  // in pieces, each going on from the one before
+  EXPECT_EQ(crc32(crc32(octets("1234")), octets("56789")), 0xCBF43926u);
 }
 
 TEST(Zip, RefuseCeQueLeFormatNePeutTenir) {
@@ -114,6 +121,103 @@ TEST(Zip, RefuseCeQueLeFormatNePeutTenir) {
       EXPECT_EQ(z.erreur(), c.erreur) << c.nom;
     }
   }
+}
+
+// A file open for reading, or a new file open for writing.
+class Fichier {
+ public:
+  explicit Fichier(const std::filesystem::path& p, bool nouveau = false)
+      : fd_(nouveau ? ::open(p.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
+                    : ::open(p.c_str(), O_RDONLY | O_CLOEXEC)) {
+    EXPECT_GE(fd_, 0) << p;
+  }
+  ~Fichier() { ::close(fd_); }
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+TEST(Zip, EcritDansUnFichierLesOctetsDeLArchiveEnMemoire) {
+  test::DossierTest d;
+  // More than one read of a streamed file, and a size that is no multiple of it.
+  std::string gros((std::size_t{1} << 20) * 2 + 7, '\0');
+  std::mt19937 alea(7);
+  for (char& c : gros) c = static_cast<char>(alea());
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::string, std::string>> entrees;
+  };
+  const std::vector<Cas> cas = {
+      {"vide", {}},
+      {"a.txt", {{"a.txt", "abc"}}},
+      {"noms UTF-8, données vides, doublons",
+       {{"é/ç.txt", ""}, {"x", "1"}, {"x", "22"}, {"sons/ü.mp3", "son"}}},
+      {"gros fichier entre deux petits", {{"imsmanifest.xml", "<m/>"}, {"sons/gros.bin", gros}, {"z", "z"}}},
+  };
+  for (const Cas& c : cas) {
+    std::vector<EntreeZip> entrees;
+    for (const auto& [nom, donnees] : c.entrees) entrees.push_back({nom, octets(donnees)});
+    const auto attendu = fabriquer_zip(entrees);
+    ASSERT_TRUE(attendu.ok()) << c.nom;
+    // every entry from memory, then every entry streamed from a file
+    for (const bool depuis_fichiers : {false, true}) {
+      const std::string etiquette = std::string(c.nom) + (depuis_fichiers ? " (fichiers)" : "");
+      Fichier archive(d / "a.zip", true);
+      EcrivainZip z(archive.fd());
+      for (std::size_t i = 0; i < entrees.size(); ++i) {
+        if (!depuis_fichiers) {
+          ASSERT_TRUE(z.ajouter(entrees[i].nom, entrees[i].donnees).ok()) << etiquette;
+          continue;
+        }
+        const auto source = d / ("source" + std::to_string(i));
+        test::ecrire(source, c.entrees[i].second);
+        Fichier f(source);
+        ASSERT_TRUE(z.ajouter(entrees[i].nom, f.fd(), entrees[i].donnees.size()).ok()) << etiquette;
+      }
+      ASSERT_TRUE(z.terminer().ok()) << etiquette;
+      const std::string ecrit = test::lire(d / "a.zip");
+      EXPECT_TRUE(ecrit == std::string(attendu->begin(), attendu->end())) << etiquette;
+    }
+  }
+}
+
+TEST(Zip, FichierQuiNeDonnePasCeQuiEtaitAnnonce) {
+  test::DossierTest d;
+  test::ecrire(d / "son.mp3", "0123456789");
+  const std::string change = "sons/son.mp3 : le fichier a changé pendant la création de l'archive";
+  struct Cas {
+    const char* nom;
+    std::uint64_t annonce;
+    std::string erreur;
+  };
+  const std::vector<Cas> cas = {
+      {"raccourci", 11, change},
+      {"allongé", 9, change},
+      {"vidé", 0, change},
+      {"4 Gio annoncés, refusés avant de lire", std::uint64_t{1} << 32,
+       "archive impossible : sons/son.mp3 pèse 4 Gio ou plus, le format ZIP n'en admet pas "
+       "autant"},
+  };
+  for (const Cas& c : cas) {
+    Fichier archive(d / "a.zip", true);
+    Fichier f(d / "son.mp3");
+    EcrivainZip z(archive.fd());
+    auto r = z.ajouter("sons/son.mp3", f.fd(), c.annonce);
+    EXPECT_EQ(r.erreur(), c.erreur) << c.nom;
+  }
+  // a folder cannot be read: its system text
+  Fichier archive(d / "a.zip", true);
+  EcrivainZip z(archive.fd());
+  const int dossier = ::open(d.racine().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  EXPECT_EQ(z.ajouter("d", dossier, 1).erreur(), "d : Is a directory");
+  ::close(dossier);
+  // nothing more once the archive is finished
+  Octets memoire;
+  EcrivainZip fini(memoire);
+  ASSERT_TRUE(fini.terminer().ok());
+  EXPECT_EQ(fini.ajouter("a", octets("a")).erreur(), "archive déjà terminée");
+  EXPECT_EQ(memoire, *fabriquer_zip({}));
 }
 
 }  // namespace

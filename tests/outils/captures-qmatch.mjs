@@ -1,5 +1,6 @@
 // One screenshot of each student page form of the corpus (QMatch and QMap
-// forms by name, the others by file name: quiz.jqz, fia.jcl...).
+// forms by name, the QMix, QCross and QLine ones by corpus name: qmix-glisser,
+// qline-exercice..., the others by file name: quiz.jqz, fia.jcl...).
 //   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
 // --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
@@ -9,6 +10,8 @@ import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
 import { FORMES, pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from './corpus-questions.mjs';
+import { MODELES_OUTILS, DIFFICILES_OUTILS } from './corpus-pages.mjs';
+import { RESSOURCES_OUTILS } from './mise-en-page-outils.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
@@ -25,9 +28,13 @@ const srv = await demarrerServeur();
 srv.publier('/carte.png', imagePng(difficile ? 120 : 400, difficile ? 90 : 300));
 srv.publier('/plan#2.png', imagePng());
 srv.publier('/sounds/a.wav', wavSinus(1));
+srv.publier('/images/plaine.png', imagePng(200, 120));
+srv.publier('/sounds/aigle.wav', wavSinus(1));
+for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
 for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
+const toutes = [...FORMES, ...Object.keys(MODELES_QUESTIONS), ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
 try {
-  for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)].filter((f) => choisies.length === 0 || choisies.includes(f))) {
+  for (const forme of toutes.filter((f) => choisies.length === 0 || choisies.includes(f))) {
     srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, look ? { g: { 'page-look': look } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();

@@ -62,6 +62,54 @@ export const MODELES = {
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [290, 210, 390, 290, 'Sud']]),
 };
 
+// A model of another tool: its empty model with the given keys laid over
+// it, settings sections merged key by key.
+function outil(type, cles) {
+  const m = TYPES[type].modeleVide();
+  for (const [cle, v] of Object.entries(cles)) {
+    if (v && typeof v === 'object' && !Array.isArray(v) && m[cle] && typeof m[cle] === 'object') Object.assign(m[cle], v);
+    else m[cle] = v;
+  }
+  return m;
+}
+
+const chat = ['the', 'cat', 'sleeps', 'on', 'the', 'sofa', '.'];
+const phrases = (format) => outil('jmix', {
+  titre: 'Trois phrases', format,
+  segments: ['I', 'like', 'chess', '.'],
+  phrasesSuivantes: [{ segments: ['¿', 'Qué', 'tal', '?'], alternatives: [] }, { segments: ['we', 'play', 'now', '.'], alternatives: [] }],
+  jx: { 'capitalize-first-letter': '1' },
+});
+const animaux = (format, lignes, hors, indices, reperes = false) => {
+  const grille = Array.from({ length: lignes.length }, (_, r) => [...lignes[r].padEnd(6, ' ')].map((c) => (c === ' ' ? '' : c)));
+  return outil('jcross', { titre: 'Animaux', format, grille, horsGrille: hors, indices, reperes, jw: { 'include-clue-list': '1' } });
+};
+const evenement = (date, label, image = null, son = null) => ({ date, label, image, son });
+const frise = [evenement('1789', 'Révolution'), evenement('1804', 'Empire', null, 'aigle.wav'), evenement('1815', 'Waterloo', 'plaine.png')];
+
+// The pages of the other tools, by file name: [type key, model].
+export const MODELES_OUTILS = {
+  'qmix-standard': ['jmix', outil('jmix', { titre: 'Le chat', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'qmix-glisser': ['jmix', outil('jmix', { titre: 'Le chat à glisser', format: 'glisser', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'qmix-plusieurs': ['jmix', phrases('plusieurs')],
+  'qmix-glisserplusieurs': ['jmix', phrases('glisserplusieurs')],
+  'qmix-lignes': ['jmix', outil('jmix', {
+    titre: 'Le dialogue', format: 'lignes',
+    segments: ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bien, merci.', '— Et toi ?', '— Bien aussi.', '— Au revoir !'],
+  })],
+  'qcross-standard': ['jcross', animaux('standard', ['MOUSE', '    A', '  DOG', '    L', 'HORSE', '', 'ZÈBRE'], [],
+    { MOUSE: 'A small <b>rodent</b>', EAGLE: 'A bird of prey', DOG: 'It barks', HORSE: 'It neighs', ZÈBRE: 'Un cheval rayé' })],
+  'qcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
+  'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' }, true)],
+  'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: frise })],
+  'qline-exercice': ['jtl', outil('jtl', {
+    titre: "L'Empire en désordre", format: 'exercice', evenements: frise,
+    son: { actif: true, fichier: 'sounds/recit.wav', ecoutes: '2' },
+    lecture: { actif: true, titre: 'Lecture', texte: 'Cachée par le document à écouter.' },
+  })],
+  qspeak: ['jspeak', outil('jspeak', { titre: 'Répéter', items: ['Good morning', 'How are you?'] })],
+};
+
 // Awkward content, one exercise per page form: accents, « », emoji, CJK,
 // quotes, "&", stray "<", long texts, pictures and sounds in items, many
 // pairs and categories, empty fields, a reading text, a timer, SCORM,
@@ -142,6 +190,61 @@ export const DIFFICILES = {
   ]),
 };
 
+// The same kind of content for the pages of the other tools, by form:
+// [type key, model], written as <form>-difficile.<ext>.
+// Hostile addresses, SCORM and results sending, no instructions.
+const G_PIEGES = { ...PIEGES, 'include-scorm-12': '1' };
+const SECTION_PIEGES = { ...SUIVANT_PIEGE, instructions: '', 'send-email': '1' };
+const melange = (format, titre, segments, suite = []) => avec(outil('jmix', {
+  titre, format, segments, g: G_PIEGES,
+  phrasesSuivantes: suite.map((s) => ({ segments: s, alternatives: [] })),
+  jx: { ...SECTION_PIEGES, 'capitalize-first-letter': '1' },
+}), { secondes: 120, lecture: format === 'lignes' ? LECTURE : undefined });
+const SEGMENTS = ['l’élève « appliqué »', 'a écrit', 'x<y', '&', 'I<3', `sous ${IMAGE}`, 'anticonstitutionnellement', 'à', '東京 🗼', '.'];
+const SUITE = [['¿', 'Tom & Jerry', 'a<b', '?'], ['il a dit', '"oui"', 'sans hésiter', 'du tout', '!']];
+// Rows of letters, "." for a blank cell.
+const grilleDe = (lignes) => lignes.map((l) => [...l].map((c) => (c === '.' ? '' : c)));
+const MOTS_CROISES = grilleDe([
+  'ÉLECTRICIENNE', 'T..H........S', 'É..A........T', '...TOKYO.....',
+]);
+const INDICES = {
+  ÉLECTRICIENNE: 'Elle pose « les » fils & les prises, x<y',
+  ÉTÉ: 'La saison chaude 🌞', CHAT: 'Il dit <i>miaou</i> et I<3 les souris', EST: 'Le soleil s’y lève',
+  TOKYO: `東京, en lettres latines : ${TRES_LONG}`,
+  ANTICONSTITUTIONNELLEMENT: 'Un mot très long, a<b',
+};
+const croisement = (format, titre, hors = []) => avec(outil('jcross', {
+  titre, format, grille: MOTS_CROISES, horsGrille: hors, indices: INDICES, reperes: format === 'motsmelesdef', g: G_PIEGES,
+  jw: { ...SECTION_PIEGES, 'include-clue-list': '1', 'include-keypad': '1' },
+}), { secondes: 300 });
+const EVENEMENTS = [
+  evenement('-52 av. J.-C.', 'Alésia « la bataille »', 'plan#2.png'), evenement('x<y', 'Une date qui n’en est pas une'),
+  evenement('1789', TRES_LONG, null, 'l’aigle #1.wav'), evenement('14 juillet 1790', 'Fête de la Fédération & a<b'),
+  evenement('1804', 'Anticonstitutionnellement'), evenement('1868', '明治維新 🏯'),
+  evenement('1900', 'Exposition universelle', 'plan#2.png'), evenement('1969', 'Il a dit "un petit pas"'),
+];
+const friseDifficile = (format, titre, plus = {}) => avec(outil('jtl', {
+  titre, format, evenements: EVENEMENTS, g: G_PIEGES, jtl: SECTION_PIEGES, ...plus,
+}), { secondes: format === 'exercice' ? 300 : undefined });
+
+export const DIFFICILES_OUTILS = {
+  'qmix-standard': ['jmix', melange('standard', 'Phrase « piégée » x<y', SEGMENTS)],
+  'qmix-glisser': ['jmix', melange('glisser', 'Phrase « piégée » à glisser', SEGMENTS)],
+  'qmix-plusieurs': ['jmix', melange('plusieurs', 'Trois phrases « piégées »', SEGMENTS, SUITE)],
+  'qmix-glisserplusieurs': ['jmix', melange('glisserplusieurs', 'Trois phrases « piégées » à glisser', SEGMENTS, SUITE)],
+  'qmix-lignes': ['jmix', melange('lignes', 'Lignes « piégées »', [
+    '— Bonjour « maître » !', 'x<y se lit « x plus petit que y »', TRES_LONG, `Une image ${IMAGE}`, '東京 🗼', 'Tom & Jerry',
+    'Anticonstitutionnellement, dit-il.', 'Fin.',
+  ])],
+  'qcross-standard': ['jcross', croisement('standard', 'Mots croisés « piégés »')],
+  'qcross-motsmeles': ['jcross', croisement('motsmeles', 'Mots mêlés « piégés »', ['ANTICONSTITUTIONNELLEMENT'])],
+  'qcross-motsmelesdef': ['jcross', croisement('motsmelesdef', 'Définitions « piégées »', ['ANTICONSTITUTIONNELLEMENT'])],
+  'qline-decouverte': ['jtl', friseDifficile('decouverte', 'Frise « piégée »')],
+  'qline-exercice': ['jtl', friseDifficile('exercice', 'Frise « piégée » en désordre', {
+    son: { actif: true, fichier: 'sounds/récit #1.wav', ecoutes: '2' },
+  })],
+};
+
 if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   mkdirSync(DOSSIER_PAGES, { recursive: true });
   for (const [nom, modele] of Object.entries(MODELES)) {
@@ -151,5 +254,11 @@ if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) {
   for (const [nom, modele] of Object.entries(DIFFICILES)) {
     const type = ['jmm', 'jhs', 'jct'].includes(modele.format) ? 'jmm' : 'jmatch';
     writeFileSync(`${DOSSIER_PAGES}${nom}-difficile.jmt`, TYPES[type].ecrire(modele));
+  }
+  for (const [nom, [type, modele]] of Object.entries(MODELES_OUTILS)) {
+    writeFileSync(`${DOSSIER_PAGES}${nom}.${TYPES[type].ext}`, TYPES[type].ecrire(modele));
+  }
+  for (const [nom, [type, modele]] of Object.entries(DIFFICILES_OUTILS)) {
+    writeFileSync(`${DOSSIER_PAGES}${nom}-difficile.${TYPES[type].ext}`, TYPES[type].ecrire(modele));
   }
 }

@@ -43,9 +43,10 @@ export function environnementEleve(publier) {
 // `adresse`, the context closed afterwards whatever happens. horloge: the
 // fake clock installed before loading, paused, so that page time moves only
 // by the test's clock.runFor (a slow machine then cannot run a timer out
-// before the student has answered).
-export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 } } = {}, corps) {
-  return avecPage(nav, { contexte: { viewport }, ...(horloge ? HORLOGE_FIGEE : {}) }, async (o) => {
+// before the student has answered); graine: the page's Math.random seeded;
+// tactile: a touch screen.
+export function avecEleve(nav, adresse, { horloge = false, viewport = { width: 1000, height: 900 }, graine, tactile = false } = {}, corps) {
+  return avecPage(nav, { contexte: { viewport, hasTouch: tactile }, graine, ...(horloge ? HORLOGE_FIGEE : {}) }, async (o) => {
     const erreurs = erreursDe(o.page);
     await o.page.goto(adresse);
     return corps({ ...o, erreurs });
@@ -84,4 +85,17 @@ export async function glisser(page, de, vers) {
   await souris.move((a.x + b.x) / 2, (a.y + b.y) / 2, { steps: 4 });
   await souris.move(b.x, b.y, { steps: 4 });
   await souris.up();
+}
+
+// A drag with a finger: touch points sent as the touch screen does (the page
+// sees touch pointers). de, vers: selectors or points.
+export async function glisserDoigt(page, de, vers, etapes = 6) {
+  const cdp = await page.context().newCDPSession(page);
+  const a = typeof de === 'string' ? await centre(page, de) : de;
+  const b = typeof vers === 'string' ? await centre(page, vers) : vers;
+  const toucher = (type, p) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: p ? [{ x: p.x, y: p.y }] : [] });
+  await toucher('touchStart', a);
+  for (let i = 1; i <= etapes; i++) await toucher('touchMove', { x: a.x + (b.x - a.x) * i / etapes, y: a.y + (b.y - a.y) * i / etapes });
+  await toucher('touchEnd');
+  await cdp.detach();
 }

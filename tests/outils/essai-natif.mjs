@@ -20,9 +20,11 @@ export class EssaiNatif {
   /**
    * args: the program's arguments (`dossier` is known before they are
    * needed: pass a function of it); preparer(dossier): lays out files
-   * (config/Quillamberton/ is the data folder, tmp/ the temp folder) before start.
+   * (config/Quillamberton/ is the data folder, tmp/ the temp folder) before start;
+   * limiteFichiersKo: the program's files cannot grow past that many KiB
+   * (the shell's `ulimit -f`).
    */
-  constructor({ args = [], env = {}, preparer } = {}) {
+  constructor({ args = [], env = {}, preparer, limiteFichiersKo } = {}) {
     this.dossier = mkdtempSync(join(tmpdir(), 'qb-essai-'));
     for (const d of ['config', 'donnees', 'cache', 'tmp']) mkdirSync(join(this.dossier, d));
     if (preparer) preparer(this.dossier);
@@ -31,7 +33,12 @@ export class EssaiNatif {
     this.ecouteurs = new Set();
     this.attentes = new Map(); // command name → waiting calls, oldest first
     this.sortie = '';
-    this.processus = spawn(QB_ESSAI, args, {
+    const [programme, arguments_] = limiteFichiersKo === undefined
+      ? [QB_ESSAI, args]
+      : ['bash', ['-c', `ulimit -f ${Number(limiteFichiersKo)} && exec "$0" "$@"`, QB_ESSAI, ...args]];
+    this.processus = spawn(programme, arguments_, {
+      // a relative path the program is given lands in the private folder
+      cwd: this.dossier,
       stdio: ['pipe', 'pipe', 'pipe'],
       env: {
         ...process.env,

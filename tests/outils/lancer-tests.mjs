@@ -5,9 +5,12 @@
 // Two lanes run at once. The program's window tests (tests/hote/) drive
 // WebKit under their own X server, the heaviest load of all: they run one
 // file at a time, their report printed at the end. Every other file runs in
-// the second lane, as many at once as the machine has cores and at least
-// three, since the page tests spend most of their time waiting for a browser;
-// the bridge and student-page files start first, being the longest.
+// the second lane, as many at once as half the machine's cores (or JOBS,
+// when set, as `make test JOBS=n` does) and at least three: the page tests
+// spend much of their time waiting for a browser, but more browsers at once
+// than that only slow every file down, the window tests most of all (whole
+// suite on 8 cores: 983 s with 8 files at once, 755 s with 4). The bridge
+// and student-page files start first, being the longest.
 import { readdirSync, statSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
@@ -60,7 +63,7 @@ function voie(liste, concurrence, direct) {
 
 const [f, a] = await Promise.all([
   voie(fenetres, 1, false),
-  voie(autres, Math.max(3, availableParallelism()), true),
+  voie(autres, Math.max(3, Number(process.env.JOBS) || Math.ceil(availableParallelism() / 2)), true),
 ]);
 process.stdout.write(f.rapport);
 process.exitCode = f.statut || a.statut;

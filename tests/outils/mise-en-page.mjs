@@ -223,21 +223,49 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   }
 
   if (cartes) {
-    // A card narrower than its longest word breaks that word.
+    // A card narrower than its longest word breaks that word. Its longest
+    // word is measured with no break inside words allowed: a sheet's
+    // "overflow-wrap: anywhere" would make any width look wide enough.
     for (const carte of document.querySelectorAll(cartes)) {
       if (!visible(carte)) continue;
-      const largeur = carte.style.width;
+      const avant = carte.getAttribute('style');
+      carte.style.overflowWrap = 'normal';
+      carte.style.wordBreak = 'normal';
       carte.style.width = 'min-content';
       const mini = carte.offsetWidth;
-      carte.style.width = largeur;
+      if (avant === null) carte.removeAttribute('style');
+      else carte.setAttribute('style', avant);
       if (mini > carte.offsetWidth + 1) fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" breaks a word (${carte.offsetWidth} px for ${mini})`);
+      // Nor may a box that hides its overflow (and so cannot scroll to it) cut a card off.
+      const c = carte.getBoundingClientRect();
+      for (let e = carte.parentElement; e && e !== document.body; e = e.parentElement) {
+        const s = getComputedStyle(e);
+        const b = e.getBoundingClientRect();
+        const cache = (v) => v === 'hidden' || v === 'clip';
+        if ((cache(s.overflowX) && (c.left < b.left - 1 || c.right > b.right + 1)) || (cache(s.overflowY) && (c.top < b.top - 1 || c.bottom > b.bottom + 1))) {
+          fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" cut off by ${nom(e)}`);
+        }
+      }
     }
+    // The part of an element that shows: its box cut by every ancestor
+    // that clips its overflow (a card scrolled out of its box covers nothing).
+    const montre = (el) => {
+      const r = el.getBoundingClientRect();
+      const v = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+      for (let e = el.parentElement; e && e !== document.body; e = e.parentElement) {
+        const s = getComputedStyle(e);
+        const c = e.getBoundingClientRect();
+        if (s.overflowX !== 'visible') { v.left = Math.max(v.left, c.left); v.right = Math.min(v.right, c.right); }
+        if (s.overflowY !== 'visible') { v.top = Math.max(v.top, c.top); v.bottom = Math.min(v.bottom, c.bottom); }
+      }
+      return v;
+    };
     const boutons = [...document.querySelectorAll('button')].filter((b) => visible(b) && !b.closest(cartes));
     for (const carte of document.querySelectorAll(cartes)) {
       if (!visible(carte)) continue;
-      const a = carte.getBoundingClientRect();
+      const a = montre(carte);
       for (const b of boutons) {
-        const r = b.getBoundingClientRect();
+        const r = montre(b);
         const w = Math.min(a.right, r.right) - Math.max(a.left, r.left);
         const h = Math.min(a.bottom, r.bottom) - Math.max(a.top, r.top);
         if (w > 1 && h > 1) fautes.push(`card ${nom(carte)} over button ${nom(b)}`);

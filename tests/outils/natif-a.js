@@ -27,6 +27,7 @@
 //   ia           the AI settings written (null: none yet)
 //   dates        { path: ms }       last-write times (a file absent here dates
 //                                     from 0; a write takes the page's clock)
+//   modifie      the page's document is modified (its last etat_modifie)
 // config.site: the maker's site host, for `ouvrir_url`; config.langues: the
 // interface language codes `choisir_langue` takes (both the program's own
 // unless given).
@@ -55,6 +56,7 @@ export function creerNatifA(config) {
     fenetres: [],
     ia: null,
     dates: { ...(cfg.dates || {}) },
+    modifie: false,
   };
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
   const MAX_RECENTS = 10;
@@ -149,7 +151,9 @@ export function creerNatifA(config) {
   };
   // the media copy beside a file: the failures, one line each. A source not
   // chosen is taken only when it is a media file lying under `racine`.
-  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\]/.test(m.nom)
+  // A name is a medium's (a sound, a picture, a video), without U+0000.
+  const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\\u0000]/.test(m.nom)
+    && MEDIAS.includes(extension(m.nom))
     && (m.dossier == null || ['', 'sounds', 'images', 'videos'].includes(m.dossier));
   const copierMedias = (medias, dossier, racine) => {
     const echecs = [];
@@ -172,11 +176,15 @@ export function creerNatifA(config) {
     }
     return echecs;
   };
-  // files that a page cites by a relative path, copied from the exercise's folder
+  // files that a page cites by a relative path ("\" read as "/"), copied from
+  // the exercise's folder: media that pages cite, nothing hidden
+  const CITES = MEDIAS.filter((e) => e !== 'bmp');
   const copierRelatifs = (relatifs, depuis, vers) => {
     for (const r of relatifs || []) {
-      const sur = r !== '' && !r.includes(':') && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
-      if (sur && present(`${depuis}/${r}`)) etat.fichiers[`${vers}/${r}`] = etat.fichiers[`${depuis}/${r}`];
+      const sur = r !== '' && !/[:\u0000]/.test(r) && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
+      const place = r.replaceAll('\\', '/');
+      const cite = CITES.includes(extension(place)) && !place.split('/').some((m) => m.startsWith('.'));
+      if (sur && cite && present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
     }
   };
   // the pickers: the chosen file joins the allow-list; the exercise cites its
@@ -273,7 +281,12 @@ export function creerNatifA(config) {
       if (typeof r === 'boolean') return r;
       return r === 'Oui';
     },
-    recents_lire: () => etat.recents.filter((e) => e && typeof e === 'object' && typeof e.chemin === 'string'),
+    // only the four fields, and only entries whose fields have their types
+    recents_lire: () => etat.recents
+      .filter((e) => e && typeof e === 'object' && !Array.isArray(e) && typeof e.chemin === 'string' && !e.chemin.includes('\u0000')
+        && ['nom', 'type'].every((k) => e[k] === undefined || typeof e[k] === 'string')
+        && (e.date === undefined || (Number.isSafeInteger(e.date) && e.date >= 0)))
+      .map(({ chemin, nom, type, date }) => ({ chemin, nom, type, date })),
     recents_supprimer: (x) => { etat.recents = etat.recents.filter((e) => e.chemin !== x.chemin); return null; },
     recents_vider: () => { etat.recents = []; return null; },
     recents_ouvrir: (x) => {
@@ -299,6 +312,14 @@ export function creerNatifA(config) {
     ouvrir_url: (x) => {
       if (!adresseOuvrable(String(x.url))) throw 'adresse refusée';
       return null;
+    },
+    etat_modifie: (x) => { etat.modifie = x.modifie === true; return null; },
+    // this copy does not install itself: the address, the open document, then "portable"
+    installer_maj: (x) => {
+      const dossier = `https://${cfg.site}/quillamberton/telecharger/`;
+      const url = String(x.url);
+      if (!cfg.site || !url.startsWith(dossier) || !url.endsWith('.exe') || /\.\.|[%#?]/.test(url)) throw 'adresse refusée';
+      throw etat.modifie ? 'modifie' : 'portable';
     },
     lire_presse_papiers: () => {
       if (etat.pressePapiers == null) throw 'le presse-papiers ne contient pas de texte';
@@ -377,8 +398,8 @@ export function creerNatifA(config) {
     kozt_choisir_dossier: dialogue,
   };
   // commands that answer nothing
-  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'etat_modifie', 'fermer_fenetre',
-    'log_erreur', 'installer_maj', 'kozt_ouvrir_page']) {
+  for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
+    'log_erreur', 'kozt_ouvrir_page']) {
     parDefaut[nom] = () => null;
   }
 

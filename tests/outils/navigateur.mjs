@@ -29,19 +29,25 @@ const TYPES_CONTENU = {
   '.cfg': 'application/xml', '.txt': 'text/plain; charset=utf-8',
 };
 
+// No test reaches the network: every host name but the loopback ones is
+// unknown to the browser, without a name lookup (the update check's web
+// site included).
+const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE localhost';
+
 /** Headless Debian Chromium; `argsEnPlus` join the standard launch arguments. */
 export async function lancerNavigateur(argsEnPlus = []) {
   return chromium.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', ...argsEnPlus],
+      '--disable-component-update', '--disable-sync', RESOLUTION_LOCALE, ...argsEnPlus],
   });
 }
 
 /**
  * A static server on 127.0.0.1 for the given prefixes (URL prefix → folder,
- * relative to the source root), and for extra routes (path → handler(req, res)).
+ * relative to the source root, or a list of folders laid one over the
+ * other), and for extra routes (path → handler(req, res)).
  * The longest matching prefix wins.
  */
 export async function servir(dossiers, routes = {}) {
@@ -51,11 +57,16 @@ export async function servir(dossiers, routes = {}) {
     if (routes[chemin]) return routes[chemin](req, res);
     const prefixe = prefixes.find((p) => chemin.startsWith(p));
     if (!prefixe) { res.writeHead(404); res.end(); return; }
-    const base = isAbsolute(dossiers[prefixe]) ? dossiers[prefixe] : join(RACINE, dossiers[prefixe]);
     const relatif = normalize(chemin.slice(prefixe.length)).replace(/^(\.\.[/\\])+/, '');
-    const fichier = join(base, relatif);
+    // of folders laid one over the other, the last that holds the file
+    const bases = [dossiers[prefixe]].flat().reverse().map((d) => (isAbsolute(d) ? d : join(RACINE, d)));
     try {
-      if (!(await stat(fichier)).isFile()) throw new Error('dossier');
+      let fichier = null;
+      for (const base of bases) {
+        const f = join(base, relatif);
+        if ((await stat(f).catch(() => null))?.isFile()) { fichier = f; break; }
+      }
+      if (!fichier) throw new Error('absent');
       const contenu = await readFile(fichier);
       res.writeHead(200, { 'Content-Type': TYPES_CONTENU[extname(fichier)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
       res.end(contenu);
@@ -73,18 +84,21 @@ export async function servir(dossiers, routes = {}) {
 export const QB_RESSOURCES = join(RACINE, 'build', 'qb-ressources');
 
 /**
- * Serves folders (URL prefix → folder) as the program serves its pages:
- * laid out in one folder from which build/qb-ressources builds its table and
- * answers every request with the page server (content types, the
- * content-security policy with the pages' script hashes). Without that
- * program (native side not built), a plain static server stands in.
+ * Serves folders (URL prefix → folder, or a list of folders laid one over
+ * the other) as the program serves its pages: laid out in one folder from
+ * which build/qb-ressources builds its table and answers every request with
+ * the page server (content types, the content-security policy with the
+ * pages' script hashes). Without that program (native side not built), a
+ * plain static server stands in.
  */
 export async function servirPages(dossiers) {
   if (!existsSync(QB_RESSOURCES)) return { ...(await servir(dossiers)), politique: false };
   const etage = mkdtempSync(join(tmpdir(), 'qb-pages-'));
-  for (const [prefixe, dossier] of Object.entries(dossiers)) {
-    const source = isAbsolute(dossier) ? dossier : join(RACINE, dossier);
-    if (existsSync(source)) cpSync(source, join(etage, prefixe), { recursive: true });
+  for (const [prefixe, liste] of Object.entries(dossiers)) {
+    for (const dossier of [liste].flat()) {
+      const source = isAbsolute(dossier) ? dossier : join(RACINE, dossier);
+      if (existsSync(source)) cpSync(source, join(etage, prefixe), { recursive: true });
+    }
   }
   const serveur = spawn(QB_RESSOURCES, ['servir', '--port', '0', '--dossier', etage], { stdio: ['ignore', 'pipe', 'pipe'] });
   let erreurs = '';
@@ -136,8 +150,9 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
  * options: contexte (Playwright's context options: viewport, colorScheme...);
  * natif 'A' (stand-in, with natifA = its config), 'B' (an EssaiNatif
  * instance in `essai`, forwarding every call to qb-essai as the window
- * `fenetre`) or null (no page global); cfgB64, fichier, majUrl (the injected
- * globals); scripts (init scripts as the native side gives them for a window,
+ * `fenetre`) or null (no page global); cfgB64, fichier (the injected
+ * globals), majUrl (the address of version.json for the test build of the
+ * bridge); scripts (init scripts as the native side gives them for a window,
  * e.g. the `scripts` of a qb-essai `fenetre_creee` event); graine (seeded
  * Math.random); horloge (a Date or ms: Playwright's clock installed at that
  * time) and figee (that clock then paused, so that page time moves only with

@@ -1,8 +1,9 @@
 // The student pages of the test corpus (tests/corpus/pages/), generated as
 // the program writes them: the tool's generator with the page look of the
 // settings, then the audio player inlined. A name without extension is a
-// QMatch or QMap file (.jmt); the other tools' files are named with theirs.
-import { readFileSync } from 'node:fs';
+// QMatch or QMap file (.jmt), or else the one file of that name (qmix-lignes
+// is qmix-lignes.jmx); the others are named with their extension (quiz.jqz).
+import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
 // Loading the looks hands the page look to the registry's generators.
@@ -12,16 +13,23 @@ import { DOSSIER_PAGES } from './corpus-pages.mjs';
 
 export const FORMES = ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes', 'jmm', 'jhs', 'jct'];
 
+function fichierSansExtension(nom) {
+  if (existsSync(`${DOSSIER_PAGES}${nom}.jmt`)) return `${nom}.jmt`;
+  const fichier = readdirSync(DOSSIER_PAGES).find((f) => f.slice(0, f.lastIndexOf('.')) === nom);
+  if (!fichier) throw new Error(`pas de page ${nom} dans le corpus`);
+  return fichier;
+}
+
 // The model of a corpus file, read through the registry as the program opens it.
 export function modeleDe(nom) {
-  const chemin = `${DOSSIER_PAGES}${nom}${/\.\w+$/.test(nom) ? '' : '.jmt'}`;
+  const chemin = `${DOSSIER_PAGES}${/\.\w+$/.test(nom) ? nom : fichierSansExtension(nom)}`;
   const octets = readFileSync(chemin);
   const type = typeDuFichier(chemin, octets);
   return { type, modele: TYPES[type].lire(octets) };
 }
 
 // The key of a model's own settings section.
-const cleSection = (modele) => ['jm', 'jq', 'jc'].find((c) => modele[c]);
+const cleSection = (modele) => ['jm', 'jq', 'jc', 'jx', 'jw', 'jtl', 'jsk'].find((c) => modele[c]);
 
 // The awkward-content exercise of a form of the corpus: liste gives
 // liste-difficile, quiz.jqz gives quiz-difficile.jqz.

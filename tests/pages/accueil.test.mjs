@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { TYPES } from '../../moteur/index.mjs';
+import { SITE_HOTE } from '../../web/application.mjs';
 
 let nav;
 let serveur;
@@ -28,9 +29,13 @@ const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch et variantes, QQuiz, QCloz
 function avecAccueil(options, corps) {
   return avecPage(nav, { url: ACCUEIL(), natif: 'A', ...options }, async (o) => {
     o.console = [];
-    // (the browser's own request for a site icon is not the page's)
+    // (the browser's own request for a site icon is not the page's, and the
+    // browser reports the update check's site, which the tests cannot reach)
     o.page.on('console', (m) => {
-      if (m.type() === 'error' && !/favicon\.ico$/.test(m.location().url)) o.console.push(`${m.text()} ${m.location().url}`);
+      const { url } = m.location();
+      if (m.type() === 'error' && !/favicon\.ico$/.test(url) && !url.startsWith(`https://${SITE_HOTE}/`)) {
+        o.console.push(`${m.text()} ${url}`);
+      }
     });
     await o.page.waitForSelector('#b-jspeak');
     await corps(o);
@@ -226,6 +231,67 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
   });
 });
 
+test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou retire, le focus tient', async () => {
+  // the quiz is on the disk, so that opening it keeps it in the list (a missing file leaves it)
+  await avecAccueil({ natifA: { recents: RECENTS, fichiers: { [RECENTS[0].chemin]: '<?xml version="1.0"?><hotpot-jquiz-file/>' } }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+    const { page } = o;
+    await page.waitForSelector('.fichier-recent');
+    // [role, accessible name, file] of the focused element
+    const focus = () => page.evaluate(() => {
+      const e = document.activeElement;
+      return [e.tagName === 'BUTTON' ? e.className : e.tagName, e.getAttribute('aria-label') ?? e.textContent,
+        e.closest('.fichier-recent')?.title ?? null];
+    });
+    await page.focus('#b-kozt');
+    const vus = [];
+    for (let i = 0; i < 7; i++) {
+      await page.keyboard.press('Tab');
+      vus.push(await focus());
+    }
+    assert.deepEqual(vus, [
+      ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[0].chemin],
+      ['ouvrir', RECENTS[1].nom, RECENTS[1].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin],
+      ['ouvrir', RECENTS[2].nom, RECENTS[2].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[2].chemin],
+      ['', 'Ouvrir un exercice ou une unité…', null],
+    ]);
+
+    // the ten-second redraw of an unchanged list leaves the focus where it is
+    await page.focus('.fichier-recent:nth-child(2) .supprimer');
+    await page.clock.runFor(10000);
+    await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'recents_lire').length >= 2);
+    assert.deepEqual(await focus(), ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin]);
+    // a new order from another window: the focus follows the same file's button
+    await page.evaluate((l) => { window.__qbEssai.recents = l; }, [RECENTS[1], RECENTS[0], RECENTS[2]]);
+    await page.clock.runFor(10000);
+    await page.waitForFunction((c) => document.querySelector('.fichier-recent').title === c, RECENTS[1].chemin);
+    assert.deepEqual(await focus(), ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin]);
+
+    // Enter on "×" takes the file off the list without opening it; the focus moves to the next chip
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 2);
+    assert.deepEqual(await appelsDe(page, 'recents_supprimer'), [{ nom: 'recents_supprimer', args: { chemin: RECENTS[1].chemin } }]);
+    assert.deepEqual(await focus(), ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin]);
+    // Enter (or Space) on a chip opens its file
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press(' ');
+    await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'recents_ouvrir').length === 2);
+    assert.deepEqual((await appelsDe(page, 'recents_ouvrir')).map((a) => a.args.chemin), [RECENTS[0].chemin, RECENTS[2].chemin]);
+    assert.deepEqual(await appelsDe(page, 'recents_supprimer').then((l) => l.length), 1);
+    // the last chip taken off: the focus goes back to the one before it, then to "Ouvrir…"
+    await page.focus('.fichier-recent:nth-child(2) .supprimer');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 1);
+    assert.deepEqual(await focus(), ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin]);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Enter');
+    await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 0);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'b-ouvrir');
+    assert.deepEqual(o.erreurs, []);
+  });
+});
+
 test('fichiers récents : un nouvel ordre paraît en moins de dix secondes ; une liste vide cache la section', async () => {
   await avecAccueil({ natifA: { recents: RECENTS }, horloge: new Date('2025-03-01T10:00:00Z'), figee: true }, async (o) => {
     const { page } = o;
@@ -256,36 +322,6 @@ test('une liste vide dès le départ : pas de section ; un natif qui échoue ne 
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_editeur'));
     assert.deepEqual((await etatNatif(page)).infos, []); // a failed open is not shown
     assert.deepEqual(o.erreurs, []);
-  });
-});
-
-test('recherche de mise à jour : le lien répond toujours, la bannière remplace la ligne de version', async () => {
-  await avecAccueil({}, async (o) => {
-    const { page } = o;
-    // the site cannot be reached from the test: the link says so
-    await page.evaluate(() => {
-      window.__majs = [
-        { etat: 'injoignable', installee: '0.24.0-beta-1', page: 'https://x.example/quillamberton/', message: 'délai dépassé' },
-        { etat: 'a-jour', installee: '0.24.0-beta-1', publiee: '0.24.0' },
-        { etat: 'nouvelle', installee: '0.24.0-beta-1', publiee: '0.25.1-rc', page: 'https://x.example/quillamberton/', installeur: null },
-      ];
-      hp.verifierMaj = async () => window.__majs.shift();
-    });
-    for (let i = 0; i < 3; i++) {
-      await page.click('#b-maj');
-      await page.waitForFunction((n) => window.__qbEssai.infos.length === n, i + 1);
-    }
-    assert.deepEqual((await etatNatif(page)).infos, [
-      'Impossible de vérifier pour le moment (pas de connexion ?).\ndélai dépassé',
-      'Quillamberton est à jour (version 0.24.0).',
-      "Une nouvelle version est disponible : 0.25.1 (vous avez la 0.24.0).\nCliquez sur « Télécharger » en bas de la fenêtre d'accueil.",
-    ]);
-    assert.equal(await page.isVisible('#maj'), true);
-    assert.equal(await page.isVisible('.ligne-version'), false);
-    assert.equal(await page.textContent('#maj-v'), '0.25.1');
-    await page.click('#maj-b');
-    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_url'));
-    assert.deepEqual((await appelsDe(page, 'ouvrir_url')).map((a) => a.args), [{ url: 'https://x.example/quillamberton/' }]);
   });
 });
 

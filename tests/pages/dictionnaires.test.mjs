@@ -45,9 +45,17 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
     mkdirSync(join(copie, 'moteur', 'templates'), { recursive: true });
     writeFileSync(join(copie, 'moteur', 'outil.mjs'), "export const m = () => T('Message du moteur');");
     writeFileSync(join(copie, 'moteur', 'templates', 'page.js'), "T('Texte pour les élèves'); [strCaption]");
+    // a text given to T by the name of a constant written in another module
+    writeFileSync(join(copie, 'moteur', 'aide.mjs'), "export const AIDE = 'Aide ' + 'en deux morceaux';");
+    writeFileSync(join(copie, 'pages', 'aide.js'), "import { AIDE } from '../moteur/aide.mjs'; T(AIDE);");
+    // a tool's description in the catalogue, which the home window shows
+    const catalogue = JSON.parse(readFileSync(join(racine, 'web', 'types-exercice.json'), 'utf8'));
+    catalogue.types[1].description = 'Description neuve';
+    mkdirSync(join(copie, 'web'));
+    writeFileSync(join(copie, 'web', 'types-exercice.json'), JSON.stringify(catalogue));
     const fautes = verifierDictionnaires(textesDesPages(copie), lireDictionnaires(copie));
     const attendues = [
-      /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html\)$/,
+      /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html, pages\/editeurs\/menu\/menus\.js\)$/,
       /^it : traduction manquante de « Thème sombre »/,
       /^nl : « Impossible d'ouvrir « \{0\} » : \{1\} » a les marques \[\{0\} \{1\}\], sa traduction \[\{0\}\]$/,
     ];
@@ -57,8 +65,10 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
         assert.ok(fautes.includes(`${code} : traduction manquante de « ${t} » (pages/nouvelle.html)`), `${code} ${t}`);
       }
       assert.ok(fautes.includes(`${code} : traduction manquante de « Message du moteur » (moteur/outil.mjs)`), code);
+      assert.ok(fautes.includes(`${code} : traduction manquante de « Aide en deux morceaux » (pages/aide.js)`), code);
+      assert.ok(fautes.includes(`${code} : traduction manquante de « Description neuve » (web/types-exercice.json)`), code);
     }
-    assert.equal(fautes.length, 3 + 4 * CODES_DICTIONNAIRES.length, fautes.join('\n'));
+    assert.equal(fautes.length, 3 + 6 * CODES_DICTIONNAIRES.length, fautes.join('\n'));
   } finally {
     rmSync(copie, { recursive: true, force: true });
   }

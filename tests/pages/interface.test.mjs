@@ -48,6 +48,8 @@ const DICO_EN = {
   '{0} question(s)': '{0} question(s) in English',
   'Fermer': 'Close',
   Vide: '',
+  Annuler: 'Cancel',
+  'édition\u0004Annuler': 'Undo',
 };
 
 test('T : l\'entrée du dictionnaire de la langue courante, sinon le texte français', () => {
@@ -65,6 +67,11 @@ test('T : l\'entrée du dictionnaire de la langue courante, sinon le texte fran�
     [fr, '{0} et {1}', [undefined, 'b'], '{0} et b'], // undefined leaves its placeholder
     [fr, '{0}/{1}/{2}', [0, ''], '0//{2}'], // 0 and '' replace; an absent argument does not
     [fr, '{1}{0}{1}', ['a', 'b'], 'bab'],
+    // a key with its context: its own translation; in French, or missing, the text after the context
+    [en, 'Annuler', [], 'Cancel'],
+    [en, 'édition\u0004Annuler', [], 'Undo'],
+    [fr, 'édition\u0004Annuler', [], 'Annuler'],
+    [en, 'menu\u0004Absent {0}', [2], 'Absent 2'],
   ];
   for (const [l, texte, args, attendu] of cas) assert.equal(l.T(texte, ...args), attendu, texte);
   assert.equal(remplir('{10}', Array.from({ length: 11 }, (_, i) => i)), '10');

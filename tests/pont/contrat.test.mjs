@@ -65,6 +65,7 @@ const CAS = [
     ['ouvrir_editeur_fichier', { typeExo: 'xyz', chemin: `${D}/exo/a.jqz` }],
     ['ouvrir_editeur_fichier', { typeExo: 'jquiz', chemin: `${D}/exo/a.jqz` }]] },
   { nom: 'fermer_fenetre', appels: [['fermer_fenetre']] },
+  { nom: 'demander_fermeture', appels: [['demander_fermeture']] },
 
   // exercise files
   { nom: 'lire_base64 : jamais choisi, choisi, choisi mais absent, dialogue annulé', disque: { 'exo/a.jqz': 'contenu é' }, appels: [
@@ -111,10 +112,14 @@ const CAS = [
         { source: `${D}/exo/medias/s.mp3`, nom: '../s.mp3', dossier: '' },
         { source: `${D}/exo/medias/s.mp3`, nom: 's.mp3', dossier: 'ailleurs' }] }]] },
   { nom: 'ecrire_page : la page, ses médias et les fichiers qu’elle cite',
-    disque: { 'exo/a.jqz': 'a', 'exo/medias/s.mp3': 'son', 'exo/images/i.png': 'img', 'pages/lisez-moi.txt': '' }, appels: [
+    disque: {
+      'exo/a.jqz': 'a', 'exo/medias/s.mp3': 'son', 'exo/images/i.png': 'img', 'exo/.cache/c.png': 'caché', 'exo/notes.txt': 'n',
+      'pages/lisez-moi.txt': '',
+    }, appels: [
       ['ouvrir_dialogue', { typeExo: 'jquiz' }, [`${D}/exo/a.jqz`]],
       ['ecrire_page', { html: '<p>page é</p>', cheminExercice: `${D}/exo/a.jqz`, defautNom: 'a.htm',
-        medias: [[`${D}/exo/medias/s.mp3`, 's.mp3', 'sounds']], imageJmm: null, relatifs: ['images/i.png', '../a.jqz', 'images/absente.png'] },
+        medias: [[`${D}/exo/medias/s.mp3`, 's.mp3', 'sounds'], [`${D}/exo/medias/s.mp3`, 'lisez-moi.txt', '']], imageJmm: null,
+        relatifs: ['images/i.png', '../a.jqz', 'images/absente.png', '.cache/c.png', 'notes.txt', 'images\\i.png'] },
       [`${D}/pages/a.htm`]],
       ['ecrire_page', { html: '<p>b</p>', cheminExercice: `${D}/exo/a.jqz`, defautNom: 'b.htm',
         medias: [{ source: `${D}/ailleurs/t.mp3`, nom: 't.mp3' }] }, [`${D}/pages/b.htm`]],
@@ -219,7 +224,15 @@ const CAS = [
   { nom: 'langue et accueil', appels: [
     ['choisir_langue', { code: 'en' }], ['choisir_langue', { code: 'EN' }], ['choisir_langue', { code: 'xx' }], ['montrer_accueil']] },
   { nom: 'manuel', appels: [['ouvrir_manuel']] },
-  { nom: 'installeur injoignable', appels: [['installer_maj', { url: 'http://127.0.0.1:9/installeur.exe', taille: 0 }]] },
+  { nom: 'installeur : adresse, document modifié, copie qui ne s’installe pas', appels: [
+    ['installer_maj', { url: 'http://127.0.0.1:9/installeur.exe', taille: 0 }],
+    ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.EXE`, taille: 0 }],
+    ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.exe?v=2`, taille: 0 }],
+    ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`, taille: 2000000 }],
+    ['etat_modifie', { modifie: true }],
+    ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`, taille: 0 }],
+    ['etat_modifie', { modifie: false }],
+    ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`, taille: 0 }]] },
 
   // unit builder
   { nom: 'unités : dialogues', disque: { 'u/a.jqz': 'a', 'u/notes.txt': 'n', 'u/u.qbu': QBU }, appels: [
@@ -401,7 +414,10 @@ test('hp n’invoque que des commandes du tableau, que les deux côtés connaiss
   try {
     repondre(essai, [], []);
     const introuvableB = [];
-    for (const nom of [...noms.filter((n) => n !== 'fermer_fenetre'), 'fermer_fenetre']) {
+    // the close request, on a modified window, asks (the box is cancelled) and leaves it open
+    const derniers = ['etat_modifie', 'demander_fermeture', 'fermer_fenetre'];
+    await essai.appeler('etat_modifie', { modifie: true });
+    for (const nom of [...noms.filter((n) => !derniers.includes(n)), ...derniers.slice(1)]) {
       const r = await issue(essai.appeler(nom, {}));
       if (r.erreur === `commande introuvable : ${nom}`) introuvableB.push(nom);
     }

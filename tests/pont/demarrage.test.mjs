@@ -31,7 +31,9 @@ test('avec le global natif, hp, __qbMenu et qbMoteur sont publiés et la navigat
   const { fenetre, hp, ecouteurs, moteur } = pontFactice();
   assert.equal(fenetre.hp, hp);
   assert.equal(typeof fenetre.__qbMenu, 'function');
-  assert.deepEqual(fenetre.qbMoteur, { TYPES: moteur.TYPES, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA });
+  assert.deepEqual(fenetre.qbMoteur, {
+    TYPES: moteur.TYPES, CATALOGUE: moteur.CATALOGUE, Maj: moteur.Maj, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA,
+  });
   assert.deepEqual(ecouteurs.map(([type]) => type), ['keydown', 'mousedown', 'mouseup', 'contextmenu', 'DOMContentLoaded']);
 });
 
@@ -59,7 +61,7 @@ test('__qbMenu appelle les écouteurs dans l’ordre, sans les attendre', async 
   assert.equal(vus.at(-1), 'premier fini');
 });
 
-test('declencher : canal vers les écouteurs, fermer et manuel vers le natif, à propos', async () => {
+test('declencher : canal vers les écouteurs, fermer comme la case de la fenêtre, récents vers l’accueil, manuel, à propos', async () => {
   const { declencher, hp, etat } = pontFactice();
   const vus = [];
   hp.onMenu((...a) => vus.push(a));
@@ -69,8 +71,10 @@ test('declencher : canal vers les écouteurs, fermer et manuel vers le natif, à
   await declencher({ label: 'Fermer', action: 'fermer' });
   await declencher({ label: 'Manuel', action: 'manuel' });
   await declencher({ label: 'À propos', action: 'apropos' });
-  assert.deepEqual(vus, [['enregistrer'], ['inserer', 'image', 2], [undefined]]);
-  assert.deepEqual(etat.appels.map((a) => a.nom), ['fermer_fenetre', 'ouvrir_manuel', 'info']);
+  assert.deepEqual(vus, [['enregistrer'], ['inserer', 'image', 2]]);
+  // "Fermer" asks for the close as the window's close button does (the
+  // native close protocol asks about a modified document), never fermer_fenetre
+  assert.deepEqual(etat.appels.map((a) => a.nom), ['montrer_accueil', 'demander_fermeture', 'ouvrir_manuel', 'info']);
   assert.deepEqual(etat.infos, [
     'Quillamberton 0.24.0\n\nOutil auteur.\n\nNuméro complet : 0.24.0-beta-1\nPage de téléchargement : https://produit.example/telecharger/',
   ]);
@@ -95,7 +99,7 @@ test('declencher « maj » : site injoignable, erreur HTTP, nouvelle version, à
     [`${site}version-meme.json`, /^Quillamberton est à jour \(version 0\.24\.0\)\.$/],
   ];
   for (const [majUrl, attendu] of cas) {
-    const { declencher, etat } = pontFactice({}, { globales: majUrl ? { __QB_MAJ_URL: majUrl } : {} });
+    const { declencher, etat } = pontFactice({}, { majUrl });
     await declencher({ label: 'Mises à jour', action: 'maj' });
     assert.equal(etat.infos.length, 1, majUrl);
     assert.match(etat.infos[0], attendu);
@@ -110,7 +114,7 @@ test('verifierMaj : sans réponse, abandon au bout de 8 s, pas avant', async () 
   };
   mock.timers.enable({ apis: ['setTimeout'] });
   try {
-    const { hp } = pontFactice({}, { fetch, globales: { __QB_MAJ_URL: 'http://127.0.0.1:1/lent.json' } });
+    const { hp } = pontFactice({}, { fetch, majUrl: 'http://127.0.0.1:1/lent.json' });
     let rec = null;
     const attente = hp.verifierMaj().then((r) => { rec = r; });
     await new Promise((ok) => setImmediate(ok));

@@ -40,11 +40,13 @@ export function fenetreFactice({ adresse = 'qb://app/editeur-jquiz.html', invoke
 /**
  * The bridge started in a window over the test engine and the level-A
  * stand-in configured by `natif`; answers the stand-in's state, the window's
- * records and what start-up built (hp, invoquer, declencher...).
+ * records and what start-up built (hp, invoquer, declencher...). options:
+ * those of the window, and majUrl (the engine's address of version.json).
  */
-export function pontFactice(natif = {}, options = {}) {
+export function pontFactice(natif = {}, { majUrl, ...options } = {}) {
   const a = natifA(natif);
   const moteur = creerMoteurFactice();
+  if (majUrl) moteur.Maj.FICHIER_VERSION = majUrl;
   const f = fenetreFactice({ invoke: a.invoke, ...options });
   return { ...demarrerPont(f.fenetre, moteur), ...f, etat: a.etat, moteur };
 }

@@ -10,6 +10,7 @@ const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
 const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
 const AsyncFunction = (async () => {}).constructor;
+const INSTALLATEUR = `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`;
 
 /**
  * Runs `code` (the body of an async function of hp) over a fresh stand-in
@@ -68,7 +69,7 @@ const CAS = [
     [['choisir_fichier_exercice'], ['lire_base64', { chemin: '/d/a.jqz' }]],
     { rejet: 'a.jqz : No such file or directory' }],
   ['recents lire', 'return hp.fichiersRecentsObtenirListe()', { recents: [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }] },
-    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5, x: 1 }]],
+    [['recents_lire']], [{ chemin: '/a.jqz', nom: 'a.jqz', type: 'jquiz', date: 5 }]],
   ['recents supprimer', 'return hp.fichiersRecentsSupprimer()', {}, [['recents_supprimer', { chemin: '' }]], true],
   ['recents vider', 'return hp.fichiersRecentsVider()', {}, [['recents_vider']], true],
   ['recents ouvrir', "return hp.fichiersRecentsOuvrir('/a.jqz')", { reponses: { recents_ouvrir: true } },
@@ -201,10 +202,10 @@ const CAS = [
   ['ouvrirPageMaj', `return hp.ouvrirPageMaj('https://${SITE_HOTE}/telecharger/')`, {}, [['ouvrir_url', { url: `https://${SITE_HOTE}/telecharger/` }]], undefined],
   ['ouvrirPageMaj d’un autre site rejette', "return hp.ouvrirPageMaj('https://produit.example/')", {},
     [['ouvrir_url', { url: 'https://produit.example/' }]], { rejet: 'adresse refusée' }],
-  ['installerMaj', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: 2000000 } })", {},
-    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 2000000 }]], undefined],
+  ['installerMaj', `return hp.installerMaj({ installeur: { url: '${INSTALLATEUR}', taille: 2000000 } })`, {},
+    [['installer_maj', { url: INSTALLATEUR, taille: 2000000 }]], { rejet: 'portable' }],
   ['installerMaj taille absente', "return hp.installerMaj({ installeur: { url: 'https://produit.example/q.exe', taille: '12' } })", {},
-    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 0 }]], undefined],
+    [['installer_maj', { url: 'https://produit.example/q.exe', taille: 0 }]], { rejet: 'adresse refusée' }],
   ['info', "return hp.info('Bonjour')", {}, [['info', { texte: 'Bonjour' }]], true],
   ['confirmer', "return hp.confirmer('Sûr ?', { defautOui: true })", { dialogues: [true] },
     [['confirmer', { texte: 'Sûr ?', opts: { defautOui: true } }]], true],

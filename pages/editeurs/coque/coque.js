@@ -17,11 +17,11 @@ export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
 // Toolbar buttons that get an icon in place of their leading symbol.
 const ICONES_BARRE = [
   ['#b-image', 'image'], ['#t-scorm', 'package'], ['#t-nouveau', 'file-plus'], ['#t-ouvrir', 'folder-open'],
-  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'],
+  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'],
 ];
 const ICONES_OUTILS = [
   ['#o-ajout', 'plus'], ['#o-suppr', 'trash-2'], ['#o-haut', 'arrow-up'], ['#o-bas', 'arrow-down'],
-  ['#c-load', 'folder-open'], ['#c-save', 'save'], ['#c-saveas', 'save'],
+  ['#c-load', 'folder-open'], ['#c-save', 'save'], ['#c-saveas', 'save'], ['#o-son', 'headphones'],
 ];
 const SYMBOLE_EN_TETE = /^[^\p{L}\p{N}«"'(]+/u;
 

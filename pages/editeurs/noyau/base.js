@@ -265,7 +265,8 @@ export function installerEditeur(fenetre) {
   doc.addEventListener('keydown', (e) => {
     const canal = canalDeTouche(e, {
       apercuOuvert: crochets.apercuOuvert(),
-      dialogueOuvert: crochets.configOuverte() || !!fenetre.qbInserer?.formulaireOuvert(),
+      // Configure, an Insert form, or a page's own modal dialog element
+      dialogueOuvert: crochets.configOuverte() || !!fenetre.qbInserer?.formulaireOuvert() || !!doc.querySelector('dialog[open]'),
       barreMenu: !!doc.getElementById('qb-menu'),
     });
     if (!canal || (offert[canal] && !offert[canal]())) return;

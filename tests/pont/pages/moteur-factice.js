@@ -129,6 +129,7 @@ export function creerMoteurFactice() {
     PAGE: 'https://produit.example/telecharger/',
     A_PROPOS: 'Outil auteur.',
     court: (v) => (String(v).match(/^\d+\.\d+\.\d+/) || [String(v)])[0],
+    versionsAffichees: (a, b) => [Maj.court(a), Maj.court(b)],
     resultat(installee, json) {
       if (!json.version) throw new Error('fichier de version incomplet');
       const publiee = json.version;

@@ -1,0 +1,350 @@
+// The menu bar in the page: drawn from the menus of the page's type key,
+// driven by the mouse and by the keyboard as a desktop menu is (F10, arrow
+// keys, Home and End, Escape, Tab, the character grids), and the shortcuts
+// of its entries. Choosing an entry hands it to `declencher`.
+import { menusDe, texteRaccourci, entreeDeTouche, raccourciAffiche } from './menus.js';
+
+// The bar's style; the themed palette (body.theme-qb) overrides its colours.
+const STYLES = `
+#qb-menu { position: relative; z-index: 20; display: flex; gap: 2px; padding: 0 6px; font: 14px "Segoe UI", system-ui, sans-serif;
+  background: #f3f3f3; border-bottom: 1px solid #ccc; user-select: none; -webkit-user-select: none; }
+#qb-menu .qb-m { position: relative; }
+#qb-menu .qb-mb { padding: 5px 12px; border: 0; background: none; color: inherit; font: inherit; cursor: default; }
+#qb-menu .qb-mb:hover, #qb-menu .qb-m.ouvert > .qb-mb, #qb-menu .qb-mb:focus-visible { background: #dde6f3; }
+#qb-menu .qb-panel { display: none; position: absolute; top: 100%; left: 0; min-width: 260px; padding: 3px 0;
+  background: #fff; color: #222; border: 1px solid #bbb; box-shadow: 0 4px 14px rgba(0, 0, 0, .18); }
+#qb-menu .qb-m:hover > .qb-panel, #qb-menu .qb-m.ouvert > .qb-panel,
+#qb-menu .qb-has:hover > .qb-panel, #qb-menu .qb-has.ouvert > .qb-panel { display: block; }
+#qb-menu .qb-i { position: relative; display: flex; justify-content: space-between; gap: 24px; padding: 4px 14px;
+  white-space: nowrap; cursor: default; outline: none; }
+#qb-menu .qb-i:hover, #qb-menu .qb-i:focus { background: #dde6f3; }
+#qb-menu .qb-i:focus-visible { outline: 2px solid #2f6fd0; outline-offset: -2px; }
+#qb-menu .qb-i kbd { font: 12px inherit; font-family: inherit; color: #777; }
+#qb-menu .qb-i .qb-fleche { color: #777; }
+#qb-menu hr { margin: 3px 0; border: 0; border-top: 1px solid #ddd; }
+#qb-menu .qb-sub { top: -4px; left: 100%; min-width: 150px; }
+#qb-menu .qb-sub.qb-chars { display: none; grid-template-columns: repeat(6, minmax(30px, 1fr)); gap: 2px; width: 230px;
+  min-width: 0; padding: 6px; box-sizing: border-box; }
+#qb-menu .qb-has:hover > .qb-sub.qb-chars, #qb-menu .qb-has.ouvert > .qb-sub.qb-chars { display: grid; }
+#qb-menu .qb-chars .qb-i { justify-content: center; min-width: 30px; padding: 4px 0; border: 1px solid #e2e2e2; }
+body.theme-qb #qb-menu { background: var(--qb-surface); color: var(--qb-text); border-bottom-color: var(--qb-border); }
+body.theme-qb #qb-menu .qb-mb, body.theme-qb #qb-menu .qb-i { border-radius: 6px; }
+body.theme-qb #qb-menu .qb-panel { background: var(--qb-surface); color: var(--qb-text); border-color: var(--qb-border);
+  border-radius: var(--qb-radius-s, 11px); box-shadow: var(--qb-ombre, 0 4px 14px rgba(0, 0, 0, .18)); }
+body.theme-qb #qb-menu .qb-mb:hover, body.theme-qb #qb-menu .qb-m.ouvert > .qb-mb, body.theme-qb #qb-menu .qb-mb:focus-visible,
+body.theme-qb #qb-menu .qb-i:hover, body.theme-qb #qb-menu .qb-i:focus { background: var(--qb-primary-soft); }
+body.theme-qb #qb-menu .qb-i kbd, body.theme-qb #qb-menu .qb-i .qb-fleche { color: var(--qb-muted); }
+body.theme-qb #qb-menu hr { border-top-color: var(--qb-border); }
+body.theme-qb #qb-menu .qb-chars .qb-i { border-color: var(--qb-border); }
+`;
+
+/** Adds the bar's style element (id qb-style) to the head, once. */
+export function injecterStyles(cssEnPlus = '', doc = globalThis.document) {
+  if (doc.getElementById('qb-style')) return;
+  const style = doc.createElement('style');
+  style.id = 'qb-style';
+  style.textContent = STYLES + (cssEnPlus || '');
+  doc.head.append(style);
+}
+
+const CHAMPS_TEXTE = new Set(['text', 'search', 'url', 'email', 'tel', '']);
+const estChampTexte = (e) => !!e && (e.tagName === 'TEXTAREA' || (e.tagName === 'INPUT' && CHAMPS_TEXTE.has(e.type)));
+
+/**
+ * The text field the editing roles work on: the focused text area or text
+ * input, else the editor's last field (when still in the page), else null.
+ */
+export function champActif(fenetre = globalThis) {
+  const doc = fenetre.document;
+  if (estChampTexte(doc.activeElement)) return doc.activeElement;
+  const cible = fenetre.qbInserer?.champCible?.();
+  return cible && cible.isConnected ? cible : null;
+}
+
+const CARS_PAR_LIGNE = 6;
+
+/**
+ * Builds the bar of the page's type key, inserts it as the body's first
+ * child and installs its keys. options: raccourcis (the handled shortcuts,
+ * without "CmdOrCtrl+"), declencher (called with the chosen entry),
+ * cssEnPlus. Answers the bar.
+ */
+export function construireMenu(type, { raccourcis = [], declencher = () => {}, cssEnPlus = '' } = {}, fenetre = globalThis) {
+  const doc = fenetre.document;
+  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args)
+    : String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m)));
+  const donnees = menusDe(type, T); // the menus of the type, as data
+  injecterStyles(cssEnPlus, doc);
+
+  const el = (balise, attributs = {}, enfants = []) => {
+    const e = doc.createElement(balise);
+    for (const [a, v] of Object.entries(attributs)) e.setAttribute(a, v);
+    e.append(...enfants);
+    return e;
+  };
+  const barre = el('div', { id: 'qb-menu', role: 'menubar', 'aria-label': T('Menu') });
+  const entrees = new WeakMap(); // item → its entry
+  const menus = [];              // the top menus: { m, bouton, panel }
+
+  // ---------------------------------------------------------------- focus
+
+  let rendre = null; // the element that had the focus before the bar took it
+  barre.addEventListener('focusin', (e) => {
+    if (!rendre && e.relatedTarget && !barre.contains(e.relatedTarget)) rendre = e.relatedTarget;
+  });
+  function rendreFocus() {
+    const r = rendre;
+    rendre = null;
+    if (r && r.isConnected) r.focus();
+    else if (barre.contains(doc.activeElement)) doc.activeElement.blur();
+  }
+
+  // ---------------------------------------------------------------- open and close
+
+  const ouverts = () => [...barre.querySelectorAll('.ouvert')];
+  function fermerTout() {
+    for (const o of ouverts()) {
+      o.classList.remove('ouvert');
+      o.querySelector(':scope > [aria-expanded]')?.setAttribute('aria-expanded', 'false');
+    }
+  }
+  function ouvrir(noeud) {
+    noeud.classList.add('ouvert');
+    const declencheur = noeud.classList.contains('qb-m') ? noeud.querySelector(':scope > .qb-mb') : noeud;
+    declencheur.setAttribute('aria-expanded', 'true');
+  }
+  function fermer(noeud) {
+    for (const o of [noeud, ...noeud.querySelectorAll('.ouvert')]) {
+      o.classList.remove('ouvert');
+      const declencheur = o.classList.contains('qb-m') ? o.querySelector(':scope > .qb-mb') : o;
+      declencheur.setAttribute('aria-expanded', 'false');
+    }
+  }
+
+  // Only one menu button is in the tab order: the one last focused.
+  function tabulable(bouton) {
+    for (const { bouton: b } of menus) b.tabIndex = b === bouton ? 0 : -1;
+  }
+
+  const itemsDe = (panel) => [...panel.children].filter((c) => c.classList.contains('qb-i'));
+  function premierItem(panel) {
+    const items = itemsDe(panel);
+    if (items.length) items[0].focus();
+  }
+  function ouvrirMenu(i, focusItem) {
+    const { m, bouton, panel } = menus[(i + menus.length) % menus.length];
+    fermerTout();
+    ouvrir(m);
+    tabulable(bouton);
+    if (focusItem) premierItem(panel);
+    else bouton.focus();
+  }
+  const indexMenu = (noeud) => menus.findIndex(({ m }) => m.contains(noeud));
+
+  // ---------------------------------------------------------------- drawing
+
+  function choisir(entree) {
+    fermerTout();
+    rendreFocus();
+    declencher(entree);
+  }
+
+  function panneau(liste, sous) {
+    const panel = el('div', { class: sous ? 'qb-panel qb-sub' : 'qb-panel', role: 'menu' });
+    if (sous && liste.length && liste.every((n) => !n.submenu && typeof n.label === 'string' && [...n.label].length === 1)) {
+      panel.classList.add('qb-chars');
+    }
+    for (const n of liste) {
+      if (n.type === 'separator') {
+        panel.append(el('hr', { role: 'separator' }));
+        continue;
+      }
+      const item = el('div', { class: 'qb-i', role: 'menuitem', tabindex: '-1' }, [el('span', {}, [n.label])]);
+      entrees.set(item, n);
+      if (n.submenu) {
+        item.classList.add('qb-has');
+        item.setAttribute('aria-haspopup', 'menu');
+        item.setAttribute('aria-expanded', 'false');
+        item.append(el('span', { class: 'qb-fleche', 'aria-hidden': 'true' }, ['▸']), panneau(n.submenu, true));
+        item.addEventListener('click', (e) => {
+          e.stopPropagation();
+          if (e.target.closest('.qb-i') !== item) return;
+          if (item.classList.contains('ouvert')) fermer(item);
+          else ouvrir(item);
+        });
+      } else {
+        if (raccourciAffiche(n, raccourcis)) item.append(el('kbd', {}, [texteRaccourci(n.accel)]));
+        item.addEventListener('click', (e) => {
+          e.stopPropagation();
+          choisir(n);
+        });
+      }
+      panel.append(item);
+    }
+    return panel;
+  }
+
+  donnees.forEach((menu, i) => {
+    const bouton = el('button', {
+      type: 'button', class: 'qb-mb', role: 'menuitem', 'aria-haspopup': 'menu', 'aria-expanded': 'false',
+      tabindex: i === 0 ? '0' : '-1',
+    }, [menu.label]);
+    const panel = panneau(menu.submenu, false);
+    const m = el('div', { class: 'qb-m' }, [bouton, panel]);
+    menus.push({ m, bouton, panel });
+    bouton.addEventListener('click', (e) => {
+      e.stopPropagation();
+      const etaitOuvert = m.classList.contains('ouvert');
+      fermerTout();
+      if (!etaitOuvert) ouvrir(m);
+    });
+    bouton.addEventListener('focus', () => tabulable(bouton));
+    // while a menu is open, the pointer moves the opening from menu to menu
+    m.addEventListener('mouseenter', () => {
+      if (ouverts().length && !m.classList.contains('ouvert')) {
+        fermerTout();
+        ouvrir(m);
+      }
+    });
+    barre.append(m);
+  });
+
+  // The field being edited keeps the focus when the bar is pressed.
+  barre.addEventListener('mousedown', (e) => e.preventDefault());
+  doc.addEventListener('click', (e) => { if (!barre.contains(e.target)) fermerTout(); });
+
+  // ---------------------------------------------------------------- keys on the bar
+
+  function toucheBouton(e, bouton) {
+    const i = menus.findIndex((x) => x.bouton === bouton);
+    const ouvert = menus[i].m.classList.contains('ouvert');
+    switch (e.key) {
+      case 'ArrowDown': case 'Enter': case ' ':
+        ouvrirMenu(i, true);
+        return true;
+      case 'ArrowRight': case 'ArrowLeft': {
+        const j = i + (e.key === 'ArrowRight' ? 1 : -1);
+        if (ouvert) ouvrirMenu(j, false);
+        else {
+          const b = menus[(j + menus.length) % menus.length].bouton;
+          tabulable(b);
+          b.focus();
+        }
+        return true;
+      }
+      case 'Escape':
+        fermerTout();
+        rendreFocus();
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  function toucheGrille(e, item, items) {
+    const i = items.indexOf(item);
+    const aller = (j) => items[j].focus();
+    switch (e.key) {
+      case 'ArrowDown': aller(Math.min(i + CARS_PAR_LIGNE, items.length - 1)); return true;
+      case 'ArrowUp': aller(Math.max(i - CARS_PAR_LIGNE, 0)); return true;
+      case 'ArrowRight': aller((i + 1) % items.length); return true;
+      case 'ArrowLeft':
+        if (i % CARS_PAR_LIGNE !== 0) {
+          aller(i - 1);
+          return true;
+        }
+        return false; // the start of a row leaves the grid, as ArrowLeft in any submenu
+      default: return false;
+    }
+  }
+
+  function toucheItem(e, item) {
+    const panel = item.parentElement;
+    const items = itemsDe(panel);
+    const sous = panel.classList.contains('qb-sub');
+    const parent = sous ? panel.parentElement : null;
+    if (panel.classList.contains('qb-chars') && toucheGrille(e, item, items)) return true;
+    const i = items.indexOf(item);
+    switch (e.key) {
+      case 'ArrowDown': items[(i + 1) % items.length].focus(); return true;
+      case 'ArrowUp': items[(i - 1 + items.length) % items.length].focus(); return true;
+      case 'Home': items[0].focus(); return true;
+      case 'End': items[items.length - 1].focus(); return true;
+      case 'ArrowRight':
+        if (item.classList.contains('qb-has')) {
+          ouvrir(item);
+          premierItem(item.querySelector(':scope > .qb-panel'));
+        } else {
+          ouvrirMenu(indexMenu(item) + 1, true);
+        }
+        return true;
+      case 'ArrowLeft':
+        if (sous) {
+          fermer(parent);
+          parent.focus();
+        } else {
+          ouvrirMenu(indexMenu(item) - 1, true);
+        }
+        return true;
+      case 'Escape':
+        if (sous) {
+          fermer(parent);
+          parent.focus();
+        } else {
+          const { bouton } = menus[indexMenu(item)];
+          fermerTout();
+          bouton.focus();
+        }
+        return true;
+      case 'Enter': case ' ':
+        if (item.classList.contains('qb-has')) {
+          ouvrir(item);
+          premierItem(item.querySelector(':scope > .qb-panel'));
+        } else {
+          item.click();
+        }
+        return true;
+      case 'Tab':
+        fermerTout();
+        return false; // the focus moves on as Tab moves it
+      default:
+        return false;
+    }
+  }
+
+  barre.addEventListener('keydown', (e) => {
+    if (e.key === 'F10') return; // the page's handler below
+    const cible = e.target;
+    let fait = false;
+    if (cible.classList.contains('qb-mb')) fait = toucheBouton(e, cible);
+    else if (cible.classList.contains('qb-i')) fait = toucheItem(e, cible);
+    if (fait) {
+      e.preventDefault();
+      e.stopPropagation();
+    }
+  });
+
+  // ---------------------------------------------------------------- keys of the page
+
+  doc.addEventListener('keydown', (e) => {
+    if (e.key === 'F10' && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      if (barre.contains(doc.activeElement)) {
+        fermerTout();
+        rendreFocus();
+      } else {
+        if (!rendre && doc.activeElement && doc.activeElement !== doc.body) rendre = doc.activeElement;
+        tabulable(menus[0].bouton);
+        menus[0].bouton.focus();
+      }
+      return;
+    }
+    const entree = entreeDeTouche(donnees, e, raccourcis);
+    if (!entree) return;
+    e.preventDefault();
+    declencher(entree);
+  });
+
+  doc.body.prepend(barre);
+  return barre;
+}

@@ -1,0 +1,127 @@
+// The QCross word search answered in headless Chromium, on a grid drawn with
+// a seeded random: lines selected by dragging the mouse, by two clicks, by a
+// finger and by the keyboard; wrong lines, Finish with the words missed, SCORM.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
+import { pageDe } from '../outils/pages-qmatch.mjs';
+import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
+import { reglagesTextes } from '../outils/eleve-outils.mjs';
+
+const reglages = (g = {}) => reglagesTextes({ 'guess-correct': 'Tout trouvé !', 'finish-warning': 'Il reste [n] mots.' }, {}, g);
+
+const env = environnementEleve((srv) => {
+  srv.publier('/liste.htm', pageDe('qcross-motsmeles', reglages()));
+  srv.publier('/liste-pratique.htm', pageDe('qcross-motsmeles', reglages({ 'user-string-3': '1' })));
+  srv.publier('/definitions.htm', pageDe('qcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
+  srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
+});
+
+const pret = (page) => page.waitForFunction(() => window.Ready === true);
+
+// The cells of a word as the page hid it (first and last).
+const bouts = (page, mot) => page.evaluate((m) => {
+  const w = WsWords.findIndex((x) => x.m === m);
+  const p = WsPositions[w];
+  const n = WsLetters[w].length - 1;
+  return [{ r: p.r, c: p.c }, { r: p.r + n * p.dr, c: p.c + n * p.dc }];
+}, mot);
+const cellule = (p) => `#Ws_${p.r}_${p.c}`;
+const penalites = (page) => page.evaluate(() => Penalties);
+const trouves = (page) => page.locator('#WsCounter').textContent();
+
+// A line selected as a student does it: press on a, drag to b, release.
+async function tracer(page, a, b) {
+  const souris = page.mouse || page.page().mouse;
+  const pa = await centre(page, cellule(a));
+  const pb = await centre(page, cellule(b));
+  await souris.move(pa.x, pa.y);
+  await souris.down();
+  await souris.move((pa.x + pb.x) / 2, (pa.y + pb.y) / 2, { steps: 3 });
+  await souris.move(pb.x, pb.y, { steps: 3 });
+  await souris.up();
+}
+
+test('three words give a grid of 8; TAC finds CAT; a knight\'s move costs nothing, a wrong line 1 (none in practice)', async () => {
+  await avecEleve(env.nav, env.srv.url('/liste.htm'), { graine: 42 }, async ({ page, erreurs }) => {
+    await pret(page);
+    assert.equal(await page.locator('#WsGrid td.WsCell').count(), 64);
+    assert.deepEqual(await page.locator('#WsList li').allTextContents(), ['CAT', 'DOG', 'ELEPHANT']);
+    assert.equal(await trouves(page), '\uD83D\uDD0D 0 / 3');
+    // Selected from its last letter to its first.
+    const [c, t] = await bouts(page, 'CAT');
+    await tracer(page, t, c);
+    assert.equal(await trouves(page), '\uD83D\uDD0D 1 / 3');
+    assert.match(await page.locator(cellule(c)).getAttribute('class'), /WsFound0/);
+    assert.match(await page.locator('#WsList li', { hasText: 'CAT' }).getAttribute('class'), /WsTrouve/);
+    // Not straight: ignored. Straight but no word (no word has two letters): flashes and costs 1.
+    await tracer(page, { r: 0, c: 0 }, { r: 1, c: 2 });
+    assert.equal(await penalites(page), 0);
+    await tracer(page, { r: 0, c: 0 }, { r: 0, c: 1 });
+    assert.equal(await penalites(page), 1);
+    assert.equal(await page.locator('#WsGrid td.WsWrong').count(), 2);
+    await page.waitForFunction(() => document.querySelectorAll('#WsGrid td.WsWrong').length === 0);
+    assert.deepEqual(erreurs, []);
+  });
+
+  await avecEleve(env.nav, env.srv.url('/liste-pratique.htm'), { graine: 42 }, async ({ page, erreurs }) => {
+    await pret(page);
+    await tracer(page, { r: 0, c: 0 }, { r: 0, c: 1 });
+    assert.equal(await penalites(page), 0);
+    assert.deepEqual(erreurs, []);
+  });
+});
+
+test('definitions only, in a learning platform: four words found by mouse, clicks, finger and keyboard, one wrong line, Finish: 60 and the fifth shown missed', async () => {
+  await avecEleve(env.nav, env.srv.url('/hote-definitions.htm'), { graine: 7, tactile: true }, async ({ page, erreurs }) => {
+    const cadre = page.frame({ name: 'exercice' });
+    await cadre.waitForFunction(() => window.Ready === true);
+    assert.deepEqual(await cadre.locator('#WsList li').allTextContents(), ['It purrs', 'It barks', 'It has a trunk', 'L _ _ _', 'B _ _']);
+    assert.equal(await cadre.locator('#WsGrid tr.WsRepereLigne td').nth(1).textContent(), 'A');
+    // Mouse: press, drag, release.
+    const [e1, e2] = await bouts(cadre, 'ELEPHANT');
+    await tracer(cadre, e1, e2);
+    // Two clicks: the first keeps its start, the second ends the line.
+    const [c1, c2] = await bouts(cadre, 'CAT');
+    await cadre.click(cellule(c1));
+    await cadre.click(cellule(c2));
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 2 / 5');
+    assert.match(await cadre.locator('#WsWord_0').textContent(), /^It purrs → CAT$/);
+    // A finger.
+    const { x: fx, y: fy } = await page.locator('#exercice').boundingBox();
+    const [d1, d2] = await bouts(cadre, 'DOG');
+    const p1 = await centre(cadre, cellule(d1));
+    const p2 = await centre(cadre, cellule(d2));
+    await glisserDoigt(page, { x: fx + p1.x, y: fy + p1.y }, { x: fx + p2.x, y: fy + p2.y });
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 3 / 5');
+    // A wrong line.
+    await tracer(cadre, { r: d1.r, c: d1.c }, { r: d1.r === 0 ? 1 : d1.r - 1, c: d1.c });
+    assert.equal(await penalites(cadre), 1);
+    // The keyboard: arrows to the first letter, Enter, arrows to the last, Enter.
+    const [l1, l2] = await bouts(cadre, 'LION');
+    await cadre.focus('#Ws_0_0');
+    const aller = async (de, vers) => {
+      for (let i = de.r; i !== vers.r; i += Math.sign(vers.r - de.r)) await page.keyboard.press(vers.r > de.r ? 'ArrowDown' : 'ArrowUp');
+      for (let i = de.c; i !== vers.c; i += Math.sign(vers.c - de.c)) await page.keyboard.press(vers.c > de.c ? 'ArrowRight' : 'ArrowLeft');
+    };
+    await aller({ r: 0, c: 0 }, l1);
+    await page.keyboard.press('Enter');
+    await aller(l1, l2);
+    assert.equal(await cadre.locator('#WsGrid td.WsSelection').count(), 4);
+    await page.keyboard.press('Enter');
+
+    assert.equal(await trouves(cadre), '\uD83D\uDD0D 4 / 5');
+    await cadre.click('#FinishButton');
+    assert.equal(await message(cadre), 'Il reste 1 mots.');
+    await cadre.click('#FinishButton');
+    assert.equal(await message(cadre), 'Score : 60%.');
+    const [b1] = await bouts(cadre, 'BEE');
+    assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
+    assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
+    assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
+    const valeurs = (await valeursScorm(page)).toutes;
+    for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objWordsearch', 'cmi.interactions.0.type=wordsearch',
+      'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
+    assert.deepEqual(erreurs, []);
+  });
+});
