@@ -35,14 +35,13 @@ export const PAQUETS = [
     plugins: () => [pluginIcones()], legalComments: 'inline',
   },
   // The editors: the shell and its floating bar, the Insert commands, the
-  // core, and each tool's own rules.
+  // core with its services, and each tool's own rules.
   { installer: ['pages/editeurs/coque/coque.js', 'installerCoque'], fichier: 'coque.js' },
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
   { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
-  { installer: ['pages/editeurs/services/services.js', 'installerServices'], fichier: 'editeur-services.js' },
   // The program page of the preview frames: receives the student page to show.
   { installer: ['pages/editeurs/services/cadre.js', 'installerCadre'], fichier: 'apercu-cadre.js' },
-  { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
+  { installer: ['pages/editeurs/editeur.js', 'installerEditeurEtServices'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
   { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
   { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },

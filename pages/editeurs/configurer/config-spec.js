@@ -274,3 +274,21 @@ export const AIDE_ONGLETS = {
   Personnalisé: 'Les trois chaînes personnelles remplacent [strUserDefined1], [strUserDefined2] et [strUserDefined3] dans les modèles de page. Le grand champ est inséré tel quel dans la balise <head> de la page (CSS ou JavaScript personnels).',
   CGI: 'Permet d\'envoyer les résultats par e-mail grâce au script FormMail.pl. Aucun support technique n\'est fourni pour cette fonction.',
 };
+
+/**
+ * Every French text the dialog shows from this table, which it translates at
+ * display: tab names, row and group labels, the labels of listed choices,
+ * the tabs' help. The dictionary check reads them here.
+ */
+export function textesConfig() {
+  const textes = new Set([...ONGLETS, ...Object.values(AIDE_ONGLETS)]);
+  for (const type of Object.keys(SECTIONS)) {
+    for (const { lignes } of specConfig(type)) {
+      for (const [, , label, widget, options] of lignes) {
+        textes.add(label);
+        if (widget === 'choix') for (const [, l] of options.options) textes.add(l);
+      }
+    }
+  }
+  return [...textes];
+}

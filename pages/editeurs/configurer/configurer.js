@@ -92,8 +92,9 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
       };
     }
     if (type.startsWith('choix')) {
-      const paires = type === 'choix' ? options.options : type.slice(6).split(',').map((v) => [v, v]);
-      const s = el('select', { id }, paires.map(([v, l]) => el('option', { value: v }, [T(l)])));
+      // listed choices have French labels; "choix:a,b" lists values shown as they are
+      const paires = type === 'choix' ? options.options.map(([v, l]) => [v, T(l)]) : type.slice(6).split(',').map((v) => [v, v]);
+      const s = el('select', { id }, paires.map(([v, l]) => el('option', { value: v }, [l])));
       return {
         controles: [s],
         get: () => s.value,
@@ -309,7 +310,7 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
 
   // ---------------------------------------------------------------- students' language
 
-  const listeBarre = el('select', { id: 'b-langue-eleves-liste' });
+  const listeBarre = el('select', { id: 'b-langue-eleves-liste', title: T('Langue des élèves') });
   const blocBarre = el('span', { class: 'langue-eleves', hidden: true }, [
     el('label', { for: 'b-langue-eleves-liste' }, [T('Langue des élèves')]), ' ', listeBarre,
   ]);

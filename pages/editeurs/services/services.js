@@ -1,8 +1,9 @@
 // The editor's services that join the core through its hooks
 // (window.qbCrochetsEditeur): undo and redo, the previews, the Configure
-// dialog, automatic backups. Loaded before editeur-base.js; the functions it publishes as
-// globals (annuler, retablir, apercuPage, basculerApercuLive) are the
-// shell's buttons.
+// dialog, automatic backups. Installed just before the core, in the same
+// bundle (editeur-base.js), so that every editor page has them; they bring
+// their own style sheet. The functions published as globals (annuler,
+// retablir, apercuPage, basculerApercuLive) are the shell's buttons.
 import { creerAnnulation } from './annuler.js';
 import { creerSecours } from './secours.js';
 import { creerApercus } from './apercu.js';
@@ -11,6 +12,10 @@ import { traduction } from '../noyau/fenetre.js';
 
 export function installerServices(fenetre) {
   const T = traduction(fenetre);
+  const doc = fenetre.document;
+  if (!doc.querySelector('link[href="services.css"]')) {
+    doc.head.append(Object.assign(doc.createElement('link'), { rel: 'stylesheet', href: 'services.css' }));
+  }
   const annulation = creerAnnulation(fenetre, T);
   const secours = creerSecours(fenetre, T);
   const apercus = creerApercus(fenetre, T);
