@@ -348,8 +348,9 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
       return;
     }
     if (!Array.isArray(langues) || !langues.length) return;
-    for (const s of [choixLangue, listeBarre]) {
-      s.replaceChildren(el('option', { value: '' }, [T('— choisir —')]), ...langues.map(([code, nom]) => el('option', { value: code }, [nom])));
+    // the header's list names itself (its label is only read out), the dialog's has its label beside it
+    for (const [s, invite] of [[choixLangue, T('— choisir —')], [listeBarre, T('Langue des élèves')]]) {
+      s.replaceChildren(el('option', { value: '' }, [invite]), ...langues.map(([code, nom]) => el('option', { value: code }, [nom])));
     }
     blocLangue.hidden = false;
     blocBarre.hidden = false;
