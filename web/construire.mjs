@@ -39,8 +39,6 @@ export const PAQUETS = [
   { installer: ['pages/editeurs/coque/coque.js', 'installerCoque'], fichier: 'coque.js' },
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
   { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
-  // The program page of the preview frames: receives the student page to show.
-  { installer: ['pages/editeurs/services/cadre.js', 'installerCadre'], fichier: 'apercu-cadre.js' },
   { installer: ['pages/editeurs/editeur.js', 'installerEditeurEtServices'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
   { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
@@ -179,18 +177,13 @@ export function scriptsEnLigne(html) {
 
 // Every application page (the .html files at the root) holds exactly one
 // inline script: the page server lists its hash, and no other inline script
-// would run. The page of the preview frames holds none: its policy then
-// lists no hash and admits the inline scripts of the student page it is
-// given (it lives in a sandboxed frame of an opaque origin).
-const PAGES_SANS_SCRIPT_EN_LIGNE = new Set(['apercu.html']);
-
+// would run (the page of the preview frames lists none, see its policy).
 export function verifierPages(dossier = travail) {
   const fautes = [];
   for (const nom of readdirSync(dossier).sort()) {
     if (!nom.endsWith('.html')) continue;
     const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
-    const voulu = PAGES_SANS_SCRIPT_EN_LIGNE.has(nom) ? 0 : 1;
-    if (n !== voulu) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement ${voulu ? 'un' : 'zéro'})`);
+    if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
   }
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
 }

@@ -57,7 +57,7 @@ std::vector<TableRessources::Fichier> fixture() {
       {"/manuel/exemples/sounds/son.mp3", octets(std::string("ID3\3\0\0\0\0\0\0", 10))},
       {"/oral/apercu.html",
        octets("<!DOCTYPE html><html><script src=\"oral.js\"></script></html>")},
-      {"/apercu.html", octets("<!DOCTYPE html><html><script src=\"apercu-cadre.js\"></script></html>")},
+      {"/apercu.html", octets("<!DOCTYPE html><html><script>parent.postMessage(1, \"*\")</script></html>")},
       {"/oral/lib/ort-wasm-simd-threaded.jsep.wasm", octets(WASM)},
       {"/oral/lib/ort.bundle.min.mjs", octets("export default 1;")},
       {"/oral/modeles/onnx/encoder.onnx", octets(std::string("\x08\x07\x12\x00", 4))},

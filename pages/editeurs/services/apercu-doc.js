@@ -7,7 +7,7 @@
 /** Message posted by a preview page when Escape is pressed in it. */
 export const MESSAGE_ECHAP = 'qb-apercu-echap';
 /** Message posted by the preview frame's program page when it is ready for its document. */
-export const MESSAGE_PRET = 'qb-apercu-pret';
+export const MESSAGE_PRET = 'qb-apercu-pret'; // spelt out in apercu.html's own script too
 /** The program page that receives a preview document (opaque origin, inline scripts allowed). */
 export const PAGE_CADRE = 'apercu.html';
 /** The program page of the QSpeak preview. */
