@@ -35,11 +35,11 @@ export const PAQUETS = [
     plugins: () => [pluginIcones()], legalComments: 'inline',
   },
   // The editors: the shell and its floating bar, the Insert commands, the
-  // core, and each tool's own rules.
+  // core with its services, and each tool's own rules.
   { installer: ['pages/editeurs/coque/coque.js', 'installerCoque'], fichier: 'coque.js' },
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
   { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
-  { installer: ['pages/editeurs/noyau/base.js', 'installerEditeur'], fichier: 'editeur-base.js' },
+  { installer: ['pages/editeurs/editeur.js', 'installerEditeurEtServices'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
   { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
   { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
@@ -208,7 +208,7 @@ export function scriptsEnLigne(html) {
 
 // Every application page (the .html files at the root) holds exactly one
 // inline script: the page server lists its hash, and no other inline script
-// would run.
+// would run (the page of the preview frames lists none, see its policy).
 export function verifierPages(dossier = travail) {
   const fautes = [];
   for (const nom of readdirSync(dossier).sort()) {

@@ -13,8 +13,10 @@ import { simple } from 'acorn-walk';
 import { fichiers, scriptsEnLigne } from './construire.mjs';
 import { lireDictionnaires } from './dictionnaires.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
+import { textesConfig } from '../pages/editeurs/configurer/config-spec.js';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
+const FICHIER_CONFIG = join('pages', 'editeurs', 'configurer', 'config-spec.js');
 
 // Where the pages' texts are written; below them, what holds none: the
 // template store of the student pages, the speech recogniser's runtime and model.
@@ -173,7 +175,8 @@ export function textesDuBalisage(html) {
  * Every French text shown by the pages under `racine`: Map text → files that
  * use it. Besides the literals, a constant text passed to T by its name
  * counts (written as a literal at the top of any scanned module), and so do
- * the descriptions of the catalogue of types, which the home window shows.
+ * the descriptions of the catalogue of types, which the home window shows,
+ * and the texts of the Configure dialog's table, which it translates at display.
  */
 export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   const textes = new Map();
@@ -204,6 +207,7 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
     }
   }
   for (const [n, fichier] of parNom) if (constantes.has(n)) noter(constantes.get(n), fichier);
+  for (const t of textesConfig()) noter(t, FICHIER_CONFIG);
   const catalogue = join(racine, FICHIER_CATALOGUE);
   if (existsSync(catalogue)) {
     for (const t of lireCatalogue(readFileSync(catalogue, 'utf8')).types) noter(t.description, FICHIER_CATALOGUE);

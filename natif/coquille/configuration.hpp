@@ -60,6 +60,12 @@ struct DirectiveCsp {
 std::vector<DirectiveCsp> politique_configuree();
 // Directives the page server leaves exactly as configured.
 std::vector<std::string> directives_exemptees();
+// The page of the editors' preview frames: it holds no inline script of its
+// own and receives the student page to show, whose inline scripts must run.
+// Its script-src lists no hash, so that 'unsafe-inline' holds; it only ever
+// lives in a frame sandboxed without the program's origin. (The front-end
+// build checks that it holds no inline script: web/construire.mjs.)
+inline constexpr std::string_view PAGE_APERCU = "apercu.html";
 // Policy as one text: "name src src; name src ...".
 std::string texte_politique(const std::vector<DirectiveCsp>& directives);
 // The configured policy text.

@@ -6,32 +6,6 @@
 
 namespace qb::commandes {
 
-// ---------------------------------------------------------------- editor windows
-
-Reponse secours_info(Application&, const ArgumentsChemin&) {
-  return reponse_non_disponible("secours_info");
-}
-QB_COMMANDE(secours_info, synchrone);
-
-struct ArgumentsSecoursEcrire {
-  std::string chemin;
-  std::string contenuB64;
-  static constexpr auto champs() {
-    return std::tuple{champ("chemin", &ArgumentsSecoursEcrire::chemin),
-                      champ("contenuB64", &ArgumentsSecoursEcrire::contenuB64)};
-  }
-};
-
-Reponse secours_ecrire(Application&, const ArgumentsSecoursEcrire&) {
-  return reponse_non_disponible("secours_ecrire");
-}
-QB_COMMANDE(secours_ecrire, synchrone);
-
-Reponse secours_effacer(Application&, const ArgumentsChemin&) {
-  return reponse_non_disponible("secours_effacer");
-}
-QB_COMMANDE(secours_effacer, synchrone);
-
 // ---------------------------------------------------------------- manual
 
 Reponse ouvrir_manuel(Application&) {

@@ -96,10 +96,12 @@ void ajouter_sources(std::vector<configuration::DirectiveCsp>& directives, const
 
 std::string politique_page(const RessourcesEmbarquees& table, std::string_view cle) {
   auto directives = configuration::politique_configuree();
-  const auto exemptees = configuration::directives_exemptees();
+  auto exemptees = configuration::directives_exemptees();
   auto exemptee = [&](std::string_view d) {
     return std::find(exemptees.begin(), exemptees.end(), d) != exemptees.end();
   };
+  // the preview frames' page admits the inline scripts of the page it shows
+  if (cle == cle_ressource(configuration::PAGE_APERCU)) exemptees.emplace_back("script-src");
   const auto empreintes = empreintes_scripts(table, cle);
   for (auto [nom, genre] : {std::pair{"script-src", GenreEmpreinte::script},
                             std::pair{"style-src", GenreEmpreinte::style}}) {

@@ -23,8 +23,16 @@ export async function preparer() {
       const requete = options.f ? `?f=${encodeURIComponent(options.f)}` : '';
       const contexte = { viewport: { width: options.largeur ?? 1200, height: 760 }, ...(options.contexte ?? {}) };
       return avecPage(navigateur, { natif: 'A', ...options, contexte, url: `${serveur.url}${options.page ?? 'editeur-jmatch.html'}${requete}` }, async (o) => {
-        await o.page.waitForFunction(() => window.qbEditeur?.pret);
-        await o.page.evaluate(() => window.qbEditeur.pret);
+        if (options.figee) {
+          // the stand-in answers on the paused page clock: move it until the start is over
+          await attendre(o.page, () => {
+            window.qbEditeur?.pret?.then(() => { window.__qbPret = true; });
+            return window.__qbPret === true;
+          });
+        } else {
+          await o.page.waitForFunction(() => window.qbEditeur?.pret);
+          await o.page.evaluate(() => window.qbEditeur.pret);
+        }
         return corps(o.page, o);
       });
     },
@@ -48,6 +56,18 @@ export async function preparer() {
       await serveur.fermer();
     },
   };
+}
+
+/**
+ * Moves a paused page clock by steps of 1 ms (the stand-in answers on it)
+ * until `predicat` (run in the page with `arg`) holds.
+ */
+export async function attendre(page, predicat, arg) {
+  for (let i = 0; i < 500; i++) {
+    if (await page.evaluate(predicat, arg)) return;
+    await page.clock.runFor(1);
+  }
+  throw new Error(`jamais vrai : ${predicat}`);
 }
 
 /** A QMatch file's base64, from pairs [left, right] and model fields. */
@@ -88,6 +108,11 @@ export async function drapeaux(page) {
 /** A channel run as the menu bar sends it, awaited. */
 export function canal(page, nom, ...args) {
   return page.evaluate(([c, a]) => window.qbEditeur.executer(c, a), [nom, args]);
+}
+
+/** A channel started as the menu bar sends it, not awaited (on a paused clock its native calls wait for the test). */
+export function lancer(page, nom, ...args) {
+  return page.evaluate(([c, a]) => { window.qbEditeur.executer(c, a); }, [nom, args]);
 }
 
 /** Types into a field as the keyboard does. */

@@ -50,13 +50,14 @@ test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur co
 test('l’en-tête et la barre flottante : groupes, menu « ⋯ », bouton caché, rien ne bouge pendant la frappe', async () => {
   await env.avecEditeur({}, async (page) => {
     assert.deepEqual(await page.$eval('.barre.flottante', (b) => [...b.children].map((c) => c.id || c.className)),
-      ['t-enreg', 't-ouvrir', 'sep', 't-config', 'plus']);
-    // Configure is not offered here yet: hidden, without a separator of its own
-    assert.equal(await page.$eval('#t-config', (b) => b.hidden), true);
+      ['t-annuler', 't-retablir', 'sep', 't-enreg', 't-ouvrir', 'sep', 't-config', 'sep', 'plus']);
+    assert.equal(await page.$eval('#t-config', (b) => b.hidden), false);
+    // the previews and the students' language sit in the header's action group
+    assert.deepEqual(await page.$eval('#entete .ent-actions', (a) => [...a.children].map((c) => c.id || c.className)),
+      ['bloc-format', 'langue-eleves', 't-apercu-live', 't-apercu', 'principal']);
     assert.deepEqual(await page.$$eval('#menu-plus button', (bs) => bs.map((b) => [b.id, b.textContent.trim(), b.getAttribute('role')])),
       [['t-nouveau', 'Nouveau', 'menuitem'], ['t-enreg-sous', 'Enregistrer sous', 'menuitem'], ['t-papier', 'Fiche papier…', 'menuitem'],
         ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem']]);
-    assert.deepEqual(await page.$eval('#entete .ent-actions', (a) => [...a.children].map((c) => c.className || c.tagName)), ['bloc-format', 'principal']);
     assert.equal(await page.$eval('[data-creer]', (b) => [b.title, b.textContent.trim()].join('|')), 'Créer la page Web (Ctrl+E)|Créer la page');
     assert.equal(await page.$eval('#t-enreg', (b) => b.title), 'Enregistrer (Ctrl+S)');
     // icons in place of the symbols

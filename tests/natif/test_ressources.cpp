@@ -57,6 +57,7 @@ std::vector<TableRessources::Fichier> fixture() {
       {"/manuel/exemples/sounds/son.mp3", octets(std::string("ID3\3\0\0\0\0\0\0", 10))},
       {"/oral/apercu.html",
        octets("<!DOCTYPE html><html><script src=\"oral.js\"></script></html>")},
+      {"/apercu.html", octets("<!DOCTYPE html><html><script>parent.postMessage(1, \"*\")</script></html>")},
       {"/oral/lib/ort-wasm-simd-threaded.jsep.wasm", octets(WASM)},
       {"/oral/lib/ort.bundle.min.mjs", octets("export default 1;")},
       {"/oral/modeles/onnx/encoder.onnx", octets(std::string("\x08\x07\x12\x00", 4))},
@@ -129,7 +130,7 @@ TEST(TableRessources, HachagesDesFichiersEtDesPages) {
   for (std::string_view cle : {"/oral/apercu.html", "/editeur-jcloze.html.bak", "/absente.html"})
     EXPECT_EQ(qb::empreintes_scripts(t, cle).size(), 3u) << cle;
   // Every .html key has its entry (the .bak has none).
-  EXPECT_EQ(t.pages.size(), 6u);
+  EXPECT_EQ(t.pages.size(), 7u);
 }
 
 TEST(TableRessources, FichiersIdentiquesPartagentUnFlux) {
@@ -380,6 +381,10 @@ TEST(Resolution, PolitiqueDesPages) {
   // A page without an inline script (the preview, the manual) gets the file hashes only.
   EXPECT_EQ(*qb::resoudre_ressource(t, "oral/apercu.html").politique, politique_attendue(fichiers));
   EXPECT_EQ(*qb::resoudre_ressource(t, "manuel/fr.html").politique, politique_attendue(fichiers));
+  // The preview frames' page lists no hash: the student page it is given runs its inline scripts.
+  EXPECT_EQ(*qb::resoudre_ressource(t, "apercu.html").politique, politique_attendue({}));
+  EXPECT_NE(politique_attendue({}).find("script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval';"),
+            std::string::npos);
 }
 
 TEST(Resolution, PageEnUtf8Invalide) {

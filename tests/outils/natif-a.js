@@ -25,6 +25,8 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
+//   dates        { path: ms }       last-write times (a file absent here dates
+//                                     from 0; a write takes the page's clock)
 //   modifie      the page's document is modified (its last etat_modifie)
 // config.site: the maker's site host, for `ouvrir_url`; config.langues: the
 // interface language codes `choisir_langue` takes (both the program's own
@@ -53,6 +55,7 @@ export function creerNatifA(config) {
     pressePapiers: cfg.pressePapiers ?? null,
     fenetres: [],
     ia: null,
+    dates: { ...(cfg.dates || {}) },
     modifie: false,
   };
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
@@ -76,6 +79,25 @@ export function creerNatifA(config) {
   };
   const texteDe = (b64) => atob(b64);
   const dialogue = () => (etat.dialogues.length ? etat.dialogues.shift() : null);
+  const ecrireFichier = (c, b64) => {
+    etat.fichiers[c] = b64;
+    etat.dates[c] = Date.now();
+  };
+  // The program's strict base64 decoding: its refusal in the decoder's words, or null.
+  const refusBase64 = (t) => {
+    const valeur = (c) => 'ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/'.indexOf(c);
+    let symboles = t.length;
+    while (symboles > 0 && t[symboles - 1] === '=') symboles -= 1;
+    for (let i = 0; i < symboles; i++) {
+      if (valeur(t[i]) < 0) return `Invalid symbol ${new TextEncoder().encode(t[i])[0]}, offset ${i}.`;
+    }
+    if (symboles % 4 === 1) return `Invalid input length: ${symboles}`;
+    if (t.length - symboles !== (4 - (symboles % 4)) % 4) return 'Invalid padding';
+    if (symboles % 4 && valeur(t[symboles - 1]) & (symboles % 4 === 2 ? 0x0f : 0x03)) {
+      return `Invalid last symbol ${t.charCodeAt(symboles - 1)}, offset ${symboles - 1}.`;
+    }
+    return null;
+  };
 
   // the allow-list
   const autorise = (c) => etat.autorises.includes(c);
@@ -224,7 +246,7 @@ export function creerNatifA(config) {
       if (!cible) cible = dialogue();
       if (!cible) return null;
       autoriser(cible);
-      etat.fichiers[cible] = x.contenuB64;
+      ecrireFichier(cible, x.contenuB64);
       recentsAjouter(cible);
       return cible;
     },
@@ -309,9 +331,32 @@ export function creerNatifA(config) {
       return null;
     },
     // editors: backups and pickers
-    secours_ecrire: () => true,
-    secours_effacer: () => true,
-    secours_info: () => null,
+    secours_ecrire: (x) => {
+      const c = String(x.chemin);
+      if (c.includes('\0') || c.startsWith('content://') || !autorise(c)) return false;
+      const refus = refusBase64(String(x.contenuB64));
+      if (refus) throw refus;
+      ecrireFichier(`${c}.bak`, x.contenuB64);
+      return true;
+    },
+    secours_effacer: (x) => {
+      const c = String(x.chemin);
+      if (c.includes('\0') || !autorise(c)) return false;
+      if (!c.startsWith('content://')) {
+        delete etat.fichiers[`${c}.bak`];
+        delete etat.dates[`${c}.bak`];
+      }
+      return true;
+    },
+    secours_info: (x) => {
+      const c = String(x.chemin);
+      const bak = `${c}.bak`;
+      if (c.includes('\0') || c.startsWith('content://') || !autorise(c) || !present(bak) || !present(c)) return null;
+      const date = (f) => etat.dates[f] ?? 0;
+      if (!(date(bak) > date(c))) return null;
+      autoriser(bak);
+      return { chemin: bak, ms: Math.floor(date(bak)) };
+    },
     choisir_image: (x) => choisirMedia(x.pourJmm, true),
     choisir_son: () => choisirMedia(false, false),
     choisir_video: () => choisirMedia(false, false),

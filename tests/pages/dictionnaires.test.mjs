@@ -21,6 +21,12 @@ test('les six dictionnaires couvrent chaque texte des pages, marques comprises',
     "Impossible d'ouvrir « {0} » : {1}", 'Supprimer des fichiers récents']) {
     assert.ok(textes.has(t), t);
   }
+  // the Configure dialog's table, translated at display: a tab, a row of one
+  // tool, a listed choice, a tab's help
+  for (const t of ['Minuteur', 'Légende « Horizontalement »', 'Classique (Hot Potatoes)',
+    'Réglages propres à chaque type d\'exercice, qui ne rentrent dans aucun autre onglet.']) {
+    assert.ok(textes.get(t)?.has('pages/editeurs/configurer/config-spec.js'), t);
+  }
   assert.deepEqual(CODES_DICTIONNAIRES, ['en', 'es', 'de', 'it', 'pt', 'nl']);
   assert.deepEqual(verifierDictionnaires(textes, lireDictionnaires()), []);
 });

@@ -167,11 +167,24 @@ const CAS = [
       ['recents_lire']] },
 
   // editors
-  { nom: 'secours', disque: { 'exo/a.jqz': 'a' }, appels: [
+  { nom: 'secours : écrit, décrit plus récent, lu, effacé', disque: { 'exo/a.jqz': 'a' }, appels: [
     ['ouvrir_dialogue', { typeExo: 'jquiz' }, [`${D}/exo/a.jqz`]],
     ['secours_info', { chemin: `${D}/exo/a.jqz` }],
+    ['secours_ecrire', { chemin: `${D}/exo/a.jqz`, contenuB64: '@@' }],
+    ['secours_ecrire', { chemin: `${D}/exo/a.jqz`, contenuB64: 'YQ' }],
     ['secours_ecrire', { chemin: `${D}/exo/a.jqz`, contenuB64: b64('s') }],
+    ['secours_info', { chemin: `${D}/exo/a.jqz` }],
+    ['lire_base64', { chemin: `${D}/exo/a.jqz.bak` }],
+    ['secours_effacer', { chemin: `${D}/exo/a.jqz` }],
+    ['secours_info', { chemin: `${D}/exo/a.jqz` }],
     ['secours_effacer', { chemin: `${D}/exo/a.jqz` }]] },
+  { nom: 'secours : fichier non choisi, adresse content://', disque: { 'exo/b.jqz': 'b', 'exo/b.jqz.bak': 'vieux' }, appels: [
+    ['secours_ecrire', { chemin: `${D}/exo/b.jqz`, contenuB64: b64('s') }],
+    ['secours_info', { chemin: `${D}/exo/b.jqz` }],
+    ['secours_effacer', { chemin: `${D}/exo/b.jqz` }],
+    ['secours_ecrire', { chemin: 'content://x/b.jqz', contenuB64: b64('s') }],
+    ['secours_info', { chemin: 'content://x/b.jqz' }],
+    ['secours_effacer', { chemin: 'content://x/b.jqz' }]] },
   { nom: 'sélecteurs de médias et de page annulés', appels: [
     ['choisir_image', { pourJmm: false }, [null]], ['choisir_image', { pourJmm: true }, [null]],
     ['choisir_son', undefined, [null]], ['choisir_video', undefined, [null]],
@@ -248,13 +261,13 @@ function remplacer(valeur, de, par) {
   return valeur;
 }
 
-/** The root written back as "$D", and the times of recent files written during the run as one mark. */
+/** The root written back as "$D", and the times of files written during the run (recent files, backups) as one mark. */
 function normaliser(valeur, racine) {
   const v = remplacer(valeur, racine, D);
   const dates = (x) => {
     if (Array.isArray(x)) return x.map(dates);
     if (!x || typeof x !== 'object') return x;
-    return Object.fromEntries(Object.entries(x).map(([k, y]) => [k, k === 'date' && y > 1e12 ? '<maintenant>' : dates(y)]));
+    return Object.fromEntries(Object.entries(x).map(([k, y]) => [k, (k === 'date' || k === 'ms') && y > 1e12 ? '<maintenant>' : dates(y)]));
   };
   return dates(v);
 }

@@ -7,12 +7,12 @@
 // the optional functions), the shell and the Insert commands.
 //
 // Undo, previews, Configure and backups join the core through `crochets`:
-// a script loaded before this one may set window.qbCrochetsEditeur with the
-// functions it offers (histDepart, histNoter, annuler, retablir, apercuPage,
+// the services, installed just before the core, set window.qbCrochetsEditeur
+// with the functions they offer (histDepart, histNoter, annuler, retablir, apercuPage,
 // fermerApercu, apercuOuvert, majApercuLive, ouvrirConfig, configOuverte,
 // secoursPlanifier, secoursAnnuler, secoursProposer, demarrer).
 //
-// Bundled on its own into editeur-base.js (installerEditeur(window) at load).
+// Bundled with the services into editeur-base.js (see ../editeur.js).
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
 import { traduction, contrat } from './fenetre.js';

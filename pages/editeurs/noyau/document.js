@@ -44,6 +44,9 @@ export class SuiviModifications {
 
   get modifie() { return this.#modifie; }
 
+  /** The number of the document shown: each load (start, new, open, restore) takes the next. */
+  get document() { return this.#document; }
+
   /** A change of the model (typing, an edit, an undo or a redo). */
   changer() {
     this.#changements += 1;
@@ -53,6 +56,12 @@ export class SuiviModifications {
   /** Another document installed (start, new, open; `modifie` true for a restored backup). */
   installer(modifie = false) {
     this.#document += 1;
+    this.#changements += 1;
+    this.#modifie = !!modifie;
+  }
+
+  /** The flag put back as it was (Configure closed without applying). */
+  remettre(modifie) {
     this.#changements += 1;
     this.#modifie = !!modifie;
   }

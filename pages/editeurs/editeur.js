@@ -1,0 +1,11 @@
+// What every editor page loads last, as editeur-base.js: the services (undo
+// and redo, the previews, Configure, automatic backups) join the core
+// through its hooks, so they are installed first; then the core. An editor
+// page thus gets every service from this one script line.
+import { installerServices } from './services/services.js';
+import { installerEditeur } from './noyau/base.js';
+
+export function installerEditeurEtServices(fenetre) {
+  installerServices(fenetre);
+  return installerEditeur(fenetre);
+}
