@@ -74,7 +74,7 @@ function onglet(p) {
       const c = await o.evaluer((s) => {
         const e = document.querySelector(s);
         if (!e) return null;
-        e.scrollIntoView({ block: 'center', inline: 'center' });
+        e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
         const r = e.getBoundingClientRect();
         return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
       }, selecteur);
@@ -113,6 +113,8 @@ function onglet(p) {
       pas.push({ type: 'up' });
       await p.souris(pas);
     },
+    /** Presses a named key (Enter, Tab, Space, Escape) where the focus is. */
+    touche: (nom) => p.touche(nom),
     texte: (selecteur) => o.evaluer((s) => document.querySelector(s)?.textContent ?? null, selecteur),
     capture: async (fichier) => writeFile(fichier, await p.capture()),
     /** The uncaught errors the page's listener gathered (see avecSonde). */
@@ -143,6 +145,7 @@ async function chromium() {
         executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
         souris: (pas) => gestes(page, pas),
         taper: (texte) => page.keyboard.type(texte),
+        touche: (nom) => page.keyboard.press(nom),
         capture: () => page.screenshot(),
         fermer: () => contexte.close(),
       });
@@ -192,6 +195,7 @@ async function firefox() {
         executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
         souris: (pas) => seul(() => gestes(page, pas)),
         taper: (texte) => seul(() => page.keyboard.type(texte)),
+        touche: (nom) => seul(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
         fermer: () => contexte.close(),
       });
@@ -222,6 +226,9 @@ function sessionWebDriver(base, id) {
   };
   return commande;
 }
+
+// The WebDriver code points of the named keys the scenarios press.
+const TOUCHES = { Enter: '\uE007', Tab: '\uE004', Space: ' ', Escape: '\uE00C' };
 
 async function webkit() {
   const binaire = MINIBROWSER.find((b) => existsSync(b));
@@ -287,6 +294,9 @@ async function webkit() {
           },
           taper: (texte) => commande('POST', '/actions', {
             actions: [{ type: 'key', id: 'clavier', actions: [...texte].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]) }],
+          }),
+          touche: (nom) => commande('POST', '/actions', {
+            actions: [{ type: 'key', id: 'clavier', actions: [{ type: 'keyDown', value: TOUCHES[nom] }, { type: 'keyUp', value: TOUCHES[nom] }] }],
           }),
           capture: async () => Buffer.from(await commande('GET', '/screenshot'), 'base64'),
           async fermer() {
