@@ -44,10 +44,11 @@ function construireEntree(type, outils) {
     templates: type.templates,
   };
   // QMap: a .jmt file is a QMap file when it declares one of its display
-  // variants; the picture's name comes with it.
+  // variants; the picture's name and its zones come with it.
   if (type.variantes) {
     entree.estJmm = (octets) => type.variantes.includes(varianteAffichage(octets));
     entree.imageJmm = fonction('imageJmm', 'le nom de l’image est');
+    entree.zonesImage = fonction('zonesImage', 'la lecture des zones est');
   }
   return Object.freeze(entree);
 }

@@ -44,6 +44,10 @@ export const PAQUETS = [
   { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
   { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
   { installer: ['pages/editeurs/jmix/jmix.js', 'installerJmix'], fichier: 'editeur-jmix.js' },
+  { installer: ['pages/editeurs/jcross/jcross.js', 'installerJcross'], fichier: 'editeur-jcross.js' },
+  { installer: ['pages/editeurs/jmm/jmm.js', 'installerJmm'], fichier: 'editeur-jmm.js' },
+  { installer: ['pages/editeurs/jtl/jtl.js', 'installerJtl'], fichier: 'editeur-jtl.js' },
+  { installer: ['pages/editeurs/jspeak/jspeak.js', 'installerJspeak'], fichier: 'editeur-jspeak.js' },
 ];
 
 // Sources that only reach the pages inside a bundle or a generated file.

@@ -25,7 +25,7 @@ export const ENTREES = Object.freeze({
   jcloze: entree(qcloze, qcloze.lireJcl, qcloze.ecrireJcl),
   jmix: entree(qmix, qmix.lireJmx, qmix.ecrireJmx),
   jcross: entree(qcross, qcross.lireJcw, qcross.ecrireJcw),
-  jmm: entree(qmap, qmap.lire, qmap.ecrire, { imageJmm: qmap.imageJmm }),
+  jmm: entree(qmap, qmap.lire, qmap.ecrire, { imageJmm: qmap.imageJmm, zonesImage: qmap.zonesImage }),
   jtl: entree(qline, qline.lire, qline.ecrire),
   jspeak: entree(qspeak, qspeak.lire, qspeak.ecrire),
 });

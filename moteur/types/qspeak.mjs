@@ -11,20 +11,10 @@ export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
 export const REFUS = "Ce fichier n'est pas un exercice QSpeak (.jsk).";
 
-export function reglagesVides() {
-  return {
-    instructions: 'Listen to each word or sentence, then repeat it.',
-    niveau: 'normale',
-    essais: '3',
-    seuil: '85',
-    texte: 'visible',
-    echecs: '2',
-    revelation: 'auto',
-    envoi: '0',
-    moteur: 'local',
-    moteurUrl: '',
-  };
-}
+// The settings' defaults live on their own, so that the editor takes them without the file code.
+import { reglagesVides } from './qspeak-reglages.mjs';
+
+export { reglagesVides };
 
 export function modeleVide() {
   return {

@@ -1,13 +1,19 @@
-// Level B: the QQuiz, QCloze and QMix editors in Chromium with every call
-// going to the real command router (build/qb-essai, scripted dialogs): an
-// exercise authored, saved through the real save dialog (filter and proposed
-// name), read back from the disk, and its student page created beside it;
-// the listening document chosen through the real sound picker.
+// Level B: the editors in Chromium with every call going to the real command
+// router (build/qb-essai, scripted dialogs, private folders). QQuiz, QCloze
+// and QMix: an exercise authored, saved through the real save dialog (filter
+// and proposed name), read back from the disk, and its student page created
+// beside it; the listening document chosen through the real sound picker.
+// QCross, QMap, QLine and QSpeak: each saved through the real save dialog
+// with its own filter, then reopened in a new window as the program opens a
+// chosen file, the same model back; the QMap picture chosen with the real
+// picker, written beside the exercise and found there again, and its student
+// page written with the picture beside it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { essaiDisponible } from '../outils/essai-natif.mjs';
+import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+import { imagePng } from '../outils/pages-qmatch.mjs';
 import { preparer, saisir } from './commun.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 
@@ -99,4 +105,120 @@ test('QMix : des phrases enregistrées avec leurs phrases suivantes, relues du d
     assert.deepEqual([lu.segments, lu.phrasesSuivantes], [['the', 'cat', 'sleeps'], [{ segments: ['a', 'dog', 'runs'], alternatives: [] }]]);
     assert.equal(existsSync(join(d, 'ordre.jmx.qb-tmp')), false);
   });
+});
+
+// An editor window that the program opened, its page in Chromium; `f`: the file it was opened for.
+async function fenetreEditeur(essai, type, f, corps) {
+  const page = TYPES[type].page;
+  const creees = () => essai.evenementsDe('fenetre_creee').filter((x) => x.page === page);
+  const avant = creees().length;
+  await essai.appeler(f ? 'ouvrir_editeur_fichier' : 'ouvrir_editeur', f ? { typeExo: type, chemin: f } : { typeExo: type }, 'main');
+  await essai.attendreEvenement('fenetre_creee', () => creees().length > avant);
+  return env.avecEditeur({ page, f, natif: 'B', essai, fenetre: creees().at(-1).label }, (p) => corps(p));
+}
+
+// Per tool: what the teacher does, and what the model must hold after the round trip.
+const OUTILS = [
+  {
+    type: 'jcross', nom: 'mots.jcw',
+    async composer(page) {
+      await page.fill('#mots', 'cheetah ; fast cat\ntea ; a drink');
+      await page.click('#g-generer');
+      await page.waitForFunction(() => window.modifie);
+      await page.selectOption('#format', 'motsmelesdef');
+    },
+    cles: ['grille', 'indices', 'horsGrille', 'format'],
+  },
+  {
+    type: 'jtl', nom: 'frise.jtl',
+    async composer(page) {
+      await saisir(page, '[aria-label="Date 1"]', '1969');
+      await saisir(page, '[aria-label="Texte de la carte 1"]', 'Lune');
+    },
+    cles: ['evenements', 'son', 'format'],
+    // the engine numbers the events it reads
+    vue: (m) => ({ ...m, evenements: m.evenements.map(({ date, label, image, son }) => ({ date, label, image, son })) }),
+  },
+  {
+    type: 'jspeak', nom: 'oral.jsk',
+    async composer(page) {
+      await saisir(page, '#items', 'Bonjour\n\nMerci');
+      await page.selectOption('#niveau', 'stricte');
+    },
+    cles: ['items', 'jsk'],
+  },
+];
+
+for (const outil of OUTILS) {
+  test(`${TYPES[outil.type].nom} : enregistré par le vrai dialogue, rouvert dans une nouvelle fenêtre, même modèle`, { skip: absent }, async () => {
+    const essai = new EssaiNatif();
+    try {
+      const fichier = join(essai.dossier, 'exos', outil.nom);
+      mkdirSync(join(essai.dossier, 'exos'));
+      let avant;
+      await fenetreEditeur(essai, outil.type, null, async (page) => {
+        await page.fill('#titre', 'Essai « B » & co');
+        await outil.composer(page);
+        essai.dialogue(fichier);
+        await page.keyboard.press('Control+s');
+        await page.waitForFunction((c) => window.chemin === c, fichier);
+        assert.equal(dialogues(essai)[0].filtres[0].nom, TYPES[outil.type].filtre);
+        avant = await page.evaluate(() => M);
+      });
+      const lu = TYPES[outil.type].lire(readFileSync(fichier));
+      assert.equal(lu.titre, 'Essai « B » & co');
+      await fenetreEditeur(essai, outil.type, fichier, async (page) => {
+        const vue = outil.vue ?? ((x) => x);
+        const [m, a] = [vue(await page.evaluate(() => M)), vue(avant)];
+        for (const cle of ['titre', ...outil.cles]) assert.deepEqual(m[cle], a[cle], cle);
+        assert.equal(await page.evaluate(() => window.modifie), false);
+      });
+    } finally {
+      await essai.fermer();
+    }
+  });
+}
+
+test('QMap : l’image par le vrai sélecteur (son nom tel quel), copiée à côté de l’exercice, retrouvée à la réouverture ; la page créée avec elle', { skip: absent }, async () => {
+  const essai = new EssaiNatif();
+  try {
+    const source = join(essai.dossier, 'Carte été & co.png');
+    writeFileSync(source, imagePng(200, 100));
+    mkdirSync(join(essai.dossier, 'exos'));
+    const fichier = join(essai.dossier, 'exos', 'carte.jmt');
+    await fenetreEditeur(essai, 'jmm', null, async (page) => {
+      essai.dialogue(source);
+      await page.$eval('#b-image', (b) => b.click());
+      await page.waitForFunction(() => M.jmmImage?.w === 200 && document.getElementById('image').complete);
+      assert.deepEqual(dialogues(essai)[0].filtres[0].extensions, ['png', 'jpg', 'jpeg', 'gif', 'bmp', 'webp', 'svg']);
+      assert.equal(await page.evaluate(() => M.jmmImage.nom), 'Carte été & co.png');
+      await page.selectOption('#zoom', '1');
+      const r = await page.$eval('#calque', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
+      await page.mouse.move(r[0] + 20, r[1] + 10);
+      await page.mouse.down();
+      await page.mouse.move(r[0] + 90, r[1] + 60, { steps: 3 });
+      await page.mouse.up();
+      await page.keyboard.insertText('Nord');
+      essai.dialogue(fichier);
+      await page.keyboard.press('Control+s');
+      await page.waitForFunction((c) => window.chemin === c, fichier);
+    });
+    // the picture is beside the exercise under its own name
+    assert.deepEqual(readFileSync(join(essai.dossier, 'exos', 'Carte été & co.png')), readFileSync(source));
+    await fenetreEditeur(essai, 'jmm', fichier, async (page) => {
+      await page.waitForFunction(() => M.jmmImage?.dataUrl && document.getElementById('image').complete);
+      assert.deepEqual(await page.evaluate(() => M.zones), [{ x1: 20, y1: 10, x2: 90, y2: 60, label: 'Nord' }]);
+      // the student page, written where the teacher says, the picture beside it
+      const d = join(essai.dossier, 'site');
+      mkdirSync(d);
+      essai.dialogue(join(d, 'carte.htm'));
+      await page.evaluate(() => window.creer(''));
+      await page.waitForFunction(() => /^Page créée/.test(document.getElementById('etat').textContent));
+      assert.ok(existsSync(join(d, 'carte.htm')));
+      assert.deepEqual(readFileSync(join(d, 'Carte été & co.png')), readFileSync(source));
+      assert.match(readFileSync(join(d, 'carte.htm'), 'utf8'), /Nord/);
+    });
+  } finally {
+    await essai.fermer();
+  }
 });

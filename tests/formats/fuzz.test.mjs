@@ -79,16 +79,20 @@ function muterJson(octets, alea) {
   return Buffer.from(t.slice(0, i) + JSON.stringify(objet, null, 1));
 }
 
+// Time spent working, in ms: the processor time of this process, which a
+// crowded machine does not stretch as it does the clock's.
+const travail = () => { const { user, system } = process.cpuUsage(); return (user + system) / 1000; };
+
 function essayer(type, octets) {
   const { lire, ecrire } = TYPES[type];
-  const debut = performance.now();
+  const debut = travail();
   let modele;
   try {
     modele = lire(octets);
   } catch (e) {
     const admis = e instanceof Error && (ERREURS_ANALYSEUR.has(e.name) || REFUS.has(e.message)
       || e.message.startsWith('Grille de mots croisés trop grande'));
-    return { ok: admis, raison: admis ? null : `${e?.name}: ${e?.message}`, duree: performance.now() - debut };
+    return { ok: admis, raison: admis ? null : `${e?.name}: ${e?.message}`, duree: travail() - debut };
   }
   try {
     assert.ok(modele && typeof modele === 'object');
@@ -99,9 +103,9 @@ function essayer(type, octets) {
     const sansCr = Buffer.from(une.toString('latin1').replace(/\r\n?/g, '\n'), 'latin1');
     if (!deux.equals(une) && !deux.equals(sansCr)) throw new Error('le fichier réécrit change encore');
   } catch (e) {
-    return { ok: false, raison: `modèle lu mais non réécrit : ${e?.name}: ${e?.message}`, duree: performance.now() - debut };
+    return { ok: false, raison: `modèle lu mais non réécrit : ${e?.name}: ${e?.message}`, duree: travail() - debut };
   }
-  return { ok: true, duree: performance.now() - debut };
+  return { ok: true, duree: travail() - debut };
 }
 
 test('fichiers abîmés : aucun lecteur ne plante ni ne s’arrête', () => {

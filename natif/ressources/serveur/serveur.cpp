@@ -156,7 +156,9 @@ int main(int argc, char** argv) {
   const qb::RessourcesEmbarquees* table = &qb::ressources_embarquees();
   if (dossier) {
     try {
-      construite.emplace(qb::TableRessources::depuis_dossier(*dossier));
+      // The quickest compression: the same bytes are served, and a test file
+      // starts its server in a fraction of a second instead of many.
+      construite.emplace(qb::TableRessources::depuis_dossier(*dossier, 1));
     } catch (const std::exception& e) {
       std::cerr << "qb-ressources : " << e.what() << "\n";
       return 1;

@@ -192,7 +192,13 @@ export function installerEditeur(fenetre) {
     appelerPage('avantSauvegarde');
     const avant = M.format;
     if (format) M.format = format;
+    // the page's check: a warning to confirm, or {refus} when no page can be made
     const alerte = appelerPage('verifierAvantCreer');
+    if (alerte?.refus) {
+      M.format = avant;
+      await info(alerte.refus);
+      return;
+    }
     if (alerte && (await hp().confirmer(alerte)) !== true) {
       M.format = avant;
       return;

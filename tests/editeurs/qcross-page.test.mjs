@@ -1,0 +1,202 @@
+// The QCross editor page in Chromium (native stand-in): the automatic build
+// on a seeded random (the same grid as under node), its messages and its
+// confirmation, typing in the grid in both directions, the size fields, the
+// definitions panel, the checks before creating the page, and an exercise
+// authored, saved and reopened.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { Buffer } from 'node:buffer';
+import { etatNatif } from '../outils/navigateur.mjs';
+import { TYPES } from '../../moteur/index.mjs';
+import * as QC from '../../pages/editeurs/jcross/jcross.js';
+import { generateur } from '../formats/alea.mjs';
+import { preparer, canal, saisir } from './commun.mjs';
+
+let env;
+before(async () => { env = await preparer(); });
+after(() => env?.fermer());
+
+const PAGE = 'editeur-jcross.html';
+const dessin = (grille) => grille.map((r) => r.map((c) => c || '.').join(''));
+const grillePage = (page) => page.$$eval('#grille tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('input')].map((e) => e.value || '.').join('')));
+const infos = async (page) => (await etatNatif(page)).infos;
+const focusCase = (page) => page.evaluate(() => [document.activeElement.dataset.r, document.activeElement.dataset.c].map(Number));
+const definitions = (page) => page.$$eval('#definitions h3, #definitions .def span', (es) => es.map((e) => e.textContent));
+const jcw = (modele) => Buffer.from(TYPES.jcross.ecrire({ ...TYPES.jcross.modeleVide(), ...modele })).toString('base64');
+
+test('générer : la grille du hasard à graine est celle de node ; définitions, statut, mots hors grille et confirmation', async () => {
+  const texte = 'girafe ; grand cou\nzèbre ; rayé\nlion\nrat ; petit\nokapi\ncat\nx ; trop court';
+  const { mots } = QC.lireMots(texte);
+  const attendu = QC.meilleureGrille(mots, generateur(31));
+  await env.avecEditeur({ page: PAGE, graine: 31 }, async (page) => {
+    assert.equal(await page.$eval('#definitions', (e) => e.textContent), 'Aucun mot dans la grille.');
+    // fewer than two words: a message, nothing else
+    await page.fill('#mots', 'chat\nx');
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
+    assert.deepEqual(await infos(page), ['Saisissez au moins deux mots (un par ligne).']);
+    assert.equal(await page.evaluate(() => window.modifie), false);
+
+    await page.fill('#mots', texte);
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.modifie);
+    const g = await page.evaluate(() => M.grille);
+    const modele = {};
+    QC.appliquerConstruction(modele, attendu, {}, (t) => t);
+    assert.deepEqual(g, modele.grille);
+    assert.deepEqual(await grillePage(page), dessin(g));
+    assert.deepEqual(await page.evaluate(() => M.horsGrille), attendu.horsGrille);
+    assert.equal(await page.evaluate(() => [M.indices.GIRAFE, M.indices.ZÈBRE, M.indices.RAT].join('|')), 'grand cou|rayé|petit');
+    const { horiz, vert } = QC.analyserGrille(g);
+    assert.deepEqual(await definitions(page), [
+      ...(horiz.length ? ['Horizontalement', ...horiz.map((w) => `${w.n}. ${w.mot}`)] : []),
+      ...(vert.length ? ['Verticalement', ...vert.map((w) => `${w.n}. ${w.mot}`)] : []),
+    ]);
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), QC.statut({ grille: g, horsGrille: attendu.horsGrille }, (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => String(a[n]))));
+    // the definition field of a word: its accessible name, and typing into it fills the clue
+    const premier = horiz[0] ?? vert[0];
+    const groupe = horiz.length ? 'Horizontalement' : 'Verticalement';
+    const champ = `#definitions input[aria-label="Définition ${premier.n} ${groupe} (${premier.mot})"]`;
+    await saisir(page, champ, ' !');
+    assert.match(await page.evaluate((m) => M.indices[m], premier.mot), / !$/);
+
+    // a grid with letters: the build asks first; "Non" keeps it
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false); });
+    await page.fill('#mots', 'cat\ndog');
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'confirmer').length === 1);
+    assert.equal((await etatNatif(page)).appels.find((a) => a.nom === 'confirmer').args.texte, 'La grille actuelle sera remplacée. Continuer ?');
+    assert.deepEqual(await page.evaluate(() => M.grille), g);
+    // "Oui": CAT and DOG share no letter; DOG is set aside and told
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(true); });
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.__qbEssai.infos.length === 2);
+    assert.deepEqual(await grillePage(page), ['CAT', '...', '...']);
+    assert.deepEqual(await page.evaluate(() => M.horsGrille), ['DOG']);
+    assert.equal((await infos(page))[1], "Ces mots n'ont pas pu être croisés avec les autres :\nDOG\n\nVous pouvez les placer à la main dans la grille.\nDans les mots mêlés, ils seront quand même cachés dans la grille.");
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), '3 × 3 cases, 1 mot(s) (+ 1 hors grille)');
+  });
+});
+
+test('saisie dans la grille : lettres, sens, flèches, Espace, Suppr, Retour arrière ; définitions après la pause', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    assert.equal(await page.$eval('#grille', (e) => e.getAttribute('aria-label')), 'Grille de mots croisés');
+    assert.equal(await page.$eval('#grille tr:nth-child(2) td:nth-child(3) input', (e) => e.getAttribute('aria-label')), 'Ligne 2, colonne 3');
+    await page.focus('#grille tr:nth-child(1) td:nth-child(1) input');
+    await page.keyboard.type('ca');
+    assert.deepEqual(await focusCase(page), [0, 2]);
+    // Enter turns the typing downwards
+    await page.keyboard.press('Enter');
+    assert.equal(await page.$eval('#g-sens', (e) => e.textContent), 'Sens de saisie : ↓');
+    await page.keyboard.type('tar');
+    assert.deepEqual(await focusCase(page), [3, 2]);
+    assert.deepEqual((await grillePage(page)).slice(0, 4), ['CAT............', '..A............', '..R............', '...............']);
+    // the definitions follow, once typing pauses
+    await page.waitForFunction(() => document.querySelectorAll('#definitions .def').length === 2);
+    assert.deepEqual(await definitions(page), ['Horizontalement', '1. CAT', 'Verticalement', '2. TAR']);
+    // a letter over a letter replaces it and moves on; arrows move the cursor
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.type('x');
+    assert.deepEqual(await focusCase(page), [2, 2]);
+    // Backspace on a full cell empties it and stays; on an empty one goes back
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await focusCase(page), [2, 2]);
+    await page.keyboard.press('Backspace');
+    assert.deepEqual(await focusCase(page), [1, 2]);
+    assert.deepEqual((await grillePage(page)).slice(0, 3), ['CAT............', '..X............', '...............']);
+    // Space empties and moves on; Delete empties and stays
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press(' ');
+    assert.deepEqual(await focusCase(page), [1, 2]);
+    await page.keyboard.press('Delete');
+    assert.deepEqual(await focusCase(page), [1, 2]);
+    assert.deepEqual((await grillePage(page)).slice(0, 2), ['CA.............', '...............']);
+    // the button turns the direction back
+    await page.click('#g-sens');
+    assert.equal(await page.$eval('#g-sens', (e) => e.textContent), 'Sens de saisie : →');
+    assert.deepEqual(await page.evaluate(() => M.grille[0].slice(0, 3)), ['C', 'A', '']);
+    assert.equal(await page.evaluate(() => window.modifie), true);
+  });
+});
+
+test('taille : 50 × 2 donne 40 × 3, les lettres restent ; vider la grille demande d’abord', async () => {
+  const f = '/exos/t.jcw';
+  const fs = { [f]: jcw({ grille: [['C', 'A', 'T', ''], ['', '', '', '']], horsGrille: ['DOG'] }) };
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers: fs } }, async (page) => {
+    assert.deepEqual(await page.$$eval('#lignes, #colonnes', (es) => es.map((e) => e.value)), ['2', '4']);
+    await page.fill('#lignes', '50');
+    await page.fill('#colonnes', '2');
+    await page.click('#g-taille');
+    assert.deepEqual(await page.$$eval('#lignes, #colonnes', (es) => es.map((e) => e.value)), ['40', '3']);
+    const g = await grillePage(page);
+    assert.deepEqual([g.length, g[0], g[1]], [40, 'CAT', '...']);
+    await page.fill('#lignes', '');
+    await page.fill('#colonnes', '0');
+    await page.click('#g-taille');
+    assert.deepEqual(await page.$$eval('#lignes, #colonnes', (es) => es.map((e) => e.value)), ['15', '15']);
+    // "Vider la grille": refused, then accepted
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false, true); });
+    await page.click('#g-vider');
+    await page.waitForFunction(() => window.__qbEssai.dialogues.length === 1);
+    assert.equal((await grillePage(page))[0], 'CAT............');
+    await page.click('#g-vider');
+    await page.waitForFunction(() => M.horsGrille.length === 0);
+    assert.ok((await grillePage(page)).every((l) => l === '...............'));
+    assert.equal((await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer')[0].args.texte, 'Vider toute la grille ?');
+  });
+});
+
+test('vérifications avant de créer la page, et le format demandé remis quand on refuse', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    const confirmations = async () => (await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer').map((a) => a.args.texte);
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false, false, false); });
+    await canal(page, 'creer', '');
+    await page.fill('#mots', 'cat\ncar');
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.modifie);
+    await canal(page, 'creer', 'motsmelesdef');
+    assert.equal(await page.evaluate(() => M.format), 'standard');
+    await page.evaluate(() => { M.indices.CAT = 'chat'; });
+    await canal(page, 'creer', '');
+    assert.deepEqual(await confirmations(page), [
+      'La grille ne contient aucun mot. Créer la page quand même ?',
+      '2 mot(s) sans définition. Créer la page quand même ?',
+      '1 mot(s) sans définition. Créer la page quand même ?',
+    ]);
+    // the plain word search needs no definition: no question
+    await page.selectOption('#format', 'motsmeles');
+    assert.equal(await page.evaluate(() => verifierAvantCreer()), null);
+    assert.equal(await page.evaluate(() => refuserApercu()), null);
+  });
+});
+
+test('aller-retour : composé, enregistré, rouvert : même modèle, même boîte de mots', async () => {
+  const f = '/exos/animaux.jcw';
+  let fichiers;
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    await page.fill('#titre', 'Animaux « sauvages » & cie');
+    await page.fill('#mots', 'lion ; roi\ntigre ; rayé\nokapi\nx');
+    await page.click('#g-generer');
+    await page.waitForFunction(() => window.modifie);
+    await page.selectOption('#format', 'motsmeles');
+    await page.check('#reperes');
+    await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, f);
+    await canal(page, 'enregistrer');
+    assert.equal(await page.evaluate(() => window.modifie), false);
+    fichiers = (await etatNatif(page)).fichiers;
+  });
+  const ecrit = TYPES.jcross.lire(Buffer.from(fichiers[f], 'base64'));
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
+    const m = await page.evaluate(() => M);
+    for (const cle of ['titre', 'grille', 'indices', 'horsGrille', 'format', 'reperes']) assert.deepEqual(m[cle], ecrit[cle], cle);
+    assert.equal(m.format, 'motsmeles');
+    assert.equal(m.reperes, true);
+    assert.equal(await page.$eval('#format', (e) => e.value), 'motsmeles');
+    assert.equal(await page.$eval('#reperes', (e) => e.checked), true);
+    assert.equal(await page.$eval('#titre', (e) => e.value), 'Animaux « sauvages » & cie');
+    assert.equal(await page.$eval('#mots', (e) => e.value), QC.texteMots(ecrit));
+    assert.match(await page.$eval('#mots', (e) => e.value), /LION ; roi/);
+    assert.equal(await page.evaluate(() => window.modifie), false);
+  });
+});

@@ -1,0 +1,104 @@
+// The QSpeak editor page in Chromium (native stand-in): a file without
+// settings shows every default, the old engine value, the engine choice
+// remembered for new exercises only, the visibility rules, the refusal
+// without any word and the warnings, no Configure and no Insert button, and
+// an exercise authored, saved and reopened.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { Buffer } from 'node:buffer';
+import { etatNatif } from '../outils/navigateur.mjs';
+import { TYPES } from '../../moteur/index.mjs';
+import { preparer, canal, saisir } from './commun.mjs';
+
+let env;
+before(async () => { env = await preparer(); });
+after(() => env?.fermer());
+
+const PAGE = 'editeur-jspeak.html';
+const jsk = (objet) => Buffer.from(`<!-- variante: jsk -->\n${JSON.stringify(objet, null, 2)}`).toString('base64');
+const valeurs = (page) => page.$$eval('#niveau, #essais, #seuil, #texte, #echecs, #revelation, #envoi, #moteur', (es) => es.map((e) => e.value));
+const visibles = (page) => page.$$eval('.si-echecs, .si-envoi, .si-adresse, .si-local', (es) => es.map((e) => `${e.className.split(' ').pop()}:${!e.hidden}`));
+
+test('un fichier sans réglages : chaque valeur par défaut ; « partage » s’ouvre en adresse ; ni Configurer ni Insérer un son', async () => {
+  const fs = { '/exos/nu.jsk': jsk({ titre: 'Nu', items: ['un', '', 'deux'] }), '/exos/vieux.jsk': jsk({ items: ['x'], jsk: { moteur: 'partage', moteurUrl: '/oral/' } }) };
+  await env.avecEditeur({ page: PAGE, f: '/exos/nu.jsk', natifA: { fichiers: fs } }, async (page) => {
+    assert.deepEqual(await valeurs(page), ['normale', '3', '85', 'visible', '2', 'auto', '0', 'local']);
+    assert.equal(await page.$eval('#consignes', (e) => e.value), 'Listen to each word or sentence, then repeat it.');
+    assert.equal(await page.$eval('#items', (e) => e.value), 'un\n\ndeux');
+    // blank lines count for nothing in the status line
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), '2 élément(s) — /exos/nu.jsk');
+    assert.deepEqual(await visibles(page), ['si-echecs:false', 'si-echecs:false', 'si-envoi:false', 'si-envoi:false', 'si-adresse:false', 'si-adresse:false', 'si-local:true']);
+    assert.deepEqual(await page.$$eval('#t-config, #t-son', (es) => es.map((e) => [e.id, e.hidden])), [['t-config', true], ['t-son', true]]);
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/vieux.jsk'); });
+    await canal(page, 'ouvrir');
+    assert.equal(await page.$eval('#moteur', (e) => e.value), 'adresse');
+    assert.equal(await page.$eval('#moteur option:checked', (e) => e.textContent), 'chargé depuis une adresse (moteur déjà installé sur un site)');
+    assert.equal(await page.$eval('#moteur-url', (e) => e.value), '/oral/');
+  });
+});
+
+test('règles d’affichage et champs : échecs, envoi, moteur ; l’adresse et le choix retenus pour un nouvel exercice', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    await page.selectOption('#texte', 'apres');
+    await page.selectOption('#envoi', '1');
+    await page.selectOption('#moteur', 'adresse');
+    assert.deepEqual(await visibles(page), ['si-echecs:true', 'si-echecs:true', 'si-envoi:true', 'si-envoi:true', 'si-adresse:true', 'si-adresse:true', 'si-local:false']);
+    await saisir(page, '#moteur-url', '  https://ecole.example/oral/  ');
+    assert.equal(await page.$eval('#formmail', (e) => e.value), 'https://www.school.example/cgi-bin/FormMail.pl');
+    await page.fill('#formmail', ' https://lycee.example/r.php ');
+    await saisir(page, '#consignes', ' Répétez ');
+    await page.selectOption('#echecs', '3');
+    assert.deepEqual(await page.evaluate(() => [M.jsk.moteurUrl, M.g['formmail-url'], M.jsk.instructions, M.jsk.echecs, M.jsk.texte]),
+      ['https://ecole.example/oral/', 'https://lycee.example/r.php', 'Listen to each word or sentence, then repeat it. Répétez ', '3', 'apres']);
+    assert.deepEqual(await page.evaluate(() => [localStorage.getItem('qb-qspeak-moteur-url'), localStorage.getItem('qb-qspeak-moteur-mode')]),
+      ['https://ecole.example/oral/', 'adresse']);
+    // a new exercise takes them; the one opened below keeps its own
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(true); });
+    await canal(page, 'nouveau');
+    assert.deepEqual(await page.evaluate(() => [M.jsk.moteur, M.jsk.moteurUrl]), ['adresse', 'https://ecole.example/oral/']);
+    assert.equal(await page.$eval('#moteur-url', (e) => e.value), 'https://ecole.example/oral/');
+  });
+});
+
+test('créer la page : refusée sans mot (rien n’est créé) ; adresse vide ou de l’exemple : confirmation', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    await saisir(page, '#items', '\n  \n');
+    await canal(page, 'creer', '');
+    assert.deepEqual((await etatNatif(page)).infos, ['Aucun mot ni aucune phrase : ajoutez-en au moins un avant de créer la page.']);
+    await saisir(page, '#items', 'Bonjour');
+    await page.selectOption('#moteur', 'adresse');
+    await page.selectOption('#envoi', '1');
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false, false); });
+    await canal(page, 'creer', '');
+    await saisir(page, '#moteur-url', '/oral/');
+    await canal(page, 'creer', '');
+    const confirmer = (await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer').map((a) => a.args.texte);
+    assert.deepEqual(confirmer, ['L’adresse du moteur de reconnaissance est vide. Créer la page quand même ?',
+      'L’adresse du script qui reçoit le score est vide. Créer la page quand même ?']);
+    assert.deepEqual((await etatNatif(page)).appels.filter((a) => a.nom === 'ecrire_page'), []);
+  });
+});
+
+test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vides comprises', async () => {
+  const f = '/exos/oral.jsk';
+  let fichiers;
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    await page.fill('#titre', 'Oral « 1 » & co');
+    await saisir(page, '#items', 'Bonjour\n\nAu revoir <3');
+    await page.selectOption('#niveau', 'souple');
+    await page.selectOption('#essais', '5');
+    await page.selectOption('#seuil', '70');
+    await page.selectOption('#texte', 'cache');
+    await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, f);
+    await canal(page, 'enregistrer');
+    fichiers = (await etatNatif(page)).fichiers;
+  });
+  const ecrit = TYPES.jspeak.lire(Buffer.from(fichiers[f], 'base64'));
+  assert.deepEqual(ecrit.items, ['Bonjour', '', 'Au revoir <3']);
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
+    const m = await page.evaluate(() => M);
+    for (const cle of ['titre', 'items', 'jsk']) assert.deepEqual(m[cle], ecrit[cle], cle);
+    assert.deepEqual(await valeurs(page), ['souple', '5', '70', 'cache', '2', 'auto', '0', 'local']);
+    assert.equal(await page.evaluate(() => window.modifie), false);
+  });
+});
