@@ -4,7 +4,7 @@
 //   juste(o)  answers everything right at once: the page ends with `score`;
 //   faux(o)   answers one item wrong, checks, then puts everything right:
 //             the page ends with `scoreFaux` (the penalty of that form).
-// Both paths end the exercise (FinishDejaFini() true). `juste` runs on the
+// Both paths end the exercise (FinishDejaFini(), or the form's own flag `fini`). `juste` runs on the
 // page opened from a file:// address, `faux` on the page served on the
 // loopback; neither may leave an uncaught page error.
 //

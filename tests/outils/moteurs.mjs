@@ -14,8 +14,8 @@
 //   await onglet.capture('/tmp/x.png');
 //   await onglet.fermer(); await moteur.fermer();
 //
-// An engine gives four things (go to, run a script, move the pointer, type,
-// screenshot); clicks, drags, waits and texts are built on them here, the
+// An engine gives a few primitives (go to, run a script, move the pointer,
+// type, press a key, screenshot); clicks, drags, waits and texts are built on them here, the
 // same for all three. Uncaught page errors are gathered by the page itself:
 // `avecSonde(html)` lays a listener in front of every script of a page.
 import { writeFile } from 'node:fs/promises';
