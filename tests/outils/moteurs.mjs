@@ -1,0 +1,325 @@
+// One student, three browser engines: a scenario written once runs in
+// Chromium (playwright-core, the launcher of navigateur.mjs), Firefox ESR
+// (puppeteer-core over WebDriver BiDi) and WebKit (WebKitGTK's MiniBrowser
+// driven by WebKitWebDriver over the W3C WebDriver HTTP protocol, under its
+// own Xvfb).
+//
+//   const moteur = await lancerMoteur('webkit');
+//   const onglet = await moteur.onglet({ largeur: 1000, hauteur: 800 });
+//   await onglet.aller('file:///.../page.htm');
+//   await onglet.cliquer('#CheckButton1');
+//   await onglet.glisser('#R_0', '#L_0');       // a pointer drag, in small moves
+//   await onglet.evaluer((a) => window.Score + a, 1);
+//   await onglet.attendre(() => window.Ready === true);
+//   await onglet.capture('/tmp/x.png');
+//   await onglet.fermer(); await moteur.fermer();
+//
+// An engine gives a few primitives (go to, run a script, move the pointer,
+// type, press a key, screenshot); clicks, drags, waits and texts are built on them here, the
+// same for all three. Uncaught page errors are gathered by the page itself:
+// `avecSonde(html)` lays a listener in front of every script of a page.
+import { writeFile } from 'node:fs/promises';
+import { existsSync } from 'node:fs';
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:net';
+import { lancerNavigateur } from './navigateur.mjs';
+import { demarrerXvfb, dossiersUtilisateur } from '../hote/outils-hote.mjs';
+
+export const MOTEURS = ['chromium', 'firefox', 'webkit'];
+
+// How many tabs of each engine may work at once (WebKit's driver has one window).
+export const ONGLETS_A_LA_FOIS = { chromium: 4, firefox: 4, webkit: 1 };
+
+const FIREFOX = '/usr/bin/firefox-esr';
+const WEBKIT_PILOTE = '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = ['4.1', '4.0'].map((v) => `/usr/lib/x86_64-linux-gnu/webkit2gtk-${v}/MiniBrowser`);
+
+const DELAI_MS = 10_000;
+
+// The listener laid in front of a page's scripts: uncaught errors and
+// unhandled rejections land in window.__qbErreurs.
+const SONDE = '<script>window.__qbErreurs=[];'
+  + 'addEventListener("error",function(e){__qbErreurs.push(String(e.message||e.error))});'
+  + 'addEventListener("unhandledrejection",function(e){var r=e.reason;__qbErreurs.push("rejet : "+String(r&&r.message||r))});'
+  + '</script>';
+
+/** The page's HTML with the error listener first in its head. */
+export function avecSonde(html) {
+  const texte = String(html);
+  const m = /<head[^>]*>/i.exec(texte);
+  if (!m) throw new Error('page sans <head>');
+  return texte.slice(0, m.index + m[0].length) + SONDE + texte.slice(m.index + m[0].length);
+}
+
+const source = (fn, args) => `return (${fn})(...${JSON.stringify(args)});`;
+
+/** The tab built on an engine's primitives. */
+function onglet(p) {
+  const o = {
+    aller: (url) => p.aller(url),
+    /** fn(...args) run in the page (its value, a promise's value awaited, as JSON). */
+    evaluer: (fn, ...args) => p.executer(source(fn, args)),
+    /** Waits until fn(...args) is true in the page (polled); answers its value. */
+    async attendre(fn, ...args) {
+      const limite = Date.now() + DELAI_MS;
+      for (;;) {
+        const v = await o.evaluer(fn, ...args).catch((e) => ({ __echec: String(e?.message ?? e) }));
+        if (v && !v.__echec) return v;
+        if (Date.now() > limite) throw new Error(`attente échouée (${p.nom}) : ${fn}${v?.__echec ? ` — ${v.__echec}` : ''}`);
+        await new Promise((ok) => setTimeout(ok, 25));
+      }
+    },
+    /** The centre of the element in the window, once scrolled into view. */
+    async centre(selecteur) {
+      const c = await o.evaluer((s) => {
+        const e = document.querySelector(s);
+        if (!e) return null;
+        e.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+        const r = e.getBoundingClientRect();
+        return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
+      }, selecteur);
+      if (!c) throw new Error(`pas d'élément ${selecteur} (${p.nom})`);
+      return c;
+    },
+    /** A click with the pointer at the element's centre. */
+    async cliquer(selecteur) {
+      const { x, y } = await o.centre(selecteur);
+      await p.souris([{ type: 'move', x, y }, { type: 'down' }, { type: 'up' }]);
+    },
+    /** Clicks the box, empties it, then types the text key by key. */
+    async saisir(selecteur, texte) {
+      await o.cliquer(selecteur);
+      await o.evaluer((s) => { const e = document.querySelector(s); e.select?.(); }, selecteur);
+      await p.taper(texte);
+    },
+    /** Picks a value of a list as the browser's own list does (value set, events sent). */
+    choisir: (selecteur, valeur) => o.evaluer((s, v) => {
+      const e = document.querySelector(s);
+      e.value = v;
+      e.dispatchEvent(new Event('input', { bubbles: true }));
+      e.dispatchEvent(new Event('change', { bubbles: true }));
+    }, selecteur, String(valeur)),
+    /** A pointer drag from an element to an element (or a point), in small moves as a hand does. */
+    async glisser(de, vers, etapes = 5) {
+      const a = await o.centre(de);
+      const b = typeof vers === 'string' ? await o.evaluer((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        return { x: Math.round(r.left + r.width / 2), y: Math.round(r.top + r.height / 2) };
+      }, vers) : vers;
+      const pas = [{ type: 'move', x: a.x, y: a.y }, { type: 'down' }];
+      for (let i = 1; i <= etapes; i++) {
+        pas.push({ type: 'move', x: Math.round(a.x + (b.x - a.x) * i / etapes), y: Math.round(a.y + (b.y - a.y) * i / etapes) });
+      }
+      pas.push({ type: 'up' });
+      await p.souris(pas);
+    },
+    /** Presses a named key (Enter, Tab, Space, Escape) where the focus is. */
+    touche: (nom) => p.touche(nom),
+    texte: (selecteur) => o.evaluer((s) => document.querySelector(s)?.textContent ?? null, selecteur),
+    capture: async (fichier) => writeFile(fichier, await p.capture()),
+    /** The uncaught errors the page's listener gathered (see avecSonde). */
+    erreurs: () => o.evaluer(() => window.__qbErreurs ?? ['pas de sonde dans la page']),
+    fermer: () => p.fermer(),
+  };
+  return o;
+}
+
+// Pointer moves, presses and releases through a Playwright or Puppeteer page's mouse.
+async function gestes(page, pas) {
+  for (const s of pas) {
+    if (s.type === 'move') await page.mouse.move(s.x, s.y);
+    else if (s.type === 'down') await page.mouse.down();
+    else await page.mouse.up();
+  }
+}
+
+async function chromium() {
+  const nav = await lancerNavigateur();
+  return {
+    async onglet({ largeur = 1000, hauteur = 800 } = {}) {
+      const contexte = await nav.newContext({ viewport: { width: largeur, height: hauteur } });
+      const page = await contexte.newPage();
+      return onglet({
+        nom: 'chromium',
+        aller: (url) => page.goto(url),
+        executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
+        souris: (pas) => gestes(page, pas),
+        taper: (texte) => page.keyboard.type(texte),
+        touche: (nom) => page.keyboard.press(nom),
+        capture: () => page.screenshot(),
+        fermer: () => contexte.close(),
+      });
+    },
+    fermer: () => nav.close(),
+  };
+}
+
+async function firefox() {
+  const { default: puppeteer } = await import('puppeteer-core');
+  const nav = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: FIREFOX,
+    headless: true,
+    protocol: 'webDriverBiDi',
+    // No update, telemetry or remote settings call: the browser reaches no network.
+    extraPrefsFirefox: {
+      'network.dns.localDomains': 'localhost',
+      'network.proxy.type': 1,
+      'network.proxy.http': '127.0.0.1',
+      'network.proxy.http_port': 9,
+      'network.proxy.ssl': '127.0.0.1',
+      'network.proxy.ssl_port': 9,
+      'network.proxy.no_proxies_on': '127.0.0.1, 127.0.0.2, localhost',
+      'network.proxy.allow_hijacking_localhost': false,
+    },
+  });
+  // The browser routes synthetic input through one state for all its windows:
+  // two tabs' gestures at once would mix (one's pointer up landing in the
+  // other). A gesture runs whole before the next one starts.
+  let file = Promise.resolve();
+  const seul = (geste) => {
+    const tour = file.then(geste);
+    file = tour.catch(() => {});
+    return tour;
+  };
+  return {
+    async onglet({ largeur = 1000, hauteur = 800 } = {}) {
+      const contexte = await nav.createBrowserContext();
+      // A window of its own: a tab behind another one would have its timers
+      // slowed and its frames stopped.
+      const page = await contexte.newPage({ type: 'window' });
+      await page.setViewport({ width: largeur, height: hauteur });
+      return onglet({
+        nom: 'firefox',
+        aller: (url) => page.goto(url),
+        executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
+        souris: (pas) => seul(() => gestes(page, pas)),
+        taper: (texte) => seul(() => page.keyboard.type(texte)),
+        touche: (nom) => seul(() => page.keyboard.press(nom)),
+        capture: () => page.screenshot(),
+        fermer: () => contexte.close(),
+      });
+    },
+    fermer: () => nav.close(),
+  };
+}
+
+function portLibre() {
+  return new Promise((ok, ko) => {
+    const s = createServer();
+    s.once('error', ko);
+    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => ok(port)); });
+  });
+}
+
+// A W3C WebDriver session over HTTP: one command at a time.
+function sessionWebDriver(base, id) {
+  const commande = async (methode, chemin, corps) => {
+    const r = await fetch(`${base}/session/${id}${chemin}`, {
+      method: methode,
+      headers: { 'content-type': 'application/json' },
+      body: corps === undefined ? undefined : JSON.stringify(corps),
+    });
+    const j = await r.json();
+    if (j.value?.error) throw new Error(`WebDriver ${chemin} : ${j.value.error} — ${j.value.message}`);
+    return j.value;
+  };
+  return commande;
+}
+
+// The WebDriver code points of the named keys the scenarios press.
+const TOUCHES = { Enter: '\uE007', Tab: '\uE004', Space: ' ', Escape: '\uE00C' };
+
+async function webkit() {
+  const binaire = MINIBROWSER.find((b) => existsSync(b));
+  if (!binaire) throw new Error('MiniBrowser de WebKitGTK introuvable');
+  const x = await demarrerXvfb();
+  const dossiers = dossiersUtilisateur();
+  const port = await portLibre();
+  const pilote = spawn(WEBKIT_PILOTE, [`--port=${port}`, '--host=127.0.0.1'], {
+    env: { ...process.env, DISPLAY: x.display, ...dossiers, HOME: dossiers.base }, stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let fin = false;
+  const arreter = async () => {
+    if (fin) return;
+    fin = true;
+    const sortie = new Promise((ok) => (pilote.exitCode !== null ? ok() : pilote.once('exit', ok)));
+    pilote.kill('SIGTERM');
+    await sortie;
+    x.arreter();
+    dossiers.effacer();
+  };
+  try {
+    const base = `http://127.0.0.1:${port}`;
+    // The driver listens a moment after it starts.
+    const limite = Date.now() + DELAI_MS;
+    let id;
+    for (;;) {
+      try {
+        const r = await fetch(`${base}/session`, {
+          method: 'POST',
+          headers: { 'content-type': 'application/json' },
+          body: JSON.stringify({ capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: binaire, args: ['--automation'] } } } }),
+        });
+        const j = await r.json();
+        if (!j.value?.sessionId) throw new Error(`session refusée : ${JSON.stringify(j.value)}`);
+        id = j.value.sessionId;
+        break;
+      } catch (e) {
+        if (Date.now() > limite || /refusée/.test(e.message)) throw e;
+        await new Promise((ok) => setTimeout(ok, 100));
+      }
+    }
+    const commande = sessionWebDriver(base, id);
+    let occupe = false;
+    return {
+      async onglet({ largeur = 1000, hauteur = 800 } = {}) {
+        if (occupe) throw new Error('WebKit : un onglet à la fois');
+        occupe = true;
+        await commande('POST', '/window/rect', { width: largeur, height: hauteur });
+        const acte = (pas) => pas.map((s) => (s.type === 'move'
+          ? { type: 'pointerMove', duration: 0, origin: 'viewport', x: s.x, y: s.y }
+          : { type: s.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }));
+        return onglet({
+          nom: 'webkit',
+          aller: (url) => commande('POST', '/url', { url }),
+          executer: (corps) => commande('POST', '/execute/async', {
+            script: `const fin = arguments[arguments.length - 1];
+              Promise.resolve().then(() => (function () { ${corps} })()).then((v) => fin({ v: v === undefined ? null : v }), (e) => fin({ e: String(e && e.stack || e) }));`,
+            args: [],
+          }).then((r) => { if (r && 'e' in r) throw new Error(r.e); return r?.v; }),
+          async souris(pas) {
+            await commande('POST', '/actions', { actions: [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: acte(pas) }] });
+            await commande('DELETE', '/actions');
+          },
+          taper: (texte) => commande('POST', '/actions', {
+            actions: [{ type: 'key', id: 'clavier', actions: [...texte].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]) }],
+          }),
+          touche: (nom) => commande('POST', '/actions', {
+            actions: [{ type: 'key', id: 'clavier', actions: [{ type: 'keyDown', value: TOUCHES[nom] }, { type: 'keyUp', value: TOUCHES[nom] }] }],
+          }),
+          capture: async () => Buffer.from(await commande('GET', '/screenshot'), 'base64'),
+          async fermer() {
+            await commande('POST', '/url', { url: 'about:blank' }).catch(() => {});
+            occupe = false;
+          },
+        });
+      },
+      async fermer() {
+        await commande('DELETE', '').catch(() => {});
+        await arreter();
+      },
+    };
+  } catch (e) {
+    await arreter();
+    throw e;
+  }
+}
+
+const LANCEURS = { chromium, firefox, webkit };
+
+/** Starts the named engine ('chromium', 'firefox' or 'webkit'). */
+export async function lancerMoteur(nom) {
+  if (!LANCEURS[nom]) throw new Error(`moteur inconnu : ${nom}`);
+  return { nom, ...(await LANCEURS[nom]()) };
+}
