@@ -114,6 +114,25 @@ test('barre latérale réduite : gardée pour les éditeurs suivants', async () 
   });
 });
 
+test('l’en-tête de chaque éditeur tient dans la fenêtre à 1200, 1000 et 800 px : les actions passent à la ligne', async () => {
+  const editeurs = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak'];
+  for (const largeur of [1200, 1000, 800]) {
+    for (const e of editeurs) {
+      await env.avecEditeur({ largeur, page: `editeur-${e}.html` }, async (page) => {
+        const mesure = await page.evaluate(() => {
+          const entete = document.getElementById('entete');
+          const r = entete.getBoundingClientRect();
+          const dehors = [...entete.querySelectorAll('button, select, input, label')]
+            .filter((x) => x.offsetParent && (x.getBoundingClientRect().right > r.right + 1 || x.getBoundingClientRect().left < r.left - 1))
+            .map((x) => x.id || x.className || x.tagName);
+          return { deborde: entete.scrollWidth - entete.clientWidth, dehors, page: document.documentElement.scrollWidth };
+        });
+        assert.deepEqual(mesure, { deborde: 0, dehors: [], page: largeur }, `${e} à ${largeur} px`);
+      });
+    }
+  }
+});
+
 test('largeurs 1200, 1000 et 800 px : barre pleine, barre étroite sans « Réduire », tiroir ouvert par ☰', async () => {
   const cas = [
     { largeur: 1200, nav: 184, menu: false, reduire: true },

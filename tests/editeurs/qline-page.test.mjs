@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
+import { preparer, canal, lancer, attendre, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -106,6 +106,30 @@ test('compréhension orale : le choix d’un son face au texte de lecture ; l’
     await page.uncheck('#son-actif');
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => M.son.actif), true);
+  });
+});
+
+test('Configure : le texte de lecture coché face au document audio actif ; « Non » décoche, « Oui » éteint l’audio', async () => {
+  const f = '/exos/ecoute.jtl';
+  const fs = { [f]: jtl({ son: { actif: true, fichier: 'sounds/intro.mp3', ecoutes: '0' }, evenements: [{ date: '1', label: 'a' }] }) };
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers: fs } }, async (page) => {
+    await lancer(page, 'config');
+    await attendre(page, () => document.getElementById('voile').classList.contains('on'));
+    await page.click('[role="tab"]:text-is("Autres")');
+    const question = { texte: 'Un document audio est actif. Travailler avec le texte de lecture ? (l’audio sera désactivé)',
+      opts: { titre: 'QLine', sansIcone: true } };
+    await pousser(page, false);
+    await page.click('#f-m-lecture_actif');
+    await page.waitForFunction(() => !document.getElementById('f-m-lecture_actif').checked);
+    assert.deepEqual(await appels(page, 'confirmer'), [question]);
+    assert.deepEqual(await page.evaluate(() => [M.son.actif, window.modifie]), [true, false]);
+    await pousser(page, true);
+    await page.click('#f-m-lecture_actif');
+    await page.waitForFunction(() => !M.son.actif);
+    assert.deepEqual(await appels(page, 'confirmer'), [question, question]);
+    assert.equal(await page.$eval('#f-m-lecture_actif', (c) => c.checked), true);
+    await page.click('#c-ok');
+    assert.deepEqual(await page.evaluate(() => [M.son.actif, M.lecture.actif, window.modifie]), [false, true, true]);
   });
 });
 

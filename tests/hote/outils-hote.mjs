@@ -305,13 +305,15 @@ const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
  * program work on their own loops), at most about 15 s; `quoi` names it in
  * the failure.
  */
-export async function attendreQue(lire, accepte, quoi) {
+export async function attendreQue(lire, accepte, quoi, delai = 60000) {
+  // as long as the program's other waits: a crowded machine is slow to answer
+  const fin = performance.now() + delai;
   let v;
-  for (let i = 0; i < 300; i++) {
+  do {
     v = await lire();
     if (accepte(v)) return v;
     await attente(50);
-  }
+  } while (performance.now() < fin);
   throw new Error(`${quoi} : ${JSON.stringify(v)}`);
 }
 

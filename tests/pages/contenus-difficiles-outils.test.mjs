@@ -56,8 +56,10 @@ describe('files with awkward names', () => {
   test('a timeline\'s picture "plan#2.png", its event sound "l’aigle #1.wav" and its listening document "récit #1.wav" are the files the page loads', async () => {
     await avecEleve(env.nav, env.srv.url('/qline-exercice.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
-      const image = page.locator('#OrderList img').first();
-      assert.deepEqual(await image.evaluate((i) => [i.naturalWidth, i.alt]), [200, 'Alésia « la bataille »']);
+      // both events with a picture, in whatever order the cards were dealt
+      await page.waitForFunction(() => [...document.querySelectorAll('#OrderList img')].every((i) => i.complete));
+      const images = await page.locator('#OrderList img').evaluateAll((l) => l.map((i) => [i.naturalWidth, i.alt]));
+      assert.deepEqual(images.sort(), [[200, 'Alésia « la bataille »'], [200, 'Exposition universelle']]);
       const charge = (fin) => page.waitForFunction((f) => window.mediaPlayer && mediaPlayer.readyState >= 1
         && decodeURIComponent(mediaPlayer.currentSrc).endsWith(f), fin);
       await page.click('#COButton');
