@@ -133,6 +133,9 @@ test('QMap : l’image choisie dans le vrai sélecteur, trois zones tracées au 
       for (let i = 0; i < 3; i++) {
         tracer(...zones[i]);
         await attendreQue(() => p.eval(ed, 'return M.zones.length'), (n) => n === i + 1, `zone ${i + 1}`);
+        // typed once the new zone's label field has the focus
+        await attendreQue(() => p.eval(ed, `return document.activeElement?.matches('.ligne-zone[data-i="${i}"] input[data-c="label"]') ?? false`),
+          (oui) => oui, `étiquette ${i + 1}`);
         await p.eval(ed, `document.execCommand('insertText', false, ${JSON.stringify(labels[i])}); return 1`);
       }
       const lues = await p.eval(ed, 'return M.zones.map((z) => [z.x1, z.y1, z.x2, z.y2, z.label])');
