@@ -71,11 +71,13 @@ test('un fichier nommé en ligne de commande ouvre son éditeur avec __QB_FICHIE
     assert.equal(f.titre, 'Quillamberton');
     assert.deepEqual([f.largeur, f.hauteur], [1200, 760]);
     assert.ok(f.scripts.includes(`window.__QB_FICHIER = ${JSON.stringify(chemin)};`));
-    await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
+    // The editor reloads itself once with the file in its address; only once
+    // that load is done may the test navigate, or the two navigations race.
+    const avecF = `?f=${encodeURIComponent(chemin)}`;
+    await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0' && e.chargee.adresse.endsWith(avecF));
     assert.equal(await p.eval('qb-0', 'return window.__QB_FICHIER'), chemin);
     assert.equal(await p.eval('main', 'return typeof window.__QB_FICHIER'), 'undefined');
-    // The init scripts run again on every load of the window (the editor
-    // itself reloads with the file in its address: the load awaited is ours).
+    // The init scripts run again on every load of the window.
     const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'qb-0' && /\?f=1$/.test(e.chargee.adresse));
     await p.eval('qb-0', `location.href = location.pathname + '?f=1'; return 1;`);
     assert.match((await rechargee).chargee.adresse, /\?f=1$/);
