@@ -32,6 +32,6 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
     ...creerMaj(deps),
     ...messages,
   };
-  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer });
+  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer, modelesPrets: acces.modelesPrets });
   return hp;
 }
