@@ -158,8 +158,6 @@ void accepter(GtkWidget* dialogue) {
     gtk_button_clicked(GTK_BUTTON(b));
 }
 
-
-
 std::vector<std::string> noms_choisis(GtkWidget* d) {
   std::vector<std::string> r;
   GSList* liste = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(d));

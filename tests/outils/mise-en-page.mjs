@@ -17,6 +17,7 @@ import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
+import { figerHorloge } from './navigateur.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
 
 export const LOOKS_MATRICE = Object.keys(LOOKS);
@@ -319,8 +320,7 @@ async function preparerMatrice(lignes) {
             const page = await contexte.newPage();
             const erreurs = erreursDe(page);
             // Page time moves only when the test runs the clock, however slow the machine.
-            await page.clock.install({ time: 1_800_000_000_000 });
-            await page.clock.pauseAt(1_800_000_001_000);
+            await figerHorloge(page, 1_800_000_000_000);
             await page.emulateMedia({ colorScheme: 'light' });
             await page.goto(srv.url(`/${forme}-${look}.htm`));
             await page.clock.runFor(400);

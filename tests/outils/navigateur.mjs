@@ -122,6 +122,17 @@ export async function servirPages(dossiers) {
 
 const PAUSE_APRES_MS = 60_000;
 
+/**
+ * Installs the fake clock at `horloge` and stops it there (give or take the
+ * pause margin): page time then moves only when the test runs it.
+ */
+export async function figerHorloge(page, horloge) {
+  await page.clock.install({ time: horloge });
+  // paused well after the installed time: the installed clock runs meanwhile,
+  // however slowly the machine goes, and a pause in its past is refused
+  await page.clock.pauseAt(new Date(horloge).getTime() + PAUSE_APRES_MS);
+}
+
 /** Options of a page whose clock stands still until the test moves it (clock.runFor). */
 export const HORLOGE_FIGEE = Object.freeze({ horloge: 1_800_000_000_000, figee: true });
 
@@ -165,10 +176,8 @@ async function ouvrirPage(navigateur, url, options = {}) {
     const page = await contexte.newPage();
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(e));
-    if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
-    // paused well after the installed time: the installed clock runs meanwhile,
-    // and a pause in its past is refused
-    if (options.figee) await page.clock.pauseAt(new Date(options.horloge).getTime() + PAUSE_APRES_MS);
+    if (options.figee) await figerHorloge(page, options.horloge);
+    else if (options.horloge !== undefined) await page.clock.install({ time: options.horloge });
     if (options.graine !== undefined) await page.addInitScript(graineAleatoire, options.graine);
     await page.addInitScript(globalesNatives, { cfgB64: options.cfgB64, fichier: options.fichier, majUrl: options.majUrl });
     for (const script of options.scripts || []) {
