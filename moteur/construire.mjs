@@ -11,12 +11,12 @@ const ICI = fileURLToPath(new URL('.', import.meta.url));
 
 // The store split in two: the files the pages need from their start, and the others.
 async function magasinEnDeux() {
-  const debut = new Set(MAGASIN_DEMARRAGE.map((f) => '/moteur/' + f));
+  const debut = MAGASIN_DEMARRAGE.map((f) => '/moteur/' + f);
   const tout = await lireMagasinDepuisDisque(DOSSIERS_MAGASIN);
   const demarrage = {};
   const reste = {};
   for (const [chemin, b64] of Object.entries(tout)) {
-    if ([...debut].some((d) => chemin === d || chemin.startsWith(d + '/'))) demarrage[chemin] = b64;
+    if (debut.some((d) => chemin === d || chemin.startsWith(d + '/'))) demarrage[chemin] = b64;
     else reste[chemin] = b64;
   }
   return { demarrage, reste };

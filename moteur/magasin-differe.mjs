@@ -1,8 +1,8 @@
 // The template store of the program's pages: the files a page needs from its
 // start (the settings defaults) come inside its script; the others, several
-// hundred kilobytes only page creation, previews and exports read, are one
-// JSON file beside the script (path -> base64), fetched the first time they
-// are needed. Until then a read of one of them fails loudly: a caller must
+// hundred kilobytes that only page creation, previews and exports read, are
+// one JSON file beside the script (path -> base64), fetched the first time
+// they are needed. Until then a read of one of them fails loudly: a caller must
 // await `chargerMagasin()` first (the bridge does, before every page it makes).
 
 /** The file, beside the bridge's script, that holds the rest of the store. */
