@@ -1,24 +1,57 @@
-// Build step of the engine: the esbuild plugin that embeds the template store
-// in the bundle that carries the engine (pont-api.js, web/construire.mjs) as
-// MAGASIN_MODELES.
+// Build step of the engine: the esbuild plugin that puts the template store
+// into the bundle that carries the engine (pont-api.js, web/construire.mjs),
+// and the file of the store that the pages fetch when first needed.
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { DOSSIERS_MAGASIN, lireMagasinDepuisDisque } from './magasin-disque.mjs';
+import { DOSSIERS_MAGASIN, MAGASIN_DEMARRAGE, lireMagasinDepuisDisque } from './magasin-disque.mjs';
+import { FICHIER_MAGASIN } from './magasin-differe.mjs';
 
 const ICI = fileURLToPath(new URL('.', import.meta.url));
 
-// esbuild plugin: the store module becomes the table of the store's files.
+// The store split in two: the files the pages need from their start, and the others.
+async function magasinEnDeux() {
+  const debut = MAGASIN_DEMARRAGE.map((f) => '/moteur/' + f);
+  const tout = await lireMagasinDepuisDisque(DOSSIERS_MAGASIN);
+  const demarrage = {};
+  const reste = {};
+  for (const [chemin, b64] of Object.entries(tout)) {
+    if (debut.some((d) => chemin === d || chemin.startsWith(d + '/'))) demarrage[chemin] = b64;
+    else reste[chemin] = b64;
+  }
+  return { demarrage, reste };
+}
+
+// esbuild plugin: the store module becomes the files needed at start plus the
+// list of the others, fetched from FICHIER_MAGASIN beside the bundle's script.
 export function pluginMagasin() {
   return {
     name: 'qb-magasin',
     setup(build) {
       build.onLoad({ filter: /[\\/]moteur[\\/]magasin\.mjs$/ }, async () => {
-        const magasin = await lireMagasinDepuisDisque(DOSSIERS_MAGASIN);
+        const { demarrage, reste } = await magasinEnDeux();
         return {
-          contents: `export const MAGASIN_MODELES = Object.freeze(${JSON.stringify(magasin)});\n`,
+          contents: [
+            "import { creerMagasinDiffere, FICHIER_MAGASIN } from './magasin-differe.mjs';",
+            // the bundle's own address, while it runs
+            'const script = globalThis.document?.currentScript?.src;',
+            'export const { MAGASIN_MODELES, chargerMagasin, enAttente } = creerMagasinDiffere(',
+            `  ${JSON.stringify(demarrage)},`,
+            `  ${JSON.stringify(Object.keys(reste))},`,
+            '  () => new URL(FICHIER_MAGASIN, script || globalThis.location.href).href,',
+            ');',
+            '',
+          ].join('\n'),
           loader: 'js',
           resolveDir: ICI,
         };
       });
     },
   };
+}
+
+/** Writes the file of the store the pages fetch into `dossier`. */
+export async function ecrireMagasinDiffere(dossier) {
+  const { reste } = await magasinEnDeux();
+  writeFileSync(join(dossier, FICHIER_MAGASIN), JSON.stringify(reste));
 }

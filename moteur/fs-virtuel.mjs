@@ -3,7 +3,7 @@
 // overlay, browser storage (shared by every window of the program, key
 // "qb-fichier:" + path) and the embedded template store.
 import { Buffer } from 'buffer';
-import { MAGASIN_MODELES } from './magasin.mjs';
+import { MAGASIN_MODELES, enAttente as enAttenteMagasin } from './magasin.mjs';
 
 export const PREFIXE_STOCKAGE = 'qb-fichier:';
 
@@ -16,8 +16,12 @@ function stockageNavigateur() {
 }
 
 // magasin: path -> base64; stockage: a Storage-like object, or a function that
-// answers one (read at each use, so that a store that fails later is absent).
-export function creerFsVirtuel({ magasin = MAGASIN_MODELES, stockage = stockageNavigateur } = {}) {
+// answers one (read at each use, so that a store that fails later is absent);
+// enAttente(path): whether that file of the store is not fetched yet (reading
+// or testing it then throws, rather than answer as if it did not exist).
+export function creerFsVirtuel({
+  magasin = MAGASIN_MODELES, stockage = stockageNavigateur, enAttente = magasin === MAGASIN_MODELES ? enAttenteMagasin : () => false,
+} = {}) {
   const superposition = new Map();
   const leStockage = () => {
     try {
@@ -39,6 +43,7 @@ export function creerFsVirtuel({ magasin = MAGASIN_MODELES, stockage = stockageN
     if (superposition.has(chemin)) return superposition.get(chemin);
     const stocke = depuisStockage(chemin);
     if (stocke !== null) return stocke;
+    if (enAttente(chemin)) throw new Error(`modèle de page pas encore chargé : ${chemin}`);
     return Object.hasOwn(magasin, chemin) ? magasin[chemin] : null;
   };
   return {

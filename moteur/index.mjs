@@ -6,7 +6,7 @@ export { Buffer };
 export * from './communs.mjs';
 export * from './enveloppe.mjs';
 export { fsVirtuel, fsVirtuel as fs, creerFsVirtuel, PREFIXE_STOCKAGE } from './fs-virtuel.mjs';
-export { MAGASIN_MODELES } from './magasin.mjs';
+export { MAGASIN_MODELES, chargerMagasin } from './magasin.mjs';
 export {
   Defauts, creerDefauts, sectionDuType, AJOUTS_DEFAUT, SECTIONS, CFG_DEFAUT, CFG_UTILISATEUR, TAILLE_MAX_CFG,
 } from './defauts.mjs';
@@ -15,7 +15,7 @@ export {
 } from './registre.mjs';
 export * from './langues.mjs';
 export {
-  echapperXml, identifiant, PONT_SCORM_2004, injecterPont2004, manifesteScorm12, manifesteScorm2004,
+  echapperXml, identifiant, pontScorm2004, injecterPont2004, manifesteScorm12, manifesteScorm2004,
   manifesteScormUnite, fabriquerPackageScormUnite,
 } from './scorm.mjs';
 export { cheminPosix } from './chemin-posix.mjs';

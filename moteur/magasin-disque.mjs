@@ -3,6 +3,10 @@
 
 // What the store holds, relative to moteur/: files and whole folders.
 export const DOSSIERS_MAGASIN = Object.freeze(['english7.cfg', 'cfg-langues', 'templates-hp7', 'templates']);
+// What the pages need from their start, inside their script: the shipped
+// settings defaults (new exercises, the settings file). The rest is fetched
+// when first needed.
+export const MAGASIN_DEMARRAGE = Object.freeze(['english7.cfg']);
 
 export async function lireMagasinDepuisDisque(entrees = DOSSIERS_MAGASIN) {
   const { readdirSync, readFileSync, statSync, existsSync } = await import('node:fs');

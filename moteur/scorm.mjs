@@ -1,12 +1,15 @@
 // SCORM packages on the page side: the manifest texts of one exercise (the
 // native export writes the same texts) and of a unit, the 1.2-to-2004
 // bridge script put into pages, and the whole unit package.
-import { Buffer } from 'buffer';
-import { MAGASIN_MODELES } from './magasin.mjs';
+import { fsVirtuel } from './fs-virtuel.mjs';
 import { fabriquerZip, crc32, HORODATAGE_FIXE } from './zip.mjs';
 
+let pont2004 = null;
 /** The bridge script, from the template store (the native side embeds the same file). */
-export const PONT_SCORM_2004 = Buffer.from(MAGASIN_MODELES['/moteur/templates/scorm/pont-2004.js'], 'base64').toString('utf8');
+export function pontScorm2004() {
+  pont2004 ??= fsVirtuel.readFileSync('/moteur/templates/scorm/pont-2004.js', 'utf8');
+  return pont2004;
+}
 
 const encodeur = new TextEncoder();
 
@@ -33,7 +36,7 @@ export function identifiant(titre, nomPage) {
 /** The page with the bridge script before its last "</body>" (any letter case), or at its end. */
 export function injecterPont2004(html) {
   const page = String(html ?? '');
-  const element = `<script>${PONT_SCORM_2004}</script>`;
+  const element = `<script>${pontScorm2004()}</script>`;
   // ASCII letters only change case here, so positions found in the page text hold.
   let i = -1;
   for (const m of page.matchAll(/<\/body>/gi)) i = m.index;

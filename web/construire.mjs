@@ -8,7 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin } from '../moteur/construire.mjs';
+import { pluginMagasin, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
@@ -21,11 +21,13 @@ const travail = join(racine, 'web', '.genere-travail');
 // (`{ racine, sortie }`); web/genere/ is only written by `synchroniser`.
 
 // Script bundles: an entry (from the source root), or a module with the
-// function that installs it in the page's window; the file written in
-// web/genere/.
+// function that installs it in the page's window (or several, installed in
+// their order); the file written in web/genere/.
 export const PAQUETS = [
-  // The page-side engine with its template store, and the native bridge (hp,
-  // qbMoteur), loaded by every program page.
+  // The page-side engine with the part of the template store needed from the
+  // start, and the native bridge (hp, qbMoteur), loaded by every program page;
+  // the rest of the store is fetched from its own file (step below) when
+  // first needed.
   { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
   // The scripts of every page's head: interface language, mode, icons.
   { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
@@ -34,12 +36,20 @@ export const PAQUETS = [
     installer: ['pages/interface/icones.js', 'installerIcones'], fichier: 'icones.js',
     plugins: () => [pluginIcones()], legalComments: 'inline',
   },
-  // The editors: the shell and its floating bar, the Insert commands, the
-  // core with its services, and each tool's own rules.
-  { installer: ['pages/editeurs/coque/coque.js', 'installerCoque'], fichier: 'coque.js' },
+  // The editors: what every editor page runs after its own script, in one
+  // file (one request): the icons, the shell, the Insert commands, then the
+  // core with its services; the shell's floating bar; each tool's own rules.
+  {
+    installer: [
+      ['pages/interface/icones.js', 'installerIcones'],
+      ['pages/editeurs/coque/coque.js', 'installerCoque'],
+      ['pages/editeurs/inserer/inserer.js', 'installerInserer'],
+      ['pages/editeurs/editeur.js', 'installerEditeurEtServices'],
+    ],
+    fichier: 'editeur-commun.js',
+    plugins: () => [pluginIcones()], legalComments: 'inline',
+  },
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
-  { installer: ['pages/editeurs/inserer/inserer.js', 'installerInserer'], fichier: 'editeur-inserer.js' },
-  { installer: ['pages/editeurs/editeur.js', 'installerEditeurEtServices'], fichier: 'editeur-base.js' },
   { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
   { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
   { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
@@ -115,11 +125,13 @@ function dictionnaires({ racine, sortie }) {
 
 /** Builds one bundle of PAQUETS (or one made like them) into `sortie`. */
 export async function construirePaquet(p, racine, sortie) {
-  // A script that installs a module in the page: import it and call its installer.
+  // A script that installs modules in the page: import each and call its installer.
+  const installeurs = p.installer && (Array.isArray(p.installer[0]) ? p.installer : [p.installer]);
   const entree = p.installer
     ? {
       stdin: {
-        contents: `import { ${p.installer[1]} } from './${p.installer[0]}';\n${p.installer[1]}(window);\n`,
+        contents: installeurs.map(([m, f]) => `import { ${f} } from './${m}';\n`).join('')
+          + installeurs.map(([, f]) => `${f}(window);\n`).join(''),
         resolveDir: racine,
         sourcefile: p.fichier,
       },
@@ -261,6 +273,7 @@ const ETAPES = [
   ['copie des pages, du manuel et du moteur oral', copier],
   ['parties communes des pages', assembler],
   ['paquets de scripts', empaqueter],
+  ['modèles de page chargés à la demande', ({ sortie }) => ecrireMagasinDiffere(sortie)],
   ['dictionnaires de l\'interface', dictionnaires],
   ['vérification des pages', ({ sortie }) => verifierPages(sortie)],
 ];

@@ -751,6 +751,9 @@ struct Gtk {
 
   static void initialiser(HoteGtk& h) {
     g_set_prgname(NOM_ICONE);
+    // Read by the web processes, which inherit the program's environment.
+    if (peinture_processeur([&h](const std::string& n) { return h.variable_environnement(n); }))
+      g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
     if (!gtk_init_check(nullptr, nullptr))
       throw std::runtime_error("impossible d'ouvrir l'affichage");
     // Installed icons come from the theme; run from the build folder, the

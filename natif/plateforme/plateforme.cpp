@@ -34,6 +34,18 @@ DossiersXdg dossiers_xdg(
   return d;
 }
 
+bool peinture_processeur(
+    const std::function<std::optional<std::string>(const std::string&)>& environnement,
+    const fs::path& dri) {
+  if (environnement("WEBKIT_SKIA_ENABLE_CPU_RENDERING")) return false;
+  auto logiciel = environnement("LIBGL_ALWAYS_SOFTWARE");
+  if (logiciel && !logiciel->empty() && *logiciel != "0" && *logiciel != "false") return true;
+  std::error_code ec;
+  for (fs::directory_iterator it(dri, ec), fin; !ec && it != fin; it.increment(ec))
+    if (it->path().filename().string().starts_with("renderD")) return false;
+  return true;
+}
+
 std::string titre_affichable(std::string_view titre) {
   constexpr std::size_t MAXIMUM = 1000;
   std::size_t caracteres = 0, i = 0;

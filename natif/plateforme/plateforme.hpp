@@ -170,6 +170,16 @@ struct DossiersXdg {
 DossiersXdg dossiers_xdg(
     const std::function<std::optional<std::string>(const std::string&)>& environnement);
 
+// Whether the web views should paint on the processor rather than through
+// OpenGL. Without a GPU render node (no renderD* in `dri`), or with
+// LIBGL_ALWAYS_SOFTWARE set, OpenGL is emulated on the processor and painting
+// through it makes every new window wait long for its first image. A value of
+// WEBKIT_SKIA_ENABLE_CPU_RENDERING already in the environment is the user's
+// choice: the answer is then false (nothing to set).
+bool peinture_processeur(
+    const std::function<std::optional<std::string>(const std::string&)>& environnement,
+    const std::filesystem::path& dri = "/dev/dri");
+
 // ---------------------------------------------------------------- tasks
 
 class Taches {

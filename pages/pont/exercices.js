@@ -40,7 +40,7 @@ export function creerExercices({ invoquer, acces, T, info }) {
     },
     async apercuHtml(type, modele) { return pageDe(type, modele); },
     async creerPage(type, modele, chemin) {
-      const html = pageDe(type, modele);
+      const html = await pageDe(type, modele);
       const page = await invoquer('ecrire_page', {
         html,
         cheminExercice: chemin || null,

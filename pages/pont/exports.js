@@ -6,7 +6,7 @@ export function creerExports({ invoquer, acces }) {
   const { mediasNatifs, imageDe, pageDe, cites, baseDe } = acces;
   return {
     async exporterScorm(type, modele, chemin, version) {
-      const html = pageDe(type, modele);
+      const html = await pageDe(type, modele);
       return invoquer('exporter_scorm', {
         titre: enTexte(modele?.titre),
         html,

@@ -4,7 +4,7 @@
 // that it runs the same in the pages and in tests:
 //   moteur = { TYPES, Defauts, IA, fs, mediasCites, LISTE, textesEleves,
 //              nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif,
-//              imageJmmPourNatif, Kozt, Maj }   (see moteur-pages.js)
+//              imageJmmPourNatif, Kozt, Maj, chargerMagasin }   (see moteur-pages.js)
 import { accesMoteur } from './moteur-acces.js';
 import { creerFenetres } from './fenetres.js';
 import { creerRecents } from './recents.js';
@@ -32,6 +32,6 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
     ...creerMaj(deps),
     ...messages,
   };
-  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer });
+  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer, modelesPrets: acces.modelesPrets });
   return hp;
 }

@@ -9,7 +9,7 @@ const UNITE = typeCatalogue('kozt');
 const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 
-export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer }) {
+export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer, modelesPrets = async () => {} }) {
   let uniteCourante = null;
   const K = () => exiger(moteur, 'Kozt');
 
@@ -115,6 +115,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
       const racine = await autoriserUnite(u);
       const opts = { simulation: !!o.simulation };
       if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
+      await modelesPrets();
       const r = await exiger(K(), 'creer')(u, racine, outilsKozt, opts);
       if (!opts.simulation) {
         const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
@@ -128,6 +129,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer })
     async scorm(unite, version) {
       const u = avecChemin(unite);
       const racine = await autoriserUnite(u);
+      await modelesPrets();
       const r = await exiger(K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
       const cible = await invoquer('kozt_choisir_sortie', {
         defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),

@@ -13,17 +13,26 @@ export function accesMoteur(moteur = {}) {
   };
   const nomParDefaut = (titre) => exiger(moteur, 'nomParDefaut')(titre);
   const integrer = (html) => exiger(moteur, 'integrerPlayer')(html);
+  // The pages fetch most of the template store the first time it is needed.
+  const modelesPrets = async () => {
+    if (typeof moteur.chargerMagasin === 'function') await moteur.chargerMagasin();
+  };
   return {
     types,
     entree,
     nomParDefaut,
     integrer,
+    /** Resolves once page templates can be read (before `integrer` or an engine call that makes pages). */
+    modelesPrets,
     typeDuFichier: (chemin, octets) => exiger(moteur, 'typeDuFichier')(chemin, octets),
     mediasNatifs: (modele) => exiger(moteur, 'mediasPourNatif')(modele),
     imageDe: (type, modele) => exiger(moteur, 'imageJmmPourNatif')(type, modele),
     cites: (html) => exiger(moteur, 'mediasCites')(html),
     /** The student page of a model, as every window shows and writes it. */
-    pageDe: (type, modele) => integrer(entree(type).genererHtm(modele)),
+    pageDe: async (type, modele) => {
+      await modelesPrets();
+      return integrer(entree(type).genererHtm(modele));
+    },
     /** The base name proposed for a model's page or package: the file's name less its extension, or the title's. */
     baseDe: (modele, chemin) => (chemin ? nomBase(sansExtension(chemin)) : nomParDefaut(modele?.titre)),
   };

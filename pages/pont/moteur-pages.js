@@ -8,6 +8,9 @@
 //   Buffer         the byte-buffer type
 //   IA             the AI prompt module (PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer)
 //   fs             the virtual file store (readFileSync, writeFileSync)
+//   chargerMagasin resolves once the whole template store is fetched: page
+//                  templates, student languages and SCORM script are read
+//                  only after it
 //   mediasCites    the media paths cited by a page
 //   LISTE, textesEleves   the student languages and their texts
 //   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
@@ -18,7 +21,7 @@
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 //   Fiches         the editors' worksheet builders, by type key
 import {
-  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves,
+  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, chargerMagasin,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
 import { CONSTRUCTEURS } from '../editeurs/fiches/index.js';
@@ -41,6 +44,7 @@ export const moteurPages = {
   mediasPourNatif,
   imageJmmPourNatif,
   Fiches: CONSTRUCTEURS,
+  chargerMagasin,
   Maj,
   Menu: { construireMenu, champActif },
 };

@@ -6,7 +6,7 @@ import { sectionCfg, versBase64, depuisBase64, exiger } from './aides.js';
 const CFG_CHARGE = '/tmp/charge.cfg';
 const CFG_AFFICHE = 'Votre ordinateur (virudiv8.cfg)';
 
-export function creerReglages({ invoquer, moteur }) {
+export function creerReglages({ invoquer, moteur, acces }) {
   const defauts = () => exiger(moteur, 'Defauts');
   const fs = () => exiger(moteur, 'fs');
   return {
@@ -20,7 +20,10 @@ export function creerReglages({ invoquer, moteur }) {
       return { chemin, sec: cfg[sectionCfg(type)], g: cfg.global };
     },
     async cfgLangues() { return exiger(moteur, 'LISTE'); },
-    async cfgLangue(type, code) { return exiger(moteur, 'textesEleves')(code, sectionCfg(type)); },
+    async cfgLangue(type, code) {
+      await acces.modelesPrets();
+      return exiger(moteur, 'textesEleves')(code, sectionCfg(type));
+    },
     async cfgEnregistrer(type, sec, g, _affiche, sous) {
       defauts().ecrireCfg(CFG_UTILISATEUR, sectionCfg(type), sec, g);
       const contenuB64 = versBase64(fs().readFileSync(CFG_UTILISATEUR));

@@ -45,8 +45,8 @@ test('« ✕ » après « Charger » et une langue : le modèle, le drapeau et l
     assert.equal(await page.evaluate(() => window.modifie), true);
     // a students' language, chosen in the dialog
     await page.selectOption('#c-langue', 'en');
-    await page.clock.runFor(1);
-    await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
+    // the first language fetches the templates: the clock moves until the box is shown
+    await attendre(page, () => window.__qbEssai.infos.length === 1);
     assert.match((await etatNatif(page)).infos[0], /^Les textes des élèves sont maintenant en /);
     assert.notDeepEqual(await modele(page), avant);
 

@@ -4,10 +4,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
-import { PONT_SCORM_2004 } from '../../moteur/scorm.mjs';
+import { pontScorm2004 } from '../../moteur/scorm.mjs';
 
 function charger(fenetre) {
-  vm.runInContext(PONT_SCORM_2004, vm.createContext({ window: fenetre }));
+  vm.runInContext(pontScorm2004(), vm.createContext({ window: fenetre }));
   return fenetre;
 }
 

@@ -10,7 +10,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DOMParser } from '@xmldom/xmldom';
 import {
-  echapperXml, identifiant, injecterPont2004, PONT_SCORM_2004, manifesteScorm12, manifesteScorm2004,
+  echapperXml, identifiant, injecterPont2004, pontScorm2004, manifesteScorm12, manifesteScorm2004,
   manifesteScormUnite, fabriquerPackageScormUnite,
 } from '../../moteur/index.mjs';
 import { exportDisponible, outilPresent, scormNatif } from '../outils/export-natif.mjs';
@@ -64,7 +64,7 @@ test('un exercice : identifiant, titres, fichiers et version de chaque manifeste
 });
 
 test('le pont se place avant la dernière fin de corps, quelle que soit la casse', () => {
-  const s = `<script>${PONT_SCORM_2004}</script>`;
+  const s = `<script>${pontScorm2004()}</script>`;
   const CAS = [
     ['<html><body>x</body></html>', `<html><body>x${s}</body></html>`],
     ['a</BODY>b</Body>c', `a</BODY>b${s}</Body>c`],

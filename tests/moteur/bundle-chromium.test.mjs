@@ -25,10 +25,21 @@ after(async () => {
 test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris et gardés', async () => {
   const natif = ['window.__QB_NATIF = {};'];
   await avecPage(navigateur, { url: base + 'editeur.html', scripts: natif, cfgB64: CFG.toString('base64') }, async ({ page, contexte, erreurs }) => {
-    const r = await page.evaluate(() => {
-      const { TYPES, Defauts, Buffer } = window.qbMoteur;
+    const r = await page.evaluate(async () => {
+      const { TYPES, Defauts, Buffer, chargerMagasin } = window.qbMoteur;
+      // the settings defaults are there from the start; the other templates
+      // only once fetched, and reading one before fails rather than miss it
       const g = Defauts.modeleGlobalDefaut();
       const jm = Defauts.reglagesDefaut('jmatch');
+      const avant = [() => Defauts.lireCfg('/moteur/cfg-langues/fr.cfg'), () => TYPES.jmix.genererHtm(TYPES.jmix.modeleVide())].map((f) => {
+        try {
+          f();
+          return 'lu';
+        } catch (e) {
+          return e.message;
+        }
+      });
+      await Promise.all([chargerMagasin(), chargerMagasin()]);
       const fr = Defauts.lireCfg('/moteur/cfg-langues/fr.cfg');
       return {
         types: Object.keys(TYPES),
@@ -37,6 +48,7 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
         finish: jm['finish-caption'],
         b64: Buffer.from('é€', 'utf8').toString('base64'),
         stocke: localStorage.getItem('qb-fichier:/user/virudiv8.cfg') !== null,
+        avant,
         frGlobal: Object.keys(fr.global).length > 0,
         hp: 'hp' in window,
         // Pages of the tools whose generators the engine carries.
@@ -55,6 +67,8 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
     assert.equal(r.b64, Buffer.from('é€', 'utf8').toString('base64'));
     assert.equal(r.stocke, true);
     assert.equal(r.frGlobal, true);
+    assert.equal(r.avant[0], 'modèle de page pas encore chargé : /moteur/cfg-langues/fr.cfg');
+    assert.match(r.avant[1], /^modèle de page pas encore chargé : \/moteur\//);
     assert.deepEqual(r.pages, [true, true, true, true]);
 
     // A later window without the injected file reads the copy in browser storage.

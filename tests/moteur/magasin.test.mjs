@@ -157,3 +157,50 @@ test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de
   }
   assert.deepEqual([...copies].map(([paire, ligne]) => `${paire} (ligne ${ligne})`), []);
 });
+
+test('les pages : le magasin en deux, la suite chargée une fois, un échec dit et repris', async () => {
+  const { creerMagasinDiffere } = await import('../../moteur/magasin-differe.mjs');
+  const { creerFsVirtuel } = await import('../../moteur/fs-virtuel.mjs');
+  const b64 = (t) => Buffer.from(t).toString('base64');
+  const SUITE = { '/moteur/t/a.ht_': b64('A'), '/moteur/t/b.js_': b64('B') };
+  const cas = [
+    // what the file answers, the error, or null when the store loads
+    [SUITE, null],
+    [{ ...SUITE, '/moteur/english7.cfg': b64('autre'), '/moteur/t/c': b64('en plus') }, null],
+    [{ '/moteur/t/a.ht_': b64('A') }, "Les modèles de page n'ont pas pu être chargés : fichiers absents : /moteur/t/b.js_"],
+    [new Error('404'), "Les modèles de page n'ont pas pu être chargés : 404"],
+    [null, "Les modèles de page n'ont pas pu être chargés : fichiers absents : /moteur/t/a.ht_, /moteur/t/b.js_"],
+  ];
+  for (const [reponse, erreur] of cas) {
+    const lectures = [];
+    const m = creerMagasinDiffere({ '/moteur/english7.cfg': b64('cfg') }, Object.keys(SUITE), () => 'qb://app/magasin.json', async (adresse) => {
+      lectures.push(adresse);
+      if (reponse instanceof Error) throw reponse;
+      return reponse;
+    });
+    const fs = creerFsVirtuel({ magasin: m.MAGASIN_MODELES, stockage: null, enAttente: m.enAttente });
+    assert.equal(fs.readFileSync('/moteur/english7.cfg', 'utf8'), 'cfg');
+    assert.equal(fs.existsSync('/moteur/t/inconnu'), false);
+    for (const f of [() => fs.existsSync('/moteur/t/a.ht_'), () => fs.readFileSync('/moteur/t/b.js_')]) {
+      assert.throws(f, /^Error: modèle de page pas encore chargé : \/moteur\/t\//);
+    }
+    const [p1, p2] = [m.chargerMagasin(), m.chargerMagasin()];
+    if (erreur) {
+      await assert.rejects(p1, { message: erreur });
+      await assert.rejects(p2, { message: erreur });
+      assert.equal(lectures.length, 1, 'one fetch for the calls made together');
+      assert.throws(() => fs.readFileSync('/moteur/t/a.ht_'), /pas encore chargé/);
+      await assert.rejects(m.chargerMagasin());
+      assert.equal(lectures.length, 2, 'a later call tries again');
+      continue;
+    }
+    await Promise.all([p1, p2]);
+    assert.deepEqual(lectures, ['qb://app/magasin.json']);
+    assert.equal(fs.readFileSync('/moteur/t/a.ht_', 'utf8'), 'A');
+    assert.equal(fs.readFileSync('/moteur/english7.cfg', 'utf8'), 'cfg', 'the files present from the start stay');
+    assert.equal(fs.existsSync('/moteur/t/c'), false, 'nothing but the expected files');
+    assert.ok(Object.isFrozen(m.MAGASIN_MODELES));
+    await m.chargerMagasin();
+    assert.equal(lectures.length, 1);
+  }
+});

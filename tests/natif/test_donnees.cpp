@@ -56,6 +56,38 @@ TEST(Donnees, DossiersXdgDepuisLEnvironnement) {
   EXPECT_TRUE(sans.configuration->is_absolute());
 }
 
+TEST(Donnees, PeintureSurLeProcesseurQuandOpenGlEstLogiciel) {
+  DossierTest d;
+  fs::create_directories(d / "avec-gpu");
+  ecrire(d / "avec-gpu" / "card0", "");
+  ecrire(d / "avec-gpu" / "renderD128", "");
+  fs::create_directories(d / "sans-rendu");
+  ecrire(d / "sans-rendu" / "card0", "");
+  struct Cas {
+    std::map<std::string, std::string> env;
+    fs::path dri;
+    bool attendu;
+  };
+  const std::vector<Cas> cas = {
+      {{}, d / "avec-gpu", false},
+      {{}, d / "sans-rendu", true},
+      {{}, d / "absent", true},
+      {{{"LIBGL_ALWAYS_SOFTWARE", "1"}}, d / "avec-gpu", true},
+      {{{"LIBGL_ALWAYS_SOFTWARE", "0"}}, d / "avec-gpu", false},
+      // the user's own choice stands, either way
+      {{{"WEBKIT_SKIA_ENABLE_CPU_RENDERING", "0"}}, d / "absent", false},
+      {{{"WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1"}, {"LIBGL_ALWAYS_SOFTWARE", "1"}}, d / "absent", false},
+  };
+  for (const auto& c : cas) {
+    auto env = [&](const std::string& n) -> std::optional<std::string> {
+      auto it = c.env.find(n);
+      if (it == c.env.end()) return std::nullopt;
+      return it->second;
+    };
+    EXPECT_EQ(peinture_processeur(env, c.dri), c.attendu) << c.dri << " " << c.env.size();
+  }
+}
+
 TEST(Donnees, DossierDonneesSansRienCreer) {
   DossierTest d;
   PlateformeFactice p;

@@ -28,7 +28,7 @@ function lireFichier(chemin) {
   return { type, modele: TYPES[type].lire(octets) };
 }
 
-function principal([commande, ...args]) {
+async function principal([commande, ...args]) {
   if (commande === 'lire' && args.length === 1) {
     try {
       process.stdout.write(JSON.stringify(lireFichier(args[0]), null, 2) + '\n');
@@ -51,7 +51,7 @@ function principal([commande, ...args]) {
   }
   if (commande === 'page' && args.length === 2) {
     const { type, modele } = lireFichier(args[0]);
-    writeFileSync(args[1], accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
+    writeFileSync(args[1], await accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
     return;
   }
   process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm\n');
@@ -59,7 +59,7 @@ function principal([commande, ...args]) {
 }
 
 try {
-  principal(process.argv.slice(2));
+  await principal(process.argv.slice(2));
 } catch (e) {
   process.stderr.write(`${e?.message ?? e}\n`);
   process.exitCode = 1;

@@ -7,7 +7,8 @@
 // script; the toolbar is regrouped once the document has been parsed (the
 // editor core has added its buttons by then).
 //
-// Bundled on its own into coque.js (installerCoque(window) at load).
+// Installed at load by editeur-commun.js (installerCoque(window)), after the
+// icons.
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
 import { EVENEMENT_ENTETE } from './evenements.js';
 import { traduction, contrat, fabrique } from '../noyau/fenetre.js';

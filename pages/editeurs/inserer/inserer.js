@@ -4,8 +4,8 @@
 // pictures, sounds and videos chosen on the computer join the model's media
 // list. Also the small modal form of the Insert dialogs (`demander`).
 //
-// Bundled on its own into editeur-inserer.js (installerInserer(window) at
-// load). The core (loaded next) provides M, chemin and marquer.
+// Installed at load by editeur-commun.js (installerInserer(window)), after
+// the shell. The core (installed next) provides M, chemin and marquer.
 import {
   attr, adresseVide, remplacerSelection, baliseLien, baliseImage, baliseSon, baliseVideoDe,
   idYoutube, estVideoWeb, estImageWeb,

@@ -12,7 +12,7 @@
 // fermerApercu, apercuOuvert, majApercuLive, ouvrirConfig, configOuverte,
 // secoursPlanifier, secoursAnnuler, secoursProposer, demarrer).
 //
-// Bundled with the services into editeur-base.js (see ../editeur.js).
+// Installed with the services, last, by editeur-commun.js (see ../editeur.js).
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
 import { traduction, contrat } from './fenetre.js';

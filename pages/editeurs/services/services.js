@@ -1,7 +1,7 @@
 // The editor's services that join the core through its hooks
 // (window.qbCrochetsEditeur): undo and redo, the previews, the Configure
-// dialog, automatic backups. Installed just before the core, in the same
-// bundle (editeur-base.js), so that every editor page has them; they bring
+// dialog, automatic backups. Installed just before the core, by the same
+// call (editeur-commun.js), so that every editor page has them; they bring
 // their own style sheet. The functions published as globals (annuler,
 // retablir, apercuPage, basculerApercuLive) are the shell's buttons.
 import { creerAnnulation } from './annuler.js';
