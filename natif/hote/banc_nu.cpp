@@ -5,11 +5,15 @@
 // on standard input then opens one more such window in the same web context,
 // as the program opens an editor beside its home window, and prints
 // {"peinte": ms} again, counted from the line. Ends when standard input
-// closes.
+// closes. It paints the way the program does (on the processor where the
+// program chooses to), so that the two are compared like for like.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstdlib>
+
+#include "plateforme/plateforme.hpp"
 
 static const char PAGE[] =
     "<!doctype html><html lang=\"fr\"><head><meta charset=\"utf-8\"><title>Banc</title>"
@@ -56,6 +60,11 @@ static gboolean entree(GIOChannel* canal, GIOCondition, gpointer) {
 
 int main(int argc, char** argv) {
   g_debut = g_get_monotonic_time();
+  auto environnement = [](const std::string& n) -> std::optional<std::string> {
+    const char* v = std::getenv(n.c_str());
+    return v ? std::optional<std::string>(v) : std::nullopt;
+  };
+  if (qb::peinture_processeur(environnement)) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
   gtk_init(&argc, &argv);
   g_contexte = webkit_web_context_new();
   webkit_web_context_register_uri_scheme(g_contexte, "banc", servir, nullptr, nullptr);
