@@ -334,7 +334,12 @@ struct Gtk {
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (!uri || !adresse_du_programme(uri)) {
+      // A window opened on the spare view has its empty first page behind
+      // its own in the history: going back there would blank the window.
+      const bool retour_a_vide = uri && std::string_view(uri) == "about:blank" &&
+                                 webkit_navigation_action_get_navigation_type(action) ==
+                                     WEBKIT_NAVIGATION_TYPE_BACK_FORWARD;
+      if (!uri || !adresse_du_programme(uri) || retour_a_vide) {
         if (lien->hote->observateur_)
           lien->hote->observateur_->navigation_refusee(lien->label, uri ? uri : "");
         webkit_policy_decision_ignore(decision);
@@ -462,6 +467,9 @@ struct Gtk {
           if (!h.reserve_ && h.boucle_lancee_ && !h.fenetres_.empty()) {
             GtkWidget* vue = nouvelle_vue(h);
             g_signal_connect(vue, "web-process-terminated", G_CALLBACK(sur_fin_reserve), &h);
+            // A view starts its web process with its first load; the empty
+            // page leaves it free for the next page, which it keeps.
+            webkit_web_view_load_uri(WEBKIT_WEB_VIEW(vue), "about:blank");
             h.reserve_ = vue;
           }
           return G_SOURCE_REMOVE;

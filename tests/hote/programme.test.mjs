@@ -206,6 +206,11 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const refus = p.suivant((e) => e.navigation_refusee);
     await p.eval('qb-0', `location.href = 'https://example.org/'; return 1;`);
     assert.deepEqual((await refus).navigation_refusee, { fenetre: 'qb-0', adresse: 'https://example.org/' });
+    // The spare's empty start page is never gone back to.
+    const retour = p.suivant((e) => e.navigation_refusee);
+    await p.eval('qb-0', `history.back(); return 1;`);
+    assert.deepEqual((await retour).navigation_refusee, { fenetre: 'qb-0', adresse: 'about:blank' });
+    assert.equal(await p.eval('qb-0', 'return location.href'), 'qb://app/editeur-jcloze.html');
     await p.eval('qb-0', `window.trace = 1; sessionStorage.setItem('trace', '1'); return 1;`);
     const fermee = p.suivant((e) => e.fenetre_fermee === 'qb-0');
     await p.invoquer('qb-0', 'fermer_fenetre', null).catch(() => {});
