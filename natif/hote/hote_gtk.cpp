@@ -467,14 +467,23 @@ struct Gtk {
           if (!h.reserve_ && h.boucle_lancee_ && !h.fenetres_.empty()) {
             GtkWidget* vue = nouvelle_vue(h);
             g_signal_connect(vue, "web-process-terminated", G_CALLBACK(sur_fin_reserve), &h);
+            g_signal_connect(vue, "load-changed", G_CALLBACK(sur_reserve_chargee), &h);
             // A view starts its web process with its first load; the empty
             // page leaves it free for the next page, which it keeps.
             webkit_web_view_load_uri(WEBKIT_WEB_VIEW(vue), "about:blank");
             h.reserve_ = vue;
+            h.reserve_chargee_ = false;
           }
           return G_SOURCE_REMOVE;
         },
         &h, nullptr);
+  }
+
+  // Only a spare whose empty page is loaded is taken: a window must never
+  // see that page's load end after its own began.
+  static void sur_reserve_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer p) {
+    auto& h = *static_cast<HoteGtk*>(p);
+    if (evenement == WEBKIT_LOAD_FINISHED && h.reserve_ == vue) h.reserve_chargee_ = true;
   }
 
   // A spare whose web process ended is dropped (outside the signal being
@@ -507,12 +516,14 @@ struct Gtk {
     // The spare view, when one is ready, saves the start of a web process;
     // it has loaded nothing yet, so this window's scripts, handlers and
     // policy, given below, are in place before its first page.
-    GtkWidget* vue = static_cast<GtkWidget*>(h.reserve_);
-    h.reserve_ = nullptr;
-    if (vue)
-      g_signal_handlers_disconnect_by_func(vue, reinterpret_cast<gpointer>(sur_fin_reserve), &h);
-    else
+    GtkWidget* vue = nullptr;
+    if (h.reserve_ && h.reserve_chargee_) {
+      vue = static_cast<GtkWidget*>(h.reserve_);
+      h.reserve_ = nullptr;
+      g_signal_handlers_disconnect_by_data(vue, &h);
+    } else {
       vue = nouvelle_vue(h);
+    }
     f->vue = WEBKIT_WEB_VIEW(vue);
     WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f->vue);
     webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
@@ -922,7 +933,7 @@ Resultat<void> HoteGtk::creer_fenetre(const ReglagesFenetre& reglages) {
 
 bool HoteGtk::reserve_prete() {
   bool r = false;
-  sur_boucle([&] { r = reserve_ != nullptr; });
+  sur_boucle([&] { r = reserve_ != nullptr && reserve_chargee_; });
   return r;
 }
 

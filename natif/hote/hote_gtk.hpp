@@ -114,6 +114,7 @@ class HoteGtk : public Plateforme {
   bool boucle_lancee_ = false;
   void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_gtk.cpp
   bool reserve_prevue_ = false;
+  bool reserve_chargee_ = false;
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
 };
 
