@@ -280,17 +280,34 @@ async function webkit() {
         const acte = (pas) => pas.map((s) => (s.type === 'move'
           ? { type: 'pointerMove', duration: 0, origin: 'viewport', x: s.x, y: s.y }
           : { type: s.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }));
+        const executer = (corps) => commande('POST', '/execute/async', {
+          script: `const fin = arguments[arguments.length - 1];
+            Promise.resolve().then(() => (function () { ${corps} })()).then((v) => fin({ v: v === undefined ? null : v }), (e) => fin({ e: String(e && e.stack || e) }));`,
+          args: [],
+        }).then((r) => { if (r && 'e' in r) throw new Error(r.e); return r?.v; });
         return onglet({
           nom: 'webkit',
           aller: (url) => commande('POST', '/url', { url }),
-          executer: (corps) => commande('POST', '/execute/async', {
-            script: `const fin = arguments[arguments.length - 1];
-              Promise.resolve().then(() => (function () { ${corps} })()).then((v) => fin({ v: v === undefined ? null : v }), (e) => fin({ e: String(e && e.stack || e) }));`,
-            args: [],
-          }).then((r) => { if (r && 'e' in r) throw new Error(r.e); return r?.v; }),
+          executer,
+          // On a crowded machine the driver now and then answers a pointer
+          // sequence with a bare "unknown error". When the page saw no press
+          // nor release of it, nothing happened and the sequence is sent once
+          // more; otherwise the error stands.
           async souris(pas) {
-            await commande('POST', '/actions', { actions: [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: acte(pas) }] });
-            await commande('DELETE', '/actions');
+            const actions = [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: acte(pas) }];
+            for (let essai = 0; ; essai++) {
+              await executer(`if (!window.__qbAppuis) { window.__qbAppuis = { n: 0 };
+                for (const t of ['pointerdown', 'pointerup']) addEventListener(t, () => { window.__qbAppuis.n++; }, true); }
+                window.__qbAppuis.n = 0;`);
+              try {
+                await commande('POST', '/actions', { actions });
+                await commande('DELETE', '/actions');
+                return;
+              } catch (e) {
+                await commande('DELETE', '/actions').catch(() => {});
+                if (essai > 0 || !/unknown error/.test(e.message) || (await executer('return window.__qbAppuis.n')) !== 0) throw e;
+              }
+            }
           },
           taper: (texte) => commande('POST', '/actions', {
             actions: [{ type: 'key', id: 'clavier', actions: [...texte].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]) }],
