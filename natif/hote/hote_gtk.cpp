@@ -334,7 +334,12 @@ struct Gtk {
       WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
           WEBKIT_NAVIGATION_POLICY_DECISION(decision));
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (!uri || !adresse_du_programme(uri)) {
+      // A window opened on the spare view has its empty first page behind
+      // its own in the history: going back there would blank the window.
+      const bool retour_a_vide = uri && std::string_view(uri) == "about:blank" &&
+                                 webkit_navigation_action_get_navigation_type(action) ==
+                                     WEBKIT_NAVIGATION_TYPE_BACK_FORWARD;
+      if (!uri || !adresse_du_programme(uri) || retour_a_vide) {
         if (lien->hote->observateur_)
           lien->hote->observateur_->navigation_refusee(lien->label, uri ? uri : "");
         webkit_policy_decision_ignore(decision);
@@ -360,8 +365,10 @@ struct Gtk {
 
   static void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
     auto* lien = static_cast<Lien*>(donnees);
-    if (evenement == WEBKIT_LOAD_FINISHED && lien->hote->observateur_)
+    if (evenement != WEBKIT_LOAD_FINISHED) return;
+    if (lien->hote->observateur_)
       lien->hote->observateur_->page_chargee(lien->label, webkit_web_view_get_uri(vue));
+    preparer_reserve(*lien->hote);
   }
 
   // A web process that crashed leaves its window blank: the page is loaded
@@ -419,26 +426,11 @@ struct Gtk {
     return FALSE;
   }
 
-  static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
-    if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
-    if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
-    auto f = std::make_unique<HoteGtk::Fenetre>();
-    f->label = d.label;
-    f->jeton = jeton_aleatoire();
-
+  // A web view as every window has it, owned by the caller (a reference
+  // of its own, not a floating one), with no script and no handler yet: the
+  // window that takes it adds its own.
+  static GtkWidget* nouvelle_vue(HoteGtk& h) {
     WebKitUserContentManager* ucm = webkit_user_content_manager_new();
-    webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
-    connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
-              d.label);
-    ajouter_script(ucm, script_pont(*f));
-    for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
-    if (h.observateur_) {
-      webkit_user_content_manager_register_script_message_handler(ucm, "qbControle");
-      connecter(ucm, "script-message-received::qbControle", G_CALLBACK(sur_message_controle), &h,
-                d.label);
-      for (const auto& s : h.observateur_->scripts_controle()) ajouter_script(ucm, s);
-    }
-
     WebKitSettings* reglages = webkit_settings_new();
     g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE,
                  "media-playback-requires-user-gesture", FALSE,
@@ -451,10 +443,101 @@ struct Gtk {
     GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,
                                              "user-content-manager", ucm, "settings", reglages,
                                              "website-policies", politiques, nullptr));
+    g_object_ref_sink(vue);
     g_object_unref(ucm);
     g_object_unref(reglages);
     g_object_unref(politiques);
+    return vue;
+  }
+
+  // ---- the spare view ------------------------------------------------------------
+  // Once a page has loaded and the main loop is idle, one web view waits,
+  // its web process started, outside any window, for the next window to
+  // open; it is no window: never shown, never counted, never named to the
+  // pages or the control channel.
+
+  static void preparer_reserve(HoteGtk& h) {
+    if (h.reserve_ || h.reserve_prevue_ || !h.boucle_lancee_) return;
+    h.reserve_prevue_ = true;
+    g_idle_add_full(
+        G_PRIORITY_LOW,
+        +[](gpointer p) -> gboolean {
+          auto& h = *static_cast<HoteGtk*>(p);
+          h.reserve_prevue_ = false;
+          if (!h.reserve_ && h.boucle_lancee_ && !h.fenetres_.empty()) {
+            GtkWidget* vue = nouvelle_vue(h);
+            g_signal_connect(vue, "web-process-terminated", G_CALLBACK(sur_fin_reserve), &h);
+            g_signal_connect(vue, "load-changed", G_CALLBACK(sur_reserve_chargee), &h);
+            // A view starts its web process with its first load; the empty
+            // page leaves it free for the next page, which it keeps.
+            webkit_web_view_load_uri(WEBKIT_WEB_VIEW(vue), "about:blank");
+            h.reserve_ = vue;
+            h.reserve_chargee_ = false;
+          }
+          return G_SOURCE_REMOVE;
+        },
+        &h, nullptr);
+  }
+
+  // Only a spare whose empty page is loaded is taken: a window must never
+  // see that page's load end after its own began.
+  static void sur_reserve_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer p) {
+    auto& h = *static_cast<HoteGtk*>(p);
+    if (evenement == WEBKIT_LOAD_FINISHED && h.reserve_ == vue) h.reserve_chargee_ = true;
+  }
+
+  // A spare whose web process ended is dropped (outside the signal being
+  // emitted); the next page loaded prepares another.
+  static void sur_fin_reserve(WebKitWebView* vue, WebKitWebProcessTerminationReason, gpointer p) {
+    auto& h = *static_cast<HoteGtk*>(p);
+    if (h.reserve_ != vue) return;
+    h.reserve_ = nullptr;
+    HoteGtk::plus_tard([vue] { detruire_vue(GTK_WIDGET(vue)); });
+  }
+
+  static void liberer_reserve(HoteGtk& h) {
+    if (!h.reserve_) return;
+    detruire_vue(static_cast<GtkWidget*>(h.reserve_));
+    h.reserve_ = nullptr;
+  }
+
+  static void detruire_vue(GtkWidget* vue) {
+    gtk_widget_destroy(vue);
+    g_object_unref(vue);
+  }
+
+  static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
+    if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
+    if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
+    auto f = std::make_unique<HoteGtk::Fenetre>();
+    f->label = d.label;
+    f->jeton = jeton_aleatoire();
+
+    // The spare view, when one is ready, saves the start of a web process;
+    // it has loaded nothing yet, so this window's scripts, handlers and
+    // policy, given below, are in place before its first page.
+    GtkWidget* vue = nullptr;
+    if (h.reserve_ && h.reserve_chargee_) {
+      vue = static_cast<GtkWidget*>(h.reserve_);
+      h.reserve_ = nullptr;
+      g_signal_handlers_disconnect_by_data(vue, &h);
+    } else {
+      vue = nouvelle_vue(h);
+    }
     f->vue = WEBKIT_WEB_VIEW(vue);
+    WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f->vue);
+    webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
+    connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
+              d.label);
+    ajouter_script(ucm, script_pont(*f));
+    for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
+    if (h.observateur_) {
+      webkit_user_content_manager_register_script_message_handler(ucm, "qbControle");
+      connecter(ucm, "script-message-received::qbControle", G_CALLBACK(sur_message_controle), &h,
+                d.label);
+      for (const auto& s : h.observateur_->scripts_controle()) ajouter_script(ucm, s);
+    }
+
     std::optional<GdkRGBA> fond;
     if (d.couleur_fond) {
       const std::uint32_t c = *d.couleur_fond;
@@ -493,6 +576,7 @@ struct Gtk {
       g_signal_connect(w, "window-state-event", G_CALLBACK(sur_etat_fenetre), nullptr);
     }
     gtk_container_add(GTK_CONTAINER(w), vue);
+    g_object_unref(vue);  // the window holds it now
     connecter(w, "delete-event", G_CALLBACK(sur_demande_fermeture), &h, d.label);
     connecter(w, "focus-in-event", G_CALLBACK(sur_focus), &h, d.label);
     connecter(w, "destroy", G_CALLBACK(sur_destruction), &h, d.label);
@@ -816,6 +900,7 @@ int HoteGtk::executer(const ReglagesFenetre& accueil, Crochets crochets) {
   boucle_lancee_ = true;
   gtk_main();
   boucle_lancee_ = false;
+  Gtk::liberer_reserve(*this);
   return 0;
 }
 
@@ -843,6 +928,12 @@ void HoteGtk::sur_boucle(std::function<void()> f) {
 Resultat<void> HoteGtk::creer_fenetre(const ReglagesFenetre& reglages) {
   Resultat<void> r;
   sur_boucle([&] { r = Gtk::creer_fenetre_ici(*this, reglages); });
+  return r;
+}
+
+bool HoteGtk::reserve_prete() {
+  bool r = false;
+  sur_boucle([&] { r = reserve_ != nullptr && reserve_chargee_; });
   return r;
 }
 

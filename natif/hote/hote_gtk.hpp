@@ -88,6 +88,8 @@ class HoteGtk : public Plateforme {
   void evaluer_resultat(const std::string& label, const std::string& corps,
                         std::function<void(Resultat<std::string>)> rappel);
   std::optional<Geometrie> geometrie(const std::string& label);
+  // For the control channel: whether a spare view waits for the next window.
+  bool reserve_prete();
 
   // Runs `f` on the main loop and waits for it (at once on the main loop).
   void sur_boucle(std::function<void()> f);
@@ -110,6 +112,9 @@ class HoteGtk : public Plateforme {
   std::map<std::string, std::unique_ptr<Fenetre>> fenetres_;
   std::string dernier_actif_;  // label of the last window that had the focus
   bool boucle_lancee_ = false;
+  void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_gtk.cpp
+  bool reserve_prevue_ = false;
+  bool reserve_chargee_ = false;
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
 };
 

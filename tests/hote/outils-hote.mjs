@@ -265,6 +265,14 @@ export class Programme {
     return (await attente).geometrie;
   }
 
+  /** Whether a spare web view waits for the next window. */
+  async reserve() {
+    const id = this.prochainId++;
+    const attente = this.attendre((e) => 'reserve' in e && e.id === id);
+    this.envoyer({ reserve: true, id });
+    return (await attente).reserve;
+  }
+
   async etatDialogue() {
     const attente = this.suivant((e) => 'etat_dialogue' in e);
     this.envoyer({ etat_dialogue: true });

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice } from './outils-hote.mjs';
+import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue } from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -182,4 +182,50 @@ test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans i
     assert.deepEqual(readdirSync(dossiers.base).filter((n) => n.startsWith('piege')), []);
   });
   dossiers.effacer();
+});
+
+test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, sa politique, rien de la précédente ; la vue prête n\'est pas une fenêtre', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
+    assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
+    const ouvrir = async (label) => {
+      await attendreQue(() => p.reserve(), Boolean, 'vue prête');
+      assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jcloze' }), { valeur: null });
+      assert.equal(await p.reserve(), false); // taken; the next one waits for a page to load
+      const { fenetre_creee: f } = await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.label === label);
+      await p.attendre(peinte(label)); // the control scripts of the window run too
+      return f;
+    };
+    const f = await ouvrir('qb-0');
+    assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`]);
+    assert.equal(await p.eval('qb-0', 'return window.__QB_CFG_B64'), cfg);
+    assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Prête' }), { valeur: null });
+    assert.equal((await p.geometrie('qb-0')).titre, 'Prête');
+    assert.deepEqual([(await p.geometrie('qb-0')).largeur, (await p.geometrie('qb-0')).hauteur], [f.largeur, f.hauteur]);
+    const refus = p.suivant((e) => e.navigation_refusee);
+    await p.eval('qb-0', `location.href = 'https://example.org/'; return 1;`);
+    assert.deepEqual((await refus).navigation_refusee, { fenetre: 'qb-0', adresse: 'https://example.org/' });
+    // The spare's empty start page is never gone back to.
+    const retour = p.suivant((e) => e.navigation_refusee);
+    await p.eval('qb-0', `history.back(); return 1;`);
+    assert.deepEqual((await retour).navigation_refusee, { fenetre: 'qb-0', adresse: 'about:blank' });
+    assert.equal(await p.eval('qb-0', 'return location.href'), 'qb://app/editeur-jcloze.html');
+    await p.eval('qb-0', `window.trace = 1; sessionStorage.setItem('trace', '1'); return 1;`);
+    const fermee = p.suivant((e) => e.fenetre_fermee === 'qb-0');
+    await p.invoquer('qb-0', 'fermer_fenetre', null).catch(() => {});
+    await fermee;
+
+    // The next window starts clean on a spare of its own.
+    await ouvrir('qb-1');
+    assert.deepEqual(await p.eval('qb-1', `return [typeof window.trace, sessionStorage.length]`), ['undefined', 0]);
+    // Two windows, as many as were created; the spare ready again is none,
+    // and the last real window closing ends the program.
+    await attendreQue(() => p.reserve(), Boolean, 'nouvelle vue prête');
+    assert.deepEqual(p.fenetresCreees().map((c) => c.label), ['main', 'qb-0', 'qb-1']);
+    assert.equal(p.evenements.filter((e) => e.peinte).every((e) => ['main', 'qb-0', 'qb-1'].includes(e.peinte.fenetre)), true);
+    await p.invoquer('qb-1', 'fermer_fenetre', null).catch(() => {});
+    p.envoyer({ fermeture: 'main' });
+    assert.deepEqual(await p.fin, { code: 0, signal: null });
+  });
 });
