@@ -196,7 +196,7 @@ void executer_ordre(const json& o) {
   } else if (o.contains("fermeture")) {
     (void)g_hote->demander_fermeture(o["fermeture"].get<std::string>());
   } else if (o.contains("reserve")) {
-    ecrire({{"reserve", g_hote->reserve_prete()}, {"id", o.value("id", json())}});
+    ecrire({{"reserve", g_hote->etat_reserve()}, {"id", o.value("id", json())}});
   } else if (o.contains("geometrie")) {
     auto g = g_hote->geometrie(o["geometrie"].get<std::string>());
     json r = nullptr;

@@ -12,7 +12,7 @@
 //   {"enregistrer": {"dossier", "nom", "filtre"}}  types a name in the newest save chooser
 //   {"annuler": true}                      cancels the newest file chooser
 //   {"geometrie": L, "id": N}              -> {"geometrie": {...}}
-//   {"reserve": true, "id": N}             -> {"reserve": whether a spare view waits}
+//   {"reserve": true, "id": N}             -> {"reserve": "aucune" | "en_cours" | "prete"} (the spare view)
 //   {"etat_dialogue": true}                -> the newest dialog as drawn
 //   {"dialogue_fichier": {...}}            opens a chooser through the platform ->
 //   {"fichiers_choisis"}

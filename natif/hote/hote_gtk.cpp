@@ -506,30 +506,15 @@ struct Gtk {
     g_object_unref(vue);
   }
 
-  static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
-    if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
-    if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
-    auto f = std::make_unique<HoteGtk::Fenetre>();
-    f->label = d.label;
-    f->jeton = jeton_aleatoire();
-
-    // The spare view, when one is ready, saves the start of a web process;
-    // it has loaded nothing yet, so this window's scripts, handlers and
-    // policy, given below, are in place before its first page.
-    GtkWidget* vue = nullptr;
-    if (h.reserve_ && h.reserve_chargee_) {
-      vue = static_cast<GtkWidget*>(h.reserve_);
-      h.reserve_ = nullptr;
-      g_signal_handlers_disconnect_by_data(vue, &h);
-    } else {
-      vue = nouvelle_vue(h);
-    }
-    f->vue = WEBKIT_WEB_VIEW(vue);
-    WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f->vue);
+  // The window's own side of its view: the bridge and its token, the init
+  // and control scripts, the handlers and policy, then its first page.
+  static void equiper_vue(HoteGtk& h, HoteGtk::Fenetre& f, const ReglagesFenetre& d) {
+    GtkWidget* vue = GTK_WIDGET(f.vue);
+    WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f.vue);
     webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
     connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
               d.label);
-    ajouter_script(ucm, script_pont(*f));
+    ajouter_script(ucm, script_pont(f));
     for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
     if (h.observateur_) {
       webkit_user_content_manager_register_script_message_handler(ucm, "qbControle");
@@ -537,6 +522,80 @@ struct Gtk {
                 d.label);
       for (const auto& s : h.observateur_->scripts_controle()) ajouter_script(ucm, s);
     }
+    connecter(vue, "decide-policy", G_CALLBACK(sur_decision), &h, d.label);
+    g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
+    connecter(vue, "load-changed", G_CALLBACK(sur_chargement), &h, d.label);
+    connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), &h, d.label);
+
+    std::string page = d.page;
+    while (!page.empty() && page[0] == '/') page.erase(0, 1);
+    webkit_web_view_load_uri(f.vue, (std::string(ORIGINE) + "/" + page).c_str());
+  }
+
+  // A window given a spare whose empty page is still loading: its view is
+  // equipped once that load has ended (a failed load ends with "finished"
+  // too) or its process has, so that nothing of the window (scripts,
+  // handlers, its page) ever meets that page.
+  struct AttenteReserve {
+    HoteGtk* hote;
+    GtkWidget* vue;
+    ReglagesFenetre reglages;
+    gulong signaux[3] = {};
+  };
+
+  static void fin_attente_reserve(AttenteReserve* a) {
+    for (gulong id : a->signaux) g_signal_handler_disconnect(a->vue, id);
+    HoteGtk::plus_tard([a] {
+      std::unique_ptr<AttenteReserve> garde(a);
+      // the window may have been closed meanwhile
+      if (auto* f = a->hote->trouver(a->reglages.label); f && GTK_WIDGET(f->vue) == a->vue)
+        equiper_vue(*a->hote, *f, a->reglages);
+    });
+  }
+
+  static void attendre_reserve(HoteGtk& h, GtkWidget* vue, const ReglagesFenetre& d) {
+    auto* a = new AttenteReserve{&h, vue, d};
+    a->signaux[0] = g_signal_connect(vue, "load-changed",
+                                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent e, gpointer p) {
+                                       if (e == WEBKIT_LOAD_FINISHED)
+                                         fin_attente_reserve(static_cast<AttenteReserve*>(p));
+                                     }),
+                                     a);
+    a->signaux[1] = g_signal_connect(
+        vue, "web-process-terminated",
+        G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer p) {
+          fin_attente_reserve(static_cast<AttenteReserve*>(p));
+        }),
+        a);
+    // a window closed before then: nothing is left to equip
+    a->signaux[2] = g_signal_connect(vue, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer p) {
+                                       fin_attente_reserve(static_cast<AttenteReserve*>(p));
+                                     }),
+                                     a);
+  }
+
+  static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
+    if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
+    if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
+    auto f = std::make_unique<HoteGtk::Fenetre>();
+    f->label = d.label;
+    f->jeton = jeton_aleatoire();
+
+    // The spare view saves the start of a web process. One still loading
+    // its empty page is taken too (its process is on its way; starting a
+    // second one beside it would only slow both): the view is then equipped
+    // once that load has ended.
+    GtkWidget* vue = nullptr;
+    bool reserve_en_cours = false;
+    if (h.reserve_) {
+      vue = static_cast<GtkWidget*>(h.reserve_);
+      reserve_en_cours = !h.reserve_chargee_;
+      h.reserve_ = nullptr;
+      g_signal_handlers_disconnect_by_data(vue, &h);
+    } else {
+      vue = nouvelle_vue(h);
+    }
+    f->vue = WEBKIT_WEB_VIEW(vue);
 
     std::optional<GdkRGBA> fond;
     if (d.couleur_fond) {
@@ -545,10 +604,6 @@ struct Gtk {
                      ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
       webkit_web_view_set_background_color(f->vue, &*fond);
     }
-    connecter(vue, "decide-policy", G_CALLBACK(sur_decision), &h, d.label);
-    g_signal_connect(vue, "permission-request", G_CALLBACK(sur_permission), nullptr);
-    connecter(vue, "load-changed", G_CALLBACK(sur_chargement), &h, d.label);
-    connecter(vue, "web-process-terminated", G_CALLBACK(sur_fin_processus), &h, d.label);
 
     GtkWidget* w = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     f->fenetre = w;
@@ -580,12 +635,13 @@ struct Gtk {
     connecter(w, "delete-event", G_CALLBACK(sur_demande_fermeture), &h, d.label);
     connecter(w, "focus-in-event", G_CALLBACK(sur_focus), &h, d.label);
     connecter(w, "destroy", G_CALLBACK(sur_destruction), &h, d.label);
-    WebKitWebView* vue_web = f->vue;
+    HoteGtk::Fenetre& ici = *f;
     h.fenetres_[d.label] = std::move(f);
 
-    std::string page = d.page;
-    while (!page.empty() && page[0] == '/') page.erase(0, 1);
-    webkit_web_view_load_uri(vue_web, (std::string(ORIGINE) + "/" + page).c_str());
+    if (reserve_en_cours)
+      attendre_reserve(h, vue, d);
+    else
+      equiper_vue(h, ici, d);
     gtk_widget_show_all(w);
     if (h.observateur_) h.observateur_->fenetre_creee(d);
     return {};
@@ -931,9 +987,9 @@ Resultat<void> HoteGtk::creer_fenetre(const ReglagesFenetre& reglages) {
   return r;
 }
 
-bool HoteGtk::reserve_prete() {
-  bool r = false;
-  sur_boucle([&] { r = reserve_ != nullptr && reserve_chargee_; });
+std::string HoteGtk::etat_reserve() {
+  std::string r;
+  sur_boucle([&] { r = !reserve_ ? "aucune" : reserve_chargee_ ? "prete" : "en_cours"; });
   return r;
 }
 

@@ -88,8 +88,9 @@ class HoteGtk : public Plateforme {
   void evaluer_resultat(const std::string& label, const std::string& corps,
                         std::function<void(Resultat<std::string>)> rappel);
   std::optional<Geometrie> geometrie(const std::string& label);
-  // For the control channel: whether a spare view waits for the next window.
-  bool reserve_prete();
+  // For the control channel: whether a spare view waits for the next
+  // window: "aucune", "en_cours" (its empty page loading) or "prete".
+  std::string etat_reserve();
 
   // Runs `f` on the main loop and waits for it (at once on the main loop).
   void sur_boucle(std::function<void()> f);

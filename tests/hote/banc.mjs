@@ -4,7 +4,13 @@
 //    and for a bare WebKitGTK window loading a static page from a custom scheme;
 //  - time from pressing the QMatch tile on the home page to the editor
 //    window's first paint, for the program, and for a second bare window
-//    opened by the bare program on a line of its standard input;
+//    opened by the bare program on a line of its standard input. The tile is
+//    pressed as a teacher presses it, once the home window has settled: its
+//    tiles drawn and the program idle, its spare web view ready (a few
+//    hundred milliseconds after the first paint, less than anyone takes to
+//    see a tile and reach it); the bare window's second one is asked for
+//    after the same delay. The figure for a tile pressed at the very moment
+//    of the first paint, before the spare is ready, is given too;
 //  - memory (PSS) of the program and its web processes, home window alone and
 //    home plus the QMatch editor window (and of the bare window).
 import { spawn } from 'node:child_process';
@@ -47,13 +53,17 @@ const mo = (kb) => (kb / 1024).toFixed(0) + ' Mo';
 // As teachers run it, unless asked otherwise; the same for both programs.
 const envCommun = { WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE };
 
-async function tourProgramme(x, d, mesurerMemoire) {
+// `aussitot`: the tile pressed as soon as the home page has painted its
+// tiles; otherwise once the program reports its spare view ready.
+async function tourProgramme(x, d, mesurerMemoire, aussitot) {
   const t0 = performance.now();
   const p = Programme.lancer({ display: x.display, dossiers: d, env: envCommun });
   await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
   const peinture = performance.now() - t0;
   // the home page's own script has drawn its tiles by then
   await p.eval('main', "return !!document.getElementById('b-jmatch')");
+  if (!aussitot) while ((await p.reserve()) !== 'prete');
+  const repos = performance.now() - t0 - peinture;
   let accueil;
   if (mesurerMemoire) {
     await attente(1500);
@@ -70,16 +80,18 @@ async function tourProgramme(x, d, mesurerMemoire) {
     memoire = { accueil, editeur: pss(p.enfant.pid) };
   }
   await p.arreter();
-  return { peinture, editeur, memoire };
+  return { peinture, repos, editeur, memoire };
 }
 
-async function tourNu(x, d, mesurerMemoire) {
+// `delai`: how long after its first paint the second window is asked for.
+async function tourNu(x, d, mesurerMemoire, delai) {
   const t0 = performance.now();
   const enfant = spawn(join(BUILD, 'qb-banc-nu'), [], { env: envProgramme(x.display, d, envCommun), stdio: ['pipe', 'pipe', 'ignore'] });
   const lignes = createInterface({ input: enfant.stdout });
   const ligne = () => new Promise((ok) => lignes.once('line', ok));
   JSON.parse(await ligne());
   const peinture = performance.now() - t0;
+  await attente(delai);
   let memoire;
   if (mesurerMemoire) {
     await attente(1500);
@@ -97,18 +109,21 @@ async function tourNu(x, d, mesurerMemoire) {
 const x = await demarrerXvfb();
 try {
   const d = dossiersUtilisateur();
-  const prog = [], nu = [], editeur = [], seconde = [];
+  const prog = [], nu = [], editeur = [], seconde = [], repos = [], aussitot = [];
   let memProg, memNu;
-  // Alternate the two so that the machine's load weighs on both alike; the
-  // first round warms the disk cache and is not counted.
+  // Alternate the programs so that the machine's load weighs on all alike;
+  // the first round warms the disk cache and is not counted.
   for (let i = 0; i <= TOURS; i++) {
-    const a = await tourProgramme(x, d, i === TOURS);
-    const b = await tourNu(x, d, i === TOURS);
+    const a = await tourProgramme(x, d, i === TOURS, false);
+    const b = await tourNu(x, d, i === TOURS, a.repos);
+    const c = await tourProgramme(x, d, false, true);
     if (i > 0) {
-      prog.push(a.peinture);
+      prog.push(a.peinture, c.peinture);
       nu.push(b.peinture);
       editeur.push(a.editeur);
       seconde.push(b.seconde);
+      repos.push(a.repos);
+      aussitot.push(c.editeur);
     }
     if (a.memoire) memProg = a.memoire;
     if (b.memoire) memNu = b.memoire;
@@ -124,6 +139,8 @@ try {
   console.log(`tuile QMatch → peinture de l'éditeur ${mediane(editeur).toFixed(0).padStart(4)} ms      ${mediane(seconde).toFixed(0).padStart(6)} ms (seconde fenêtre)`);
   console.log(`  min / max                        ${Math.min(...editeur).toFixed(0)}–${Math.max(...editeur).toFixed(0)} ms     ${Math.min(...seconde).toFixed(0)}–${Math.max(...seconde).toFixed(0)} ms`);
   console.log(`  rapport (médianes)               ${(mediane(editeur) / mediane(seconde)).toFixed(2)} × (objectif : 1,2 × au plus)`);
+  console.log(`  tuile pressée ${mediane(repos).toFixed(0)} ms (méd.) après la première peinture de l'accueil, vue de réserve prête`);
+  console.log(`  pressée dès la première peinture  ${mediane(aussitot).toFixed(0).padStart(4)} ms (${Math.min(...aussitot).toFixed(0)}–${Math.max(...aussitot).toFixed(0)} ms), ${(mediane(aussitot) / mediane(seconde)).toFixed(2)} ×`);
   console.log(`mémoire (PSS), accueil seul        ${mo(memProg.accueil.total).padStart(9)}      ${mo(memNu.total).padStart(9)}`);
   console.log(`mémoire (PSS), accueil + QMatch    ${mo(memProg.editeur.total).padStart(9)}`);
   console.log('');

@@ -265,7 +265,7 @@ export class Programme {
     return (await attente).geometrie;
   }
 
-  /** Whether a spare web view waits for the next window. */
+  /** The spare web view: "aucune", "en_cours" (starting) or "prete". */
   async reserve() {
     const id = this.prochainId++;
     const attente = this.attendre((e) => 'reserve' in e && e.id === id);

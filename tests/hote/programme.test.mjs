@@ -190,9 +190,9 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
     const ouvrir = async (label) => {
-      await attendreQue(() => p.reserve(), Boolean, 'vue prête');
+      await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
       assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jcloze' }), { valeur: null });
-      assert.equal(await p.reserve(), false); // taken; the next one waits for a page to load
+      assert.equal(await p.reserve(), 'aucune'); // taken; the next one waits for a page to load
       const { fenetre_creee: f } = await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.label === label);
       await p.attendre(peinte(label)); // the control scripts of the window run too
       return f;
@@ -221,11 +221,33 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     assert.deepEqual(await p.eval('qb-1', `return [typeof window.trace, sessionStorage.length]`), ['undefined', 0]);
     // Two windows, as many as were created; the spare ready again is none,
     // and the last real window closing ends the program.
-    await attendreQue(() => p.reserve(), Boolean, 'nouvelle vue prête');
+    await attendreQue(() => p.reserve(), (e) => e === 'prete', 'nouvelle vue prête');
     assert.deepEqual(p.fenetresCreees().map((c) => c.label), ['main', 'qb-0', 'qb-1']);
     assert.equal(p.evenements.filter((e) => e.peinte).every((e) => ['main', 'qb-0', 'qb-1'].includes(e.peinte.fenetre)), true);
     await p.invoquer('qb-1', 'fermer_fenetre', null).catch(() => {});
     p.envoyer({ fermeture: 'main' });
     assert.deepEqual(await p.fin, { code: 0, signal: null });
+  });
+});
+
+test('une fenêtre demandée pendant que la vue prête d\'avance démarre encore : elle la prend, et rien de sa page vide ne lui parvient', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    // the spare starts once the home page has loaded and the program is idle
+    let etat;
+    while ((etat = await p.reserve()) === 'aucune');
+    assert.equal(etat, 'en_cours', 'la vue prête d\'avance démarrait encore');
+    assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jmatch' }), { valeur: null });
+    assert.equal(await p.reserve(), 'aucune', 'prise par la fenêtre');
+    await p.attendre(peinte('qb-0'));
+    assert.equal(await p.eval('qb-0', 'return location.href'), 'qb://app/editeur-jmatch.html');
+    // its bridge answers with this window's token
+    assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Sur la vue en cours' }), { valeur: null });
+    assert.equal((await p.geometrie('qb-0')).titre, 'Sur la vue en cours');
+    await p.attendre((e) => e.chargee?.fenetre === 'qb-0');
+    const deQb0 = p.evenements.filter((e) => (e.peinte ?? e.chargee)?.fenetre === 'qb-0');
+    assert.deepEqual(deQb0.map((e) => (e.peinte ? 'peinte' : e.chargee.adresse)).sort(), ['peinte', 'qb://app/editeur-jmatch.html']);
+    // and one more spare is made ready for the next window
+    await attendreQue(() => p.reserve(), (e) => e === 'prete', 'nouvelle vue prête');
   });
 });
