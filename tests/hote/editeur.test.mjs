@@ -79,7 +79,8 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
       const ouvertes = await attendreQue(ouvertures, (l) => l.length > 0, 'page ouverte par le bureau');
       // (the desktop hands a local file over as its path or as its file address)
       assert.equal(ouvertes[0].startsWith('file:') ? fileURLToPath(ouvertes[0]) : ouvertes[0], pageEleve);
-      assert.match(await p.eval(ed, 'return document.getElementById("etat").textContent'), /^Page créée : .*animaux\.htm$/);
+      // (the handler may have run before the page has its answer)
+      await attendreQue(() => p.eval(ed, 'return document.getElementById("etat").textContent'), (t) => /^Page créée : .*animaux\.htm$/.test(t), 'statut de la page créée');
 
       const nav = await lancerNavigateur();
       try {
