@@ -175,8 +175,9 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
     amenagerApparence();
   }
 
-  // The tabs and their fields are built when first needed (the dialog
-  // opened, its fields filled or read), not while the editor starts.
+  // The tabs and their fields are built once the window has painted, or
+  // sooner when first needed (the dialog opened, its fields filled or read):
+  // not while the editor starts.
   let construite = false;
   function construire() {
     if (construite) return;
@@ -435,6 +436,7 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
     doc.body.append(voile);
     doc.querySelector('.barre')?.append(blocBarre);
     remplirLangues();
+    fenetre.requestAnimationFrame?.(() => fenetre.requestAnimationFrame(() => fenetre.setTimeout(construire, 0)));
   }
 
   return {
