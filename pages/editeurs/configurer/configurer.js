@@ -175,13 +175,25 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
     amenagerApparence();
   }
 
+  // The tabs and their fields are built once the window has painted, or
+  // sooner when first needed (the dialog opened, its fields filled or read):
+  // not while the editor starts.
+  let construite = false;
+  function construire() {
+    if (construite) return;
+    construite = true;
+    construireConfig();
+  }
+
   function remplirChamps() {
+    construire();
     for (const c of champs) c.set(lireValeur(fenetre.M, c.src, c.cle));
     for (const c of champs) if (c.bool) c.controle.dispatchEvent(new fenetre.Event('change'));
     apparence?.remplie();
   }
 
   function appliquerChamps(cible = fenetre.M) {
+    construire();
     for (const c of champs) ecrireValeur(cible, c.src, c.cle, c.get(), c.bool);
   }
 
@@ -189,6 +201,7 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
 
   let ongletCourant = 0;
   function montrerOnglet(i, focus = false) {
+    construire();
     ongletCourant = i;
     [...liste.children].forEach((tab, k) => {
       tab.setAttribute('aria-selected', k === i ? 'true' : 'false');
@@ -422,8 +435,8 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
   function installer() {
     doc.body.append(voile);
     doc.querySelector('.barre')?.append(blocBarre);
-    construireConfig();
     remplirLangues();
+    fenetre.requestAnimationFrame?.(() => fenetre.requestAnimationFrame(() => fenetre.setTimeout(construire, 0)));
   }
 
   return {
