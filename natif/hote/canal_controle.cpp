@@ -243,14 +243,32 @@ void executer_ordre(const json& o) {
     if (chemins.empty()) return;
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     if (gtk_file_chooser_get_action(fc) == GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER) {
+      // Not before the chooser has settled on the folder it opened on (the
+      // same over a few looks), as a user sees it first: GTK's path bar
+      // aborts the program when its folder changes while the icons of its
+      // previous buttons are still being looked up.
       const std::string dossier = chemins.front();
-      gtk_file_chooser_set_filename(fc, dossier.c_str());
+      auto vu = std::make_shared<std::pair<std::string, int>>("", 0);  // folder, looks alike
       attendre_etat(
-          d, "dossier " + dossier,
-          [dossier](GtkWidget* w) {
-            return texte_glib(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(w))) == dossier;
+          d, "dossier affiché",
+          [vu](GtkWidget* w) {
+            const std::string courant =
+                texte_glib(gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(w)));
+            if (courant.empty() || courant != vu->first) {
+              *vu = {courant, 0};
+              return false;
+            }
+            return ++vu->second >= 3;
           },
-          accepter);
+          [dossier](GtkWidget* w) {
+            gtk_file_chooser_set_filename(GTK_FILE_CHOOSER(w), dossier.c_str());
+            attendre_etat(
+                w, "dossier " + dossier,
+                [dossier](GtkWidget* x) {
+                  return texte_glib(gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(x))) == dossier;
+                },
+                accepter);
+          });
       return;
     }
     gtk_file_chooser_unselect_all(fc);
