@@ -1,11 +1,13 @@
-// Build step of the engine: the esbuild plugin that puts the template store
-// into the bundle that carries the engine (pont-api.js, web/construire.mjs),
-// and the file of the store that the pages fetch when first needed.
+// Build steps of the engine for the bundle that carries it (pont-api.js,
+// web/construire.mjs): the esbuild plugins that put the template store into
+// it and leave its XML reader out, and the file of the store that the pages
+// fetch when first needed.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { DOSSIERS_MAGASIN, MAGASIN_DEMARRAGE, lireMagasinDepuisDisque } from './magasin-disque.mjs';
 import { FICHIER_MAGASIN } from './magasin-differe.mjs';
+import { creerDefauts, CFG_DEFAUT } from './defauts.mjs';
 
 const ICI = fileURLToPath(new URL('.', import.meta.url));
 
@@ -46,6 +48,35 @@ export function pluginMagasin() {
           resolveDir: ICI,
         };
       });
+    },
+  };
+}
+
+// esbuild plugin: the XML reader becomes the one fetched from its own script
+// (lecteur-xml-differe.mjs, the script built from lecteur-xml.mjs), and the
+// shipped settings defaults come already read, so that a page makes a new
+// exercise without that script.
+export function pluginLecteurXml() {
+  return {
+    name: 'qb-lecteur-xml',
+    setup(build) {
+      build.onLoad({ filter: /[\\/]moteur[\\/]lecteur-xml\.mjs$/ }, () => ({
+        contents: [
+          "import { creerLecteurXmlDiffere, FICHIER_LECTEUR_XML, LecteurXmlAbsent } from './lecteur-xml-differe.mjs';",
+          'const script = globalThis.document?.currentScript?.src;',
+          'export const { DOMParser, chargerLecteurXml, lecteurXmlPret } = creerLecteurXmlDiffere(',
+          '  () => new URL(FICHIER_LECTEUR_XML, script || globalThis.location.href).href,',
+          ');',
+          'export { LecteurXmlAbsent };',
+          '',
+        ].join('\n'),
+        loader: 'js',
+        resolveDir: ICI,
+      }));
+      build.onLoad({ filter: /[\\/]moteur[\\/]cfg-livree\.mjs$/ }, () => ({
+        contents: `export const CFG_LIVREE = ${JSON.stringify(JSON.stringify(creerDefauts().lireCfg(CFG_DEFAUT)))};\n`,
+        loader: 'js',
+      }));
     },
   };
 }

@@ -4,6 +4,8 @@
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
 import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encodages.mjs';
 import { sectionDuType } from './catalogue.mjs';
+import { LecteurXmlAbsent, lecteurXmlPret } from './lecteur-xml.mjs';
+import { CFG_LIVREE } from './cfg-livree.mjs';
 
 export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
 export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
@@ -99,16 +101,19 @@ export function creerDefauts(fs = fsParDefaut) {
     return sections;
   }
 
+  // A file that cannot be read gives its error; a reader not loaded yet is
+  // no fault of the file, and is thrown again.
   function lireCfgSur(chemin) {
     try {
       return lireCfg(chemin);
     } catch (e) {
+      if (e instanceof LecteurXmlAbsent) throw e;
       return { erreur: e && e.message ? e.message : String(e) };
     }
   }
 
   function cfgParDefaut() {
-    const cfg = lireCfg(CFG_DEFAUT);
+    const cfg = CFG_LIVREE && fs === fsParDefaut ? JSON.parse(CFG_LIVREE) : lireCfg(CFG_DEFAUT);
     cfg.global['include-next-ex'] = '0';
     cfg.global['include-contents'] = '0';
     cfg.global['include-back'] = '0';
@@ -116,10 +121,17 @@ export function creerDefauts(fs = fsParDefaut) {
     return cfg;
   }
 
+  const aUnFichierUtilisateur = () => !!cheminUtilisateur && cheminUtilisateur !== CFG_DEFAUT && fs.existsSync(cheminUtilisateur);
+
+  /** Whether reading the settings in force waits for the XML reader (a user's file not read yet). */
+  function cfgAttendLecteur() {
+    return !cache && !lecteurXmlPret() && aUnFichierUtilisateur();
+  }
+
   function cfgCourante() {
     if (cache) return cache;
     let cfg = null;
-    if (cheminUtilisateur && cheminUtilisateur !== CFG_DEFAUT && fs.existsSync(cheminUtilisateur)) {
+    if (aUnFichierUtilisateur()) {
       const lu = lireCfgSur(cheminUtilisateur);
       if (!lu.erreur) cfg = lu;
     }
@@ -170,6 +182,7 @@ export function creerDefauts(fs = fsParDefaut) {
     reglagesDefaut,
     cfgParDefaut,
     cfgCourante,
+    cfgAttendLecteur,
     texteCfg,
     AJOUTS_DEFAUT,
     SECTIONS,

@@ -1,7 +1,7 @@
 // Bytes to text and XML, and the escaping used by the Hot Potatoes XML files.
 // Exercise and settings files reach the engine as bytes: every decision about
 // their encoding is taken here.
-import { DOMParser } from '@xmldom/xmldom';
+import { DOMParser } from './lecteur-xml.mjs';
 import { Buffer } from 'buffer';
 
 // Windows-1252 characters of bytes 0x80-0x9F. The five bytes that code page

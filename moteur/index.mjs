@@ -7,6 +7,7 @@ export * from './communs.mjs';
 export * from './enveloppe.mjs';
 export { fsVirtuel, fsVirtuel as fs, creerFsVirtuel, PREFIXE_STOCKAGE } from './fs-virtuel.mjs';
 export { MAGASIN_MODELES, chargerMagasin } from './magasin.mjs';
+export { chargerLecteurXml } from './lecteur-xml.mjs';
 export {
   Defauts, creerDefauts, sectionDuType, AJOUTS_DEFAUT, SECTIONS, CFG_DEFAUT, CFG_UTILISATEUR, TAILLE_MAX_CFG,
 } from './defauts.mjs';

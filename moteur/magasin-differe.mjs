@@ -5,6 +5,8 @@
 // they are needed. Until then a read of one of them fails loudly: a caller must
 // await `chargerMagasin()` first (the bridge does, before every page it makes).
 
+import { chargementUnique } from './differe.mjs';
+
 /** The file, beside the bridge's script, that holds the rest of the store. */
 export const FICHIER_MAGASIN = 'magasin-modeles.json';
 
@@ -22,24 +24,18 @@ async function lireJson(adresse) {
 export function creerMagasinDiffere(demarrage, attendus, adresse, lire = lireJson) {
   const magasin = { ...demarrage };
   const restants = new Set(attendus);
-  let promesse = null;
-  function chargerMagasin() {
-    if (restants.size === 0) return Promise.resolve(magasin);
-    promesse ??= (async () => {
-      const table = await lire(adresse());
-      const manquants = [...restants].filter((c) => typeof table?.[c] !== 'string');
-      if (manquants.length) throw new Error(`fichiers absents : ${manquants.join(', ')}`);
-      // only the expected files: the ones already present stay as they are
-      for (const c of restants) magasin[c] = table[c];
-      restants.clear();
-      Object.freeze(magasin);
-      return magasin;
-    })().catch((e) => {
-      // a later call tries again
-      promesse = null;
-      throw new Error(`Les modèles de page n'ont pas pu être chargés : ${e?.message ?? e}`);
-    });
-    return promesse;
+  const charger = chargementUnique(async () => {
+    const table = await lire(adresse());
+    const manquants = [...restants].filter((c) => typeof table?.[c] !== 'string');
+    if (manquants.length) throw new Error(`fichiers absents : ${manquants.join(', ')}`);
+    // only the expected files: the ones already present stay as they are
+    for (const c of restants) magasin[c] = table[c];
+    restants.clear();
+    Object.freeze(magasin);
+  }, 'Les modèles de page');
+  async function chargerMagasin() {
+    if (restants.size > 0) await charger();
+    return magasin;
   }
   return { MAGASIN_MODELES: magasin, chargerMagasin, enAttente: (chemin) => restants.has(chemin) };
 }

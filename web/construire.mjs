@@ -8,7 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin, ecrireMagasinDiffere } from '../moteur/construire.mjs';
+import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
@@ -26,9 +26,10 @@ const travail = join(racine, 'web', '.genere-travail');
 export const PAQUETS = [
   // The page-side engine with the part of the template store needed from the
   // start, and the native bridge (hp, qbMoteur), loaded by every program page;
-  // the rest of the store is fetched from its own file (step below) when
-  // first needed.
-  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin()] },
+  // the rest of the store is fetched from its own file (step below), and the
+  // XML reader from its own script (next bundle), when first needed.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml()] },
+  { installer: ['moteur/lecteur-xml.mjs', 'installerLecteurXml'], fichier: 'lecteur-xml.js' },
   // The scripts of every page's head: interface language, mode, icons.
   { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
   { installer: ['pages/interface/mode.js', 'installerMode'], fichier: 'mode.js' },

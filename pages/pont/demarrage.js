@@ -60,7 +60,7 @@ export function demarrerPont(fenetre, moteur = {}) {
     fenetre.__qbMenu = (canal, ...args) => { appelerEcouteurs(ecouteursMenu, canal, args); };
     fenetre.qbMoteur = {
       TYPES: moteur.TYPES, CATALOGUE: moteur.CATALOGUE, Maj: moteur.Maj, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA, Fiches: moteur.Fiches,
-      chargerMagasin: moteur.chargerMagasin,
+      chargerMagasin: moteur.chargerMagasin, chargerLecteurXml: moteur.chargerLecteurXml,
     };
   }
 

@@ -4,12 +4,16 @@
 import { nomBase, versBase64, depuisBase64, texteEchec } from './aides.js';
 
 export function creerExercices({ invoquer, acces, T, info }) {
-  const { entree, nomParDefaut, mediasNatifs, imageDe, pageDe, cites, baseDe } = acces;
+  const { entree, nomParDefaut, mediasNatifs, imageDe, pageDe, cites, baseDe, lecteurPret, reglagesPrets } = acces;
   const exercices = {
-    async modeleVide(type) { return entree(type).modeleVide(); },
+    async modeleVide(type) {
+      await reglagesPrets();
+      return entree(type).modeleVide();
+    },
     async lire(type, chemin) {
       try {
         const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
+        await lecteurPret();
         return { modele: entree(type).lire(octets), chemin };
       } catch (e) {
         return { erreur: T("Impossible d'ouvrir « {0} » : {1}", nomBase(chemin), texteEchec(e)) };

@@ -4,7 +4,8 @@
 // that it runs the same in the pages and in tests:
 //   moteur = { TYPES, Defauts, IA, fs, mediasCites, LISTE, textesEleves,
 //              nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif,
-//              imageJmmPourNatif, Kozt, Maj, chargerMagasin }   (see moteur-pages.js)
+//              imageJmmPourNatif, Kozt, Maj, chargerMagasin,
+//              chargerLecteurXml }   (see moteur-pages.js)
 import { accesMoteur } from './moteur-acces.js';
 import { creerFenetres } from './fenetres.js';
 import { creerRecents } from './recents.js';
@@ -32,6 +33,6 @@ export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] 
     ...creerMaj(deps),
     ...messages,
   };
-  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer, modelesPrets: acces.modelesPrets });
+  hp.kozt = creerKozt({ ...deps, integrer: acces.integrer, modelesPrets: acces.modelesPrets, lecteurPret: acces.lecteurPret });
   return hp;
 }

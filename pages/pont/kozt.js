@@ -9,7 +9,9 @@ const UNITE = typeCatalogue('kozt');
 const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 
-export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer, modelesPrets = async () => {} }) {
+export function creerKozt({
+  invoquer, moteur = {}, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
+}) {
   let uniteCourante = null;
   const K = () => exiger(moteur, 'Kozt');
 
@@ -65,6 +67,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer, m
       try {
         const c = chemin || (await invoquer('kozt_choisir_unite'));
         if (!c) return null;
+        await lecteurPret();
         const r = await exiger(K(), 'ouvrir')(c, outilsKozt);
         uniteCourante = c;
         return r;
@@ -78,6 +81,7 @@ export function creerKozt({ invoquer, moteur = {}, T, fenetre, info, integrer, m
       return (Array.isArray(liste) ? liste : []).map((fichier) => ({ fichier, titre: '' }));
     },
     async infos(unite) {
+      await lecteurPret();
       return exiger(K(), 'infos')(unite?.exercices, outilsKozt, uniteCourante);
     },
     async racine(unite) {

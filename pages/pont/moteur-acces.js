@@ -13,8 +13,13 @@ export function accesMoteur(moteur = {}) {
   };
   const nomParDefaut = (titre) => exiger(moteur, 'nomParDefaut')(titre);
   const integrer = (html) => exiger(moteur, 'integrerPlayer')(html);
-  // The pages fetch most of the template store the first time it is needed.
+  // The pages fetch the XML reader and most of the template store the first
+  // time they are needed.
+  const lecteurPret = async () => {
+    if (typeof moteur.chargerLecteurXml === 'function') await moteur.chargerLecteurXml();
+  };
   const modelesPrets = async () => {
+    await lecteurPret();
     if (typeof moteur.chargerMagasin === 'function') await moteur.chargerMagasin();
   };
   return {
@@ -22,6 +27,12 @@ export function accesMoteur(moteur = {}) {
     entree,
     nomParDefaut,
     integrer,
+    /** Resolves once exercise and settings files can be read. */
+    lecteurPret,
+    /** Resolves once the settings in force can be read (before an empty model). */
+    reglagesPrets: async () => {
+      if (moteur.Defauts?.cfgAttendLecteur?.()) await lecteurPret();
+    },
     /** Resolves once page templates can be read (before `integrer` or an engine call that makes pages). */
     modelesPrets,
     typeDuFichier: (chemin, octets) => exiger(moteur, 'typeDuFichier')(chemin, octets),

@@ -11,6 +11,9 @@
 //   chargerMagasin resolves once the whole template store is fetched: page
 //                  templates, student languages and SCORM script are read
 //                  only after it
+//   chargerLecteurXml  resolves once the XML reader is fetched: exercise and
+//                  settings files are read only after it (the shipped
+//                  defaults need it not)
 //   mediasCites    the media paths cited by a page
 //   LISTE, textesEleves   the student languages and their texts
 //   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
@@ -21,7 +24,7 @@
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 //   Fiches         the editors' worksheet builders, by type key
 import {
-  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, chargerMagasin,
+  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, chargerMagasin, chargerLecteurXml,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
 import { CONSTRUCTEURS } from '../editeurs/fiches/index.js';
@@ -45,6 +48,7 @@ export const moteurPages = {
   imageJmmPourNatif,
   Fiches: CONSTRUCTEURS,
   chargerMagasin,
+  chargerLecteurXml,
   Maj,
   Menu: { construireMenu, champActif },
 };

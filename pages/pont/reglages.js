@@ -15,6 +15,7 @@ export function creerReglages({ invoquer, moteur, acces }) {
       const chemin = await invoquer('choisir_fichier_cfg');
       if (!chemin) return null;
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
+      await acces.lecteurPret();
       fs().writeFileSync(CFG_CHARGE, octets);
       const cfg = defauts().lireCfg(CFG_CHARGE);
       return { chemin, sec: cfg[sectionCfg(type)], g: cfg.global };
@@ -25,6 +26,8 @@ export function creerReglages({ invoquer, moteur, acces }) {
       return exiger(moteur, 'textesEleves')(code, sectionCfg(type));
     },
     async cfgEnregistrer(type, sec, g, _affiche, sous) {
+      // the file in place is read first: its other sections are kept
+      await acces.lecteurPret();
       defauts().ecrireCfg(CFG_UTILISATEUR, sectionCfg(type), sec, g);
       const contenuB64 = versBase64(fs().readFileSync(CFG_UTILISATEUR));
       await invoquer('cfg_ecrire', { contenuB64 });

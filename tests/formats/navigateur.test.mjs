@@ -29,8 +29,9 @@ test('le corpus lu et réécrit dans la page', async () => {
   }));
   const natif = ['window.__QB_NATIF = {};'];
   const { resultats, erreurs } = await avecPage(navigateur, { url: base + 'editeur.html', scripts: natif }, async ({ page, erreurs: e }) => ({
-    resultats: await page.evaluate((liste) => {
-      const { TYPES: T, Buffer: B } = window.qbMoteur;
+    resultats: await page.evaluate(async (liste) => {
+      const { TYPES: T, Buffer: B, chargerLecteurXml } = window.qbMoteur;
+      await chargerLecteurXml();
       return liste.map(({ type, nom, b64 }) => {
         try {
           const modele = T[type].lire(B.from(b64, 'base64'));

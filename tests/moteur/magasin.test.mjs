@@ -204,3 +204,43 @@ test('les pages : le magasin en deux, la suite chargée une fois, un échec dit 
     assert.equal(lectures.length, 1);
   }
 });
+
+test('les pages : le lecteur XML chargé une fois, un échec dit et repris', async () => {
+  const { creerLecteurXmlDiffere, GLOBAL_LECTEUR_XML, LecteurXmlAbsent } = await import('../../moteur/lecteur-xml-differe.mjs');
+  const { DOMParser } = await import('@xmldom/xmldom');
+  const ECHEC = "Les outils de lecture XML n'ont pas pu être chargés : ";
+  const cas = [
+    // what running the script does, the error, or null when the reader loads
+    [(f) => { f[GLOBAL_LECTEUR_XML] = { DOMParser }; }, null],
+    [() => { throw new Error('qb://app/lecteur-xml.js : script introuvable'); }, `${ECHEC}qb://app/lecteur-xml.js : script introuvable`],
+    [() => {}, `${ECHEC}qb://app/lecteur-xml.js : analyseur absent`],
+    [(f) => { f[GLOBAL_LECTEUR_XML] = { DOMParser: 'x' }; }, `${ECHEC}qb://app/lecteur-xml.js : analyseur absent`],
+  ];
+  for (const [executer, erreur] of cas) {
+    const fenetre = {};
+    const executions = [];
+    const l = creerLecteurXmlDiffere(() => 'qb://app/lecteur-xml.js', fenetre, async (adresse, f) => {
+      executions.push(adresse);
+      await executer(f);
+    });
+    assert.equal(l.lecteurXmlPret(), false);
+    assert.throws(() => new l.DOMParser(), (e) => e instanceof LecteurXmlAbsent && e.message === 'lecteur XML pas encore chargé');
+    const [p1, p2] = [l.chargerLecteurXml(), l.chargerLecteurXml()];
+    if (erreur) {
+      await assert.rejects(p1, { message: erreur });
+      await assert.rejects(p2, { message: erreur });
+      assert.equal(executions.length, 1, 'one run for the calls made together');
+      assert.equal(l.lecteurXmlPret(), false);
+      assert.throws(() => new l.DOMParser(), LecteurXmlAbsent);
+      await assert.rejects(l.chargerLecteurXml());
+      assert.equal(executions.length, 2, 'a later call tries again');
+      continue;
+    }
+    await Promise.all([p1, p2]);
+    assert.deepEqual(executions, ['qb://app/lecteur-xml.js']);
+    assert.equal(GLOBAL_LECTEUR_XML in fenetre, false, 'the handover property is removed');
+    assert.equal(new l.DOMParser().parseFromString('<a>b</a>', 'text/xml').documentElement.textContent, 'b');
+    await l.chargerLecteurXml();
+    assert.equal(executions.length, 1);
+  }
+});

@@ -33,7 +33,7 @@ test('avec le global natif, hp, __qbMenu et qbMoteur sont publiés et la navigat
   assert.equal(typeof fenetre.__qbMenu, 'function');
   assert.deepEqual(fenetre.qbMoteur, {
     TYPES: moteur.TYPES, CATALOGUE: moteur.CATALOGUE, Maj: moteur.Maj, Defauts: moteur.Defauts, Buffer: moteur.Buffer, IA: moteur.IA, Fiches: moteur.Fiches,
-    chargerMagasin: moteur.chargerMagasin,
+    chargerMagasin: moteur.chargerMagasin, chargerLecteurXml: moteur.chargerLecteurXml,
   });
   assert.deepEqual(ecouteurs.map(([type]) => type), ['keydown', 'mousedown', 'mouseup', 'contextmenu', 'DOMContentLoaded']);
 });

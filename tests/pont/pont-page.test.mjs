@@ -52,7 +52,7 @@ test('le bundle réel publie hp, __qbMenu et qbMoteur avec le global natif, rien
       hp: typeof window.hp, menu: typeof window.__qbMenu, moteur: Object.keys(window.qbMoteur).sort(),
       buffer: typeof window.qbMoteur.Buffer?.from, version: await window.hp.version(),
     }));
-    assert.deepEqual(r, { hp: 'object', menu: 'function', moteur: ['Buffer', 'CATALOGUE', 'Defauts', 'Fiches', 'IA', 'Maj', 'TYPES', 'chargerMagasin'], buffer: 'function', version: '0.24.0-beta-1' });
+    assert.deepEqual(r, { hp: 'object', menu: 'function', moteur: ['Buffer', 'CATALOGUE', 'Defauts', 'Fiches', 'IA', 'Maj', 'TYPES', 'chargerLecteurXml', 'chargerMagasin'], buffer: 'function', version: '0.24.0-beta-1' });
     assert.deepEqual(erreurs, []);
   });
   await avecPage(env.reelle, { natif: null, fichier: '/d/a.jqz' }, async (page, { erreurs }) => {
