@@ -57,6 +57,8 @@ test('créer un trou autour de la sélection, retirer celui du curseur ; les mes
     // no selection: the message, nothing changes
     await choisir(page, 4, 4);
     await page.click('#b-trou');
+    // (the message reaches the native side a moment after the click)
+    await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
     assert.deepEqual((await etatNatif(page)).infos, ['Sélectionnez d\'abord le mot à transformer en trou dans le texte.']);
     await choisir(page, 4, 7);
     await page.click('#b-trou');
@@ -75,6 +77,7 @@ test('créer un trou autour de la sélection, retirer celui du curseur ; les mes
     assert.deepEqual(await selection(page), [7, 7]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '0 trou(s)');
     await page.click('#b-retirer');
+    await page.waitForFunction(() => window.__qbEssai.infos.length === 2);
     assert.equal((await etatNatif(page)).infos.at(-1), 'Placez le curseur dans un trou [[...]] pour le retirer.');
     assert.equal(await page.evaluate(() => M.texte), 'The cat is here.');
   });
