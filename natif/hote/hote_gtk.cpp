@@ -479,8 +479,8 @@ struct Gtk {
         &h, nullptr);
   }
 
-  // Only a spare whose empty page is loaded is taken: a window must never
-  // see that page's load end after its own began.
+  // Whether the spare's empty page has loaded: a window that takes it before
+  // then waits for that load to end (attendre_reserve below).
   static void sur_reserve_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer p) {
     auto& h = *static_cast<HoteGtk*>(p);
     if (evenement == WEBKIT_LOAD_FINISHED && h.reserve_ == vue) h.reserve_chargee_ = true;

@@ -258,19 +258,21 @@ export class Programme {
     );
   }
 
-  async geometrie(fenetre) {
+  // An order answered under its own key, matched by its id.
+  async demander(cle, valeur) {
     const id = this.prochainId++;
-    const attente = this.attendre((e) => 'geometrie' in e && e.id === id);
-    this.envoyer({ geometrie: fenetre, id });
-    return (await attente).geometrie;
+    const attente = this.attendre((e) => cle in e && e.id === id);
+    this.envoyer({ [cle]: valeur, id });
+    return (await attente)[cle];
+  }
+
+  geometrie(fenetre) {
+    return this.demander('geometrie', fenetre);
   }
 
   /** The spare web view: "aucune", "en_cours" (starting) or "prete". */
-  async reserve() {
-    const id = this.prochainId++;
-    const attente = this.attendre((e) => 'reserve' in e && e.id === id);
-    this.envoyer({ reserve: true, id });
-    return (await attente).reserve;
+  reserve() {
+    return this.demander('reserve', true);
   }
 
   async etatDialogue() {
