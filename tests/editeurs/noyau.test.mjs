@@ -125,6 +125,7 @@ test('listes : ajouter après la sélection, supprimer, monter et descendre', ()
 });
 
 test('barre latérale : les outils du catalogue, le courant « en cours », les autres dans une nouvelle fenêtre', () => {
+  // (letter, colour, picture and description: the catalogue's, the one wording of the home window too)
   const entrees = entreesOutils('jmatch', T);
   assert.deepEqual(entrees.map((e) => e.type), [...OUTILS_CATALOGUE.map((t) => t.cle), 'kozt']);
   assert.deepEqual(entrees.map((e) => e.lettre).join(''), 'MQCXWPTSK');
@@ -134,11 +135,11 @@ test('barre latérale : les outils du catalogue, le courant « en cours », les 
   assert.equal(quiz.detail, "Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle(quiz.nom, quiz.detail), "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(entrees.find((e) => e.type === 'kozt').detail,
-    "Assembler plusieurs exercices en une unité — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
+    "Assembler plusieurs exercices en une unité : sommaire, boutons « Suivant », suivi des élèves, paquet SCORM — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle('Manuel', ''), 'Manuel');
   assert.deepEqual(entrees.find((e) => e.type === 'jmm'), {
     type: 'jmm', nom: 'QMap', genre: 'outil', lettre: 'P', couleur: '#8d57c2', image: 'module-qmm.png',
-    detail: "Image à zones — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", courant: false,
+    detail: "Image interactive à zones — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", courant: false,
   });
 });
 
