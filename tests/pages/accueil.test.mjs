@@ -22,7 +22,7 @@ after(async () => {
 });
 
 const ACCUEIL = () => `${serveur.url}accueil.html`;
-const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
+const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
 
 // `corps(o)` with the home page and the stand-in, once its script has drawn
 // the tiles; `o.console` gathers the page's console errors.
