@@ -14,6 +14,7 @@ const VARIANTE = /^[A-Za-z0-9_]+$/;
 const MARQUEUR = /^[a-z][a-z0-9-]*$/;
 const LETTRE = /^[A-Z]$/;
 const COULEUR = /^#[0-9a-f]{6}$/;
+const GLYPHE = /^[a-z0-9]+(-[a-z0-9]+)*$/;
 const FORMAT = /^[a-z0-9]+$/;
 const CLE_REGLAGE = /^[a-z0-9][a-z0-9_.-]*$/;
 const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix|choix:[a-z0-9-]+(,[a-z0-9-]+)*)$/;
@@ -92,6 +93,7 @@ export function verifierCatalogue(catalogue) {
     exiger('description', (v) => estTexte(v) && v.trim() === v);
     exiger('lettre', (v) => estTexte(v, LETTRE));
     exiger('couleur', (v) => estTexte(v, COULEUR));
+    exiger('glyphe', (v) => estTexte(v, GLYPHE));
     exiger('extensions', (v) => estListe(v, EXTENSION));
     exiger('filtre', (v) => estTexte(v));
     exiger('page', (v) => estTexte(v, PAGE));
@@ -105,6 +107,7 @@ export function verifierCatalogue(catalogue) {
       description: t.description,
       lettre: t.lettre,
       couleur: t.couleur,
+      glyphe: t.glyphe,
       extensions: Object.freeze([...t.extensions]),
       filtre: t.filtre,
       page: t.page,

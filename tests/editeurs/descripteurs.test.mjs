@@ -15,6 +15,7 @@ import {
 } from '../../pages/editeurs/noyau/descripteur.js';
 import { FICHES } from '../../pages/editeurs/fiches/index.js';
 import { modulesEditeurs, scriptsEnLigne } from '../../web/construire.mjs';
+import { tableIcones } from '../../web/icones-lucide.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const DESCRIPTEURS = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.map(async (t) => [
@@ -36,6 +37,8 @@ test('chaque outil du catalogue a son descripteur : son entrée du catalogue et 
     // the AI prompt is there, empty until it is written
     assert.equal(d.invite, '', t.cle);
   }
+  // the glyph of each picture is one of the icon package's
+  assert.doesNotThrow(() => tableIcones(undefined, CATALOGUE.types.map((t) => t.glyphe)));
   // the unit builder has an editor page but no tool descriptor
   assert.throws(() => descripteurOutil('kozt', {}), /« kozt » n'est pas un outil du catalogue/);
 });

@@ -128,6 +128,7 @@ const MAL_FORMES = [
   ['lettre absente', changer((c, t) => delete t('kozt').lettre), 'type « kozt » : champ « lettre » manquant ou invalide', false],
   ['deux lettres', changer((c, t) => { t('jquiz').lettre = 'QQ'; }), 'type « jquiz » : champ « lettre » manquant ou invalide', false],
   ['couleur nommée', changer((c, t) => { t('jquiz').couleur = 'yellow'; }), 'type « jquiz » : champ « couleur » manquant ou invalide', false],
+  ['glyphe absent', changer((c, t) => delete t('jtl').glyphe), 'type « jtl » : champ « glyphe » manquant ou invalide', false],
   ['format du menu en double', changer((c, t) => { t('jmix').creer[1].format = 'standard'; }),
     'type « jmix » : champ « creer » manquant ou invalide', false],
   ['raccourci du menu en minuscule', changer((c, t) => { t('jmix').creer[1].touche = 'd'; }),
