@@ -7,6 +7,6 @@ import { monter } from './vue.js';
 
 export default descripteurOutil('jcloze', {
   statut: QC.statut,
-  verifier: (modele, T) => QC.verifier(modele, T),
+  verifier: QC.verifier,
   monter,
 });

@@ -8,7 +8,7 @@ import { monter } from './vue.js';
 
 export default descripteurOutil('jmatch', {
   statut: QM.statut,
-  verifier: (modele, T) => QM.verifier(modele, T),
+  verifier: QM.verifier,
   monter,
   editeurPour: (modele) => (QM.estQmap(modele) ? 'jmm' : null),
 });

@@ -8,6 +8,6 @@ import { monter } from './vue.js';
 
 export default descripteurOutil('jmix', {
   statut: (modele, T, { selection = 0 } = {}) => QX.statut(modele, selection, T),
-  verifier: (modele, T) => QX.verifier(modele, T),
+  verifier: QX.verifier,
   monter,
 });

@@ -8,6 +8,6 @@ import { monter } from './vue.js';
 
 export default descripteurOutil('jmm', {
   statut: QP.statut,
-  verifier: (modele, T) => QP.verifier(modele, T),
+  verifier: QP.verifier,
   monter,
 });

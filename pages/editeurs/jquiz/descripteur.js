@@ -7,6 +7,6 @@ import { monter } from './vue.js';
 
 export default descripteurOutil('jquiz', {
   statut: QQ.statut,
-  verifier: (modele, T) => QQ.verifier(modele, T),
+  verifier: QQ.verifier,
   monter,
 });
