@@ -145,7 +145,7 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
       stockee: 'es', lang: 'es', langue: 'es', rubrique: 'Ensamblar', description: 'Asociar, ordenar',
       kozt: 'The Kozt', mode: 'Tema claro — haga clic para cambiar', manuel: 'Manual',
       bulle: 'Idioma de la interfaz / Interface language',
-      version: 'Versión 0.24.0 (beta) — QMatch y variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
+      version: 'Versión 0.24.0 (beta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
     });
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'es' }]);
     assert.deepEqual(o.erreurs, []);
