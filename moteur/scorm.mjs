@@ -13,9 +13,17 @@ export function pontScorm2004() {
 
 const encodeur = new TextEncoder();
 
-/** "&", "<", ">", '"' and "'" as entities; a missing value is the empty text. */
+// What XML 1.0 cannot hold: the controls other than tab, line feed and
+// carriage return, U+FFFE, U+FFFF and lone surrogates.
+const INTERDITS_XML = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/**
+ * "&", "<", ">", '"' and "'" as entities, the characters XML cannot hold left
+ * out (as the native writer does); a missing value is the empty text.
+ */
 export function echapperXml(texte) {
   return String(texte ?? '')
+    .replace(INTERDITS_XML, '')
     .replace(/&/g, '&amp;')
     .replace(/</g, '&lt;')
     .replace(/>/g, '&gt;')
@@ -90,7 +98,8 @@ function item(e, n, titre) {
 const texte = (lignes) => `${lignes.join('\n')}\n`;
 
 function manifesteExercice(e, titre, nomPage, medias) {
-  const t = echapperXml(String(titre ?? '') || 'Exercice');
+  // A title with nothing left once the characters XML cannot hold are gone is "Exercice" too.
+  const t = echapperXml(titre) || 'Exercice';
   const h = echapperXml(nomPage);
   return texte([
     ...entete(e, identifiant(titre, nomPage)),
@@ -127,14 +136,14 @@ export function manifesteScormUnite(titre, pages, medias, version) {
   const e = versionDe(version);
   const liste = pages || [];
   const fichiers = medias || [];
-  const t = echapperXml(String(titre ?? '') || 'Unit');
+  const t = echapperXml(titre) || 'Unit';
   const lignes = [
     ...entete(e, identifiant(titre, liste.map((p) => String(p.nom ?? '')).join('|'))),
     '  <organizations default="ORG-1">',
     '    <organization identifier="ORG-1">',
     `      <title>${t}</title>`,
   ];
-  liste.forEach((p, i) => lignes.push(...item(e, i + 1, echapperXml(String(p.titre ?? '') || p.nom))));
+  liste.forEach((p, i) => lignes.push(...item(e, i + 1, echapperXml(p.titre) || echapperXml(p.nom))));
   lignes.push('    </organization>', '  </organizations>', '  <resources>');
   liste.forEach((p, i) => {
     const h = echapperXml(p.nom);

@@ -46,7 +46,10 @@ char minuscule_ascii(char c) {
 
 std::string manifeste(const Version& v, std::string_view titre, std::string_view page,
                       const std::vector<std::string>& medias) {
-  const std::string t = echapper_xml(titre.empty() ? std::string_view("Exercice") : titre);
+  // A title with nothing left once the characters XML cannot hold are gone
+  // is shown as "Exercice" too.
+  std::string t = echapper_xml(titre);
+  if (t.empty()) t = "Exercice";
   const std::string h = echapper_xml(page);
   std::string s;
   auto ligne = [&s](std::initializer_list<std::string_view> morceaux) {
@@ -88,7 +91,7 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
 }  // namespace
 
 std::string echapper_xml(std::string_view texte) {
-  return echapper_entites(texte, "&quot;", "&apos;");
+  return echapper_entites(sans_interdits_xml(texte), "&quot;", "&apos;");
 }
 
 std::string identifiant_manifeste(std::string_view titre, std::string_view page) {

@@ -118,6 +118,44 @@ test('manifeste d’unité : un item et une ressource par page, les médias en d
   assert.match(manifesteScormUnite('', PAGES, [], '1.2'), /<organization identifier="ORG-1">\n {6}<title>Unit<\/title>/);
 });
 
+// Characters that XML 1.0 forbids (Word's line break U+000B, U+0001, U+FFFE)
+// in the title and the media names.
+const INTERDITS = [
+  { titre: 'Ligne\u000Bsuivante\u0001 \uFFFE', page: 'p.htm', medias: ['images/a\u0001.png', 'sounds/b\u000B.mp3'], html: '' },
+  { titre: '\u0001', page: 'q.htm', medias: [], html: '' },
+];
+
+test('caractères interdits en XML : laissés de côté par les deux rédacteurs de manifestes, lus par xmllint', { skip: !xmllint && 'xmllint absent' }, () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-scorm-interdits-'));
+  try {
+    const textes = INTERDITS.flatMap((e) => [manifesteScorm12(e.titre, e.page, e.medias), manifesteScorm2004(e.titre, e.page, e.medias)]);
+    if (exportDisponible()) {
+      const natifs = scormNatif(INTERDITS);
+      INTERDITS.forEach((e, i) => {
+        assert.equal(natifs[i].manifeste12, textes[2 * i], `1.2 ${e.page} : le même texte que l’export natif`);
+        assert.equal(natifs[i].manifeste2004, textes[2 * i + 1], `2004 ${e.page}`);
+      });
+      textes.push(...natifs.flatMap((n) => [n.manifeste12, n.manifeste2004]));
+    }
+    textes.push(manifesteScormUnite('Unité\u000B\u0001', [{ nom: 'p.htm', titre: 'Page\u000B1' }], [], '2004'));
+    for (const t of textes) {
+      assert.doesNotMatch(t, /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/);
+      assert.match(t, /<title>(Lignesuivante |Exercice|Unité|Page1)<\/title>/);
+    }
+    const doc = lireXml(textes[0]);
+    assert.deepEqual(enfants(doc, 'file').map((f) => f.getAttribute('href')), ['p.htm', 'images/a.png', 'sounds/b.mp3']);
+    const fichiers = textes.map((t, i) => {
+      const f = join(dossier, `${i}.xml`);
+      writeFileSync(f, t);
+      return f;
+    });
+    const r = spawnSync('xmllint', ['--noout', ...fichiers], { encoding: 'utf8' });
+    assert.equal(r.status, 0, r.stderr);
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+});
+
 test('xmllint lit chaque manifeste comme du XML bien formé', { skip: !xmllint && 'xmllint absent' }, () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-scorm-xml-'));
   try {

@@ -91,7 +91,13 @@ describe('page bodies', () => {
     const ligne = (nom) => new RegExp(`^var ${nom} = .*;$`, 'm').exec(html)[0];
     const contexte = vm.createContext({});
     vm.runInContext(ligne('RightColour') + ligne('WrongColour'), contexte);
-    assert.deepEqual([contexte.RightColour, contexte.WrongColour], [couleur, '</script>']);
+    // Neither is a colour: each gives its default (moteur/valeurs-style.mjs).
+    assert.deepEqual([contexte.RightColour, contexte.WrongColour], ['#008000', '#ffd5d5']);
+    Object.assign(m.g, { 'link-color': 'Teal', 'vlink-color': '#A0B0C0' });
+    const couleurs = TYPES.jmatch.genererHtm(m);
+    const autre = vm.createContext({});
+    vm.runInContext(new RegExp('^var RightColour = .*;$', 'm').exec(couleurs)[0] + new RegExp('^var WrongColour = .*;$', 'm').exec(couleurs)[0], autre);
+    assert.deepEqual([autre.RightColour, autre.WrongColour], ['Teal', '#A0B0C0']);
   });
 
   test('an unknown format gives the list page and leaves the model alone; a missing template fails', () => {

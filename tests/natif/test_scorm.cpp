@@ -67,6 +67,22 @@ TEST(Scorm, IdentifiantEtEchappement) {
             "Tom &amp; &quot;Jerry&quot; &lt;&apos;x&apos;&gt;");
   EXPECT_EQ(echapper_xml("&amp;"), "&amp;amp;");
   EXPECT_EQ(echapper_xml("é"), "é");
+  // What XML cannot hold is left out (Word's line break U+000B, U+0001,
+  // U+FFFE); tab, line feed and carriage return stay.
+  EXPECT_EQ(echapper_xml("a\vb\x01" "c\x1F\xEF\xBF\xBE\t\n\r&"), "abc\t\n\r&amp;");
+}
+
+TEST(Scorm, ManifestesSansCaractereInterditEnXml) {
+  // A title and a medium's name holding characters XML forbids: both
+  // manifests leave them out (the identifier stays that of the raw title).
+  const std::string titre = "Ligne\vsuivante\x01";
+  for (const std::string& m : {manifeste_scorm12(titre, "p.htm", {"images/a\x01.png"}),
+                               manifeste_scorm2004(titre, "p.htm", {"images/a\x01.png"})}) {
+    EXPECT_NE(m.find("<title>Lignesuivante</title>"), std::string::npos) << m;
+    EXPECT_NE(m.find("<file href=\"images/a.png\"/>"), std::string::npos) << m;
+    EXPECT_NE(m.find(identifiant_manifeste(titre, "p.htm")), std::string::npos);
+    for (char c : m) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << m;
+  }
 }
 
 TEST(Scorm, PontAvantLaDerniereFinDeCorps) {
@@ -270,6 +286,7 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
       {{carte, "..\\carte.png", ""}, "", "..\\carte.png : nom de fichier refusé"},
       {{carte, "c:carte.png", ""}, "", "c:carte.png : nom de fichier refusé"},
       {{carte, "..", ""}, "", ".. : nom de fichier refusé"},
+      {{carte, "a\vb.png", ""}, "", "a\vb.png : nom de fichier refusé"},
       {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
        "",
        "ailleurs.mp3" + NON_CHOISI},
