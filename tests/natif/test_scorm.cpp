@@ -123,17 +123,31 @@ TEST(Scorm, Manifestes) {
                 "  </resources>\n"
                 "</manifest>\n");
 
-  // 2004: its own namespaces, schema version and attribute spelling, no mastery score.
+  // 2004: its own namespaces, schema version and attribute spelling, no mastery score:
+  // the item passes from the same score, declared as its primary objective's measure.
   const std::string m04 = manifeste_scorm2004("", "p.htm", {});
   const std::string id04 = identifiant_manifeste("", "p.htm");
   for (const std::string& attendu : std::vector<std::string>{
            "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"",
-           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"",
-           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd\">",
+           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"\n"
+           "  xmlns:imsss=\"http://www.imsglobal.org/xsd/imsss\"\n",
+           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd "
+           "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd\">",
            "<schemaversion>2004 4th Edition</schemaversion>",
+           "        <title>Exercice</title>\n"
+           "        <imsss:sequencing>\n"
+           "          <imsss:objectives>\n"
+           "            <imsss:primaryObjective objectiveID=\"PRIMARYOBJ\" "
+           "satisfiedByMeasure=\"true\">\n"
+           "              <imsss:minNormalizedMeasure>0.8</imsss:minNormalizedMeasure>\n"
+           "            </imsss:primaryObjective>\n"
+           "          </imsss:objectives>\n"
+           "        </imsss:sequencing>\n"
+           "      </item>\n",
            "adlcp:scormType=\"sco\" href=\"p.htm\">", "<title>Exercice</title>", id04}) {
     EXPECT_NE(m04.find(attendu), std::string::npos) << attendu;
   }
+  EXPECT_EQ(m12.find("imsss"), std::string::npos);
   EXPECT_EQ(m04.find("masteryscore"), std::string::npos);
   EXPECT_EQ(m04.find("scormtype"), std::string::npos);
 }
