@@ -36,6 +36,9 @@ const OUTILS = {
     preparer(modele, cours) {
       writeFileSync(join(cours, 'sons', 'cloche.wav'), wavSinus(0.2));
       modele.medias = [{ source: join(cours, 'sons', 'cloche.wav'), nom: 'cloche.wav', dossier: 'sounds' }];
+      // The save copied the sound beside the exercise, where the page cites it: it goes in once.
+      mkdirSync(join(cours, 'sounds'));
+      writeFileSync(join(cours, 'sounds', 'cloche.wav'), wavSinus(0.2));
       modele.paires[0].g += ' <a href="javascript:void(0);" onclick="play(\'sounds/cloche.wav\');">&#9658;</a>';
     },
     pret: (cadre) => cadre.waitForFunction(() => window.JsonEx && JsonEx.Ready === true),
@@ -54,8 +57,10 @@ const OUTILS = {
   jmm: {
     corpus: 'jmm',
     fichier: 'carte.jmt',
-    preparer(modele) {
+    preparer(modele, cours) {
       modele.jmmImage = { nom: 'carte.png', dataUrl: `data:image/png;base64,${imagePng().toString('base64')}` };
+      // The save wrote the picture beside the exercise, where the page cites it: it goes in once.
+      writeFileSync(join(cours, 'carte.png'), imagePng());
     },
     pret: (cadre) => cadre.waitForFunction(() => window.Zones && Zones.length > 0 && document.getElementById('Zone_0').style.width !== ''),
     async repondre(cadre, avantDernier) {
