@@ -51,6 +51,11 @@ export function injecterPont2004(html) {
   return i < 0 ? page + element : page.slice(0, i) + element + page.slice(i);
 }
 
+// The score from which an attempt passes, out of 100: the 1.2 item's
+// mastery score; a 2004 item declares it as its primary objective's
+// minimum normalized measure (the score scaled to 0..1).
+const SEUIL_REUSSITE = 80;
+
 // The header and metadata lines of a manifest of either version.
 const ENTETES = {
   '1.2': {
@@ -60,6 +65,7 @@ const ENTETES = {
     version: '1.2',
     attribut: 'adlcp:scormtype',
     maitrise: true,
+    sequencage: false,
   },
   2004: {
     xmlns: 'http://www.imsglobal.org/xsd/imscp_v1p1',
@@ -68,8 +74,11 @@ const ENTETES = {
     version: '2004 4th Edition',
     attribut: 'adlcp:scormType',
     maitrise: false,
+    sequencage: true,
   },
 };
+
+const IMSSS = 'http://www.imsglobal.org/xsd/imsss';
 
 function entete(e, id) {
   return [
@@ -77,8 +86,9 @@ function entete(e, id) {
     `<manifest identifier="${id}" version="1.0"`,
     `  xmlns="${e.xmlns}"`,
     `  xmlns:adlcp="${e.adlcp}"`,
+    ...(e.sequencage ? [`  xmlns:imsss="${IMSSS}"`] : []),
     '  xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"',
-    `  xsi:schemaLocation="${e.xmlns} ${e.schemas[0]} ${e.adlcp} ${e.schemas[1]}">`,
+    `  xsi:schemaLocation="${e.xmlns} ${e.schemas[0]} ${e.adlcp} ${e.schemas[1]}${e.sequencage ? ` ${IMSSS} imsss_v1p0.xsd` : ''}">`,
     '  <metadata>',
     '    <schema>ADL SCORM</schema>',
     `    <schemaversion>${e.version}</schemaversion>`,
@@ -86,11 +96,24 @@ function entete(e, id) {
   ];
 }
 
+// A 2004 item is satisfied by its score: passed from the same score as a
+// 1.2 item's mastery score.
+const SEQUENCAGE = [
+  '        <imsss:sequencing>',
+  '          <imsss:objectives>',
+  '            <imsss:primaryObjective objectiveID="PRIMARYOBJ" satisfiedByMeasure="true">',
+  `              <imsss:minNormalizedMeasure>${SEUIL_REUSSITE / 100}</imsss:minNormalizedMeasure>`,
+  '            </imsss:primaryObjective>',
+  '          </imsss:objectives>',
+  '        </imsss:sequencing>',
+];
+
 function item(e, n, titre) {
   return [
     `      <item identifier="ITEM-${n}" identifierref="RES-${n}" isvisible="true">`,
     `        <title>${titre}</title>`,
-    ...(e.maitrise ? ['        <adlcp:masteryscore>80</adlcp:masteryscore>'] : []),
+    ...(e.maitrise ? [`        <adlcp:masteryscore>${SEUIL_REUSSITE}</adlcp:masteryscore>`] : []),
+    ...(e.sequencage ? SEQUENCAGE : []),
     '      </item>',
   ];
 }

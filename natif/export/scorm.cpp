@@ -23,7 +23,20 @@ struct Version {
   std::string_view schemaversion;
   std::string_view attribut;  // the resource's SCORM type attribute
   bool maitrise;              // the item carries the mastery score
+  bool sequencage;            // the item is satisfied by its score (imsss)
 };
+
+// A 2004 item passes from the same score as a 1.2 item's mastery score
+// (80), declared as its primary objective's minimum normalized measure.
+constexpr std::string_view IMSSS = "http://www.imsglobal.org/xsd/imsss";
+constexpr std::string_view SEQUENCAGE =
+    "        <imsss:sequencing>\n"
+    "          <imsss:objectives>\n"
+    "            <imsss:primaryObjective objectiveID=\"PRIMARYOBJ\" satisfiedByMeasure=\"true\">\n"
+    "              <imsss:minNormalizedMeasure>0.8</imsss:minNormalizedMeasure>\n"
+    "            </imsss:primaryObjective>\n"
+    "          </imsss:objectives>\n"
+    "        </imsss:sequencing>\n";
 
 constexpr Version V12{"http://www.imsproject.org/xsd/imscp_rootv1p1p2",
                       "http://www.adlnet.org/xsd/adlcp_rootv1p2",
@@ -31,14 +44,16 @@ constexpr Version V12{"http://www.imsproject.org/xsd/imscp_rootv1p1p2",
                       "adlcp_rootv1p2.xsd",
                       "1.2",
                       "adlcp:scormtype",
-                      true};
+                      true,
+                      false};
 constexpr Version V2004{"http://www.imsglobal.org/xsd/imscp_v1p1",
                         "http://www.adlnet.org/xsd/adlcp_v1p3",
                         "imscp_v1p1.xsd",
                         "adlcp_v1p3.xsd",
                         "2004 4th Edition",
                         "adlcp:scormType",
-                        false};
+                        false,
+                        true};
 
 char minuscule_ascii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -61,8 +76,10 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"<manifest identifier=\"", id, "\" version=\"1.0\""});
   ligne({"  xmlns=\"", v.xmlns, "\""});
   ligne({"  xmlns:adlcp=\"", v.adlcp, "\""});
+  if (v.sequencage) ligne({"  xmlns:imsss=\"", IMSSS, "\""});
   ligne({"  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""});
   ligne({"  xsi:schemaLocation=\"", v.xmlns, " ", v.schema_cp, " ", v.adlcp, " ", v.schema_adlcp,
+         v.sequencage ? " " : "", v.sequencage ? IMSSS : "", v.sequencage ? " imsss_v1p0.xsd" : "",
          "\">"});
   ligne({"  <metadata>"});
   ligne({"    <schema>ADL SCORM</schema>"});
@@ -74,6 +91,7 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"      <item identifier=\"ITEM-1\" identifierref=\"RES-1\" isvisible=\"true\">"});
   ligne({"        <title>", t, "</title>"});
   if (v.maitrise) ligne({"        <adlcp:masteryscore>80</adlcp:masteryscore>"});
+  if (v.sequencage) s += SEQUENCAGE;
   ligne({"      </item>"});
   ligne({"    </organization>"});
   ligne({"  </organizations>"});

@@ -31,6 +31,11 @@ const EXERCICES = [
 
 const lireXml = (texte) => new DOMParser().parseFromString(texte, 'text/xml');
 const enfants = (noeud, nom) => Array.from(noeud.getElementsByTagName(nom));
+const IMSSS = 'http://www.imsglobal.org/xsd/imsss';
+// The passing score each item declares to a 2004 platform, as it reads it
+// (namespaces resolved): [satisfiedByMeasure, minNormalizedMeasure] per item.
+const seuils = (noeud) => Array.from(noeud.getElementsByTagNameNS(IMSSS, 'primaryObjective'))
+  .map((o) => [o.getAttribute('satisfiedByMeasure'), o.getElementsByTagNameNS(IMSSS, 'minNormalizedMeasure')[0]?.textContent]);
 
 test('un exercice : mêmes manifestes et même pont que l’export natif', { skip: !exportDisponible() && 'qb-export absent' }, () => {
   const natifs = scormNatif(EXERCICES);
@@ -59,6 +64,7 @@ test('un exercice : identifiant, titres, fichiers et version de chaque manifeste
       assert.equal(res.getAttribute('href'), e.page);
       assert.deepEqual(enfants(res, 'file').map((f) => f.getAttribute('href')), [e.page, ...e.medias]);
       assert.equal(enfants(doc, 'adlcp:masteryscore').map((m) => m.textContent).join(), version === '1.2' ? '80' : '');
+      assert.deepEqual(seuils(doc), version === '1.2' ? [] : [['true', '0.8']]);
     }
   }
 });
@@ -101,6 +107,7 @@ test('manifeste d’unité : un item et une ressource par page, les médias en d
     assert.deepEqual(items.map((i) => [i.getAttribute('identifier'), i.getAttribute('identifierref')]), [['ITEM-1', 'RES-1'], ['ITEM-2', 'RES-2']], nom);
     assert.deepEqual(items.map((i) => enfants(i, 'title')[0].textContent), ['Les verbes', 'sous/noms & co.htm'], nom);
     assert.deepEqual(items.map((i) => enfants(i, 'adlcp:masteryscore').map((m) => m.textContent).join()), [maitrise, maitrise], nom);
+    assert.deepEqual(items.map((i) => seuils(i)), maitrise ? [[], []] : [[['true', '0.8']], [['true', '0.8']]], nom);
     const ressources = enfants(doc, 'resource');
     const sco = ressources.filter((r) => r.getAttribute(attribut) === 'sco');
     assert.deepEqual(sco.map((r) => r.getAttribute('href')), ['verbes.htm', 'sous/noms & co.htm'], nom);
