@@ -53,7 +53,10 @@ test('hp porte chaque méthode que les pages appellent, et l’API d’unité', 
       }
     }
   })(join(RACINE, 'pages'));
-  assert.ok(appelees.size >= 30, [...appelees.keys()].join());
+  // the scan reads the home window, the editor core and a tool's own view
+  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil.html'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'pages/editeurs/jmm/vue.js']]) {
+    assert.equal(appelees.get(nom), fichier, nom);
+  }
   for (const [nom, fichier] of appelees) assert.ok(nom in hp, `hp.${nom} (${fichier})`);
   for (const [nom, valeur] of Object.entries(hp)) {
     if (nom !== 'kozt' && nom !== 'copierMoteurOral') assert.equal(typeof valeur, 'function', nom);
