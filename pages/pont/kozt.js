@@ -10,7 +10,7 @@ const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 
 export function creerKozt({
-  invoquer, moteur = {}, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
+  invoquer, moteur, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
 }) {
   let uniteCourante = null;
   const K = () => exiger(moteur, 'Kozt');
@@ -36,7 +36,7 @@ export function creerKozt({
   // the exercise rule for file names, with "unite" for a title that gives no name
   const nomUnite = (unite, ext) => {
     const titre = String(unite?.titre ?? '');
-    const nom = exiger(moteur, 'nomParDefaut')(titre);
+    const nom = moteur.nomParDefaut(titre);
     // letters always survive, so "exercice" from a title without that word is the empty-name fallback
     return `${nom === 'exercice' && !titre.includes('exercice') ? 'unite' : nom}.${ext}`;
   };

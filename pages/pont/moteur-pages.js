@@ -22,12 +22,12 @@
 //   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
 //   Menu           the editors' menu bar (construireMenu, champActif)
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
-//   Fiches         the editors' worksheet builders, by type key
+//   Fiches         the editors' worksheet builders (charger(key): a tool's builder and its check)
 import {
   Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, chargerMagasin, chargerLecteurXml,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
-import { CONSTRUCTEURS } from '../editeurs/fiches/index.js';
+import { FICHES } from '../editeurs/fiches/index.js';
 import * as Maj from '../../moteur/maj.mjs';
 import { construireMenu, champActif } from '../editeurs/menu/barre.js';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
@@ -46,9 +46,9 @@ export const moteurPages = {
   integrerPlayer,
   mediasPourNatif,
   imageJmmPourNatif,
-  Fiches: CONSTRUCTEURS,
   chargerMagasin,
   chargerLecteurXml,
+  Fiches: FICHES,
   Maj,
   Menu: { construireMenu, champActif },
 };

@@ -7,7 +7,7 @@ import { etatNatif } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, saisir } from './commun.mjs';
 
 let env;
-before(async () => { env = await preparer(); });
+before(async () => { env = await preparer({ essais: true }); });
 after(() => env?.fermer());
 
 const boite = (page, s) => page.$eval(s, (e) => {
@@ -23,7 +23,7 @@ test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur co
     assert.deepEqual(boutons[0], ['Accueil', "Accueil — Revenir à la page d'accueil de Quillamberton", null]);
     assert.deepEqual(boutons[1], ['QMatch', 'QMatch — Éditeur en cours', 'page']);
     assert.deepEqual(boutons[2], ['QQuiz', "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", null]);
-    assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jqz, .jmt, .jcl, .jmx, .jcw, .jtl ou .jsk');
+    assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jmt, .jqz, .jcl, .jmx, .jcw, .jtl ou .jsk');
     assert.deepEqual(await page.$$eval('#nav .nav-rubrique', (rs) => rs.map((r) => r.textContent)), ['Exercices', 'Assembler', 'Ressources']);
     assert.deepEqual(await page.$$eval('#nav .pastille', (ps) => ps.map((p) => [p.textContent, getComputedStyle(p).backgroundColor])).then((l) => l.slice(0, 2)),
       [['M', 'rgb(67, 176, 79)'], ['Q', 'rgb(240, 192, 48)']]);

@@ -2,7 +2,7 @@
 // version B has its questions and its choices in other orders.
 import {
   contexteFiche, melanger, estVide, texteImprimable, numeroter, fiche, nombreVersions, titreOu, consignesDe,
-} from './commun.js';
+} from '../fiches/commun.js';
 
 const U32_MAX = 4294967295;
 

@@ -8,7 +8,7 @@
 // Version B starts from the pairs in another order.
 import {
   contexteFiche, melanger, melangerSans, texteImprimable, titreOu, titreB, fiche, nombreVersions,
-} from './commun.js';
+} from '../fiches/commun.js';
 
 export const PAIRES_PAR_TABLEAU = 10;
 const FORMATS_CATEGORIES = ['jms', 'jmsv'];

@@ -5,7 +5,7 @@
 // drawn once, so versions A and B show the same questions, B in another order.
 import {
   contexteFiche, melanger, melangerSans, texteImprimable, numeroter, titreOu, titreB, fiche, nombreVersions,
-} from './commun.js';
+} from '../fiches/commun.js';
 
 export const SEPARATEUR_PARTIES = ' / ';
 

@@ -4,7 +4,7 @@
 import { decouper } from '../../../moteur/types/qcloze.mjs';
 import {
   contexteFiche, melanger, estVide, texteImprimable, numeroter, titreOu, titreB, fiche, nombreVersions,
-} from './commun.js';
+} from '../fiches/commun.js';
 
 /** What stands in the printed text where a gap was: a line to write on. */
 export const LIGNE_TROU = '__________';

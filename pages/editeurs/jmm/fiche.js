@@ -2,7 +2,7 @@
 // drawn for the version's zone order, so that the numbers on the picture and
 // the key agree. Version B numbers the zones in another order.
 import { zonesImage } from '../../../moteur/types/qmap.mjs';
-import { contexteFiche, melanger, texteImprimable, titreOu, consignesDe, fiche, nombreVersions } from './commun.js';
+import { contexteFiche, melanger, texteImprimable, titreOu, consignesDe, fiche, nombreVersions } from '../fiches/commun.js';
 
 export const COULEUR_CADRE = '#d02b2b';
 export const FOND_NUMERO = 'rgba(0,0,0,0.65)';
@@ -95,4 +95,13 @@ export async function printVersions(modele, nb, ctx) {
     }));
   }
   return versions;
+}
+
+/** A reason not to make a worksheet: no picture, or no zone drawn on it (null when one can be made). */
+export function verifier(modele, T) {
+  const image = modele?.jmmImage;
+  if (!image || !(image.dataUrl || image.nom)) return T("Choisissez d'abord une image.");
+  const zones = Array.isArray(modele.zones) ? modele.zones : [];
+  if (zones.length === 0) return T("Aucune zone n'a été tracée.");
+  return null;
 }

@@ -1,7 +1,7 @@
 // QLine worksheet: the dates on the left in their order, the events on the
 // right in an order that is never the chronological one; the student writes
 // the number of each event's date.
-import { contexteFiche, ordreDeplace, estVide, texteImprimable, titreOu, nombreVersions } from './commun.js';
+import { contexteFiche, ordreDeplace, estVide, texteImprimable, titreOu, nombreVersions } from '../fiches/commun.js';
 
 // The events kept, in the editor's (chronological) order: those with a date
 // or a text.

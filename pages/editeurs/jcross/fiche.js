@@ -3,7 +3,7 @@
 import { analyser, recadrer } from '../../../moteur/types/qcross.mjs';
 import {
   contexteFiche, melanger, texteImprimable, numeroter, titreOu, titreB, fiche, nombreVersions,
-} from './commun.js';
+} from '../fiches/commun.js';
 
 /** The words of the exercise in printed order, upper case. */
 export function motsFiche(modele) {
