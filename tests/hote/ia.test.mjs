@@ -52,6 +52,14 @@ test('Une QQuiz remplie par le service (faux, en local), insérée, enregistrée
       assert.equal(JSON.parse(r.corps.toString('utf8')).model, 'modele-local');
       await dessinee(p, quiz);
       capture(ecran(), join(CAPTURES, 'hote-ia-qquiz.png'));
+      // the settings as ia.json left them, the key's label saying where it is kept
+      await cliquer(p, quiz, 'ia-reglages');
+      assert.deepEqual(await p.eval(quiz, 'return ["ia-mode", "ia-endpoint", "ia-modele"].map((id) => document.getElementById(id).value)'),
+        ['autre', f.url('/v1/chat/completions'), 'modele-local']);
+      assert.match(await p.eval(quiz, 'return document.getElementById("ia-cle-libelle").textContent'), /ia\.json/);
+      await dessinee(p, quiz);
+      capture(ecran(), join(CAPTURES, 'hote-ia-reglages.png'));
+      await cliquer(p, quiz, 'ia-reglages');
 
       await cliquer(p, quiz, 'ia-inserer');
       await attendreQue(() => p.eval(quiz, 'return document.getElementById("etat").textContent'), (t) => t === '2 élément(s) inséré(s)', 'insertion');

@@ -22,20 +22,28 @@ import {
 
 const STYLE = `
 #voile-ia { position: fixed; inset: 0; z-index: 60; display: flex; align-items: center; justify-content: center;
-  padding: 8px; background: rgba(0, 0, 0, 0.45); }
+  padding: 12px; box-sizing: border-box; background: rgba(0, 0, 0, 0.45); }
 #voile-ia[hidden] { display: none; }
-#ia-boite { display: flex; flex-direction: column; gap: 10px; width: 720px; max-width: 96%; max-height: 92vh;
-  overflow: auto; box-sizing: border-box; padding: 14px 16px; border-radius: 10px;
+#ia-boite { display: flex; flex-direction: column; width: 720px; max-width: 100%; max-height: 100%;
+  box-sizing: border-box; overflow: hidden; border-radius: 12px;
   background: var(--qb-surface, #fff); color: var(--qb-text, #1e1d1b); box-shadow: 0 12px 40px rgba(0, 0, 0, 0.35); }
-#ia-tete { display: flex; align-items: center; justify-content: space-between; gap: 8px; }
+#ia-tete, #ia-fin { flex: none; display: flex; align-items: center; gap: 8px; padding: 10px 16px; }
+#ia-tete { justify-content: space-between; border-bottom: 1px solid var(--qb-border, #d6d3cc); }
+#ia-titre { display: inline-flex; align-items: center; gap: 8px; font-size: 16px; }
+#ia-corps { flex: 1 1 auto; min-height: 0; overflow: auto; display: flex; flex-direction: column; gap: 10px;
+  padding: 12px 16px; }
+#ia-fin { justify-content: flex-end; border-top: 1px solid var(--qb-border, #d6d3cc); }
 #ia-grille { display: grid; grid-template-columns: repeat(auto-fit, minmax(180px, 1fr)); gap: 8px 12px; }
 #voile-ia label { display: flex; flex-direction: column; gap: 3px; font-size: 13px; min-width: 0; }
 #voile-ia label.large { grid-column: 1 / -1; }
 #voile-ia textarea, #voile-ia input, #voile-ia select { width: 100%; box-sizing: border-box; }
 #ia-prompt, #ia-reponse { font-family: ui-monospace, "DejaVu Sans Mono", monospace; font-size: 12px; }
-#ia-boutons, #ia-fin { display: flex; flex-wrap: wrap; gap: 8px; }
-#ia-reglages { display: inline-flex; align-items: center; gap: 5px; }
-#ia-fin { justify-content: flex-end; }
+#ia-boutons { display: flex; flex-wrap: wrap; gap: 8px; }
+#voile-ia button { display: inline-flex; align-items: center; gap: 6px; }
+#voile-ia button:not(.principal) { border: 1.5px solid var(--qb-border-ctl, #c9c5bd);
+  background: var(--qb-surface-2, #f7f5f1); }
+#voile-ia button:not(.principal):hover:not(:disabled) { border-color: var(--qb-primary, #d8622f); }
+#voile-ia button:disabled { opacity: 0.6; cursor: progress; }
 #ia-inserer { font-weight: bold; }
 #ia-reglages-bloc { display: flex; flex-direction: column; gap: 8px; padding: 10px; border-radius: 8px;
   border: 1px solid var(--qb-border, #d6d3cc); }
@@ -132,23 +140,26 @@ export function installerRemplissageIa(hote) {
     champ(T('Mode'), mode), champ(T('Modèle'), modele), suggestions, ollamaAide, champEndpoint, champCle, cleAide,
   ]);
   const reponse = el('textarea', { id: 'ia-reponse', rows: '8', spellcheck: 'false' });
-  const inserer = el('button', { type: 'button', id: 'ia-inserer' }, [T('Insérer dans l’exercice')]);
+  const inserer = el('button', { type: 'button', id: 'ia-inserer', class: 'principal' }, [T('Insérer dans l’exercice')]);
   const fermerX = el('button', { type: 'button', id: 'ia-fermer', title: T('Fermer (Échap)') }, [T('Fermer')]);
   const voile = el('div', { id: 'voile-ia', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'ia-titre', hidden: true }, [
     el('div', { id: 'ia-boite' }, [
+      // the title and the way out stay in sight, the insertion too; the fields between them scroll
       el('div', { id: 'ia-tete' }, [el('b', { id: 'ia-titre' }, [T('Remplir avec l’IA')]), fermerX]),
-      el('div', { id: 'ia-grille' }, [
-        champ(T('Niveau'), niveau),
-        champ(T('Nombre d’éléments'), nombre),
-        champSerie,
-        champ(T('Thème / consigne'), theme, true),
-        champ(T('Texte source (facultatif) : collez un article ou un passage, l’exercice sera fait à partir de lui'), source, true),
-        champ(T('Rejouer une demande précédente'), histo, true),
+      el('div', { id: 'ia-corps' }, [
+        el('div', { id: 'ia-grille' }, [
+          champ(T('Niveau'), niveau),
+          champ(T('Nombre d’éléments'), nombre),
+          champSerie,
+          champ(T('Thème / consigne'), theme, true),
+          champ(T('Texte source (facultatif) : collez un article ou un passage, l’exercice sera fait à partir de lui'), source, true),
+          champ(T('Rejouer une demande précédente'), histo, true),
+        ]),
+        el('div', { id: 'ia-boutons' }, [fabriquer, appeler, reglages]),
+        bloc,
+        champ(T('Prompt suggéré (modifiable : copiez-le dans votre assistant en mode « coller » ; si vous le modifiez, « Appeler l’IA » utilise votre version)'), prompt, true),
+        champ(T('Réponse de l’IA (collez-la ici, ou laissez « Appeler l’IA » la remplir)'), reponse, true),
       ]),
-      el('div', { id: 'ia-boutons' }, [fabriquer, appeler, reglages]),
-      champ(T('Prompt suggéré (modifiable : copiez-le dans votre assistant en mode « coller » ; si vous le modifiez, « Appeler l’IA » utilise votre version)'), prompt, true),
-      bloc,
-      champ(T('Réponse de l’IA (collez-la ici, ou laissez « Appeler l’IA » la remplir)'), reponse, true),
       el('div', { id: 'ia-fin' }, [inserer]),
     ]),
   ]);
@@ -157,6 +168,7 @@ export function installerRemplissageIa(hote) {
   if (typeof hote.icone === 'function') {
     reglages.firstChild.nodeValue = reglages.firstChild.nodeValue.replace(/^[^\p{L}]+/u, '');
     reglages.prepend(hote.icone('settings', 16));
+    doc.getElementById('ia-titre')?.prepend(hote.icone('sparkles', 18));
   }
   hote.traduirePage?.(voile);
 
@@ -421,6 +433,7 @@ export function installerRemplissageIa(hote) {
     bloc.hidden = !bloc.hidden;
     reglages.setAttribute('aria-expanded', String(!bloc.hidden));
     if (!bloc.hidden) {
+      bloc.scrollIntoView?.({ block: 'nearest' });
       mode.focus();
       verifierOllama();
     }
