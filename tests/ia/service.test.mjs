@@ -12,6 +12,9 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { demarrerIaFactice, optionServices, reponseChat } from '../outils/ia-factice.mjs';
+import { echecIaTraduit } from '../../pages/pont/ia.js';
+import { remplir } from '../../pages/pont/aides.js';
+import { lireDictionnaires } from '../../web/dictionnaires.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 const CLE = 'sk-SECRET-0123';
@@ -30,10 +33,13 @@ after(async () => {
 });
 
 const regler = (cfg) => essai.appeler('ia_ecrire', { cfg: { endpoint: '', modele: '', cle: '', historique: [], ...cfg } });
+// every failure text the native side answered here, for the last test
+const echecs = new Set();
 async function issue(promesse) {
   try {
     return { ok: await promesse };
   } catch (e) {
+    echecs.add(String(e));
     return { erreur: String(e) };
   }
 }
@@ -196,4 +202,36 @@ test('the key is in no failure text and in no line of the error log', { skip: ab
   // nor does the data folder hold it anywhere but ia.json, for its owner only
   const donnees = join(essai.dossier, 'config', 'Quillamberton');
   assert.deepEqual(readdirSync(donnees), ['ia.json']);
+});
+
+test('refused before anything is sent; every failure told in the interface language', { skip: absent }, async () => {
+  const n = f.requetes.length;
+  const cas = [
+    [{ mode: 'coller', modele: 'm' }, 'The “paste the prompt” mode does not call the AI. Choose a service (Ollama, Albert, OpenAI, Claude, Gemini, Mistral or Other) in the settings.'],
+    [{ mode: 'Ollama' }, 'The “paste the prompt” mode does not call the AI. Choose a service (Ollama, Albert, OpenAI, Claude, Gemini, Mistral or Other) in the settings.'],
+    [{ mode: 'openai', modele: '   ', cle: CLE }, 'Give the model\'s name in the settings (example: gpt-4o-mini for OpenAI, mistral-small-latest for Mistral).'],
+    [{ mode: 'claude', modele: '', cle: CLE }, 'Give the model\'s name in the settings (example for Claude: claude-haiku-5-5).'],
+    [{ mode: 'mistral', modele: 'm', cle: `${CLE}\r\nX-Autre: 1` }, 'The API key holds a line break or a control character: copy it again into the settings.'],
+    [{ mode: 'autre', endpoint: 'HTTPS://exemple.example/v1', modele: '' },
+      'Service address: it must begin with https:// (example: https://mon-service.example/v1/chat/completions).'],
+  ];
+  const en = lireDictionnaires().en;
+  const anglais = (k, ...v) => remplir(en[k] ?? k, v);
+  for (const [cfg, attendu] of cas) {
+    await regler(cfg);
+    const r = await appeler();
+    assert.equal(echecIaTraduit(r.erreur, anglais), attendu, JSON.stringify(cfg));
+    assert.ok(!r.erreur.includes(CLE));
+  }
+  assert.equal(f.requetes.length, n);
+  // every failure of this file: in French exactly as the native side said it,
+  // in English wholly translated (the JSON reader's own text aside)
+  const francais = [/appel impossible/, /service a répondu/, /réponse du service/, /requête HTTP/, /délai de réponse/, /Ollama ne répond/, /statut HTTP/, /réglages/];
+  assert.ok(echecs.size >= cas.length);
+  for (const e of echecs) {
+    assert.equal(echecIaTraduit(e), e);
+    const t = echecIaTraduit(e, anglais);
+    if (e.startsWith('Failed to read JSON: ')) assert.equal(t, e);
+    else for (const mot of francais) assert.doesNotMatch(t, mot, e);
+  }
 });

@@ -173,6 +173,8 @@ const CAS = [
   ['iaOllama absent', 'return hp.iaOllama()', {}, [['ia_ollama_modeles']], { ok: false, modeles: [] }],
   ['iaAppeler', "return hp.iaAppeler('sys', 'util')", { reponses: { ia_appeler: '{"items":[]}' } },
     [['ia_appeler', { req: { systeme: 'sys', utilisateur: 'util' } }]], '{"items":[]}'],
+  ['iaAppeler refusé', "return hp.iaAppeler('sys', 'util')", { echecs: { ia_appeler: 'appel impossible : délai de réponse dépassé (400 ms) (le service est-il lancé ?)' } },
+    [['ia_appeler', { req: { systeme: 'sys', utilisateur: 'util' } }]], { rejet: 'appel impossible : délai de réponse dépassé (400 ms) (le service est-il lancé ?)' }],
   ['iaFabriquer', "return hp.iaFabriquer('jquiz', { theme: 'verbes' })", {}, [], { systeme: 'sys-jquiz', utilisateur: 'theme:verbes' }],
   ['iaFabriquer sans prompt', "return hp.iaFabriquer('jspeak', {})", {}, [], { rejet: 'Error: module sans prompt IA' }],
   ['iaPlein', "return [await hp.iaPlein('jspeak', {}), await hp.iaPlein('jquiz', {}), await hp.iaPlein('jquiz', { items: [1] })]", {}, [], [false, false, true]],
