@@ -12,7 +12,7 @@ import { existsSync, readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { demarrerIaFactice, optionServices, reponseChat } from '../outils/ia-factice.mjs';
-import { echecIaTraduit } from '../../pages/pont/ia.js';
+import { creerIa, echecIaTraduit } from '../../pages/pont/ia.js';
 import { remplir } from '../../pages/pont/aides.js';
 import { lireDictionnaires } from '../../web/dictionnaires.mjs';
 
@@ -234,4 +234,8 @@ test('refused before anything is sent; every failure told in the interface langu
     if (e.startsWith('Failed to read JSON: ')) assert.equal(t, e);
     else for (const mot of francais) assert.doesNotMatch(t, mot, e);
   }
+  // hp.iaAppeler rejects with the text the dialog then shows
+  const refus = [...echecs].find((e) => e.startsWith('appel impossible'));
+  const hp = creerIa({ invoquer: async () => { throw refus; }, moteur: {}, T: anglais });
+  await assert.rejects(hp.iaAppeler('s', 'u'), (e) => e === echecIaTraduit(refus, anglais) && e.startsWith('call impossible: HTTP request impossible: '));
 });
