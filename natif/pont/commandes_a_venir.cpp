@@ -13,38 +13,6 @@ Reponse ouvrir_manuel(Application&) {
 }
 QB_COMMANDE(ouvrir_manuel, asynchrone);
 
-// ---------------------------------------------------------------- AI-assisted filling
-
-Reponse ia_lire(Application&) {
-  return reponse_non_disponible("ia_lire");
-}
-QB_COMMANDE(ia_lire, asynchrone);
-
-struct ArgumentsIaEcrire {
-  Brut<"IaConfig"> cfg;
-  static constexpr auto champs() { return std::tuple{champ("cfg", &ArgumentsIaEcrire::cfg)}; }
-};
-
-Reponse ia_ecrire(Application&, const ArgumentsIaEcrire&) {
-  return reponse_non_disponible("ia_ecrire");
-}
-QB_COMMANDE(ia_ecrire, asynchrone);
-
-struct ArgumentsIaAppeler {
-  Brut<"IaRequete"> req;
-  static constexpr auto champs() { return std::tuple{champ("req", &ArgumentsIaAppeler::req)}; }
-};
-
-Reponse ia_appeler(Application&, const ArgumentsIaAppeler&) {
-  return reponse_non_disponible("ia_appeler");
-}
-QB_COMMANDE(ia_appeler, asynchrone);
-
-Reponse ia_ollama_modeles(Application&) {
-  return reponse_non_disponible("ia_ollama_modeles");
-}
-QB_COMMANDE(ia_ollama_modeles, asynchrone);
-
 // ---------------------------------------------------------------- unit builder
 
 struct ArgumentsKoztAutoriser {

@@ -31,12 +31,14 @@ import { FICHES } from '../editeurs/fiches/index.js';
 import * as Maj from '../../moteur/maj.mjs';
 import { construireMenu, champActif } from '../editeurs/menu/barre.js';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
+import { PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer } from '../../moteur/ia/index.mjs';
 
 export const moteurPages = {
   TYPES,
   CATALOGUE: CATALOGUE.types,
   Defauts,
   Buffer,
+  IA: { PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer },
   fs: fsVirtuel,
   mediasCites,
   LISTE,

@@ -25,6 +25,7 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
+//   iaReponses   [text]             the replies of the next AI service calls
 //   dates        { path: ms }       last-write times (a file absent here dates
 //                                     from 0; a write takes the page's clock)
 //   modifie      the page's document is modified (its last etat_modifie)
@@ -55,6 +56,7 @@ export function creerNatifA(config) {
     pressePapiers: cfg.pressePapiers ?? null,
     fenetres: [],
     ia: null,
+    iaReponses: [...(cfg.iaReponses || [])],
     dates: { ...(cfg.dates || {}) },
     modifie: false,
   };
@@ -78,6 +80,17 @@ export function creerNatifA(config) {
     return btoa(binaire);
   };
   const texteDe = (b64) => atob(b64);
+  // The AI settings with their five fields, each history entry with its five.
+  // (a record may come as the array of its fields, in order)
+  const iaNormale = (r) => {
+    const c = Array.isArray(r) ? { mode: r[0], endpoint: r[1], modele: r[2], cle: r[3], historique: r[4] } : r;
+    const texte = (v) => (typeof v === 'string' ? v : '');
+    const entrees = Array.isArray(c?.historique) ? c.historique : [];
+    return {
+      mode: texte(c?.mode), endpoint: texte(c?.endpoint), modele: texte(c?.modele), cle: texte(c?.cle),
+      historique: entrees.map((h) => ({ module: h.module, niveau: h.niveau, theme: h.theme, nombre: h.nombre, date: h.date })),
+    };
+  };
   const dialogue = () => (etat.dialogues.length ? etat.dialogues.shift() : null);
   const ecrireFichier = (c, b64) => {
     etat.fichiers[c] = b64;
@@ -373,11 +386,18 @@ export function creerNatifA(config) {
       return dialogue();
     },
     copier_moteur_oral: () => 0,
-    // AI
-    ia_lire: () => etat.ia ?? { mode: '', endpoint: '', modele: '', cle: '', historique: [] },
-    ia_ecrire: (x) => { etat.ia = x.cfg; return null; },
-    ia_appeler: () => '',
-    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : connexion refusée'; },
+    // AI: the settings as ia.json keeps them (no keyring here: the key
+    // stays in the file); a call answers the next of `iaReponses` (else an
+    // empty text) once a service is chosen; no local model service.
+    ia_lire: () => ({ ...iaNormale(etat.ia ?? {}), cleStockage: 'fichier' }),
+    ia_ecrire: (x) => { etat.ia = iaNormale(x.cfg); return null; },
+    ia_appeler: () => {
+      if (!['ollama', 'albert', 'openai', 'claude', 'gemini', 'mistral', 'autre'].includes(etat.ia?.mode)) {
+        throw 'Le mode « coller le prompt » n\'appelle pas l\'IA. Choisissez un service (Ollama, Albert, OpenAI, Claude, Gemini, Mistral ou Autre) dans les réglages.';
+      }
+      return etat.iaReponses.length ? etat.iaReponses.shift() : '';
+    },
+    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : requête HTTP impossible : Couldn\'t connect to server'; },
     // unit builder
     kozt_lire: (x) => {
       if (!present(x.chemin)) throw introuvable(x.chemin);

@@ -213,12 +213,18 @@ const CAS = [
     ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
 
   // AI
-  { nom: 'réglages de l’IA', appels: [
+  { nom: 'réglages de l’IA : la clé gardée dans le fichier (pas de trousseau), l’historique sans texte ni langue', appels: [
     ['ia_lire'],
-    ['ia_ecrire', { cfg: { mode: 'ollama', endpoint: '', modele: 'm', cle: '', historique: [] } }],
+    ['ia_ecrire', { cfg: { mode: 'ollama', endpoint: '', modele: 'm', cle: 'clé', historique: [
+      { module: 'jquiz', niveau: '4e', theme: 'été', nombre: 10, date: '2024-05-01', texte: '', langue: 'fr' }] } }],
+    ['ia_lire'],
+    ['ia_ecrire', { cfg: ['mistral', '', 'mistral-small-latest'] }],
     ['ia_lire']] },
-  { nom: 'appel du service d’IA sans réglages', appels: [['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }]] },
-  { nom: 'modèles du service local', appels: [['ia_ollama_modeles']] },
+  { nom: 'appel du service d’IA sans réglages, puis en mode coller', appels: [
+    ['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }],
+    ['ia_ecrire', { cfg: { mode: 'coller' } }],
+    ['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }]] },
+  { nom: 'modèles du service local (qui ne répond pas)', appels: [['ia_ollama_modeles']] },
 
   // home window, language, manual, updates
   { nom: 'langue et accueil', appels: [
