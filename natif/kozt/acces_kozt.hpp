@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "coquille/etat.hpp"
 #include "socle/resultat.hpp"
@@ -83,8 +84,8 @@ Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
                                std::span<const std::string> exercices);
 
 // `kozt_verifier` for one path: whether a file or a folder exists there
-// (links followed; never for a content address); an existing exercise file
-// is brought into play on the way.
+// (links followed; only absolute paths count, never a content address); an
+// existing exercise file is brought into play on the way.
 bool verifier_chemin(Etat& etat, std::string_view chemin);
 
 // `kozt_lire`: the bytes of an exercise in play, of a file the general
