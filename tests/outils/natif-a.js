@@ -240,6 +240,41 @@ export function creerNatifA(config) {
     return !autorite.includes('@') && (autorite === 'localhost' || autorite.startsWith('localhost:'));
   };
 
+  // the unit builder's guard: exercise files in play, their folders, the
+  // accepted unit folders (paths absolute, without ".." nor empty or "."
+  // components; this disk has no links)
+  const kozt = { fichiers: [], dossiers: [], unites: [] };
+  const KOZT_EXERCICES = ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'];
+  const KOZT_MEDIAS = ['mp3', 'ogg', 'wav', 'm4a', 'mp4', 'jpg', 'png', 'gif', 'svg', 'webm', 'jpeg', 'webp'];
+  const estDossier = (c) => {
+    const d = String(c).replace(/\/+$/, '');
+    return d === '' || Object.keys(etat.fichiers).some((f) => f.startsWith(`${d}/`));
+  };
+  const koztNormaliser = (c) => {
+    if (typeof c !== 'string' || !c.startsWith('/') || c.includes('\0')) return null;
+    const noms = c.split('/').filter((m) => m !== '' && m !== '.');
+    return noms.includes('..') ? null : `/${noms.join('/')}`;
+  };
+  const koztSous = (c, d) => c === d || c.startsWith(d === '/' ? '/' : `${d}/`);
+  const koztAncetre = (liste) => {
+    const dossiers = liste.filter((c) => c !== null && c !== '/').map((c) => c.split('/').slice(1, -1));
+    if (!dossiers.length) return null;
+    let prefixe = dossiers[0];
+    for (const d of dossiers.slice(1)) {
+      let k = 0;
+      while (k < prefixe.length && k < d.length && prefixe[k] === d[k]) k += 1;
+      prefixe = prefixe.slice(0, k);
+    }
+    return `/${prefixe.join('/')}`;
+  };
+  const koztAutoriserExercice = (c) => {
+    const n = koztNormaliser(c);
+    if (!KOZT_EXERCICES.includes(extension(c)) || n === null || !present(n)) return;
+    if (!kozt.fichiers.includes(n)) kozt.fichiers.push(n);
+    const d = dossierDe(n) || '/';
+    if (!kozt.dossiers.includes(d)) kozt.dossiers.push(d);
+  };
+
   const parDefaut = {
     lire_base64: (x) => lire(x.chemin),
     exo_existe: (x) => {
@@ -398,28 +433,89 @@ export function creerNatifA(config) {
       return etat.iaReponses.length ? etat.iaReponses.shift() : '';
     },
     ia_ollama_modeles: () => { throw 'Ollama ne répond pas : requête HTTP impossible : Couldn\'t connect to server'; },
-    // unit builder
-    kozt_lire: (x) => {
-      if (!present(x.chemin)) throw introuvable(x.chemin);
-      return etat.fichiers[x.chemin];
+    // unit builder: its own sets, on the guard's form of the paths
+    kozt_verifier: (x) => {
+      const r = {};
+      for (const c of x.chemins) {
+        r[c] = typeof c === 'string' && c.startsWith('/') && !c.includes('\0') && (present(c) || estDossier(c));
+        if (r[c]) koztAutoriserExercice(c);
+      }
+      return r;
     },
-    kozt_verifier: (x) => Object.fromEntries(x.chemins.map((c) => [c, !/^content:\/\//.test(c) && present(c)])),
-    kozt_ecrire: (x) => { etat.fichiers[x.chemin] = x.contenuB64; return true; },
-    kozt_autoriser: () => true,
+    kozt_lire: (x) => {
+      const c = String(x.chemin);
+      const n = koztNormaliser(c);
+      const ext = extension(c);
+      const permis = (KOZT_EXERCICES.includes(ext) && n !== null && kozt.fichiers.includes(n))
+        || autorise(c)
+        || (KOZT_MEDIAS.includes(ext) && n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d)));
+      if (!permis) throw `fichier non autorisé : ${nomDe(c)}`;
+      if (!present(n ?? c)) throw introuvable(c);
+      return etat.fichiers[n ?? c];
+    },
+    kozt_ecrire: (x) => {
+      const c = String(x.chemin);
+      const n = koztNormaliser(c);
+      if (n === null) throw 'chemin refusé';
+      const ext = extension(c);
+      const permise = x.media ? KOZT_MEDIAS.includes(ext) : ['htm', 'html'].includes(ext);
+      if (!permise || !kozt.unites.some((d) => d !== n && koztSous(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
+      if (x.media && present(n)) return false;
+      const refus = refusBase64(String(x.contenuB64));
+      if (refus) throw refus;
+      etat.fichiers[n] = x.contenuB64;
+      return true;
+    },
+    kozt_autoriser: (x) => {
+      const racine = String(x.racine);
+      if (racine === '' || racine.startsWith('content://') || !estDossier(racine)) throw "dossier d'unité inconnu";
+      const n = koztNormaliser(racine);
+      const candidat = n !== null && n !== '/';
+      const unite = x.cheminUnite == null ? null : koztNormaliser(x.cheminUnite);
+      const parUnite = candidat && unite !== null && autorise(x.cheminUnite) && dossierDe(unite) === n;
+      const exercices = x.exercices.map(koztNormaliser);
+      const parExercices = candidat && exercices.length > 0 && exercices.every((e) => e !== null && kozt.fichiers.includes(e))
+        && koztAncetre(exercices) === n;
+      if (!parUnite && !parExercices) throw "dossier d'unité non autorisé";
+      if (!kozt.unites.includes(n)) kozt.unites.push(n);
+      return true;
+    },
+    kozt_ouvrir_page: (x) => {
+      const n = koztNormaliser(String(x.chemin));
+      if (n === null) throw 'chemin refusé';
+      if (!['htm', 'html'].includes(extension(n)) || !present(n) || !kozt.unites.some((d) => koztSous(n, d))) {
+        throw 'page non autorisée';
+      }
+      return null;
+    },
     kozt_choisir_unite: choisirExercice,
     kozt_choisir_exercices: () => {
       const choisis = dialogue();
-      return (Array.isArray(choisis) ? choisis : []).filter((c) => ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'].includes(extension(c)));
+      const gardes = (Array.isArray(choisis) ? choisis : []).filter((c) => KOZT_EXERCICES.includes(extension(c)));
+      for (const c of gardes) koztAutoriserExercice(c);
+      return gardes;
     },
     kozt_choisir_sortie: (x) => {
       if (x.ext !== 'qbu' && x.ext !== 'zip') throw 'extension non permise';
       return choisirChemin();
     },
-    kozt_choisir_dossier: dialogue,
+    kozt_choisir_dossier: (x) => {
+      const derniers = String(x.suggestion).split('/').filter((m) => m !== '');
+      let nom = (derniers.pop() ?? '').replace(/[\u0000-\u001f\u007f]/g, '_');
+      if (nom === '' || nom === '.' || nom === '..') nom = 'unite';
+      const choisi = dialogue();
+      if (!choisi) return null;
+      let candidat = `${choisi}/${nom}`;
+      for (let i = 2; present(candidat) || estDossier(candidat); i++) candidat = `${choisi}/${nom} ${i}`;
+      const n = koztNormaliser(candidat);
+      if (n === null) throw 'dossier refusé';
+      if (!kozt.unites.includes(n)) kozt.unites.push(n);
+      return candidat;
+    },
   };
   // commands that answer nothing
   for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
-    'log_erreur', 'kozt_ouvrir_page']) {
+    'log_erreur']) {
     parDefaut[nom] = () => null;
   }
 
