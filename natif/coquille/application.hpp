@@ -1,5 +1,5 @@
 // The application handle that the router hands to command bodies: the
-// platform, the application state and the HTTP client.
+// platform, the application state, the HTTP client and the embedded files.
 #pragma once
 
 #include <functional>
@@ -11,10 +11,15 @@
 
 namespace qb {
 
+struct RessourcesEmbarquees;
+
 struct Application {
   Plateforme& plateforme;
   Etat& etat;
   ClientHttp& http;
+  // The embedded front end, for the commands that copy files of it (the
+  // speech engine); none in a program that embeds none.
+  const RessourcesEmbarquees* ressources = nullptr;
 };
 
 // Runs `travail` as a task of the platform. A task that fails (throws) writes

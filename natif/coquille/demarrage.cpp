@@ -151,7 +151,8 @@ void preparer_application(Application& app, const std::optional<std::string>& fi
   }
 }
 
-int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) {
+int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
+             const RessourcesEmbarquees* ressources) {
   // A write past the file-size limit fails with its text ("File too large")
   // and leaves nothing behind, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -161,7 +162,7 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) 
   auto* etat = new Etat();
   auto* http = new ClientHttpCurl();
   const ReglagesFenetre accueil = construire_contexte_sur_fil();
-  auto* app = new Application{plateforme, *etat, *http};
+  auto* app = new Application{plateforme, *etat, *http, ressources};
   Crochets crochets;
   crochets.preparation = [app, fichier] { preparer_application(*app, fichier); };
   crochets.commande = [app](Appel appel) { return routeur_commandes(*app, std::move(appel)); };

@@ -13,8 +13,10 @@
 namespace qb {
 
 // Runs the program on the platform with the process arguments (the first one
-// being the program's own path). Answers the exit status.
-int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments);
+// being the program's own path) and the embedded files the commands read
+// (none: the commands that copy them fail). Answers the exit status.
+int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
+             const RessourcesEmbarquees* ressources = nullptr);
 
 // The first argument after the program's own path whose exercise type is
 // known, as given.

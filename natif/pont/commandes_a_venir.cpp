@@ -140,18 +140,4 @@ Reponse kozt_choisir_dossier(Application&, const ArgumentsKoztChoisirDossier&) {
 }
 QB_COMMANDE(kozt_choisir_dossier, asynchrone);
 
-// ---------------------------------------------------------------- speech practice
-
-struct ArgumentsCopierMoteurOral {
-  std::string cheminPage;
-  static constexpr auto champs() {
-    return std::tuple{champ("cheminPage", &ArgumentsCopierMoteurOral::cheminPage)};
-  }
-};
-
-Reponse copier_moteur_oral(Application&, const ArgumentsCopierMoteurOral&) {
-  return reponse_non_disponible("copier_moteur_oral");
-}
-QB_COMMANDE(copier_moteur_oral, asynchrone);
-
 }  // namespace qb::commandes
