@@ -42,12 +42,27 @@ export function regler(env, base) {
 }
 
 /**
+ * After a failed loading: the error that names the model when its files are
+ * not in the engine folder (the library would only tell that some file did
+ * not read as expected), else none.
+ */
+async function modeleManquant(base, chercher) {
+  const adresse = `${base}modeles/${MODELE}/config.json`;
+  try {
+    const r = await chercher(adresse, { method: 'HEAD', cache: 'no-store' });
+    if (r.ok) return null;
+  } catch { /* unreachable: missing too */ }
+  return new Error(`speech model not found: ${MODELE} (${adresse})`);
+}
+
+/**
  * `moteur()` for an engine folder: one loading shared by every caller of the
  * page; a failed loading is forgotten, so that the next call tries again.
  * `importer` imports a module by its address; with `page` (the page's
- * address), an engine folder that `adressePermise` refuses fails the loading.
+ * address), an engine folder that `adressePermise` refuses fails the loading;
+ * `chercher` is the page's fetch.
  */
-export function creerMoteur(base, importer, page = null) {
+export function creerMoteur(base, importer, page = null, chercher = (adresse, o) => globalThis.fetch(adresse, o)) {
   let chargement = null;
   return function moteur() {
     if (chargement) return chargement;
@@ -55,7 +70,11 @@ export function creerMoteur(base, importer, page = null) {
       if (page && !adressePermise(base, page)) throw new Error(`speech engine address refused: ${base}`);
       const { pipeline, env } = await importer(base + BIBLIOTHEQUE);
       regler(env, base);
-      return pipeline('automatic-speech-recognition', MODELE, { dtype: 'q8', device: 'wasm' });
+      try {
+        return await pipeline('automatic-speech-recognition', MODELE, { dtype: 'q8', device: 'wasm' });
+      } catch (e) {
+        throw await modeleManquant(base, chercher) ?? e;
+      }
     })();
     chargement = p;
     p.catch(() => {

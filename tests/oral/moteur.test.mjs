@@ -70,6 +70,12 @@ test('loading: one loading shared by every caller, a failure forgotten, the sett
     allowRemoteModels: false, allowLocalModels: true, localModelPath: `${base}modeles/`, useBrowserCache: false,
     backends: { onnx: { wasm: { wasmPaths: `${base}lib/`, numThreads: 1 } } },
   });
+  // a loading that fails for want of the model says so, naming it
+  const sansModele = async () => ({ env: { backends: { onnx: { wasm: {} } } }, pipeline: async () => { throw new SyntaxError('Unexpected token'); } });
+  const absent = creerMoteur(base, sansModele, null, async () => ({ ok: false, status: 500 }));
+  await assert.rejects(absent(), { message: `speech model not found: ${MODELE} (${base}modeles/${MODELE}/config.json)` });
+  const present = creerMoteur(base, sansModele, null, async () => ({ ok: true }));
+  await assert.rejects(present(), { name: 'SyntaxError' });
   // an address the page may not load from: nothing imported
   const refuse = creerMoteur('http://ailleurs.example/oral/', importer, 'https://ecole.example/p.htm');
   const avant = appels.length;
