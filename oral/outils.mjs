@@ -8,10 +8,17 @@ import { creerVoix } from './voix.mjs';
 import { creerDialogue } from './dialogue.mjs';
 
 export function installerOral(fenetre) {
-  const base = dossierMoteur(fenetre.ORAL_BASE, fenetre.document.baseURI);
+  let moteur;
+  try {
+    const base = dossierMoteur(fenetre.ORAL_BASE, fenetre.document.baseURI);
+    moteur = creerMoteur(base, (adresse) => import(adresse), fenetre.location.href);
+  } catch (e) {
+    // a page with no address of its own (written into a blank document)
+    moteur = () => Promise.reject(e);
+  }
   const voix = creerVoix(fenetre);
   const outils = {
-    moteur: creerMoteur(base, (adresse) => import(adresse), fenetre.location.href),
+    moteur,
     enregistrer: creerEnregistreur(fenetre),
     lire: voix.lire,
     arreterLecture: voix.arreterLecture,
