@@ -111,8 +111,12 @@ TEST_F(MoteurOral, PagesRefusees) {
   // ... unless the user chose it
   autoriser_chemin(a.etat, ailleurs.string());
   EXPECT_EQ(copier(ailleurs.string()), (test::Sortie{true, "11"}));
-  // not UTF-8
-  EXPECT_FALSE(copier(page("latin.htm", "EXERCICE_ORAL \xe9t\xe9")).succes);
+  // not UTF-8 (a page the user chose)
+  const fs::path latin = sortie / "latin.htm";
+  ecrire(latin, "EXERCICE_ORAL \xe9t\xe9");
+  autoriser_chemin(a.etat, latin.string());
+  EXPECT_EQ(copier(latin.string()),
+            (test::Sortie{false, "latin.htm : le fichier n'est pas un texte UTF-8 valide"}));
 }
 
 TEST_F(MoteurOral, ProgrammeSansMoteur) {
