@@ -177,8 +177,7 @@ export function creerDialogue(fenetre, outils) {
       ui.micro.textContent = `⏳ ${T('Je réfléchis…')}`;
       ui.micro.disabled = true;
       const t0 = fenetre.Date.now();
-      const r = await e.reconnaisseur(echantillons);
-      const texte = nettoyer(r?.text);
+      const texte = echantillons.length ? nettoyer((await e.reconnaisseur(echantillons))?.text) : '';
       if (e !== etat) return;
       if (!texte) {
         ui.verdict.textContent = T('Je n’ai rien entendu. Essayez encore.');

@@ -66,6 +66,9 @@ export function creerEnregistreur(fenetre) {
       if (contexte) await contexte.close().catch(() => {});
     }
     const octets = await new fenetre.Blob(morceaux).arrayBuffer();
+    // A recorder stopped before its first data (a busy machine) gave nothing:
+    // nothing was heard (an empty buffer never settles in some decoders).
+    if (octets.byteLength === 0) return new Float32Array(0);
     const decodeur = new fenetre.AudioContext({ sampleRate: FREQUENCE });
     try {
       const audio = await decodeur.decodeAudioData(octets);

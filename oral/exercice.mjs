@@ -294,8 +294,7 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
       u.micro.classList.remove('enreg');
       u.micro.textContent = `⏳ ${TX.reflechit}`;
       u.micro.disabled = true;
-      const r = await reconnaisseur(echantillons);
-      const texte = nettoyer(r?.text);
+      const texte = echantillons.length ? nettoyer((await reconnaisseur(echantillons))?.text) : '';
       u.entendu.textContent = '';
       if (!texte) {
         u.verdict.textContent = TX.rien;

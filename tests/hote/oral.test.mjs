@@ -16,7 +16,7 @@ const { avecProgramme, ecran } = programmesSousXvfb();
 test('the library and its runtime run a model in the program\'s window', async () => {
   await avecProgramme({ fixtures: true }, async (p) => {
     await p.attendre(peinte('main'));
-    const chargee = p.suivant((e) => e.page_chargee && e.page_chargee.fenetre === 'main' && /runtime-oral/.test(e.page_chargee.adresse));
+    const chargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'main' && /runtime-oral/.test(e.chargee.adresse));
     await p.eval('main', "location.href = 'runtime-oral.html'; return 1");
     await chargee;
     const modele = Buffer.from(modeleOnnxNeg(3)).toString('base64');
@@ -37,31 +37,34 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
     assert.match(etat, /^Le moteur ne s’est pas chargé : speech model not found: Xenova\/whisper-tiny\.en /);
     assert.equal(await p.eval(ed, "return document.getElementById('oral-micro').disabled"), true);
     assert.equal(await p.eval(ed, texteDe('oral-num')), 'Phrase 1 sur 2');
-    mkdirSync(join(BUILD, 'captures'), { recursive: true });
-    capture(ecran(), join(BUILD, 'captures', 'oral-sans-modele.png'));
 
-    // a stand-in recogniser; the recording is the mock microphone's, ended by a second click
+    // a stand-in recogniser; the recording is the mock microphone's
     await p.eval(ed, `window.__echantillons = [];
+      window.__moteurReel = oralOutils.moteur;
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven [BLANK_AUDIO]' }; };
       ouvrirOral(['I get up at seven.', 'Where is the station ?']); return 1`);
     await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => /^Prêt \(\d+\.\d s\)\. Cliquez sur 🎤 et dites la phrase\.$/.test(t), 'prêt');
     await p.eval(ed, "document.getElementById('oral-micro').click(); return 1");
     await attendreQue(() => p.eval(ed, texteDe('oral-micro')), (t) => t === '⏹ Je vous écoute…', 'enregistrement');
+    // the mock microphone's tone never falls silent: the recording lasts its 8 s
     const debut = Date.now();
-    await new Promise((ok) => setTimeout(ok, 1000));
-    await p.eval(ed, "document.getElementById('oral-micro').click(); return 1");
     const verdict = await attendreQue(() => p.eval(ed, texteDe('oral-verdict')), (t) => t !== '', 'verdict');
     const duree = (Date.now() - debut) / 1000;
     assert.equal(verdict, '✅ Bien !');
     assert.match(await p.eval(ed, texteDe('oral-entendu')), /^J’ai entendu : « i get up at seven » \(\d+\.\d s\)$/);
     assert.equal(await p.eval(ed, "return document.getElementById('oral-phrase').innerHTML"),
       '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ok">seven.</span>');
-    // the recording, decoded at 16 kHz: about the second it lasted
+    // the recording, decoded at 16 kHz: about the time it lasted
     const [n] = await p.eval(ed, 'return window.__echantillons');
-    assert.ok(n > 0.8 * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
+    assert.ok(n > 7.5 * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
+    mkdirSync(join(BUILD, 'captures'), { recursive: true });
     capture(ecran(), join(BUILD, 'captures', 'oral-dialogue.png'));
     // Escape closes the dialog
     await p.eval(ed, "document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true })); return 1");
     assert.equal(await p.eval(ed, "return document.getElementById('voile-oral').hidden"), true);
+    // the dialog as it shows when the build carries no model
+    await p.eval(ed, "oralOutils.moteur = window.__moteurReel; ouvrirOral(['I get up at seven.']); return 1");
+    await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => t.startsWith('Le moteur ne s’est pas chargé'), 'échec du moteur');
+    capture(ecran(), join(BUILD, 'captures', 'oral-sans-modele.png'));
   });
 });
