@@ -54,7 +54,24 @@ const STYLE = `
 #voile-oral .ko{color:#c0392b;font-weight:700;text-decoration:underline}
 #oral-texte{width:100%;box-sizing:border-box;font:inherit}
 #oral-coller[hidden]{display:none}
+#voile-oral svg.ico{vertical-align:-3px;margin-right:.35em}
 `;
+
+// The symbols of the dialog's texts and the interface icons that stand for
+// them in a page that has the program's icon set (`window.icone`); elsewhere
+// the texts keep their symbols.
+export const ICONES_SYMBOLES = Object.freeze({
+  '🎤': 'mic', '🔊': 'volume-2', '⏹': 'square', '⏳': 'hourglass', '✅': 'circle-check', '🙂': 'smile', '🔁': 'repeat',
+});
+const SYMBOLE = new RegExp(`(${Object.keys(ICONES_SYMBOLES).join('|')})\\s?`, 'u');
+
+/**
+ * The pieces of `texte` for a page with icons: text, and { icone } for each
+ * symbol of the table (the space after it dropped: the icon has its margin).
+ */
+export function morceaux(texte) {
+  return String(texte).split(SYMBOLE).map((m, i) => (i % 2 ? { icone: ICONES_SYMBOLES[m] } : m)).filter((m) => m !== '');
+}
 
 /** `ouvrirOral(phrases)` for a page, over the speech toolbox `outils`. */
 export function creerDialogue(fenetre, outils) {
@@ -91,11 +108,29 @@ export function creerDialogue(fenetre, outils) {
     return e;
   };
 
+  // a text of the dialog, its symbols drawn as the program's icons when the page has them
+  const ecrire = (noeud, texte) => {
+    if (typeof fenetre.icone !== 'function') {
+      noeud.textContent = texte;
+      return;
+    }
+    noeud.replaceChildren(...morceaux(texte).map((m) => {
+      if (typeof m === 'string') return m;
+      const icone = fenetre.icone(m.icone, 16);
+      icone.setAttribute('data-icone', m.icone);
+      return icone;
+    }));
+  };
+
   function construire() {
     const style = doc.createElement('style');
     style.textContent = STYLE;
     doc.head.appendChild(style);
-    const b = (id, texte) => el('button', { type: 'button', id, texte });
+    const b = (id, texte) => {
+      const bouton = el('button', { type: 'button', id });
+      ecrire(bouton, texte);
+      return bouton;
+    };
     ui = {
       etat: el('p', { id: 'oral-etat', 'aria-live': 'polite' }),
       phrase: el('div', { id: 'oral-phrase' }),
@@ -115,9 +150,11 @@ export function creerDialogue(fenetre, outils) {
     ui.micro.disabled = true;
     ui.coller = el('div', { id: 'oral-coller' }, [ui.texte, ui.utiliser]);
     ui.coller.hidden = true;
+    const titre = el('h3', { id: 'oral-titre' });
+    ecrire(titre, `🎤 ${T('Oral : répéter les phrases')}`);
     ui.voile = el('div', { id: 'voile-oral', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'oral-titre' }, [
       el('div', { class: 'boite-oral' }, [
-        el('h3', { id: 'oral-titre', texte: `🎤 ${T('Oral : répéter les phrases')}` }),
+        titre,
         ui.etat,
         ui.phrase,
         el('div', { class: 'rang-oral' }, [ui.ecoute, ui.micro]),
@@ -169,12 +206,12 @@ export function creerDialogue(fenetre, outils) {
     e.busy = true;
     e.arret.demande = false;
     ui.micro.classList.add('enreg');
-    ui.micro.textContent = `⏹ ${T('Je vous écoute…')}`;
+    ecrire(ui.micro, `⏹ ${T('Je vous écoute…')}`);
     const phrase = e.phrases[e.index];
     try {
       const echantillons = await outils.enregistrer(e.arret);
       ui.micro.classList.remove('enreg');
-      ui.micro.textContent = `⏳ ${T('Je réfléchis…')}`;
+      ecrire(ui.micro, `⏳ ${T('Je réfléchis…')}`);
       ui.micro.disabled = true;
       const t0 = fenetre.Date.now();
       const texte = echantillons.length ? nettoyer((await e.reconnaisseur(echantillons))?.text) : '';
@@ -190,9 +227,9 @@ export function creerDialogue(fenetre, outils) {
         if (i) ui.phrase.append(' ');
         ui.phrase.append(m.ok === null ? m.mot : el('span', { class: m.ok ? 'ok' : 'ko', texte: m.mot }));
       });
-      if (c.score === 1) ui.verdict.textContent = `✅ ${T('Bien !')}`;
-      else if (c.score >= 0.6) ui.verdict.textContent = `🙂 ${T('Presque ! Essayez encore.')}`;
-      else ui.verdict.textContent = `🔁 ${T('Essayez encore.')}`;
+      if (c.score === 1) ecrire(ui.verdict, `✅ ${T('Bien !')}`);
+      else if (c.score >= 0.6) ecrire(ui.verdict, `🙂 ${T('Presque ! Essayez encore.')}`);
+      else ecrire(ui.verdict, `🔁 ${T('Essayez encore.')}`);
     } catch (err) {
       if (e === etat) {
         ui.verdict.textContent = err?.name === 'NotAllowedError'
@@ -204,7 +241,7 @@ export function creerDialogue(fenetre, outils) {
       e.busy = false;
       if (e === etat) {
         ui.micro.classList.remove('enreg');
-        ui.micro.textContent = `🎤 ${T('Parler')}`;
+        ecrire(ui.micro, `🎤 ${T('Parler')}`);
         boutons();
       }
     }
@@ -250,7 +287,7 @@ export function creerDialogue(fenetre, outils) {
       e.phrases = lignes;
       e.index = 0;
       ui.coller.hidden = true;
-      if (e.reconnaisseur) ui.etat.textContent = T('Cliquez sur 🎤 et dites la phrase.');
+      if (e.reconnaisseur) ecrire(ui.etat, T('Cliquez sur 🎤 et dites la phrase.'));
       dessiner();
       boutons();
     };
@@ -258,7 +295,7 @@ export function creerDialogue(fenetre, outils) {
     ui.texte.value = '';
     ui.coller.hidden = true;
     ui.micro.classList.remove('enreg');
-    ui.micro.textContent = `🎤 ${T('Parler')}`;
+    ecrire(ui.micro, `🎤 ${T('Parler')}`);
     ui.voile.hidden = false;
     dessiner();
     if (e.phrases.length) {
@@ -274,7 +311,7 @@ export function creerDialogue(fenetre, outils) {
       e.reconnaisseur = r;
       if (e !== etat) return;
       boutons();
-      if (e.phrases.length) ui.etat.textContent = T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1));
+      if (e.phrases.length) ecrire(ui.etat, T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1)));
     }, (err) => {
       if (e === etat) ui.etat.textContent = T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
       log('moteur', err);

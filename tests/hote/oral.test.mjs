@@ -25,7 +25,9 @@ test('the library and its runtime run a model in the program\'s window', async (
   });
 });
 
-const texteDe = (id) => `return document.getElementById(${JSON.stringify(id)}).textContent`;
+// an element's text, each of the program's icons in it as {its name}
+const texteDe = (id) => `return [...document.getElementById(${JSON.stringify(id)}).childNodes]
+  .map((n) => (n.getAttribute?.('data-icone') ? '{' + n.getAttribute('data-icone') + '}' : n.textContent)).join('')`;
 
 test('the practice dialog: no model, then a stand-in recogniser; the mock microphone recorded', async () => {
   await avecProgramme({ env: { QB_CONTROLE_MICRO_FACTICE: '1' } }, async (p) => {
@@ -43,14 +45,15 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
       window.__moteurReel = oralOutils.moteur;
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven [BLANK_AUDIO]' }; };
       ouvrirOral(['I get up at seven.', 'Where is the station ?']); return 1`);
-    await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => /^Prêt \(\d+\.\d s\)\. Cliquez sur 🎤 et dites la phrase\.$/.test(t), 'prêt');
+    await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => /^Prêt \(\d+\.\d s\)\. Cliquez sur \{mic\}et dites la phrase\.$/.test(t), 'prêt');
     await p.eval(ed, "document.getElementById('oral-micro').click(); return 1");
-    await attendreQue(() => p.eval(ed, texteDe('oral-micro')), (t) => t === '⏹ Je vous écoute…', 'enregistrement');
+    await attendreQue(() => p.eval(ed, texteDe('oral-micro')), (t) => t === '{square}Je vous écoute…', 'enregistrement');
     // the mock microphone's tone never falls silent: the recording lasts its 8 s
     const debut = Date.now();
     const verdict = await attendreQue(() => p.eval(ed, texteDe('oral-verdict')), (t) => t !== '', 'verdict');
     const duree = (Date.now() - debut) / 1000;
-    assert.equal(verdict, '✅ Bien !');
+    assert.equal(verdict, '{circle-check}Bien !');
+    assert.equal(await p.eval(ed, texteDe('oral-micro')), '{mic}Parler');
     assert.match(await p.eval(ed, texteDe('oral-entendu')), /^J’ai entendu : « i get up at seven » \(\d+\.\d s\)$/);
     assert.equal(await p.eval(ed, "return document.getElementById('oral-phrase').innerHTML"),
       '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ok">seven.</span>');
