@@ -89,10 +89,13 @@ describe('recording with a fake microphone', { skip: !sonsPresents && 'espeak-ng
       const dernier = sons_.at(-1).t;
       // the last sound is the end of the sentence in the file
       assert.ok(Math.abs(dernier - sons.finParole) < 0.35, `dernier son à ${dernier} s, fin de la phrase à ${sons.finParole} s`);
-      // the watch ends at the first tick more than 1.2 s after it
+      // the watch ends at the first tick more than 1.2 s after it (the page
+      // reads the whole milliseconds of its clock, the test the fractions of
+      // another: they may differ by one)
       const fin = r.ticks[r.fin.ticks - 1].t;
-      assert.ok(fin - dernier > 1.2, `fin ${fin}, dernier son ${dernier}`);
-      assert.ok(r.ticks.slice(0, r.fin.ticks - 1).every((k) => !(k.t - dernier > 1.2)));
+      const grain = 0.002;
+      assert.ok(fin - dernier > 1.2 - grain, `fin ${fin}, dernier son ${dernier}`);
+      assert.ok(r.ticks.slice(0, r.fin.ticks - 1).every((k) => !(k.t - dernier > 1.2 + grain)));
       assert.equal(r.ticks.length, r.fin.ticks);
       // about the recording's length, at 16 kHz, reaches the recogniser
       const attendu = r.duree * 16000;
