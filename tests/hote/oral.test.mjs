@@ -3,7 +3,8 @@
 // and run a one-node ONNX model; the QQuiz editor's practice dialog records
 // WebKit's mock microphone (MediaRecorder and the decoding of its sound go
 // through GStreamer), says that the engine did not load when the build
-// carries no model, and marks the words of a stand-in recogniser's answer.
+// carries no model, speaks the sentence with one of the platform's English
+// voices, and marks the words of a stand-in recogniser's answer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -46,6 +47,17 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven [BLANK_AUDIO]' }; };
       ouvrirOral(['I get up at seven.', 'Where is the station ?']); return 1`);
     await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => /^Prêt \(\d+\.\d s\)\. Cliquez sur \{mic\}et dites la phrase\.$/.test(t), 'prêt');
+    // Listen: the sentence spoken by one of the platform's English voices
+    const voix = await p.eval(ed, `const vues = speechSynthesis.getVoices().length ? speechSynthesis.getVoices()
+        : await new Promise((ok) => speechSynthesis.addEventListener('voiceschanged', () => ok(speechSynthesis.getVoices()), { once: true }));
+      window.__dits = [];
+      const dire = speechSynthesis.speak.bind(speechSynthesis);
+      speechSynthesis.speak = (u) => { window.__dits.push({ texte: u.text, langue: u.lang, voix: u.voice && u.voice.lang, vitesse: u.rate }); dire(u); };
+      document.getElementById('oral-ecoute').click();
+      return vues.map((v) => v.lang)`);
+    assert.ok(voix.some((l) => /^en[-_]/i.test(l)), JSON.stringify(voix));
+    const [dit] = await p.eval(ed, 'return window.__dits');
+    assert.deepEqual({ ...dit, voix: /^en[-_]/i.test(dit.voix), vitesse: Math.round(dit.vitesse * 100) / 100 }, { texte: 'I get up at seven.', langue: 'en-GB', voix: true, vitesse: 0.9 });
     await p.eval(ed, "document.getElementById('oral-micro').click(); return 1");
     await attendreQue(() => p.eval(ed, texteDe('oral-micro')), (t) => t === '{square}Je vous écoute…', 'enregistrement');
     // the mock microphone's tone never falls silent: the recording lasts its 8 s
