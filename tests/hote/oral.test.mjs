@@ -83,3 +83,23 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
     capture(ecran(), join(BUILD, 'captures', 'oral-sans-modele.png'));
   });
 });
+
+// What the QSpeak preview's frame may reach in this host: a frame of the
+// program's origin, let by its page, gets the microphone and the engine's
+// files; an opaque (sandboxed) frame gets the microphone only when its page
+// names every origin in its "allow" attribute, and none of the program's
+// files by a module import or a fetch.
+test('the microphone and the engine\'s files in frames of a program page', async () => {
+  await avecProgramme({ fixtures: true, env: { QB_CONTROLE_MICRO_FACTICE: '1' } }, async (p) => {
+    await p.attendre(peinte('main'));
+    await p.eval('main', "location.href = 'essai-micro-cadres.html'; return 1");
+    const rapports = await attendreQue(() => p.eval('main', 'return window.rapports || []'), (r) => r.length === 3, 'rapports des cadres');
+    const parCadre = Object.fromEntries(rapports.map(({ cadre, ...r }) => [cadre, r]));
+    const refus = 'refuse : NotAllowedError';
+    assert.deepEqual(parCadre, {
+      '?meme': { origine: 'qb://app', micro: 'accorde 1', module: 'charge function', fetch: 'ok 200' },
+      '?isole': { origine: 'null', micro: refus, module: 'refuse : TypeError', fetch: 'refuse' },
+      '?isole-etoile': { origine: 'null', micro: 'accorde 1', module: 'refuse : TypeError', fetch: 'refuse' },
+    });
+  });
+});
