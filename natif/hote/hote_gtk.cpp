@@ -26,6 +26,7 @@ struct HoteGtk::Fenetre {
   GtkWidget* fenetre = nullptr;
   WebKitWebView* vue = nullptr;
   std::string derniere_page;  // the last page of the program it showed
+  bool page_vide = false;      // an empty page was refused: its end brings the window back
 };
 
 namespace {
@@ -388,13 +389,24 @@ struct Gtk {
     // values, the refusal is told, and the window goes back to the last page
     // of the program it showed. (The spare view's own empty first page is
     // loaded before any of this is connected.)
+    // The way back starts once the empty page has finished loading: started
+    // earlier, that load's end would be told as the way back's (the view
+    // already names the page it goes to) and the window would be left empty.
     if (evenement == WEBKIT_LOAD_COMMITTED && uri && std::string_view(uri) == "about:blank") {
       if (h.observateur_) h.observateur_->navigation_refusee(lien->label, uri);
-      HoteGtk::plus_tard([&h, label = lien->label] {
-        if (HoteGtk::Fenetre* f = h.trouver(label))
-          webkit_web_view_load_uri(f->vue, f->derniere_page.c_str());
-      });
+      if (HoteGtk::Fenetre* f = h.trouver(lien->label)) f->page_vide = true;
       return;
+    }
+    if (evenement == WEBKIT_LOAD_FINISHED) {
+      HoteGtk::Fenetre* f = h.trouver(lien->label);
+      if (f && f->page_vide) {
+        f->page_vide = false;
+        HoteGtk::plus_tard([&h, label = lien->label] {
+          if (HoteGtk::Fenetre* g = h.trouver(label))
+            webkit_web_view_load_uri(g->vue, g->derniere_page.c_str());
+        });
+        return;
+      }
     }
     if (evenement == WEBKIT_LOAD_FINISHED && uri &&
         std::string_view(uri).starts_with(std::string(ORIGINE) + "/"))

@@ -52,7 +52,8 @@ test('des lignes très imbriquées : refusées proprement, la suite est jouée',
   ]);
   assert.equal(r.signal, null);
   assert.equal(r.statut, 0);
-  const sortie = r.sortie.filter((l) => !l.fenetre_creee);
+  // the window's own events (created, titled) are not answers
+  const sortie = r.sortie.filter((l) => !l.fenetre_creee && !l.titre);
   assert.deepEqual(sortie, [
     { erreur: 'arguments invalides pour la commande titre, clé titre : invalid type: sequence, expected a string', appel: 'titre' },
     refus, refus, refus, refus,
