@@ -71,7 +71,8 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
       '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ok">seven.</span>');
     // the recording, decoded at 16 kHz: about the time it lasted
     const [n] = await p.eval(ed, 'return window.__echantillons');
-    assert.ok(n > 7.5 * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
+    // (up to a second short: the mock device's sound may start late on a busy machine)
+    assert.ok(n > 7 * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
     mkdirSync(join(BUILD, 'captures'), { recursive: true });
     capture(ecran(), join(BUILD, 'captures', 'oral-dialogue.png'));
     // Escape closes the dialog

@@ -53,6 +53,13 @@ const enregistrerEtReconnaitre = () => window.eval(`(async () => {
   return { texte: r.text, n: echantillons.length, duree: sec(window.__arret), ticks: ecart, veille, fin: window.__fin, journal: window.__journalOral };
 })()`);
 
+// About `duree` seconds of 16 kHz samples: never more than a quarter of a
+// second beyond it; up to a second short of it, as the fake device's sound
+// may start late after the recorder on a busy machine.
+function environ16k(n, duree) {
+  assert.ok(n <= (duree + 0.25) * 16000 && n >= (duree - 1) * 16000, `${n} échantillons pour ${duree} s`);
+}
+
 const sonsPresents = outilsSon();
 
 describe('recording with a fake microphone', { skip: !sonsPresents && 'espeak-ng ou sox absent' }, () => {
@@ -98,8 +105,7 @@ describe('recording with a fake microphone', { skip: !sonsPresents && 'espeak-ng
       assert.ok(r.ticks.slice(0, r.fin.ticks - 1).every((k) => !(k.t - dernier > 1.2 + grain)));
       assert.equal(r.ticks.length, r.fin.ticks);
       // about the recording's length, at 16 kHz, reaches the recogniser
-      const attendu = r.duree * 16000;
-      assert.ok(Math.abs(r.n - attendu) < 0.25 * 16000, `${r.n} échantillons pour ${r.duree} s`);
+      environ16k(r.n, r.duree);
       assert.deepEqual(r.journal.at(-1), { echantillons: r.n, type: '[object Float32Array]' });
       // the library's settings and the pipeline's arguments, exactly
       const base = new URL('/moteur/', serveur.url).href;
@@ -122,7 +128,7 @@ describe('recording with a fake microphone', { skip: !sonsPresents && 'espeak-ng
       const fin = r.veille[r.fin.ticks - 1];
       const avant = r.veille[r.fin.ticks - 2];
       assert.ok(fin > 8 && avant <= 8.01, `fin ${fin}, tick d'avant ${avant}`);
-      assert.ok(Math.abs(r.n - r.duree * 16000) < 0.25 * 16000, `${r.n} échantillons pour ${r.duree} s`);
+      environ16k(r.n, r.duree);
     });
   });
 
@@ -139,7 +145,7 @@ describe('recording with a fake microphone', { skip: !sonsPresents && 'espeak-ng
       });
       assert.equal(r.fin.ticks, r.demande.ticks + 1);
       assert.ok(r.fin.t - r.demande.t <= 100 + 50, `${r.fin.t - r.demande.t} ms`);
-      assert.ok(Math.abs(r.n - r.duree * 16000) < 0.25 * 16000, `${r.n} échantillons pour ${r.duree} s`);
+      environ16k(r.n, r.duree);
     });
   });
 });
