@@ -358,9 +358,9 @@ struct Gtk {
   // The microphone, for the speech practice, to the program's own pages only
   // (the view shows a page of the program's origin: a window never navigates
   // elsewhere, see sur_decision); sound only, never a camera or the screen.
-  // A frame reaches it only when its page lets it (its "allow" attribute):
-  // the QSpeak preview's frame does not, its recording is made by the editor
-  // page. Everything else is refused.
+  // A frame reaches it only when its page lets it (its "allow" attribute;
+  // an opaque frame only when every origin is allowed). Everything else is
+  // refused.
   static gboolean sur_permission(WebKitWebView* vue, WebKitPermissionRequest* demande, gpointer) {
     const char* uri = webkit_web_view_get_uri(vue);
     const std::string adresse = uri ? uri : "";
