@@ -153,7 +153,7 @@ void preparer_application(Application& app, const std::optional<std::string>& fi
 }
 
 int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
-             const PiecesEssai& essai) {
+             const RessourcesEmbarquees* ressources, const PiecesEssai& essai) {
   // A write past the file-size limit fails with its text ("File too large")
   // and leaves nothing behind, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -164,6 +164,7 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
   auto* http = new ClientHttpCurl();
   const ReglagesFenetre accueil = construire_contexte_sur_fil();
   auto* app = new Application{plateforme, *etat, *http};
+  app->ressources = ressources;
   if (essai.trousseau) app->trousseau = new TrousseauSecret();
   if (essai.services_ia) app->services_ia = new ServicesIa(*essai.services_ia);
   Crochets crochets;

@@ -23,9 +23,11 @@ struct PiecesEssai {
 };
 
 // Runs the program on the platform with the process arguments (the first one
-// being the program's own path). Answers the exit status.
+// being the program's own path), the embedded files the commands read (none:
+// the commands that copy them fail) and, in a test harness, the parts it puts
+// in place of the program's own. Answers the exit status.
 int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
-             const PiecesEssai& essai = {});
+             const RessourcesEmbarquees* ressources = nullptr, const PiecesEssai& essai = {});
 
 // The first argument after the program's own path whose exercise type is
 // known, as given.

@@ -21,8 +21,12 @@
 //                         "modelesOllama": address,
 //                         "delaiAppelMs": n, "delaiModelesMs": n}
 //                        (what is left out keeps the program's value)
+// With QB_ESSAI_RESSOURCES naming a folder, the commands that copy embedded
+// files (the speech engine) take them from a table built from that folder.
 // There is no desktop keyring here: the data folder keeps the AI key.
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +34,7 @@
 
 #include "coquille/demarrage.hpp"
 #include "plateforme_scriptee.hpp"
+#include "ressources/ressources.hpp"
 
 namespace {
 
@@ -58,6 +63,9 @@ int main(int argc, char** argv) {
         lire_services(std::string_view(arguments[1]).substr(OPTION_SERVICES.size()));
     arguments.erase(arguments.begin() + 1);
   }
+  std::unique_ptr<qb::TableRessources> table;
+  if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES"))
+    table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
   qb::PlateformeScriptee plateforme(std::cin, std::cout);
-  return qb::demarrer(plateforme, arguments, essai);
+  return qb::demarrer(plateforme, arguments, table ? &table->vue() : nullptr, essai);
 }

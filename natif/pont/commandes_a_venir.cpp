@@ -14,18 +14,4 @@ Reponse ouvrir_manuel(Application&) {
 QB_COMMANDE(ouvrir_manuel, asynchrone);
 
 
-// ---------------------------------------------------------------- speech practice
-
-struct ArgumentsCopierMoteurOral {
-  std::string cheminPage;
-  static constexpr auto champs() {
-    return std::tuple{champ("cheminPage", &ArgumentsCopierMoteurOral::cheminPage)};
-  }
-};
-
-Reponse copier_moteur_oral(Application&, const ArgumentsCopierMoteurOral&) {
-  return reponse_non_disponible("copier_moteur_oral");
-}
-QB_COMMANDE(copier_moteur_oral, asynchrone);
-
 }  // namespace qb::commandes

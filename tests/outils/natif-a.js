@@ -59,7 +59,12 @@ export function creerNatifA(config) {
     iaReponses: [...(cfg.iaReponses || [])],
     dates: { ...(cfg.dates || {}) },
     modifie: false,
+    // the pages written in this session, beside which the speech engine may be copied
+    pagesEcrites: [],
   };
+  // The program's speech engine files (path under oral/ -> text), the file list
+  // "manifeste.json" among them; none: the program carries no engine.
+  const moteurOral = cfg.moteurOral ?? null;
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
   const MAX_RECENTS = 10;
   const a = Object.prototype.hasOwnProperty;
@@ -309,6 +314,7 @@ export function creerNatifA(config) {
       const cible = dialogue();
       if (!cible) return null;
       etat.fichiers[cible] = enB64(x.html);
+      etat.pagesEcrites.push(cible);
       const exercice = x.cheminExercice && autorise(x.cheminExercice) ? dossierDe(x.cheminExercice) : null;
       const echecs = copierMedias(x.medias, dossierDe(cible), exercice);
       if (exercice !== null) copierRelatifs(x.relatifs, exercice, dossierDe(cible));
@@ -420,7 +426,27 @@ export function creerNatifA(config) {
       if (!Array.isArray(x.modeles) || x.modeles.length === 0) throw 'aucune version de la fiche à exporter';
       return dialogue();
     },
-    copier_moteur_oral: () => 0,
+    copier_moteur_oral: (x) => {
+      const c = String(x.cheminPage);
+      const introuvablePage = 'page QSpeak introuvable';
+      if (!['htm', 'html'].includes(extension(c)) || !present(c)) throw introuvablePage;
+      if (!autorise(c) && !etat.pagesEcrites.includes(c)) throw NON_CHOISI;
+      if (!texteDe(etat.fichiers[c]).includes('EXERCICE_ORAL')) throw introuvablePage;
+      if (!moteurOral || !a.call(moteurOral, 'manifeste.json')) throw 'moteur de reconnaissance absent du programme';
+      // entries that could lead out of the engine folder are skipped
+      const sure = (e) => !/[\\:\0]/.test(e) && e.split('/').every((m) => m !== '' && m !== '..');
+      let ecrits = 0;
+      for (const e of JSON.parse(moteurOral['manifeste.json'])) {
+        if (!sure(e)) continue;
+        if (!a.call(moteurOral, e)) throw `fichier du moteur absent : ${e}`;
+        const cible = `${dossierDe(c)}/oral/${e}`;
+        const b64 = enB64(moteurOral[e]);
+        if (present(cible) && atob(etat.fichiers[cible]).length === atob(b64).length) continue;
+        ecrireFichier(cible, b64);
+        ecrits += 1;
+      }
+      return ecrits;
+    },
     // AI: the settings as ia.json keeps them (no keyring here: the key
     // stays in the file); a call answers the next of `iaReponses` (else an
     // empty text) once a service is chosen; no local model service.

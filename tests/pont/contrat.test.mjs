@@ -25,6 +25,23 @@ const ECRIRE = (chemin, texte, sous = false, ext = 'jqz') => ({
   chemin, contenuB64: b64(texte), defautNom: `exo.${ext}`, filtre: 'Fichiers QQuiz (*.jqz)', ext, sous,
 });
 
+// A QSpeak page and the arguments of its writing; the small engine that the
+// program carries in the third case (the same files for both sides).
+const ORALE = '<script>window.EXERCICE_ORAL = {};</script>';
+const PAGE_ORALE = (html) => ({ html, cheminExercice: null, defautNom: 'p.htm', medias: [], imageJmm: null, relatifs: [] });
+const MOTEUR_ESSAI = fileURLToPath(new URL('./moteur-oral-essai/', import.meta.url));
+function fichiersMoteur() {
+  const r = {};
+  (function parcourir(relatif) {
+    for (const nom of readdirSync(join(MOTEUR_ESSAI, 'oral', relatif))) {
+      const c = relatif ? `${relatif}/${nom}` : nom;
+      if (statSync(join(MOTEUR_ESSAI, 'oral', c)).isDirectory()) parcourir(c);
+      else r[c] = readFileSync(join(MOTEUR_ESSAI, 'oral', c), 'utf8');
+    }
+  })('');
+  return r;
+}
+
 const PAPIER = { format: 'txt', answerKey: 'none', header: true, fontSize: 'normal', dys: false, optionsParLigne: 'auto' };
 
 // A case: the files on disk (relative to $D: text), the recent-files list,
@@ -209,8 +226,15 @@ const CAS = [
   { nom: 'export papier : sans version, puis annulé', appels: [
     ['export_papier', { modeles: [], options: PAPIER }],
     ['export_papier', { modeles: [{ title: 'Fiche', items: [] }], options: PAPIER }, [null]]] },
-  { nom: 'moteur de reconnaissance à côté d’une page', disque: { 'p.htm': '<p></p>' }, appels: [
-    ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
+  { nom: 'moteur de reconnaissance : pages refusées', disque: { 'p.htm': ORALE, 'p.txt': ORALE }, appels: [
+    ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }], ['copier_moteur_oral', { cheminPage: `${D}/p.txt` }],
+    ['copier_moteur_oral', { cheminPage: `${D}/absente.htm` }],
+    ['ecrire_page', PAGE_ORALE('<p>sans marque</p>'), [`${D}/q.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/q.htm` }]] },
+  { nom: 'moteur de reconnaissance absent du programme', appels: [
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
+  { nom: 'moteur de reconnaissance copié à côté d’une page', moteur: true, appels: [
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }],
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p2.HTML`]], ['copier_moteur_oral', { cheminPage: `${D}/p2.HTML` }]] },
 
   // AI
   { nom: 'réglages de l’IA : la clé gardée dans le fichier (pas de trousseau), l’historique sans texte ni langue', appels: [
@@ -335,7 +359,9 @@ const issue = (promesse) => promesse.then((valeur) => ({ valeur }), (erreur) => 
 
 async function jouerA(cas) {
   const racine = '/racine-a';
-  const { etat, invoke } = natifA({ recents: remplacer(cas.recents ?? [], D, racine), pressePapiers: cas.pressePapiers });
+  const { etat, invoke } = natifA({
+    recents: remplacer(cas.recents ?? [], D, racine), pressePapiers: cas.pressePapiers, moteurOral: cas.moteur ? fichiersMoteur() : null,
+  });
   // files present on disk, none of them chosen yet
   for (const [c, t] of Object.entries(cas.disque ?? {})) etat.fichiers[`${racine}/${c}`] = b64(t);
   const pas = [];
@@ -387,7 +413,7 @@ function repondre(essai, reponses, boites) {
 async function jouerB(cas) {
   let racine = null;
   const essai = new EssaiNatif({
-    env: SANS_RESEAU,
+    env: cas.moteur ? { ...SANS_RESEAU, QB_ESSAI_RESSOURCES: MOTEUR_ESSAI } : SANS_RESEAU,
     preparer(dossier) {
       racine = realpathSync(dossier);
       for (const [c, t] of Object.entries(cas.disque ?? {})) {
