@@ -9,7 +9,7 @@
 // settings part (`reglages`), the page formats its menu creates (`creer`),
 // its paper worksheet (`papier`), whether it makes SCORM packages, its
 // preview, its Configure table (`configurer`, under its settings section)
-// and its AI prompt (`invite`). The native side builds its tables from the
+// and its AI prompts (`invite`: their module in moteur/ia/outils/, or none). The native side builds its tables from the
 // same file at build time.
 //
 // Also here, because they need nothing but the catalogue: the type of a file

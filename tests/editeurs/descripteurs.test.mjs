@@ -14,10 +14,15 @@ import {
   descripteurOutil, verifierDescripteur, verifierVue, CROCHETS_VUE,
 } from '../../pages/editeurs/noyau/descripteur.js';
 import { FICHES } from '../../pages/editeurs/fiches/index.js';
+import { PROMPTS } from '../../moteur/ia/index.mjs';
+import { OUTILS_IA } from '../../moteur/ia/outils/index.mjs';
 import { modulesEditeurs, scriptsEnLigne } from '../../web/construire.mjs';
 import { tableIcones } from '../../web/icones-lucide.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
+// the AI prompt modules, by the name the catalogue gives them
+const modulesIa = Object.fromEntries(await Promise.all(readdirSync(join(racine, 'moteur', 'ia', 'outils'))
+  .filter((f) => f !== 'index.mjs').map(async (f) => [f.replace(/\.mjs$/, ''), (await import(`../../moteur/ia/outils/${f}`)).default])));
 const DESCRIPTEURS = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.map(async (t) => [
   t.cle, (await import(`../../pages/editeurs/${t.cle}/descripteur.js`)).default,
 ])));
@@ -34,8 +39,9 @@ test('chaque outil du catalogue a son descripteur : son entrée du catalogue et 
     // the status and the check of a new exercise: texts (or a refusal), never an exception
     assert.equal(typeof d.statut(TYPES[t.cle].modeleVide(), T, {}), 'string', t.cle);
     assert.doesNotThrow(() => d.verifier(TYPES[t.cle].modeleVide(), T, { demande: '' }), t.cle);
-    // the AI prompt is there, empty until it is written
-    assert.equal(d.invite, '', t.cle);
+    // the AI prompt: the tool's module of prompts, or none
+    if (d.invite) assert.equal(OUTILS_IA.find((o) => o === modulesIa[d.invite])?.type, t.cle, t.cle);
+    assert.equal(!!d.invite, Object.hasOwn(PROMPTS, t.cle), t.cle);
   }
   // the glyph of each picture is one of the icon package's
   assert.doesNotThrow(() => tableIcones(undefined, CATALOGUE.types.map((t) => t.glyphe)));
@@ -61,7 +67,7 @@ test('le dossier de chaque outil : module de page, page de balisage, fiche papie
     else assert.equal(fiche, null, t.cle);
   }
   // no folder of a tool the catalogue does not know (fiches, noyau... are the shared parts)
-  const partages = ['coque', 'configurer', 'ecoute', 'fiches', 'inserer', 'menu', 'noyau', 'services'];
+  const partages = ['coque', 'configurer', 'ecoute', 'fiches', 'ia', 'inserer', 'menu', 'noyau', 'services'];
   const dossiers = readdirSync(join(racine, 'pages', 'editeurs'), { withFileTypes: true }).filter((e) => e.isDirectory()).map((e) => e.name);
   assert.deepEqual(dossiers.filter((d) => !partages.includes(d)).sort(), OUTILS_CATALOGUE.map((t) => t.cle).sort());
   assert.deepEqual(CATALOGUE.types.filter((t) => t.genre !== 'outil').map((t) => t.cle), ['kozt']);

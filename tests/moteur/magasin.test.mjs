@@ -15,6 +15,7 @@ import { LOOKS } from '../../moteur/habillages.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
+import { SCRIPTS_PAGE } from '../../oral/scripts.mjs';
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
@@ -155,7 +156,10 @@ test('aucun gabarit ne répète un autre : ni fichier identique, ni 20 lignes de
     if (!ailleurs) vus.set(bloc, chemin);
     else if (ailleurs !== chemin && !copies.has(`${chemin} ~ ${ailleurs}`)) copies.set(`${chemin} ~ ${ailleurs}`, ligne);
   };
-  for (const chemin of gabarits) {
+  // The QSpeak page's speech scripts are built from the modules of oral/,
+  // which they share by import: what they hold alike has one source.
+  const construits = new Set(SCRIPTS_PAGE.map((n) => `/moteur/templates/speak/${n}`));
+  for (const chemin of gabarits.filter((c) => !construits.has(c))) {
     // Blank lines aside and white space folded, as a reader compares them.
     const lignes = Buffer.from(MAGASIN_MODELES[chemin], 'base64').toString('utf8')
       .split('\n').map((l) => l.trim().replace(/\s+/g, ' ')).filter((l) => l !== '');

@@ -330,16 +330,18 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
   }
   installerFichePapier({ ...hoteExport, type: TYPE_PAGE, constructeurs: fenetre.qbMoteur?.Fiches, stockage });
   installerPaquetScorm(hoteExport);
-  // The AI filling, in the editors whose tool has a prompt.
+  // The AI filling, in the editors whose tool has a prompt (its catalogue entry
+  // names the prompts' module).
   installerRemplissageIa({
     ...hoteExport,
-    ia: fenetre.qbMoteur?.IA,
+    type: TYPE_PAGE,
+    ia: outil.invite ? fenetre.qbMoteur?.IA : null,
     langue: () => fenetre.QB_LANGUE?.langue?.() ?? 'fr',
     definirModele: (m) => { M = m; },
     // redrawn as a loaded exercise is: the page's views of the model start afresh
     dessiner: () => {
-      appelerPage('avantDessin');
-      appelerPage('dessiner');
+      appelerVue('avantDessin');
+      appelerVue('dessiner');
     },
     marquer: () => marquer(),
     icone: fenetre.icone,
