@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { DELAI_MS } from './delais.mjs';
 
 // (the browser harness is not imported: node tests use this helper without a browser)
 export const QB_ESSAI = fileURLToPath(new URL('../../build/qb-essai', import.meta.url));
@@ -111,7 +112,7 @@ export class EssaiNatif {
    * (one seen already, or the next that arrives); answers that value. Fails
    * when the program ends first, or after `delaiMs`.
    */
-  attendreEvenement(cle, predicat = () => true, delaiMs = 60000) {
+  attendreEvenement(cle, predicat = () => true, delaiMs = DELAI_MS) {
     const convient = (e) => e && typeof e === 'object' && cle in e && predicat(e[cle]);
     const deja = this.evenements.find(convient);
     if (deja !== undefined) return Promise.resolve(deja[cle]);
@@ -137,7 +138,7 @@ export class EssaiNatif {
   }
 
   /** One page call; resolves with the answer, rejects with the failure text. */
-  appeler(nom, args, fenetre = 'main', delaiMs = 20000) {
+  appeler(nom, args, fenetre = 'main', delaiMs = DELAI_MS) {
     return new Promise((resoudre, rejeter) => {
       if (!this.attentes.has(nom)) this.attentes.set(nom, []);
       const file = this.attentes.get(nom);
