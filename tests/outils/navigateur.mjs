@@ -34,14 +34,30 @@ const TYPES_CONTENU = {
 // site included).
 const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE localhost';
 
-/** Headless Debian Chromium; `argsEnPlus` join the standard launch arguments. */
-export async function lancerNavigateur(argsEnPlus = []) {
-  return chromium.launch({
+/** The launch options of headless Debian Chromium; `argsEnPlus` join the standard arguments. */
+export function optionsChromium(argsEnPlus = []) {
+  return {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', RESOLUTION_LOCALE, ...argsEnPlus],
-  });
+  };
+}
+
+/**
+ * Headless Debian Chromium; `argsEnPlus` join the standard launch arguments.
+ * Under the test runner, the files of one folder share one browser
+ * (tests/outils/navigateur-partage.mjs): a launch without extra arguments
+ * then connects to it, and closing it closes this file's contexts only.
+ */
+export async function lancerNavigateur(argsEnPlus = []) {
+  const partage = process.env.QB_NAVIGATEUR_PARTAGE;
+  if (partage && argsEnPlus.length === 0) {
+    const r = await fetch(partage);
+    if (!r.ok) throw new Error(`navigateur partagé indisponible : ${await r.text()}`);
+    return chromium.connect(await r.text());
+  }
+  return chromium.launch(optionsChromium(argsEnPlus));
 }
 
 /**
