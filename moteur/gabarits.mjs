@@ -4,7 +4,8 @@
 // turn teachers' texts into page HTML and script literals.
 import { fsVirtuel } from './fs-virtuel.mjs';
 import { VERSION_PROGRAMME } from './version.mjs';
-import { echapperAttribut } from './attributs.mjs';
+import { echapperAttribut, adresseSure } from './attributs.mjs';
+import { canauxCouleur, valeurStyle } from './valeurs-style.mjs';
 
 export const DOSSIER_HP7 = '/moteur/templates-hp7';
 
@@ -235,14 +236,9 @@ export function titreAttribut(t) {
 }
 
 // An address of the settings that a page may follow or post to: a relative
-// address, or an http, https or file one. Any other scheme (javascript:,
-// data:, vbscript:...) gives an empty text. The browser ignores tabs and
-// line breaks in an address and blanks around it; so does the check.
-export function adresseSure(adresse) {
-  const a = String(adresse ?? '').replace(/[\t\n\r]/g, '').replace(/^[\u0000-\u0020]+|[\u0000-\u0020]+$/g, '');
-  const schema = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(a);
-  return !schema || /^(https?|file)$/i.test(schema[1]) ? a : '';
-}
+// address, or an http, https or file one; any other scheme gives an empty
+// text (the rule the editors' links follow too).
+export { adresseSure };
 
 // A path beside the page as an address: each of its parts URL-escaped
 // ("#", "?", "%", blanks and the rest).
@@ -286,15 +282,12 @@ export function clavier(caracteres) {
     .join('\n');
 }
 
-function rvb(couleur) {
-  const c = String(couleur ?? '').replace(/^#/, '');
-  if (c.length !== 6 || !/^[0-9a-fA-F]{6}$/.test(c)) return { texte: c, rvb: null };
-  return { texte: c, rvb: [0, 2, 4].map((i) => parseInt(c.slice(i, i + 2), 16)) };
-}
-
+// A colour lightened (f > 0) or darkened (f < 0) by the fraction f, as
+// "#rrggbb"; a colour name is read too. Anything but a colour gives an empty
+// text: no other value ever reaches the style sheet.
 export function teinter(couleur, f) {
-  const { texte, rvb: canaux } = rvb(couleur);
-  if (!canaux) return '#' + texte;
+  const canaux = canauxCouleur(couleur);
+  if (!canaux) return '';
   return '#' + canaux
     .map((c) => Math.min(255, Math.max(0, Math.round(f >= 0 ? c + (255 - c) * f : c * (1 + f)))))
     .map((c) => c.toString(16).padStart(2, '0'))
@@ -302,7 +295,7 @@ export function teinter(couleur, f) {
 }
 
 export function texteContraste(couleur) {
-  const { rvb: canaux } = rvb(couleur);
+  const canaux = canauxCouleur(couleur);
   if (!canaux) return '#000000';
   const [r, v, b] = canaux;
   return (0.299 * r + 0.587 * v + 0.114 * b) / 255 > 0.55 ? '#000000' : '#ffffff';
@@ -353,12 +346,15 @@ const CHAMPS_GLOBAUX = [
   ['user_string_3', 'user-string-3', ''],
 ];
 
+// The global settings as the pages use them: a missing or empty value is
+// the default, and a colour, font or size setting keeps only a safe value
+// (valeurs-style.mjs), else its default too.
 export function configGlobale(g) {
   const section = g || {};
   const vue = {};
   for (const [champ, cle, repli, booleen] of CHAMPS_GLOBAUX) {
     const v = Object.hasOwn(section, cle) && section[cle] !== undefined && section[cle] !== null && String(section[cle]) !== ''
-      ? String(section[cle]) : repli;
+      ? valeurStyle(cle, String(section[cle]), repli) : repli;
     vue[champ] = booleen ? v === '1' : v;
   }
   return vue;

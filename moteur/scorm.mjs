@@ -13,9 +13,17 @@ export function pontScorm2004() {
 
 const encodeur = new TextEncoder();
 
-/** "&", "<", ">", '"' and "'" as entities; a missing value is the empty text. */
+// What XML 1.0 cannot hold: the controls other than tab, line feed and
+// carriage return, U+FFFE, U+FFFF and lone surrogates.
+const INTERDITS_XML = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(?<![\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+
+/**
+ * "&", "<", ">", '"' and "'" as entities, the characters XML cannot hold left
+ * out (as the native writer does); a missing value is the empty text.
+ */
 export function echapperXml(texte) {
   return String(texte ?? '')
+    .replace(INTERDITS_XML, '')
     .replace(/&/g, '&amp;')
     .replace(/</g, '&lt;')
     .replace(/>/g, '&gt;')
@@ -43,6 +51,11 @@ export function injecterPont2004(html) {
   return i < 0 ? page + element : page.slice(0, i) + element + page.slice(i);
 }
 
+// The score from which an attempt passes, out of 100: the 1.2 item's
+// mastery score; a 2004 item declares it as its primary objective's
+// minimum normalized measure (the score scaled to 0..1).
+const SEUIL_REUSSITE = 80;
+
 // The header and metadata lines of a manifest of either version.
 const ENTETES = {
   '1.2': {
@@ -52,6 +65,7 @@ const ENTETES = {
     version: '1.2',
     attribut: 'adlcp:scormtype',
     maitrise: true,
+    sequencage: false,
   },
   2004: {
     xmlns: 'http://www.imsglobal.org/xsd/imscp_v1p1',
@@ -60,8 +74,11 @@ const ENTETES = {
     version: '2004 4th Edition',
     attribut: 'adlcp:scormType',
     maitrise: false,
+    sequencage: true,
   },
 };
+
+const IMSSS = 'http://www.imsglobal.org/xsd/imsss';
 
 function entete(e, id) {
   return [
@@ -69,8 +86,9 @@ function entete(e, id) {
     `<manifest identifier="${id}" version="1.0"`,
     `  xmlns="${e.xmlns}"`,
     `  xmlns:adlcp="${e.adlcp}"`,
+    ...(e.sequencage ? [`  xmlns:imsss="${IMSSS}"`] : []),
     '  xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance"',
-    `  xsi:schemaLocation="${e.xmlns} ${e.schemas[0]} ${e.adlcp} ${e.schemas[1]}">`,
+    `  xsi:schemaLocation="${e.xmlns} ${e.schemas[0]} ${e.adlcp} ${e.schemas[1]}${e.sequencage ? ` ${IMSSS} imsss_v1p0.xsd` : ''}">`,
     '  <metadata>',
     '    <schema>ADL SCORM</schema>',
     `    <schemaversion>${e.version}</schemaversion>`,
@@ -78,11 +96,24 @@ function entete(e, id) {
   ];
 }
 
+// A 2004 item is satisfied by its score: passed from the same score as a
+// 1.2 item's mastery score.
+const SEQUENCAGE = [
+  '        <imsss:sequencing>',
+  '          <imsss:objectives>',
+  '            <imsss:primaryObjective objectiveID="PRIMARYOBJ" satisfiedByMeasure="true">',
+  `              <imsss:minNormalizedMeasure>${SEUIL_REUSSITE / 100}</imsss:minNormalizedMeasure>`,
+  '            </imsss:primaryObjective>',
+  '          </imsss:objectives>',
+  '        </imsss:sequencing>',
+];
+
 function item(e, n, titre) {
   return [
     `      <item identifier="ITEM-${n}" identifierref="RES-${n}" isvisible="true">`,
     `        <title>${titre}</title>`,
-    ...(e.maitrise ? ['        <adlcp:masteryscore>80</adlcp:masteryscore>'] : []),
+    ...(e.maitrise ? [`        <adlcp:masteryscore>${SEUIL_REUSSITE}</adlcp:masteryscore>`] : []),
+    ...(e.sequencage ? SEQUENCAGE : []),
     '      </item>',
   ];
 }
@@ -90,7 +121,8 @@ function item(e, n, titre) {
 const texte = (lignes) => `${lignes.join('\n')}\n`;
 
 function manifesteExercice(e, titre, nomPage, medias) {
-  const t = echapperXml(String(titre ?? '') || 'Exercice');
+  // A title with nothing left once the characters XML cannot hold are gone is "Exercice" too.
+  const t = echapperXml(titre) || 'Exercice';
   const h = echapperXml(nomPage);
   return texte([
     ...entete(e, identifiant(titre, nomPage)),
@@ -127,14 +159,14 @@ export function manifesteScormUnite(titre, pages, medias, version) {
   const e = versionDe(version);
   const liste = pages || [];
   const fichiers = medias || [];
-  const t = echapperXml(String(titre ?? '') || 'Unit');
+  const t = echapperXml(titre) || 'Unit';
   const lignes = [
     ...entete(e, identifiant(titre, liste.map((p) => String(p.nom ?? '')).join('|'))),
     '  <organizations default="ORG-1">',
     '    <organization identifier="ORG-1">',
     `      <title>${t}</title>`,
   ];
-  liste.forEach((p, i) => lignes.push(...item(e, i + 1, echapperXml(String(p.titre ?? '') || p.nom))));
+  liste.forEach((p, i) => lignes.push(...item(e, i + 1, echapperXml(p.titre) || echapperXml(p.nom))));
   lignes.push('    </organization>', '  </organizations>', '  <resources>');
   liste.forEach((p, i) => {
     const h = echapperXml(p.nom);

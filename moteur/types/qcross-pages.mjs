@@ -37,10 +37,30 @@ export function corpsGrille(grille, cases, reperes) {
   return lignes.join('\n');
 }
 
+// A word as the clues are looked up by: without white space, composed
+// the one way, in capitals.
+const cleMot = (mot) => String(mot ?? '').replace(/\s+/gu, '').normalize('NFC').toUpperCase();
+
+// The clue of a word (a function of the word): the clue written under its
+// exact spelling, else the first one whose word is the same once white
+// space, composition and case are set aside (" chat ", "pomme de terre"
+// for POMMEDETERRE); empty when none.
+export function indicesDesMots(indices) {
+  const table = indices && typeof indices === 'object' ? indices : {};
+  const proches = new Map();
+  for (const [mot, indice] of Object.entries(table)) if (!proches.has(cleMot(mot))) proches.set(cleMot(mot), indice);
+  return (mot) => {
+    const exact = String(mot ?? '').toUpperCase();
+    if (Object.hasOwn(table, exact)) return table[exact];
+    return proches.get(cleMot(mot)) ?? '';
+  };
+}
+
 // One row per word: its number and its clue (the teacher's markup kept, a
 // stray "<" shown as itself).
 export function listeIndices(mots, indices, sens) {
-  return mots.map((m) => `<tr><td class="ClueNum">${m.n}. </td><td id="Clue_${sens}_${m.n}" class="Clue">${titreHtml(indices[m.mot.toUpperCase()])}</td></tr>`).join('\n');
+  const indice = indicesDesMots(indices);
+  return mots.map((m) => `<tr><td class="ClueNum">${m.n}. </td><td id="Clue_${sens}_${m.n}" class="Clue">${titreHtml(indice(m.mot))}</td></tr>`).join('\n');
 }
 
 const ligneScript = (lettre, r, cellules) => `${lettre}[${r}] = new Array(${cellules.join(',')});`;
@@ -110,8 +130,8 @@ export function genererMotsMeles(modele, format, mots, dossier) {
   const vue = vuePage(modele.g, jw);
   const dossiers = chaine(DOSSIER_MOTS_MELES, dossier);
   const liste = format === 'motsmeles';
-  const indices = modele.indices ?? {};
-  const donnees = mots.map((m) => `{m:${chaineScript(m)},d:${chaineScript(liste ? '' : titreHtml(indices[m]))}}`);
+  const indice = indicesDesMots(modele.indices);
+  const donnees = mots.map((m) => `{m:${chaineScript(m)},d:${chaineScript(liste ? '' : titreHtml(indice(m)))}}`);
   const script = remplirScript(lireModule(dossiers, 'grilles.mjs') + '\n' + lire(dossiers, 'jcross7.js_'), {
     bruts: { '[strWsWordArray]': `[${donnees.join(',')}]` },
     textes: { UserDefined1: vue.user_string_1, UserDefined3: vue.user_string_3 },

@@ -43,12 +43,13 @@ import { recadrer, analyser } from './qcross-grille.mjs';
 
 export { recadrer, analyser };
 
-// The words hidden in the word search: grid words, then the words outside it.
+// The words hidden in the word search: grid words, then the words outside it
+// (white space around a word set aside).
 export function motsDuModele(modele) {
   const { horiz, vert } = analyser(recadrer(modele.grille ?? []));
   const mots = [];
   for (const brut of [...horiz.map((w) => w.mot), ...vert.map((w) => w.mot), ...(modele.horsGrille ?? [])]) {
-    const mot = String(brut ?? '').toUpperCase();
+    const mot = String(brut ?? '').trim().toUpperCase();
     if ([...mot].length >= 2 && !/\s/.test(mot) && !mots.includes(mot)) mots.push(mot);
   }
   return mots;

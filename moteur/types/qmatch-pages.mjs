@@ -3,9 +3,9 @@
 // exercise and its settings.
 import {
   lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
-  jsonScript, echapperIsoles, titreHtml, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
+  jsonScript, echapperIsoles, titreHtml, titreTexte, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../gabarits.mjs';
-import { sousTitreFormat } from '../langues.mjs';
+import { sousTitreFormat, langueDesTextes } from '../langues.mjs';
 import { htmlUnescape } from '../encodages.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
 
@@ -74,10 +74,22 @@ export function donneesCategories(modele) {
   return { ShuffleLeftItems: cle(jm, 'shuffle-questions') === '1', IsSimple: false, ItemsToShow: elementsAMontrer(jm), LeftItems, RightItems };
 }
 
+// The right texts in the order the lists offer them: sorted as the page's
+// language sorts words (their visible text, case and accents counting last),
+// so that an option's place says nothing of the row it belongs to. Equal
+// texts keep their pair order.
+export function ordreOptions(modele) {
+  const paires = modele.paires || [];
+  const langue = langueDesTextes(modele.g || {}) || 'en';
+  const tri = new Intl.Collator(langue, { numeric: true }).compare;
+  const cles = paires.map((p) => htmlUnescape(titreTexte(p.d)));
+  return paires.map((_, j) => j).sort((a, b) => tri(cles[a], cles[b]) || a - b);
+}
+
 function corpsListe(modele) {
   const paires = modele.paires || [];
   const options = [`<option value="-1">${echapperIsoles(modele.defautDroite ?? '???')}</option>`]
-    .concat(paires.map((p, j) => `<option value="${j}" data-origPos="R_${j}">${texteItem(p.d)}</option>`))
+    .concat(ordreOptions(modele).map((j) => `<option value="${j}" data-origPos="R_${j}">${texteItem(paires[j].d)}</option>`))
     .join('');
   const lignes = paires.flatMap((p, k) => (estIntrus(p) ? [] : [
     `<tr><td id="L_${k}" class="LeftItem">${texteItem(p.g)} </td>`

@@ -75,10 +75,13 @@ std::optional<fs::path> nouveau_fichier_permis(Etat& etat, std::string_view chem
   auto e = extension_fichier(chemin);
   if (!e) return std::nullopt;
   if (minuscules(*e) != minuscules(ext)) return std::nullopt;
-  if (!meme_dossier_autorise(etat, chemin)) return std::nullopt;
-  struct stat st;
-  if (::lstat(std::string(chemin).c_str(), &st) == 0) return std::nullopt;
-  return normaliser_chemin(chemin);
+  // The folder is resolved once, and the file is looked for, then made,
+  // at that folder's entry: a link put at the name or on the way meanwhile
+  // turns nothing elsewhere.
+  auto place = place_reelle(chemin);
+  if (!place || !dossier_d_un_chemin_autorise(etat, place->parent_path())) return std::nullopt;
+  if (entree_reelle(*place)) return std::nullopt;
+  return place;
 }
 
 }  // namespace qb

@@ -117,8 +117,11 @@ bool chemin_permis_sous(Etat& etat, std::string_view chemin,
 std::optional<std::filesystem::path> reel_sous(std::string_view chemin,
                                                const std::filesystem::path& racine);
 // Whether a new file may be created at the path without a dialog; `ext`
-// without its dot ("jqz"). The answer is the place to create it (the
-// allowed folder joined with the name), where the write must go.
+// without its dot ("jqz"). The answer is the place to create it: the path's
+// folder resolved once (it must be the canonical folder of an allowed file)
+// joined with the name as given, where nothing stands yet; the write must
+// create exactly that entry (`ecrire_nouveau_reel`), and only that entry
+// joins the allow-list.
 std::optional<std::filesystem::path> nouveau_fichier_permis(Etat& etat, std::string_view chemin,
                                                             std::string_view ext);
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "pont/enregistrements.hpp"
+
 namespace qb {
 
 using json = nlohmann::ordered_json;
@@ -38,6 +40,17 @@ const char* nom_genre(GenreBoite g) {
     case GenreBoite::erreur: return "erreur";
   }
   return "?";
+}
+
+// A line of the input read as JSON (discarded when it is not), unless it
+// nests deeper than the router lets a call's arguments nest (one level more
+// for the line's own object): such a line is answered without ever being
+// parsed or written out again, whatever its depth, as the router answers.
+constexpr int PROFONDEUR_LIGNE = lecteur_json::PROFONDEUR_MAX + 1;
+
+std::optional<json> lire_ligne(const std::string& texte) {
+  if (lecteur_json::trop_profond(texte, PROFONDEUR_LIGNE)) return std::nullopt;
+  return json::parse(texte, nullptr, false);
 }
 
 // Whole sizes print as integers ("1200", not "1200.0").
@@ -80,10 +93,10 @@ int PlateformeScriptee::executer(const ReglagesFenetre& accueil, Crochets croche
   std::optional<std::string> en_reserve;
   while (std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
-    json l = json::parse(ligne, nullptr, false);
+    const std::optional<json> l = lire_ligne(ligne);
     const bool mise_en_scene =
-        l.is_object() &&
-        (l.contains("echec_fenetre") || l.contains("dialogue") || l.contains("presse_papiers"));
+        l && l->is_object() &&
+        (l->contains("echec_fenetre") || l->contains("dialogue") || l->contains("presse_papiers"));
     if (!mise_en_scene) {
       en_reserve = ligne;
       break;
@@ -134,7 +147,14 @@ void PlateformeScriptee::attendre_calme() {
 }
 
 void PlateformeScriptee::traiter_ligne(const std::string& texte) {
-  json ligne = json::parse(texte, nullptr, false);
+  std::optional<json> lue = lire_ligne(texte);
+  if (!lue) {
+    ecrire_ligne(texte_json({{"erreur_essai", "ligne trop imbriquée (plus de " +
+                                                  std::to_string(PROFONDEUR_LIGNE) +
+                                                  " niveaux)"}}));
+    return;
+  }
+  json ligne = std::move(*lue);
   if (ligne.is_discarded() || !ligne.is_object()) {
     ecrire_ligne(texte_json({{"erreur_essai", "ligne illisible : " + texte}}));
     return;

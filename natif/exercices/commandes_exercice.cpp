@@ -10,6 +10,7 @@
 #include "exercices/types_exercice.hpp"
 #include "pont/commande.hpp"
 #include "socle/base64.hpp"
+#include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
 
@@ -135,15 +136,21 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
   if (!octets) return Echec{octets.erreur()};
 
   // In place: the real file that the allowed path stands for (saving
-  // through a link writes its target and keeps the link), or the new file
-  // in an allowed folder, written exactly there.
+  // through a link writes its target and keeps the link), or a new file in
+  // an allowed folder, created exactly there. Each is the one entry the
+  // path was resolved to: it is written from its folder, opened without
+  // following any link, and never resolved again.
   std::optional<std::string> cible;
   std::optional<fs::path> reel;
+  bool nouveau = false;
   if (!a.sous && a.chemin) {
     reel = entree_autorisee(app.etat, *a.chemin);
     // Only the kinds of files the program writes itself may be created
     // beside an allowed file without a dialog.
-    if (!reel && extension_ecrite(a.ext)) reel = nouveau_fichier_permis(app.etat, *a.chemin, a.ext);
+    if (!reel && extension_ecrite(a.ext)) {
+      reel = nouveau_fichier_permis(app.etat, *a.chemin, a.ext);
+      nouveau = reel.has_value();
+    }
     if (reel) cible = *a.chemin;
   }
   if (!cible) {
@@ -151,15 +158,17 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
     d.nom_propose = a.defautNom;
     cible = demander_chemin_enregistrement(app.plateforme, std::move(d));
     if (!cible) return reponse_nulle();
+    // The chosen file, resolved once: the allow-list gets the entry written.
+    if (!est_adresse_contenu(*cible) && sans_nul(*cible)) reel = normaliser_chemin(*cible);
   }
 
   Resultat<void> r;
   if (reel && !est_adresse_contenu(*cible)) {
-    autoriser_entree(app.etat, *reel);
     VerrouEcriture verrou(reel->native());
-    r = ecrire_atomique_reel(verrou, *reel, *octets);
+    r = nouveau ? ecrire_nouveau_reel(verrou, *reel, *octets)
+                : ecrire_atomique_reel(verrou, *reel, *octets);
+    if (r || !nouveau) autoriser_entree(app.etat, *reel);
   } else {
-    autoriser_chemin(app.etat, *cible);
     r = ecrire_fichier_contenu(*cible, *octets);
   }
   if (!r) return Echec{r.erreur()};

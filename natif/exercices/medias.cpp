@@ -14,6 +14,7 @@
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
+#include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,30 @@ bool composant_cache(const fs::path& relatif) {
   return false;
 }
 
+// Whether a text holds a control character (U+0000-U+001F, U+007F-U+009F):
+// no file name a page cites, nor a package's manifest, may carry one.
+bool avec_controle(std::string_view texte) {
+  for (char32_t c : utf8::decoder(texte))
+    if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return true;
+  return false;
+}
+
+// What a medium is, by its name's extension; none for any other name.
+enum class GenreMedia { aucun, image, son, video };
+
+GenreMedia genre_media(std::string_view chemin) {
+  auto e = extension_fichier(chemin);
+  if (!e) return GenreMedia::aucun;
+  const std::string m = minuscules(*e);
+  for (std::string_view x : {"jpg", "jpeg", "png", "gif", "webp", "svg", "bmp"})
+    if (m == x) return GenreMedia::image;
+  for (std::string_view x : {"mp3", "ogg", "wav", "m4a"})
+    if (m == x) return GenreMedia::son;
+  for (std::string_view x : {"mp4", "webm"})
+    if (m == x) return GenreMedia::video;
+  return GenreMedia::aucun;
+}
+
 }  // namespace
 
 bool extension_media(std::string_view chemin) {
@@ -68,20 +93,32 @@ std::optional<fs::path> dossier_exercice_autorise(Etat& etat,
 }
 
 std::optional<std::string> place_media(const Media& media) {
-  if (!nom_simple_sur(media) || !extension_media(media.nom)) return std::nullopt;
+  if (!nom_simple_sur(media) || !extension_media(media.nom) || avec_controle(media.nom))
+    return std::nullopt;
   const std::string sous = media.dossier.value_or("sounds");
   return sous.empty() ? media.nom : sous + "/" + media.nom;
 }
 
 std::optional<fs::path> source_media(Etat& etat, const Media& media,
                                      const std::optional<fs::path>& racine) {
-  if (auto entree = entree_autorisee(etat, media.source)) return entree;
+  // The copy is a medium of the same kind as its source's real file: a
+  // picture's name never brings in a sound, an exercise or anything else.
+  const GenreMedia genre = genre_media(media.nom);
+  if (genre == GenreMedia::aucun) return std::nullopt;
+  const auto du_genre = [genre](const fs::path& p) { return genre_media(p.native()) == genre; };
+  if (auto entree = entree_autorisee(etat, media.source))
+    return du_genre(*entree) ? entree : std::nullopt;
   // A record the user did not choose in this session (its path came from
-  // an exercise file) is taken from the root folder's tree only, and only
-  // when it is a sound, picture or video, under its name and its real one.
-  if (!racine || !sans_nul(media.source) || !extension_media(media.source)) return std::nullopt;
+  // an exercise file) is taken from the root folder's tree only, under its
+  // name and its real one, and never from a hidden file or folder.
+  if (!racine || !sans_nul(media.source) || !du_genre(media.source)) return std::nullopt;
+  const auto dossier = chemin_canonique(*racine);
   auto reel = reel_sous(media.source, *racine);
-  if (!reel || !extension_media(reel->native())) return std::nullopt;
+  if (!dossier || !reel || !du_genre(*reel)) return std::nullopt;
+  if (composant_cache(reel->lexically_relative(*dossier))) return std::nullopt;
+  const fs::path donne = fs::path(media.source).lexically_normal();
+  if (est_dedans(donne, *dossier) && composant_cache(donne.lexically_relative(*dossier)))
+    return std::nullopt;
   return reel;
 }
 

@@ -39,14 +39,17 @@ std::optional<std::filesystem::path> dossier_exercice_autorise(
 
 // The place of a record under a folder: "{dossier}/{nom}" ("sounds" when
 // absent), or `nom` alone for an empty `dossier`; none when `nom_simple_sur`
-// refuses the record or `nom` names no sound, picture or video (a page must
-// not name the files it writes: ".bashrc", another exercise).
+// refuses the record, `nom` names no sound, picture or video (a page must
+// not name the files it writes: ".bashrc", another exercise) or holds a
+// control character.
 std::optional<std::string> place_media(const Media& media);
 
 // The real file a record may be taken from: its source's allow-list entry,
 // or, with a root folder, the real file of a source that lies, links
-// resolved, inside the root folder's tree, when both its name and its real
-// name are a sound's, picture's or video's. None when it may not be taken.
+// resolved, inside the root folder's tree, with no component beginning with
+// "." below that folder (in its real place nor as written). Either way the
+// real file is a medium of the kind (picture, sound, video) that `nom`
+// names. None when it may not be taken.
 std::optional<std::filesystem::path> source_media(
     Etat& etat, const Media& media, const std::optional<std::filesystem::path>& racine);
 

@@ -5,17 +5,28 @@
 
 #include "pont/commande.hpp"
 #include "socle/base64.hpp"
+#include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
+
+namespace fs = std::filesystem;
 
 namespace qb {
 
 namespace {
 
-// The common test of the three commands: an allowed path of this system (a
-// path cut by U+0000 would name another file).
-bool permis(Etat& etat, std::string_view chemin) {
-  return chemin.find('\0') == std::string_view::npos && !est_adresse_contenu(chemin) &&
-         chemin_autorise(etat, chemin);
+// The allow-list's entry an allowed path stands for (its canonical folder,
+// links resolved once), whatever spelling the page used; its backup is
+// "<entry>.bak". None when the path is not allowed (a path cut by U+0000
+// would name another file).
+std::optional<fs::path> exercice_permis(Etat& etat, std::string_view chemin) {
+  if (!sans_nul(chemin) || est_adresse_contenu(chemin)) return std::nullopt;
+  auto entree = entree_autorisee(etat, chemin);
+  if (!entree || !entree->has_filename()) return std::nullopt;
+  return entree;
+}
+
+fs::path secours_de(const fs::path& exercice) {
+  return fs::path(chemin_secours(exercice.native()));
 }
 
 bool avant(const timespec& a, const timespec& b) {
@@ -29,41 +40,48 @@ std::string chemin_secours(std::string_view chemin) {
 }
 
 Resultat<bool> secours_ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64) {
-  if (!permis(etat, chemin)) return false;
+  const auto exercice = exercice_permis(etat, chemin);
+  if (!exercice) return false;
+  const fs::path cible = secours_de(*exercice);
   auto octets = base64_decoder_strict(contenu_b64);
   if (!octets) return Echec{octets.erreur()};
-  const std::string cible = chemin_secours(chemin);
   // The backup's name belongs to the program only while it holds a regular
-  // file (or nothing): a link planted there is never written through.
-  struct stat st;
-  if (::lstat(cible.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+  // file (or nothing): a link, a folder or a pipe there is left alone. The
+  // write goes from the folder opened without following any link and only
+  // ever replaces a regular file, so a link swapped in after this look is
+  // replaced, never written through.
+  if (auto st = entree_reelle(cible); st && !S_ISREG(st->st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
-  auto r = ecrire_atomique(cible, *octets);
+  VerrouEcriture verrou(cible.native());
+  auto r = ecrire_atomique_reel(verrou, cible, *octets);
   if (!r) return Echec{r.erreur()};
   return true;
 }
 
 std::optional<InfoSecours> secours_info(Etat& etat, std::string_view chemin) {
-  if (!permis(etat, chemin)) return std::nullopt;
-  const std::string secours = chemin_secours(chemin);
-  // The backup itself, never a link: the allow-list gets that very file.
-  struct stat sauvegarde, exercice;
-  if (::lstat(secours.c_str(), &sauvegarde) != 0 || !S_ISREG(sauvegarde.st_mode))
-    return std::nullopt;
-  if (::stat(std::string(chemin).c_str(), &exercice) != 0) return std::nullopt;
-  if (!avant(exercice.st_mtim, sauvegarde.st_mtim)) return std::nullopt;
-  autoriser_chemin(etat, secours);
-  const timespec t = sauvegarde.st_mtim;
+  const auto entree = exercice_permis(etat, chemin);
+  if (!entree) return std::nullopt;
+  const fs::path secours = secours_de(*entree);
+  // Both entries as they stand, reached through no link: the allow-list
+  // gets that very backup file.
+  const auto sauvegarde = entree_reelle(secours);
+  if (!sauvegarde || !S_ISREG(sauvegarde->st_mode)) return std::nullopt;
+  const auto exercice = entree_reelle(*entree);
+  if (!exercice || !S_ISREG(exercice->st_mode)) return std::nullopt;
+  if (!avant(exercice->st_mtim, sauvegarde->st_mtim)) return std::nullopt;
+  const timespec t = sauvegarde->st_mtim;
   if (t.tv_sec < 0) return std::nullopt;
-  return InfoSecours{secours, static_cast<std::uint64_t>(t.tv_sec) * 1000u +
-                                  static_cast<std::uint64_t>(t.tv_nsec) / 1000000u};
+  autoriser_entree(etat, secours);
+  return InfoSecours{secours.native(), static_cast<std::uint64_t>(t.tv_sec) * 1000u +
+                                            static_cast<std::uint64_t>(t.tv_nsec) / 1000000u};
 }
 
 bool secours_effacer(Etat& etat, std::string_view chemin) {
-  if (chemin.find('\0') != std::string_view::npos || !chemin_autorise(etat, chemin)) return false;
+  if (!sans_nul(chemin) || !chemin_autorise(etat, chemin)) return false;
   if (est_adresse_contenu(chemin)) return true;
-  // unlink removes a link itself, never what it points at, and no folder
-  ::unlink(chemin_secours(chemin).c_str());
+  // The entry itself goes: a link, never what it points at; never a folder.
+  if (const auto exercice = exercice_permis(etat, chemin))
+    (void)effacer_entree_reelle(secours_de(*exercice));
   return true;
 }
 

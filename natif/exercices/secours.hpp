@@ -1,7 +1,11 @@
 // Automatic backups: the copy of an exercise that its editor writes beside
 // the file while the exercise is modified ("<file>.bak"), described when it
 // is newer than the file, deleted after a save. Only for files on the
-// allow-list; the page decides when and what to write.
+// allow-list; the page decides when and what to write. The backup is always
+// the allow-list's entry (the real file, in its canonical folder) with
+// ".bak" appended, whatever spelling of the exercise the page gives (a link
+// elsewhere to it included), and it is reached from that folder without
+// following any link.
 #pragma once
 
 #include <optional>

@@ -3,6 +3,8 @@
 // answer keys beside their sheets), or version A alone written to the preview
 // file of the program's private temp folder; each sheet is then opened with
 // the system's default application.
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -42,12 +44,24 @@ std::string souche(const std::string& chemin, const std::string& extension) {
 }
 
 // Renders one file and writes it (atomically: a failed write leaves the
-// file as it was); the error names the file.
+// file as it was); the error names the file. The name the user chose is
+// written as any chosen file is (through a link there, to its target); a
+// name derived from it (version B, the keys), which the user never saw, is
+// written only as a new file or over a regular file, at its folder's real
+// entry reached without following any link.
 Resultat<void> ecrire_fiche(const PrintModel& modele, const PrintOptions& options, bool cle_seule,
-                            const std::string& chemin) {
+                            const std::string& chemin, bool derive) {
   auto octets = rendre_fiche(modele, options, cle_seule);
   if (!octets) return Echec{octets.erreur()};
-  auto r = ecrire_fichier_contenu(chemin, *octets);
+  Resultat<void> r;
+  if (!derive) {
+    r = ecrire_fichier_contenu(chemin, *octets);
+  } else if (const auto place = place_reelle(chemin)) {
+    VerrouEcriture verrou(place->native());
+    r = ecrire_atomique_reel(verrou, *place, *octets);
+  } else {
+    r = Echec{std::string(std::strerror(ENOENT))};
+  }
   if (!r) return Echec{nom_affiche(chemin) + " : " + r.erreur()};
   return {};
 }
@@ -79,7 +93,7 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
     auto dossier = dossier_temp_utilisateur(app.plateforme);
     if (!dossier) return Echec{dossier.erreur()};
     const std::string chemin = (*dossier / ("Quillamberton-fiche." + genre.extension)).string();
-    if (auto r = ecrire_fiche(modeles.front(), options, false, chemin); !r)
+    if (auto r = ecrire_fiche(modeles.front(), options, false, chemin, false); !r)
       return Echec{r.erreur()};
     (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
     return reponse_texte(chemin);
@@ -97,10 +111,11 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
   std::string chemin;
   for (std::size_t k = 0; k < modeles.size(); ++k) {
     chemin = k == 0 ? *choisi : base + "-B." + genre.extension;
-    if (auto r = ecrire_fiche(modeles[k], options, false, chemin); !r) return Echec{r.erreur()};
+    if (auto r = ecrire_fiche(modeles[k], options, false, chemin, k > 0); !r)
+      return Echec{r.erreur()};
     if (options.answerKey == "separateFile") {
       const std::string cle = souche(chemin, genre.extension) + "-corrige." + genre.extension;
-      if (auto r = ecrire_fiche(modeles[k], options, true, cle); !r) return Echec{r.erreur()};
+      if (auto r = ecrire_fiche(modeles[k], options, true, cle, true); !r) return Echec{r.erreur()};
     }
     (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
   }

@@ -52,11 +52,18 @@ struct Fichier {
   std::uint64_t taille() const { return ouvert ? ouvert->taille : octets.size(); }
 };
 
-// The media, the cited files and the picture, in that order, with one
-// French line per medium that could not be added.
+// The media, the QMap picture and the cited files, in that order, one
+// entry per archive name, with one French line per medium that could not
+// be added.
 struct Collecte {
   std::vector<Fichier> fichiers;
   std::vector<std::string> echecs;
+
+  bool pris(std::string_view nom) const {
+    for (const Fichier& f : fichiers)
+      if (f.nom == nom) return true;
+    return false;
+  }
 };
 
 Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
@@ -79,24 +86,28 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       c.echecs.push_back(m.nom + " : " + ouvert.erreur());
       continue;
     }
-    c.fichiers.push_back({*place, std::move(ouvert).valeur(), {}});
+    // A medium chosen twice under one name goes in once.
+    if (!c.pris(*place)) c.fichiers.push_back({*place, std::move(ouvert).valeur(), {}});
   }
-  // Cited files and the picture are added when they can be, without a word
-  // otherwise.
+  // The picture and the cited files are added when they can be, without a
+  // word otherwise. A file the page cites that is already in (the copy of a
+  // medium or of the picture saved beside the exercise) is not added again:
+  // an archive holds one entry per name.
+  if (imageJmm) {
+    const auto nom = nom_image_jmm(*imageJmm);
+    auto octets = base64_decoder(imageJmm->source);
+    if (nom && octets && !c.pris(*nom)) c.fichiers.push_back({*nom, std::nullopt, std::move(*octets)});
+  }
   if (relatifs && dossier_exercice) {
     if (auto racine = chemin_canonique(*dossier_exercice)) {
       for (const std::string& r : *relatifs) {
+        if (c.pris(place_citee(r))) continue;
         const auto source = source_citee(r, *racine);
         if (!source) continue;
         auto ouvert = ouvrir_fichier_reel(*source, r);
         if (ouvert) c.fichiers.push_back({place_citee(r), std::move(ouvert).valeur(), {}});
       }
     }
-  }
-  if (imageJmm) {
-    const auto nom = nom_image_jmm(*imageJmm);
-    auto octets = base64_decoder(imageJmm->source);
-    if (nom && octets) c.fichiers.push_back({*nom, std::nullopt, std::move(*octets)});
   }
   return c;
 }

@@ -20,7 +20,7 @@ const std::string POINTS_55(55, '.');
 
 struct Ligne {
   std::string texte;
-  int niveau = 0;  // 1: indented under the lines of level 0
+  int niveau = 0;  // 1: one outline level under the lines of level 0
 };
 
 std::string styles_xml() {
@@ -59,11 +59,12 @@ std::string styles_automatiques(std::uint64_t corps) {
   s += "<style:style style:name=\"P_corps\" style:family=\"paragraph\"><style:paragraph-properties "
        "fo:margin-bottom=\"0.3cm\"/><style:text-properties fo:font-size=\"" +
        taille + "\"/></style:style>\n";
-  s +=
-      "<style:style style:name=\"P_corps1\" style:family=\"paragraph\"><style:paragraph-properties "
-      "fo:margin-left=\"1.2cm\" fo:margin-bottom=\"0.3cm\"/><style:text-properties "
-      "fo:font-size=\"" +
-      taille + "\"/></style:style>\n";
+  // The second outline level: 1.2 cm in, without a bullet or a number
+  // (the lines carry their own marks).
+  s += "<text:list-style style:name=\"L_plan\"><text:list-level-style-number text:level=\"1\" "
+       "style:num-format=\"\"/><text:list-level-style-number text:level=\"2\" "
+       "style:num-format=\"\"><style:list-level-properties text:space-before=\"1.2cm\" "
+       "text:min-label-width=\"0cm\"/></text:list-level-style-number></text:list-style>\n";
   s += "</office:automatic-styles>\n";
   return s;
 }
@@ -85,9 +86,18 @@ void diapositive(std::string& s, std::size_t numero, const std::string& titre,
        "svg:x=\"1.27cm\" "
        "svg:y=\"3.6cm\" svg:width=\"25.4cm\" svg:height=\"16.4cm\">\n<draw:text-box>\n";
   if (lignes.empty()) s += "<text:p text:style-name=\"P_corps\"/>\n";
-  for (const Ligne& l : lignes)
-    s += "<text:p text:style-name=\"" + std::string(l.niveau == 0 ? "P_corps" : "P_corps1") +
-         "\">" + echapper_odf(l.texte) + "</text:p>\n";
+  // A run of lines of level 1 is a list nested in a list: the outline level
+  // that presentation programs read (and indent) as the second one.
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    const bool retrait = lignes[i].niveau != 0;
+    if (retrait && (i == 0 || lignes[i - 1].niveau == 0))
+      s += "<text:list text:style-name=\"L_plan\"><text:list-item><text:list>\n";
+    if (retrait) s += "<text:list-item>";
+    s += "<text:p text:style-name=\"P_corps\">" + echapper_odf(lignes[i].texte) + "</text:p>";
+    s += retrait ? "</text:list-item>\n" : "\n";
+    if (retrait && (i + 1 == lignes.size() || lignes[i + 1].niveau == 0))
+      s += "</text:list></text:list-item></text:list>\n";
+  }
   s += "</draw:text-box>\n</draw:frame>\n</draw:page>\n";
 }
 

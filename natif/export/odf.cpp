@@ -5,6 +5,7 @@
 
 #include "export/fiches.hpp"
 #include "export/zip.hpp"
+#include "socle/balisage.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/texte_utf8.hpp"
@@ -31,11 +32,6 @@ constexpr EspaceDeNoms ESPACES[] = {
     {"xlink", "http://www.w3.org/1999/xlink"},
     {"manifest", "urn:oasis:names:tc:opendocument:xmlns:manifest:1.0"},
 };
-
-bool permis_en_xml(char32_t c) {
-  if (c < 0x20) return c == 0x09 || c == 0x0A || c == 0x0D;
-  return c != 0xFFFE && c != 0xFFFF;
-}
 
 bool blanc_ascii(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';

@@ -23,7 +23,20 @@ struct Version {
   std::string_view schemaversion;
   std::string_view attribut;  // the resource's SCORM type attribute
   bool maitrise;              // the item carries the mastery score
+  bool sequencage;            // the item is satisfied by its score (imsss)
 };
+
+// A 2004 item passes from the same score as a 1.2 item's mastery score
+// (80), declared as its primary objective's minimum normalized measure.
+constexpr std::string_view IMSSS = "http://www.imsglobal.org/xsd/imsss";
+constexpr std::string_view SEQUENCAGE =
+    "        <imsss:sequencing>\n"
+    "          <imsss:objectives>\n"
+    "            <imsss:primaryObjective objectiveID=\"PRIMARYOBJ\" satisfiedByMeasure=\"true\">\n"
+    "              <imsss:minNormalizedMeasure>0.8</imsss:minNormalizedMeasure>\n"
+    "            </imsss:primaryObjective>\n"
+    "          </imsss:objectives>\n"
+    "        </imsss:sequencing>\n";
 
 constexpr Version V12{"http://www.imsproject.org/xsd/imscp_rootv1p1p2",
                       "http://www.adlnet.org/xsd/adlcp_rootv1p2",
@@ -31,14 +44,16 @@ constexpr Version V12{"http://www.imsproject.org/xsd/imscp_rootv1p1p2",
                       "adlcp_rootv1p2.xsd",
                       "1.2",
                       "adlcp:scormtype",
-                      true};
+                      true,
+                      false};
 constexpr Version V2004{"http://www.imsglobal.org/xsd/imscp_v1p1",
                         "http://www.adlnet.org/xsd/adlcp_v1p3",
                         "imscp_v1p1.xsd",
                         "adlcp_v1p3.xsd",
                         "2004 4th Edition",
                         "adlcp:scormType",
-                        false};
+                        false,
+                        true};
 
 char minuscule_ascii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -46,7 +61,10 @@ char minuscule_ascii(char c) {
 
 std::string manifeste(const Version& v, std::string_view titre, std::string_view page,
                       const std::vector<std::string>& medias) {
-  const std::string t = echapper_xml(titre.empty() ? std::string_view("Exercice") : titre);
+  // A title with nothing left once the characters XML cannot hold are gone
+  // is shown as "Exercice" too.
+  std::string t = echapper_xml(titre);
+  if (t.empty()) t = "Exercice";
   const std::string h = echapper_xml(page);
   std::string s;
   auto ligne = [&s](std::initializer_list<std::string_view> morceaux) {
@@ -58,8 +76,10 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"<manifest identifier=\"", id, "\" version=\"1.0\""});
   ligne({"  xmlns=\"", v.xmlns, "\""});
   ligne({"  xmlns:adlcp=\"", v.adlcp, "\""});
+  if (v.sequencage) ligne({"  xmlns:imsss=\"", IMSSS, "\""});
   ligne({"  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""});
   ligne({"  xsi:schemaLocation=\"", v.xmlns, " ", v.schema_cp, " ", v.adlcp, " ", v.schema_adlcp,
+         v.sequencage ? " " : "", v.sequencage ? IMSSS : "", v.sequencage ? " imsss_v1p0.xsd" : "",
          "\">"});
   ligne({"  <metadata>"});
   ligne({"    <schema>ADL SCORM</schema>"});
@@ -71,6 +91,7 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
   ligne({"      <item identifier=\"ITEM-1\" identifierref=\"RES-1\" isvisible=\"true\">"});
   ligne({"        <title>", t, "</title>"});
   if (v.maitrise) ligne({"        <adlcp:masteryscore>80</adlcp:masteryscore>"});
+  if (v.sequencage) s += SEQUENCAGE;
   ligne({"      </item>"});
   ligne({"    </organization>"});
   ligne({"  </organizations>"});
@@ -88,7 +109,7 @@ std::string manifeste(const Version& v, std::string_view titre, std::string_view
 }  // namespace
 
 std::string echapper_xml(std::string_view texte) {
-  return echapper_entites(texte, "&quot;", "&apos;");
+  return echapper_entites(sans_interdits_xml(texte), "&quot;", "&apos;");
 }
 
 std::string identifiant_manifeste(std::string_view titre, std::string_view page) {

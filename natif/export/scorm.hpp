@@ -13,7 +13,9 @@ namespace qb {
 // under a SCORM 2004 platform (moteur/templates/scorm/pont-2004.js).
 extern const std::string_view PONT_SCORM_2004;
 
-// "&", "<", ">", '"' and "'" as entities, in that order.
+// "&", "<", ">", '"' and "'" as entities, in that order; the characters XML
+// cannot hold (U+000B, U+0001, U+FFFE...) are left out, so that a platform
+// always reads the manifest.
 std::string echapper_xml(std::string_view texte);
 
 // "QUILLAMBERTON-" and the CRC-32 of "{titre}|{page}", in 8 upper-case
@@ -26,7 +28,7 @@ std::string injecter_pont_2004(std::string_view html);
 
 // imsmanifest.xml of one exercise: the page is the launch file; one file
 // element per media name, in the given order, duplicates kept; an empty
-// title is shown as "Exercice".
+// title (or one with nothing XML can hold) is shown as "Exercice".
 std::string manifeste_scorm12(std::string_view titre, std::string_view page,
                               const std::vector<std::string>& medias);
 std::string manifeste_scorm2004(std::string_view titre, std::string_view page,

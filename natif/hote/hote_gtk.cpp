@@ -13,6 +13,7 @@
 
 #include "coquille/configuration.hpp"
 #include "coquille/traduction.hpp"
+#include "socle/donnees.hpp"
 
 namespace qb::hote {
 
@@ -23,6 +24,8 @@ struct HoteGtk::Fenetre {
   std::string jeton;  // proves that a bridge message comes from the top frame
   GtkWidget* fenetre = nullptr;
   WebKitWebView* vue = nullptr;
+  std::string derniere_page;  // the last page of the program it showed
+  bool page_vide = false;      // an empty page was refused: its end brings the window back
 };
 
 namespace {
@@ -45,13 +48,12 @@ std::string chaine_js(const std::string& s) {
 }
 
 // Runs `f` on a thread of its own (a dialog's callback, a background task), so
-// that whatever it does never holds up the main loop.
+// that whatever it does never holds up the main loop. A failure there ends
+// there, and leaves its line in the error log under `nom`.
 template <class F>
-void a_part(F f) {
-  std::thread([f = std::move(f)]() mutable {
-    try {
-      f();
-    } catch (...) {}
+void a_part(Systeme& systeme, std::string nom, F f) {
+  std::thread([&systeme, nom = std::move(nom), f = std::function<void()>(std::move(f))] {
+    executer_journalise(systeme, nom, f);
   }).detach();
 }
 
@@ -179,7 +181,10 @@ struct Gtk {
   // exercise as data).
   static std::string script_pont(const HoteGtk::Fenetre& f) {
     const std::string nom = chaine_js(NOM_GLOBAL_NATIF);
+    // Only a page of the program gets the bridge: an empty page the window
+    // was sent to (about:blank keeps the program's origin) gets nothing.
     return "(() => {\n"
+           "  if (location.protocol !== 'qb:') return;\n"
            "  const jeton = " +
            chaine_js(f.jeton) +
            ";\n"
@@ -365,6 +370,36 @@ struct Gtk {
 
   static void sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer donnees) {
     auto* lien = static_cast<Lien*>(donnees);
+    HoteGtk& h = *lien->hote;
+    const char* uri = webkit_web_view_get_uri(vue);
+    // A page of the program that sends its window to an empty page (the
+    // policy lets about:blank through for frames, which it cannot tell from
+    // the window itself): that page gets neither the bridge nor the window's
+    // values, the refusal is told, and the window goes back to the last page
+    // of the program it showed. (The spare view's own empty first page is
+    // loaded before any of this is connected.)
+    // The way back starts once the empty page has finished loading: started
+    // earlier, that load's end would be told as the way back's (the view
+    // already names the page it goes to) and the window would be left empty.
+    if (evenement == WEBKIT_LOAD_COMMITTED && uri && std::string_view(uri) == "about:blank") {
+      if (h.observateur_) h.observateur_->navigation_refusee(lien->label, uri);
+      if (HoteGtk::Fenetre* f = h.trouver(lien->label)) f->page_vide = true;
+      return;
+    }
+    if (evenement == WEBKIT_LOAD_FINISHED) {
+      HoteGtk::Fenetre* f = h.trouver(lien->label);
+      if (f && f->page_vide) {
+        f->page_vide = false;
+        HoteGtk::plus_tard([&h, label = lien->label] {
+          if (HoteGtk::Fenetre* g = h.trouver(label))
+            webkit_web_view_load_uri(g->vue, g->derniere_page.c_str());
+        });
+        return;
+      }
+    }
+    if (evenement == WEBKIT_LOAD_FINISHED && uri &&
+        std::string_view(uri).starts_with(std::string(ORIGINE) + "/"))
+      if (HoteGtk::Fenetre* f = h.trouver(lien->label)) f->derniere_page = uri;
     if (evenement != WEBKIT_LOAD_FINISHED) return;
     if (lien->hote->observateur_)
       lien->hote->observateur_->page_chargee(lien->label, webkit_web_view_get_uri(vue));
@@ -515,7 +550,9 @@ struct Gtk {
     connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
               d.label);
     ajouter_script(ucm, script_pont(f));
-    for (const auto& s : d.scripts_init) ajouter_script(ucm, s);
+    // The window's own values reach its pages only, never an empty page.
+    for (const auto& s : d.scripts_init)
+      ajouter_script(ucm, "if (location.protocol === 'qb:') {\n" + s + "\n}");
     if (h.observateur_) {
       webkit_user_content_manager_register_script_message_handler(ucm, "qbControle");
       connecter(ucm, "script-message-received::qbControle", G_CALLBACK(sur_message_controle), &h,
@@ -529,7 +566,8 @@ struct Gtk {
 
     std::string page = d.page;
     while (!page.empty() && page[0] == '/') page.erase(0, 1);
-    webkit_web_view_load_uri(f.vue, (std::string(ORIGINE) + "/" + page).c_str());
+    f.derniere_page = std::string(ORIGINE) + "/" + page;
+    webkit_web_view_load_uri(f.vue, f.derniere_page.c_str());
   }
 
   // A window given a spare whose empty page is still loading: its view is
@@ -657,14 +695,15 @@ struct Gtk {
   static void terminer_fichier(GtkWidget* dlg, EtatDialogueFichier* e,
                                std::vector<std::string> choix) {
     auto rappel = std::move(e->rappel);
-    if (e->hote->observateur_) e->hote->observateur_->dialogue_ferme(dlg);
+    HoteGtk& h = *e->hote;
+    if (h.observateur_) h.observateur_->dialogue_ferme(dlg);
     gtk_widget_destroy(dlg);  // frees e
     ReponseDialogueFichier r;
     if (!choix.empty()) {
       r.emplace();
       for (const auto& c : choix) r->push_back(texte_chemin(c));
     }
-    if (rappel) a_part([rappel, r = std::move(r)] { rappel(r); });
+    if (rappel) a_part(h, "dialogue de fichiers", [rappel, r = std::move(r)] { rappel(r); });
   }
 
   // The extension of the chosen filter, added when the typed name has none.
@@ -843,9 +882,10 @@ struct Gtk {
     }
     ReponseBouton r = reponse_bouton(e->libelles, bouton);
     auto rappel = std::move(e->rappel);
-    if (e->hote->observateur_) e->hote->observateur_->dialogue_ferme(dlg);
+    HoteGtk& h = *e->hote;
+    if (h.observateur_) h.observateur_->dialogue_ferme(dlg);
     gtk_widget_destroy(GTK_WIDGET(dlg));  // frees e
-    if (rappel) a_part([rappel, r] { rappel(r); });
+    if (rappel) a_part(h, "boîte de message", [rappel, r] { rappel(r); });
   }
 
   static void boite_message_ici(HoteGtk& h, BoiteMessage d,
@@ -1104,7 +1144,7 @@ std::optional<std::string> HoteGtk::variable_environnement(const std::string& no
 }
 
 void HoteGtk::lancer_tache(std::function<void()> travail) {
-  a_part(std::move(travail));
+  a_part(*this, "tâche", std::move(travail));
 }
 
 void HoteGtk::evaluer_resultat(const std::string& label, const std::string& corps,

@@ -71,13 +71,7 @@ std::string texte_arguments_invalides(std::string_view commande, std::string_vie
 
 namespace lecteur_json {
 
-namespace {
-
-// Deeper argument bodies are refused before they are parsed: no page sends
-// more than a few levels, and nothing later walks an unbounded depth.
-constexpr int PROFONDEUR_MAX = 128;
-
-bool trop_profond(std::string_view texte) {
+bool trop_profond(std::string_view texte, int limite) {
   int profondeur = 0;
   bool chaine = false, echappe = false;
   for (char c : texte) {
@@ -91,15 +85,13 @@ bool trop_profond(std::string_view texte) {
     } else if (c == '"') {
       chaine = true;
     } else if (c == '[' || c == '{') {
-      if (++profondeur > PROFONDEUR_MAX) return true;
+      if (++profondeur > limite) return true;
     } else if (c == ']' || c == '}') {
       --profondeur;
     }
   }
   return false;
 }
-
-}  // namespace
 
 CorpsArguments lire_corps(std::string_view texte, bool brut) {
   CorpsArguments c;

@@ -472,6 +472,14 @@ std::optional<std::string> lire_choix(const nlohmann::json& v, T& cible) {
   return *lu;
 }
 
+// How deeply arrays and objects may nest in a JSON text read here: no page
+// sends more than a few levels, and nothing later walks an unbounded depth.
+inline constexpr int PROFONDEUR_MAX = 128;
+
+// Whether a JSON text nests arrays and objects deeper than `limite`, told
+// without parsing it (a deeper text is refused before any parser sees it).
+bool trop_profond(std::string_view texte, int limite = PROFONDEUR_MAX);
+
 // The argument object of a call, or the reason it cannot be read.
 struct CorpsArguments {
   nlohmann::json objet;

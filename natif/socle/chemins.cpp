@@ -283,6 +283,17 @@ fs::path composants_propres(const fs::path& p) {
 
 }  // namespace
 
+std::optional<fs::path> place_reelle(std::string_view chemin) {
+  if (!sans_nul(chemin)) return std::nullopt;
+  const fs::path p = composants_propres(fs::path{std::string(chemin)});
+  const fs::path nom = p.filename();
+  if (nom.empty() || nom == "." || nom == "..") return std::nullopt;
+  // A bare name lies in the current folder.
+  const auto dossier = chemin_canonique(p.has_parent_path() ? p.parent_path() : fs::path("."));
+  if (!dossier) return std::nullopt;
+  return *dossier / nom;
+}
+
 fs::path normaliser_chemin(std::string_view chemin) {
   fs::path p = composants_propres(fs::path{std::string(chemin)});
   if (auto c = chemin_canonique(p)) return *c;

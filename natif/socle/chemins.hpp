@@ -24,6 +24,12 @@ std::optional<std::filesystem::path> chemin_canonique(const std::filesystem::pat
 // file ("a/../a/x", a linked folder) give the same normalised path.
 std::filesystem::path normaliser_chemin(std::string_view chemin);
 
+// The entry a path names, its folder resolved once and its name taken as
+// given (a link at the name itself is not resolved): the canonical folder
+// joined with the name. None when the folder does not exist or the path
+// ends with no name ("..", "/").
+std::optional<std::filesystem::path> place_reelle(std::string_view chemin);
+
 // Whether `interieur` lies inside `dossier`, component by component (both
 // taken as they stand, so both should be canonical); the folder itself
 // counts as inside.

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <exception>
 
 #include "qb_application.hpp"
 #include "socle/fichiers.hpp"
@@ -61,6 +62,17 @@ std::string nettoyer_champ_journal(std::string_view texte) {
   for (char32_t& c : points)
     if (c <= 0x1F || (c >= 0x7F && c <= 0x9F)) c = U' ';
   return utf8::encoder(points);
+}
+
+void executer_journalise(Systeme& systeme, std::string_view nom,
+                         const std::function<void()>& travail) {
+  try {
+    travail();
+  } catch (const std::exception& e) {
+    log_erreur(systeme, "tache", nom, e.what());
+  } catch (...) {
+    log_erreur(systeme, "tache", nom, "erreur inconnue");
+  }
 }
 
 void log_erreur(Systeme& systeme, std::string_view module, std::string_view message,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -32,6 +33,13 @@ Resultat<std::filesystem::path> dossier_temp_utilisateur(Systeme& systeme);
 // rotating it above 1,000,000 bytes. Every failure is silent.
 void log_erreur(Systeme& systeme, std::string_view module, std::string_view message,
                 std::string_view erreur);
+
+// Runs `travail` there and then. When it throws, one line goes to the error
+// log, module "tache", with `nom` and the failure's text ("erreur inconnue"
+// when it tells none), and the failure stops there: whatever runs in the
+// background (a task, a dialog's callback) never fails silently.
+void executer_journalise(Systeme& systeme, std::string_view nom,
+                         const std::function<void()>& travail);
 
 // First 500 characters, control characters (U+0000-U+001F, U+007F-U+009F)
 // turned into spaces.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -179,10 +180,31 @@ VerrouEcriture::VerrouEcriture(std::string_view chemin)
 
 namespace {
 
-// Replaces the file `nom` of the folder `dossier` (opened for writing, no
-// link on its way) with a temporary file that `remplir` fills; the write
-// lock is held by the caller.
-Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
+// What a write may do to the entry at its name: replace a regular file (or
+// create the file), or only create it.
+enum class Mode { remplacer, creer };
+
+// Gives the temporary file its name. A new file never takes the place of
+// what appeared at its name meanwhile: the rename refuses to replace
+// anything, or, on a file system that cannot rename so, a hard link is made
+// instead (which never replaces either) and the temporary name goes.
+bool mettre_en_place(int dossier, const std::string& temporaire, const std::string& nom,
+                     Mode mode) {
+  if (mode == Mode::remplacer)
+    return ::renameat(dossier, temporaire.c_str(), dossier, nom.c_str()) == 0;
+  if (::renameat2(dossier, temporaire.c_str(), dossier, nom.c_str(), RENAME_NOREPLACE) == 0)
+    return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  if (::linkat(dossier, temporaire.c_str(), dossier, nom.c_str(), 0) != 0) return false;
+  ::unlinkat(dossier, temporaire.c_str(), 0);
+  return true;
+}
+
+// Puts the name `nom` of the folder `dossier` (opened for writing, no link on
+// its way) on a temporary file that `remplir` fills; the write lock is held
+// by the caller.
+Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir,
+                         Mode mode = Mode::remplacer) {
   if (!sans_nul(reel.native()) || !reel.has_filename()) return Echec{texte_systeme(EINVAL)};
   const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
   if (!dossier) return Echec{texte_systeme(errno)};
@@ -197,6 +219,7 @@ Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
   // in its place stays as it is (a folder fails the rename).
   struct stat ancien;
   const bool existe = ::fstatat(dossier.fd(), nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) == 0;
+  if (existe && mode == Mode::creer) return Echec{texte_systeme(EEXIST)};
   const bool garder_mode = existe && S_ISREG(ancien.st_mode);
   if (existe && !garder_mode && !S_ISDIR(ancien.st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
@@ -228,7 +251,7 @@ Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
     ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
   }
-  if (::renameat(dossier.fd(), temporaire.c_str(), dossier.fd(), nom.c_str()) != 0) {
+  if (!mettre_en_place(dossier.fd(), temporaire, nom, mode)) {
     erreur = errno;
     ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
@@ -243,6 +266,26 @@ Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir) {
 Resultat<void> ecrire_atomique_reel(const VerrouEcriture&, const fs::path& reel,
                                     std::span<const unsigned char> octets) {
   return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); });
+}
+
+Resultat<void> ecrire_nouveau_reel(const VerrouEcriture&, const fs::path& reel,
+                                   std::span<const unsigned char> octets) {
+  return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); }, Mode::creer);
+}
+
+std::optional<struct stat> entree_reelle(const fs::path& reel) {
+  if (!sans_nul(reel.native()) || !reel.has_filename()) return std::nullopt;
+  const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), false);
+  struct stat st;
+  if (!dossier || ::fstatat(dossier.fd(), reel.filename().c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+    return std::nullopt;
+  return st;
+}
+
+bool effacer_entree_reelle(const fs::path& reel) {
+  if (!sans_nul(reel.native()) || !reel.has_filename()) return false;
+  const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), false);
+  return dossier && ::unlinkat(dossier.fd(), reel.filename().c_str(), 0) == 0;
 }
 
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets) {

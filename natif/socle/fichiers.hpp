@@ -2,10 +2,13 @@
 // texts show. The callers have already checked the allow-list.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -109,6 +112,24 @@ Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned
 // caller that already holds the file's lock.
 Resultat<void> ecrire_atomique_reel(const VerrouEcriture& verrou, const std::filesystem::path& reel,
                                     std::span<const unsigned char> octets);
+
+// A new file at a real path taken as it stands (its folder real, its name
+// as given), for a caller that already holds the file's lock: written as
+// `ecrire_atomique_reel` writes, but only where nothing stands, and the
+// rename never replaces whatever appeared at the name meanwhile (a file, a
+// link): "File exists".
+Resultat<void> ecrire_nouveau_reel(const VerrouEcriture& verrou, const std::filesystem::path& reel,
+                                   std::span<const unsigned char> octets);
+
+// What stands at a real path (the entry itself: a link there is described,
+// not followed), reached without following any link on the way; none when
+// nothing stands there or its folder cannot be reached so.
+std::optional<struct stat> entree_reelle(const std::filesystem::path& reel);
+
+// Removes the entry at a real path, reached as `entree_reelle` reaches it: a
+// link there goes, never what it points at; a folder stays. False when
+// nothing was removed.
+bool effacer_entree_reelle(const std::filesystem::path& reel);
 
 // The same for a copy of a file, streamed rather than held in memory; the
 // source is a real path too, read as `lire_fichier_reel` reads.

@@ -107,3 +107,18 @@ test('médias : dossier selon « media-a-cote », une entrée par dossier et nom
   ajouterMedia(b, dossierMedia(b, 'sounds'), { nom: 'a.mp3', source: '/s/a.mp3' });
   assert.deepEqual(mediasPourNatif(b), [{ source: '/s/a.mp3', nom: 'a.mp3', dossier: '' }]);
 });
+
+test('lien : seules les adresses que suivent les pages (http, https, file, relatives), comme dans les réglages', () => {
+  const cas = [
+    // [address typed, href written, or null: refused]
+    ['https://ex.org/a', 'https://ex.org/a'], ['HTTP://ex.org', 'HTTP://ex.org'], ['file:///home/prof/suite.htm', 'file:///home/prof/suite.htm'],
+    ['../unite/suite.htm#b', '../unite/suite.htm#b'], ['suite.htm?x=1&y=2', 'suite.htm?x=1&amp;y=2'], ['//ex.org/x', '//ex.org/x'],
+    ['javascript:alert(1)', null], ['JavaScript:alert(1)', null], [' java\nscript:alert(1)', null], ['\u0001javascript:alert(1)', null],
+    ['data:text/html,<script>alert(1)</script>', null], ['DATA:text/html;base64,PHNjcmlwdD4=', null], ['vbscript:x', null],
+    ['mailto:prof@ex.org', null], ['C:\\cours\\suite.htm', null],
+  ];
+  for (const [url, href] of cas) {
+    const lien = baliseLien({ url, texte: 'voir' });
+    assert.deepEqual(lien, href === null ? null : [`<a href="${href}">`, 'voir', '</a>'], JSON.stringify(url));
+  }
+});

@@ -108,6 +108,17 @@ test('LibreOffice lit les fiches OpenDocument et les convertit en PDF', {
     assert.ok(d[0].includes('Document audio : pluie.mp3'));
     assert.ok(d[8].includes('2. Un synonyme de « rapide » ? → vite / véloce'));
     assert.deepEqual(imagesPdf(odp).map((i) => [i.page, i.largeur, i.hauteur]), [[5, 400, 300], [7, 200, 1000]]);
+    // The matching slide: the right column's entries one outline level under
+    // the left ones, as LibreOffice reads them (the level of each paragraph
+    // once written as PowerPoint) and draws them (1.2 cm further right).
+    const [pptx] = versPdf([join(dossier, 'diaporama.odp')], dossier, 'pptx');
+    const diapo4 = spawnSync('unzip', ['-p', pptx, 'ppt/slides/slide4.xml'], { encoding: 'utf8' }).stdout;
+    const niveaux = [...diapo4.matchAll(/<a:p>(.*?)<\/a:p>/g)].map(([, p]) => [
+      [...p.matchAll(/<a:t>([^<]*)<\/a:t>/g)].map((t) => t[1]).join(''), Number(/<a:pPr[^>]*\blvl="(\d+)"/.exec(p)?.[1] ?? 0)]);
+    assert.deepEqual(niveaux, [['Pays / Capitale', 0], ['1) France', 0], ['2) Italie', 0], ['☐ 1. Rome', 1], ['☐ 2. Paris', 1]]);
+    const mots = spawnSync('pdftotext', ['-bbox', '-f', '4', '-l', '4', odp, '-'], { encoding: 'utf8' }).stdout;
+    const gauche = (mot) => Number(new RegExp(`xMin="([\\d.]+)"[^>]*>${mot}<`).exec(mots)[1]);
+    assert.ok(Math.abs(gauche('1\\)') - 36) < 1 && Math.abs(gauche('☐') - gauche('1\\)') - 34) < 2, mots);
 
     const captures = join(RACINE, 'build', 'captures');
     mkdirSync(captures, { recursive: true });

@@ -26,6 +26,7 @@ function api2004() {
     'cmi.score.raw': /^-?\d+(\.\d+)?$/,
     'cmi.score.min': /^-?\d+(\.\d+)?$/,
     'cmi.score.max': /^-?\d+(\.\d+)?$/,
+    'cmi.score.scaled': /^(-?0(\.\d+)?|-?1(\.0+)?)$/,
   };
   let erreur = '0';
   return {
@@ -103,7 +104,8 @@ test('les noms et les valeurs 1.2 deviennent ceux du 2004, et la page reçoit la
     ['cmi.core.exit', 'time-out', [['cmi.exit', 'timeout']], 'true'],
     ['cmi.core.exit', 'suspend', [['cmi.exit', 'suspend']], 'true'],
     ['cmi.core.exit', '', [['cmi.exit', '']], 'true'],
-    ['cmi.core.score.raw', 87, [['cmi.score.raw', '87']], 'true'],
+    ['cmi.core.score.raw', 87, [['cmi.score.raw', '87'], ['cmi.score.scaled', '0.87'], ['cmi.success_status', 'passed']], 'true'],
+    ['cmi.core.score.raw', 'beaucoup', [['cmi.score.raw', 'beaucoup']], 'false'],
     ['cmi.core.score.min', 0, [['cmi.score.min', '0']], 'true'],
     ['cmi.core.score.max', '100', [['cmi.score.max', '100']], 'true'],
     ['cmi.suspend_data', 'a=1', [['cmi.suspend_data', 'a=1']], 'true'],
@@ -142,4 +144,39 @@ test('lecture du statut en mots 1.2, et les autres appels transmis tels quels', 
   assert.equal(API.LMSGetErrorString('406'), 'erreur 406');
   assert.equal(API.LMSGetDiagnostic('406'), 'diagnostic 406');
   assert.deepEqual(api.appels, [['Initialize', ''], ['Commit', ''], ['Terminate', '']]);
+});
+
+test('le score passe aussi en score.scaled, et réussit ou échoue au seuil de la plateforme, sinon à celui du paquet (0,8)', () => {
+  const CAS = [
+    // [the platform's passing score, what the page sets before the score, raw score, scaled, success]
+    ['', [], 86, '0.86', 'passed'],
+    ['', [], 80, '0.8', 'passed'],
+    ['', [], 79, '0.79', 'failed'],
+    ['', [], 0, '0', 'failed'],
+    ['', [], 100, '1', 'passed'],
+    ['', [], '33.5', '0.335', 'failed'],
+    ['0.9', [], 86, '0.86', 'failed'],
+    ['0.5', [], 66, '0.66', 'passed'],
+    ['n/a', [], 79, '0.79', 'failed'],
+    ['', [['cmi.core.score.min', 0], ['cmi.core.score.max', 50]], 45, '0.9', 'passed'],
+    ['', [['cmi.core.score.min', 10], ['cmi.core.score.max', 20]], 25, '1', 'passed'],
+  ];
+  for (const [seuil, avant, brut, echelle, reussite] of CAS) {
+    const api = api2004();
+    if (seuil !== '') api.valeurs['cmi.scaled_passing_score'] = seuil;
+    const { API } = charger(fenetreSous(plateforme(api)));
+    for (const [n, v] of avant) API.LMSSetValue(n, v);
+    const nom = `${seuil} ${JSON.stringify(avant)} ${brut}`;
+    assert.equal(API.LMSSetValue('cmi.core.score.raw', brut), 'true', nom);
+    assert.equal(API.LMSGetLastError(), '0', nom);
+    assert.deepEqual([api.valeurs['cmi.score.raw'], api.valeurs['cmi.score.scaled'], api.valeurs['cmi.success_status']],
+      [String(brut), echelle, reussite], nom);
+    // The page reads the result back in its 1.2 words.
+    assert.equal(API.LMSGetValue('cmi.core.lesson_status'), reussite, nom);
+  }
+  // A refused raw score is neither scaled nor judged.
+  const api = api2004();
+  api.SetValue = (n, v) => { api.appels.push(['SetValue', n, v]); return 'false'; };
+  assert.equal(charger(fenetreSous(plateforme(api))).API.LMSSetValue('cmi.core.score.raw', 90), 'false');
+  assert.deepEqual(api.appels, [['SetValue', 'cmi.score.raw', '90']]);
 });

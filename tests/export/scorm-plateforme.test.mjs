@@ -2,7 +2,8 @@
 // package through the real bridge method and native command (qb-essai, the
 // save dialog scripted), opened in a platform that runs scorm-again in
 // headless Chromium, answered as a student would: the platform records the
-// score the student earned, the status and the session time.
+// score the student earned, the status and the session time; in 2004 the
+// scaled score and a pass or a fail against the same passing score as 1.2.
 //
 // One row per tool (QSpeak has no SCORM export).
 import { describe, test, before, after } from 'node:test';
@@ -24,7 +25,8 @@ const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le
 // Per tool: the corpus exercise, what the editor adds to its model if
 // anything (media inside the exercise's folder, the QMap picture as the editor loads it),
 // the student's answers (the score they earn), and the 1.2 status that the
-// platform draws from the package's mastery score of 80.
+// platform draws from the package's mastery score of 80 (the 2004 success
+// status, from its passing score of 0.8).
 // The pages that say when they are ready to be answered.
 const pretReady = (cadre) => cadre.waitForFunction(() => window.Ready === true);
 const OUTILS = {
@@ -34,6 +36,9 @@ const OUTILS = {
     preparer(modele, cours) {
       writeFileSync(join(cours, 'sons', 'cloche.wav'), wavSinus(0.2));
       modele.medias = [{ source: join(cours, 'sons', 'cloche.wav'), nom: 'cloche.wav', dossier: 'sounds' }];
+      // The save copied the sound beside the exercise, where the page cites it: it goes in once.
+      mkdirSync(join(cours, 'sounds'));
+      writeFileSync(join(cours, 'sounds', 'cloche.wav'), wavSinus(0.2));
       modele.paires[0].g += ' <a href="javascript:void(0);" onclick="play(\'sounds/cloche.wav\');">&#9658;</a>';
     },
     pret: (cadre) => cadre.waitForFunction(() => window.JsonEx && JsonEx.Ready === true),
@@ -52,8 +57,10 @@ const OUTILS = {
   jmm: {
     corpus: 'jmm',
     fichier: 'carte.jmt',
-    preparer(modele) {
+    preparer(modele, cours) {
       modele.jmmImage = { nom: 'carte.png', dataUrl: `data:image/png;base64,${imagePng().toString('base64')}` };
+      // The save wrote the picture beside the exercise, where the page cites it: it goes in once.
+      writeFileSync(join(cours, 'carte.png'), imagePng());
     },
     pret: (cadre) => cadre.waitForFunction(() => window.Zones && Zones.length > 0 && document.getElementById('Zone_0').style.width !== ''),
     async repondre(cadre, avantDernier) {
@@ -257,6 +264,7 @@ for (const [type, outil] of Object.entries(OUTILS)) {
         try {
           assert.deepEqual(p.noms, outil.entrees);
           assert.equal(p.manifeste.version, version);
+          assert.deepEqual([p.manifeste.maitrise, p.manifeste.seuil], version === '1.2' ? ['80', null] : [null, '0.8']);
           assert.equal(p.manifeste.lancement, outil.entrees[1]);
           // every file the manifest lists is in the package and served to the page
           assert.deepEqual(p.manifeste.fichiers, outil.entrees.slice(1));
@@ -280,8 +288,9 @@ for (const [type, outil] of Object.entries(OUTILS)) {
             assert.equal(cmi.core.session_time, `${deux(h)}:${deux(m)}:${deux(sec)}`);
           } else {
             assert.equal(cmi.score.raw, String(outil.score));
+            assert.equal(cmi.score.scaled, String(outil.score / 100));
             assert.equal(cmi.completion_status, 'completed');
-            assert.equal(cmi.success_status, 'unknown');
+            assert.equal(cmi.success_status, outil.statut12);
             assert.equal(cmi.session_time, `PT${h}H${m}M${sec}S`);
           }
           assert.ok(s >= 61, `${s} s`);

@@ -31,6 +31,11 @@ const EXERCICES = [
 
 const lireXml = (texte) => new DOMParser().parseFromString(texte, 'text/xml');
 const enfants = (noeud, nom) => Array.from(noeud.getElementsByTagName(nom));
+const IMSSS = 'http://www.imsglobal.org/xsd/imsss';
+// The passing score each item declares to a 2004 platform, as it reads it
+// (namespaces resolved): [satisfiedByMeasure, minNormalizedMeasure] per item.
+const seuils = (noeud) => Array.from(noeud.getElementsByTagNameNS(IMSSS, 'primaryObjective'))
+  .map((o) => [o.getAttribute('satisfiedByMeasure'), o.getElementsByTagNameNS(IMSSS, 'minNormalizedMeasure')[0]?.textContent]);
 
 test('un exercice : mêmes manifestes et même pont que l’export natif', { skip: !exportDisponible() && 'qb-export absent' }, () => {
   const natifs = scormNatif(EXERCICES);
@@ -59,6 +64,7 @@ test('un exercice : identifiant, titres, fichiers et version de chaque manifeste
       assert.equal(res.getAttribute('href'), e.page);
       assert.deepEqual(enfants(res, 'file').map((f) => f.getAttribute('href')), [e.page, ...e.medias]);
       assert.equal(enfants(doc, 'adlcp:masteryscore').map((m) => m.textContent).join(), version === '1.2' ? '80' : '');
+      assert.deepEqual(seuils(doc), version === '1.2' ? [] : [['true', '0.8']]);
     }
   }
 });
@@ -101,6 +107,7 @@ test('manifeste d’unité : un item et une ressource par page, les médias en d
     assert.deepEqual(items.map((i) => [i.getAttribute('identifier'), i.getAttribute('identifierref')]), [['ITEM-1', 'RES-1'], ['ITEM-2', 'RES-2']], nom);
     assert.deepEqual(items.map((i) => enfants(i, 'title')[0].textContent), ['Les verbes', 'sous/noms & co.htm'], nom);
     assert.deepEqual(items.map((i) => enfants(i, 'adlcp:masteryscore').map((m) => m.textContent).join()), [maitrise, maitrise], nom);
+    assert.deepEqual(items.map((i) => seuils(i)), maitrise ? [[], []] : [[['true', '0.8']], [['true', '0.8']]], nom);
     const ressources = enfants(doc, 'resource');
     const sco = ressources.filter((r) => r.getAttribute(attribut) === 'sco');
     assert.deepEqual(sco.map((r) => r.getAttribute('href')), ['verbes.htm', 'sous/noms & co.htm'], nom);
@@ -116,6 +123,44 @@ test('manifeste d’unité : un item et une ressource par page, les médias en d
     }
   }
   assert.match(manifesteScormUnite('', PAGES, [], '1.2'), /<organization identifier="ORG-1">\n {6}<title>Unit<\/title>/);
+});
+
+// Characters that XML 1.0 forbids (Word's line break U+000B, U+0001, U+FFFE)
+// in the title and the media names.
+const INTERDITS = [
+  { titre: 'Ligne\u000Bsuivante\u0001 \uFFFE', page: 'p.htm', medias: ['images/a\u0001.png', 'sounds/b\u000B.mp3'], html: '' },
+  { titre: '\u0001', page: 'q.htm', medias: [], html: '' },
+];
+
+test('caractères interdits en XML : laissés de côté par les deux rédacteurs de manifestes, lus par xmllint', { skip: !xmllint && 'xmllint absent' }, () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-scorm-interdits-'));
+  try {
+    const textes = INTERDITS.flatMap((e) => [manifesteScorm12(e.titre, e.page, e.medias), manifesteScorm2004(e.titre, e.page, e.medias)]);
+    if (exportDisponible()) {
+      const natifs = scormNatif(INTERDITS);
+      INTERDITS.forEach((e, i) => {
+        assert.equal(natifs[i].manifeste12, textes[2 * i], `1.2 ${e.page} : le même texte que l’export natif`);
+        assert.equal(natifs[i].manifeste2004, textes[2 * i + 1], `2004 ${e.page}`);
+      });
+      textes.push(...natifs.flatMap((n) => [n.manifeste12, n.manifeste2004]));
+    }
+    textes.push(manifesteScormUnite('Unité\u000B\u0001', [{ nom: 'p.htm', titre: 'Page\u000B1' }], [], '2004'));
+    for (const t of textes) {
+      assert.doesNotMatch(t, /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]/);
+      assert.match(t, /<title>(Lignesuivante |Exercice|Unité|Page1)<\/title>/);
+    }
+    const doc = lireXml(textes[0]);
+    assert.deepEqual(enfants(doc, 'file').map((f) => f.getAttribute('href')), ['p.htm', 'images/a.png', 'sounds/b.mp3']);
+    const fichiers = textes.map((t, i) => {
+      const f = join(dossier, `${i}.xml`);
+      writeFileSync(f, t);
+      return f;
+    });
+    const r = spawnSync('xmllint', ['--noout', ...fichiers], { encoding: 'utf8' });
+    assert.equal(r.status, 0, r.stderr);
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });
 
 test('xmllint lit chaque manifeste comme du XML bien formé', { skip: !xmllint && 'xmllint absent' }, () => {

@@ -125,18 +125,22 @@ test('configGlobale et valeursGlobales', () => {
   assert.equal(v.FormMailURL, "https://f.example/x?a=1&b=\\'");
   assert.equal(v.Keypad.split('\n').length, 3);
   assert.equal(v.CorrectIndicator, '&#x2714;');
+  // A colour name is a colour: its shades are computed as those of "#ff0000".
   const rouge = valeursGlobales(configGlobale({ 'nav-bar-color': 'red' }));
-  assert.equal(rouge.NavTextColor, '#000000');
-  assert.equal(rouge.NavLightColor, '#red');
-  assert.equal(rouge.NavShadeColor, '#red');
+  assert.equal(rouge.NavBarColor, 'red');
+  assert.equal(rouge.NavTextColor, '#ffffff');
+  assert.equal(rouge.NavLightColor, '#ff5959');
+  assert.equal(rouge.NavShadeColor, '#a60000');
 });
 
 test('couleurs', () => {
   const cas = [
-    [teinter('#008000', 0.35), '#59ac59'], [teinter('008000', -0.35), '#005300'], [teinter('#FFFFFF', 1), '#ffffff'],
-    [teinter('#000000', -1), '#000000'], [teinter('#808080', 0), '#808080'], [teinter('abc', 0.5), '#abc'], [teinter('yellow', 0.5), '#yellow'],
+    [teinter('#008000', 0.35), '#59ac59'], [teinter('#008000', -0.35), '#005300'], [teinter('#FFFFFF', 1), '#ffffff'],
+    [teinter('#000000', -1), '#000000'], [teinter('#808080', 0), '#808080'], [teinter('Yellow', 0.5), '#ffff80'],
+    // Anything but a colour gives nothing: no other value reaches the style sheet.
+    [teinter('008000', -0.35), ''], [teinter('abc', 0.5), ''], [teinter('red;}</style><script>x()</script>', 0.35), ''],
     [texteContraste('#FFFFFF'), '#000000'], [texteContraste('#000000'), '#ffffff'], [texteContraste('#8d8d8d'), '#000000'],
-    [texteContraste('#8c8c8c'), '#ffffff'], [texteContraste('red'), '#000000'],
+    [texteContraste('#8c8c8c'), '#ffffff'], [texteContraste('red'), '#ffffff'], [texteContraste('pas une couleur'), '#000000'],
   ];
   for (const [obtenu, attendu] of cas) assert.equal(obtenu, attendu);
 });

@@ -149,6 +149,36 @@ describe('crossword page', () => {
   });
 });
 
+describe('clues of words written otherwise than the grid spells them', () => {
+  // A file whose clues name their words with white space around and inside
+  // them, in lower case and in decomposed letters; a word set aside written
+  // with spaces around it (as a model may hold it).
+  const JCW = `<?xml version="1.0" encoding="UTF-8"?>
+<hotpot-jcross-file><version>6</version><data><title>Mots</title>
+<crossword>
+<grid><row><cell>C</cell><cell>H</cell><cell>A</cell><cell>T</cell></row><row><cell>A</cell><cell></cell><cell></cell><cell></cell></row><row><cell>F</cell><cell></cell><cell></cell><cell></cell></row><row><cell>É</cell><cell></cell><cell></cell><cell></cell></row></grid>
+<clues><item><word>  chat </word><def>Il ronronne</def></item><item><word>café</word><def>Une boisson</def></item><item><word>pomme de terre</word><def>Un légume</def></item></clues>
+</crossword></data></hotpot-jcross-file>`;
+  const lu = () => TYPES.jcross.lire(Buffer.from(JCW));
+
+  test('the crossword shows each clue beside its number', () => {
+    const page = TYPES.jcross.genererHtm(lu());
+    assert.match(page, /<td id="Clue_A_1" class="Clue">Il ronronne<\/td>/);
+    assert.match(page, /<td id="Clue_D_1" class="Clue">Une boisson<\/td>/);
+  });
+
+  test('the word search with definitions: every word its definition, the word set aside included', () => {
+    const m = lu();
+    m.horsGrille = [' POMMEDETERRE '];
+    m.format = 'motsmelesdef';
+    const contexte = vm.createContext({});
+    vm.runInContext(/^var WsWords = (.*);$/m.exec(TYPES.jcross.genererHtm(m))[0], contexte);
+    assert.deepEqual(JSON.parse(JSON.stringify(contexte.WsWords)), [
+      { m: 'CHAT', d: 'Il ronronne' }, { m: 'CAFÉ', d: 'Une boisson' }, { m: 'POMMEDETERRE', d: 'Un légume' },
+    ]);
+  });
+});
+
 describe('word-search page', () => {
   const mots = (page) => {
     const contexte = vm.createContext({});

@@ -13,6 +13,7 @@ import { FORMES, modeleDe } from '../outils/pages-qmatch.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
+import { textesEleves } from '../../moteur/langues.mjs';
 
 const paire = (g, d, gfixe = false, dfixe = false) => ({ g, gfixe, d, dfixe });
 
@@ -69,9 +70,31 @@ describe('page bodies', () => {
     const page = TYPES.jmatch.genererHtm(m);
     assert.match(page, /<td id="L_0" class="LeftItem">x \[strPlainTitle\] <\/td>/);
     assert.doesNotMatch(page, /id="L_1"/);
-    assert.match(page, /<option value="-1"><i>\?\?\?<\/i><\/option><option value="0" data-origPos="R_0">un<br \/>deux<\/option><option value="1" data-origPos="R_1">intrus<\/option>/);
+    assert.match(page, /<option value="-1"><i>\?\?\?<\/i><\/option><option value="1" data-origPos="R_1">intrus<\/option><option value="0" data-origPos="R_0">un<br \/>deux<\/option>/);
     assert.match(page, /onchange="JsonEx\.Align\(0\)"/);
     assert.doesNotMatch(page, /\[V7SelectEx\]|\[strJSJMatch7\]/);
+  });
+
+  test('list options: sorted as the page language sorts words, never in the rows\' order; the same order whatever the pairs\' order', () => {
+    const options = (m) => [...TYPES.jmatch.genererHtm(m).matchAll(/<select id="R_(\d+)"[^>]*>(.*?)<\/select>/g)]
+      .map(([, k, liste]) => [Number(k), [...liste.matchAll(/<option value="(-?\d+)"[^>]*>(.*?)<\/option>/g)].map((o) => [Number(o[1]), o[2]])]);
+    const capitales = [paire('France', 'Paris'), paire('Italie', 'Rome'), paire('Espagne', 'Madrid'), paire('Suède', '<i>Ö</i>stersund'),
+      paire('', 'Zagreb'), paire('Allemagne', '&Eacute;tat libre'), paire('Autriche', 'vienne 2'), paire('Suisse', 'Vienne 10')];
+    const lignes = options(modele('liste', capitales));
+    assert.deepEqual(lignes.map(([k]) => k), [0, 1, 2, 3, 5, 6, 7]);
+    // Every row offers the same list: the empty choice, then the answers in the order of the words
+    // (markup and entities read as the student reads them, numbers by their value).
+    const attendu = [[-1, '???'], [5, '&Eacute;tat libre'], [2, 'Madrid'], [3, '<i>Ö</i>stersund'], [0, 'Paris'], [1, 'Rome'],
+      [6, 'vienne 2'], [7, 'Vienne 10'], [4, 'Zagreb']];
+    for (const [k, liste] of lignes) assert.deepEqual(liste, attendu, `ligne ${k}`);
+    // The pairs written in another order: the rows follow them, the lists do not move.
+    const melange = [4, 7, 1, 6, 0, 3, 5, 2].map((i) => capitales[i]);
+    const textes = (m) => options(m)[0][1].map(([, t]) => t);
+    assert.deepEqual(textes(modele('liste', melange)), attendu.map(([, t]) => t));
+    // Swedish student texts: Ö comes after Z.
+    const suedois = modele('liste', capitales);
+    Object.assign(suedois.g, textesEleves('sv', 'jmatch').g);
+    assert.deepEqual(textes(suedois).slice(1), ['&Eacute;tat libre', 'Madrid', 'Paris', 'Rome', 'vienne 2', 'Vienne 10', 'Zagreb', '<i>Ö</i>stersund']);
   });
 
   test('card bodies and format folders of the drag pages', () => {
@@ -91,7 +114,13 @@ describe('page bodies', () => {
     const ligne = (nom) => new RegExp(`^var ${nom} = .*;$`, 'm').exec(html)[0];
     const contexte = vm.createContext({});
     vm.runInContext(ligne('RightColour') + ligne('WrongColour'), contexte);
-    assert.deepEqual([contexte.RightColour, contexte.WrongColour], [couleur, '</script>']);
+    // Neither is a colour: each gives its default (moteur/valeurs-style.mjs).
+    assert.deepEqual([contexte.RightColour, contexte.WrongColour], ['#008000', '#ffd5d5']);
+    Object.assign(m.g, { 'link-color': 'Teal', 'vlink-color': '#A0B0C0' });
+    const couleurs = TYPES.jmatch.genererHtm(m);
+    const autre = vm.createContext({});
+    vm.runInContext(new RegExp('^var RightColour = .*;$', 'm').exec(couleurs)[0] + new RegExp('^var WrongColour = .*;$', 'm').exec(couleurs)[0], autre);
+    assert.deepEqual([autre.RightColour, autre.WrongColour], ['Teal', '#A0B0C0']);
   });
 
   test('an unknown format gives the list page and leaves the model alone; a missing template fails', () => {

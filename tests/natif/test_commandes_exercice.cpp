@@ -1,7 +1,8 @@
 // Exercise-file and settings-file commands against a platform whose dialogs
 // answer from a queue: the open dialogs' filters, saving in place or through
 // the save dialog, through a link, with U+0000 in the path or a link swapped
-// meanwhile, the base64 refusals, failed writes, the settings file.
+// meanwhile (at a new file's name, in place of a linked folder), the base64
+// refusals, failed writes, the settings file.
 #include <sys/stat.h>
 #include <atomic>
 #include <cerrno>
@@ -12,6 +13,7 @@
 
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "course_test.hpp"
 #include "dossier_test.hpp"
 #include "exercices/fichiers_choisis.hpp"
 #include "plateforme_factice.hpp"
@@ -381,6 +383,71 @@ TEST_F(CommandesExercice, LienEchangePendantLesAppels) {
   EXPECT_GT(lus + ecrits, 0);
   EXPECT_EQ(lire(r / "autre" / "a.jqz"), "AUTRE");
   EXPECT_EQ(lire(exo / "a.jqz"), "ancien");
+}
+
+TEST_F(CommandesExercice, NouveauFichierEtLienPoseEntreTemps) {
+  // A new file beside the exercise (no dialog) while a racer keeps putting
+  // a link to a file outside at that name, a regular file, and nothing: the
+  // page's bytes land only in a file the save created there (or in that
+  // regular file once the save has allowed it), never through the link; the
+  // file outside never joins the allow-list and never reads back.
+  const fs::path victime = fs::canonical(d.racine()) / "dehors" / "victime.txt";
+  ecrire(victime, "intacte");
+  const fs::path nouveau = exo / "nouveau.jqz";
+  test::SansSynchronisation rapide;
+  test::Course course(nouveau, {test::rien(), test::lien_vers(victime), test::rien(),
+                                test::fichier_ordinaire("leurre")});
+  int ecrits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const auto r = enregistrer(nouveau.string(), "page");
+    if (r.succes && r.texte != "null") {
+      ASSERT_EQ(r.texte, texte_json(nouveau.string()));
+      ++ecrits;
+    } else if (!r.succes) {
+      // the name taken, or changed, between the look and the rename
+      ASSERT_TRUE(r.texte == std::strerror(EEXIST) || r.texte == std::strerror(ENOENT) ||
+                  r.texte == "ce n'est pas un fichier ordinaire")
+          << r;
+    }
+    ASSERT_EQ(lire(victime), "intacte") << "appel " << i;
+  }
+  course.arreter();
+  EXPECT_GT(ecrits, 0);
+  EXPECT_GT(course.tours(), 0);
+  EXPECT_EQ(lire(victime), "intacte");
+  EXPECT_FALSE(chemin_autorise(a.etat, victime.string()));
+  EXPECT_EQ(appeler("lire_base64", {{"chemin", victime.string()}}).texte,
+            "fichier non choisi dans Quillamberton");
+}
+
+TEST_F(CommandesExercice, EnregistrementParUnDossierLieQuiChange) {
+  // The exercise opened as "lien/a.jqz", "lien" a link to its real folder,
+  // saved in place while a racer keeps swapping "lien" between that folder
+  // and an unrelated one: each save writes the real exercise or asks where
+  // to save (cancelled here); nothing is ever created in the other folder.
+  const fs::path r = fs::canonical(d.racine());
+  fs::create_directories(r / "autre");
+  fs::create_directory_symlink(exo, r / "lien");
+  const std::string par_lien = (r / "lien" / "a.jqz").string();
+  ASSERT_TRUE(chemin_autorise(a.etat, par_lien));
+  test::SansSynchronisation rapide;
+  test::Course course(r / "lien",
+                      {test::lien_dossier_vers(exo), test::lien_dossier_vers(r / "autre")});
+  int ecrits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string v = "v" + std::to_string(i);
+    const auto e = enregistrer(par_lien, v);
+    ASSERT_TRUE(e.succes) << e;
+    if (e.texte != "null") {
+      ASSERT_EQ(lire(exo / "a.jqz"), v);
+      ++ecrits;
+    }
+    ASSERT_FALSE(fs::exists(r / "autre" / "a.jqz")) << "appel " << i;
+  }
+  course.arreter();
+  EXPECT_GT(ecrits, 0);
+  EXPECT_GT(course.tours(), 0);
+  EXPECT_TRUE(fs::is_empty(r / "autre"));
 }
 
 }  // namespace

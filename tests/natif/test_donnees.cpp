@@ -264,4 +264,23 @@ TEST_F(Journal, UneTacheQuiEchoueLaisseUneLigne) {
   EXPECT_EQ(texte.find("rien"), std::string::npos);
 }
 
+TEST_F(Journal, UnRappelDeDialogueQuiEchoueLaisseUneLigne) {
+  // What the desktop host runs beside its main loop (a dialog's callback, a
+  // task) goes through the same wrapper: a failure stops there and leaves
+  // its line, nothing is thrown further.
+  EXPECT_NO_THROW(executer_journalise(p, "dialogue de fichiers",
+                                      [] { throw std::logic_error("promesse déjà tenue"); }));
+  EXPECT_NO_THROW(executer_journalise(p, "boîte de message", [] { throw 3; }));
+  bool fait = false;
+  executer_journalise(p, "rien", [&] { fait = true; });
+  EXPECT_TRUE(fait);
+  const std::string texte = lire(journal());
+  EXPECT_NE(texte.find("] [page:tache] dialogue de fichiers: promesse déjà tenue\n"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("] [page:tache] boîte de message: erreur inconnue\n"), std::string::npos)
+      << texte;
+  EXPECT_EQ(texte.find("rien"), std::string::npos);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 // The paper export command: the files it writes for each number of versions,
 // key placement and typed name, its save dialog, the preview in the private
-// temp folder, and its failures (nothing lost, a clear text).
+// temp folder, its failures (nothing lost, a clear text), and the names it
+// derives from the chosen one, which are never written through a link.
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
@@ -9,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "course_test.hpp"
 #include "dossier_test.hpp"
 #include "fiches_test.hpp"
 #include "plateforme_factice.hpp"
@@ -300,6 +302,61 @@ TEST_F(ExportPapier, EcritureImpossibleDeLaVersionB) {
                                                      "S-papier-A-B.html"}));
   EXPECT_EQ(lire(sortie / "S-papier-A-B.html"), "ancienne fiche");
   EXPECT_EQ(ouverts(), std::vector<std::string>{"S-papier-A.html"});
+}
+
+TEST_F(ExportPapier, NomsDerivesJamaisEcritsParUnLien) {
+  // Version B and the keys take names the user never saw: a link planted
+  // at one of them is never written through ("ce n'est pas un fichier
+  // ordinaire"), and the file it leads to stays whole. The chosen name
+  // itself is the user's: a link there is written through to its target.
+  const fs::path victime = fs::canonical(d.racine()) / "dehors" / "victime.txt";
+  for (const std::string derive : {"f-corrige.txt", "f-B.txt", "f-B-corrige.txt"}) {
+    SCOPED_TRACE(derive);
+    fs::remove_all(sortie);
+    fs::create_directories(sortie);
+    ecrire(victime, "intacte");
+    fs::create_symlink(victime, sortie / derive);
+    test::Sortie r = exporter(2, options_fiche("txt", "separateFile"), (sortie / "f.txt").string());
+    EXPECT_EQ(r, (test::Sortie{false, derive + " : ce n'est pas un fichier ordinaire"}));
+    EXPECT_EQ(lire(victime), "intacte");
+    EXPECT_TRUE(fs::is_symlink(sortie / derive));
+  }
+  fs::remove_all(sortie);
+  fs::create_directories(sortie);
+  fs::create_symlink(victime, sortie / "f.txt");
+  ASSERT_TRUE(exporter(1, options_fiche("txt"), (sortie / "f.txt").string()).succes);
+  EXPECT_NE(lire(victime).find("LES ÉTATS"), std::string::npos);
+  EXPECT_TRUE(fs::is_symlink(sortie / "f.txt"));
+}
+
+TEST_F(ExportPapier, NomDeriveEchangeAvecUnLienPendantLesExports) {
+  // A racer keeps swapping version B's name between a link to a file
+  // outside and a regular file while worksheets are exported: each export
+  // writes a regular file there or is refused; the file outside is never
+  // touched.
+  const fs::path victime = fs::canonical(d.racine()) / "dehors" / "victime.txt";
+  ecrire(victime, "intacte");
+  const std::string choisi = (sortie / "f.txt").string();
+  a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> r) {
+    r(std::vector<std::string>{choisi});
+  };
+  test::SansSynchronisation rapide;
+  test::Course course(sortie / "f-B.txt",
+                      {test::lien_vers(victime), test::fichier_ordinaire("leurre")});
+  int ecrits = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const test::Sortie r = exporter_modeles({TROIS[0], TROIS[1]}, options_fiche("txt"));
+    if (r.succes) {
+      ++ecrits;
+    } else {
+      ASSERT_EQ(r.texte, "f-B.txt : ce n'est pas un fichier ordinaire");
+    }
+    ASSERT_EQ(lire(victime), "intacte") << "export " << i;
+  }
+  course.arreter();
+  EXPECT_GT(ecrits, 0);
+  EXPECT_GT(course.tours(), 0);
+  EXPECT_EQ(lire(victime), "intacte");
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(Fiches, TaillesDeCaracteres) {
     EXPECT_TRUE(contient(lire_archive(Octets(odp.begin(), odp.end()))["content.xml"],
                          "<style:text-properties fo:font-size=\"" + c.odp_corps +
                              "pt\"/></style:style>\n"
-                             "<style:style style:name=\"P_corps1\""))
+                             "<text:list-style style:name=\"L_plan\""))
         << nom;
   }
 }
@@ -337,6 +337,18 @@ TEST(Fiches, AppariementEtZones) {
       "<table:table-cell table:style-name=\"TC_g\" office:value-type=\"string\"><text:p "
       "text:style-name=\"P_g\">5) </text:p></table:table-cell>\n<table:table-cell "
       "table:style-name=\"TC_d\" office:value-type=\"string\"><text:p>☐&#160;&#160;5. e</text:p>"));
+  // The slide: the right column one outline level under the left one (a list in a list).
+  const std::string odp = rendu(m, options_fiche("odp"));
+  EXPECT_TRUE(contient(
+      lire_archive(Octets(odp.begin(), odp.end()))["content.xml"],
+      "<text:p text:style-name=\"P_corps\">3) trois</text:p>\n"
+      "<text:list text:style-name=\"L_plan\"><text:list-item><text:list>\n"
+      "<text:list-item><text:p text:style-name=\"P_corps\">☐ 1. a</text:p></text:list-item>\n"
+      "<text:list-item><text:p text:style-name=\"P_corps\">☐ 2. b</text:p></text:list-item>\n"
+      "<text:list-item><text:p text:style-name=\"P_corps\">☐ 3. c</text:p></text:list-item>\n"
+      "<text:list-item><text:p text:style-name=\"P_corps\">☐ 4. d</text:p></text:list-item>\n"
+      "<text:list-item><text:p text:style-name=\"P_corps\">☐ 5. e</text:p></text:list-item>\n"
+      "</text:list></text:list-item></text:list>\n</draw:text-box>"));
 }
 
 // A hotspot item around a picture of w × h pixels (a 1 × 1 PNG in fact).

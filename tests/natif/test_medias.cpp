@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "coquille/etat.hpp"
 #include "dossier_test.hpp"
 #include "exercices/medias.hpp"
@@ -360,6 +362,64 @@ TEST_F(Medias, SourcesEtCitationsQuiNeSontPasDesMedias) {
     present.push_back(fs::relative(e.path(), page).string());
   std::sort(present.begin(), present.end());
   EXPECT_EQ(present, (std::vector<std::string>{"images", "images/a.png"}));
+}
+
+TEST_F(Medias, SourcesCacheesOuDUnAutreGenre) {
+  // From the exercise's tree, a source with a component beginning with "."
+  // below the exercise's folder (as written, or in its real place) is never
+  // taken; and a copy keeps its source's kind: a picture's name never
+  // brings in a sound, whether the source was chosen or not.
+  ecrire(exo / ".cache" / "vignette.png", "cache");
+  ecrire(exo / "images" / ".cachee.png", "cachée");
+  ecrire(exo / "images" / "b.png", "b");
+  ecrire(exo / "sons" / "a.mp3", "son");
+  fs::create_symlink(exo / ".cache" / "vignette.png", exo / "vue.png");
+  fs::create_directory_symlink(exo / "images", exo / ".raccourci");
+  const std::string refus = " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
+  struct Cas {
+    fs::path source;
+    std::string nom;
+    bool pris;
+  };
+  const std::vector<Cas> cas = {
+      {exo / ".cache" / "vignette.png", "vignette.png", false},
+      {exo / "images" / ".cachee.png", "c1.png", false},
+      {exo / "vue.png", "c2.png", false},
+      {exo / ".raccourci" / "b.png", "c3.png", false},
+      {exo / "sons" / "a.mp3", "c4.png", false},
+      {exo / "images" / "b.png", "c5.mp4", false},
+      {choix / "x.mp3", "c6.png", false},
+      {choix / "chat.png", "c7.ogg", false},
+      {exo / "images" / "b.png", "c8.JPG", true},
+      {exo / "sons" / "a.mp3", "c9.ogg", true},
+      {choix / "chat.png", "c10.webp", true},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.source.string() + " → " + c.nom);
+    echecs.clear();
+    copier({c.source.string(), c.nom, std::string("")}, exo);
+    if (c.pris) {
+      EXPECT_TRUE(echecs.empty());
+      EXPECT_TRUE(fs::is_regular_file(exo / c.nom));
+    } else {
+      EXPECT_EQ(echecs, std::vector<std::string>{c.nom + refus});
+      EXPECT_FALSE(fs::exists(exo / c.nom));
+    }
+  }
+}
+
+TEST_F(Medias, NomAvecUnCaractereDeControle) {
+  // A control character in a medium's name (Word's line break U+000B,
+  // U+0001, DEL, U+0085) is refused: no file name a page cites, nor a
+  // package's manifest, may carry one.
+  for (const std::string n : {"a\vb.png", "\x01.png", "a\x7F.png", "a\xC2\x85.png", "a\tb.png"}) {
+    const std::string nom = nlohmann::json(n).dump();
+    echecs.clear();
+    copier({(choix / "chat.png").string(), n, std::string("")});
+    EXPECT_EQ(echecs, std::vector<std::string>{n + " : nom de fichier refusé"}) << nom;
+    EXPECT_FALSE(place_media({(choix / "chat.png").string(), n, std::string("")})) << nom;
+  }
+  EXPECT_TRUE(fs::is_empty(exo));
 }
 
 }  // namespace

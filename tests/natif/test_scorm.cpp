@@ -67,6 +67,22 @@ TEST(Scorm, IdentifiantEtEchappement) {
             "Tom &amp; &quot;Jerry&quot; &lt;&apos;x&apos;&gt;");
   EXPECT_EQ(echapper_xml("&amp;"), "&amp;amp;");
   EXPECT_EQ(echapper_xml("é"), "é");
+  // What XML cannot hold is left out (Word's line break U+000B, U+0001,
+  // U+FFFE); tab, line feed and carriage return stay.
+  EXPECT_EQ(echapper_xml("a\vb\x01" "c\x1F\xEF\xBF\xBE\t\n\r&"), "abc\t\n\r&amp;");
+}
+
+TEST(Scorm, ManifestesSansCaractereInterditEnXml) {
+  // A title and a medium's name holding characters XML forbids: both
+  // manifests leave them out (the identifier stays that of the raw title).
+  const std::string titre = "Ligne\vsuivante\x01";
+  for (const std::string& m : {manifeste_scorm12(titre, "p.htm", {"images/a\x01.png"}),
+                               manifeste_scorm2004(titre, "p.htm", {"images/a\x01.png"})}) {
+    EXPECT_NE(m.find("<title>Lignesuivante</title>"), std::string::npos) << m;
+    EXPECT_NE(m.find("<file href=\"images/a.png\"/>"), std::string::npos) << m;
+    EXPECT_NE(m.find(identifiant_manifeste(titre, "p.htm")), std::string::npos);
+    for (char c : m) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << m;
+  }
 }
 
 TEST(Scorm, PontAvantLaDerniereFinDeCorps) {
@@ -123,17 +139,31 @@ TEST(Scorm, Manifestes) {
                 "  </resources>\n"
                 "</manifest>\n");
 
-  // 2004: its own namespaces, schema version and attribute spelling, no mastery score.
+  // 2004: its own namespaces, schema version and attribute spelling, no mastery score:
+  // the item passes from the same score, declared as its primary objective's measure.
   const std::string m04 = manifeste_scorm2004("", "p.htm", {});
   const std::string id04 = identifiant_manifeste("", "p.htm");
   for (const std::string& attendu : std::vector<std::string>{
            "xmlns=\"http://www.imsglobal.org/xsd/imscp_v1p1\"",
-           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"",
-           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd\">",
+           "xmlns:adlcp=\"http://www.adlnet.org/xsd/adlcp_v1p3\"\n"
+           "  xmlns:imsss=\"http://www.imsglobal.org/xsd/imsss\"\n",
+           "imscp_v1p1.xsd http://www.adlnet.org/xsd/adlcp_v1p3 adlcp_v1p3.xsd "
+           "http://www.imsglobal.org/xsd/imsss imsss_v1p0.xsd\">",
            "<schemaversion>2004 4th Edition</schemaversion>",
+           "        <title>Exercice</title>\n"
+           "        <imsss:sequencing>\n"
+           "          <imsss:objectives>\n"
+           "            <imsss:primaryObjective objectiveID=\"PRIMARYOBJ\" "
+           "satisfiedByMeasure=\"true\">\n"
+           "              <imsss:minNormalizedMeasure>0.8</imsss:minNormalizedMeasure>\n"
+           "            </imsss:primaryObjective>\n"
+           "          </imsss:objectives>\n"
+           "        </imsss:sequencing>\n"
+           "      </item>\n",
            "adlcp:scormType=\"sco\" href=\"p.htm\">", "<title>Exercice</title>", id04}) {
     EXPECT_NE(m04.find(attendu), std::string::npos) << attendu;
   }
+  EXPECT_EQ(m12.find("imsss"), std::string::npos);
   EXPECT_EQ(m04.find("masteryscore"), std::string::npos);
   EXPECT_EQ(m04.find("scormtype"), std::string::npos);
 }
@@ -270,6 +300,7 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
       {{carte, "..\\carte.png", ""}, "", "..\\carte.png : nom de fichier refusé"},
       {{carte, "c:carte.png", ""}, "", "c:carte.png : nom de fichier refusé"},
       {{carte, "..", ""}, "", ".. : nom de fichier refusé"},
+      {{carte, "a\vb.png", ""}, "", "a\vb.png : nom de fichier refusé"},
       {{(d / "ailleurs.mp3").string(), "ailleurs.mp3", std::nullopt},
        "",
        "ailleurs.mp3" + NON_CHOISI},
@@ -318,10 +349,13 @@ TEST_F(ExporterScorm, MediasNomsEtEchecs) {
 }
 
 TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
-  // The sound was copied beside the saved exercise and is chosen again: it is
-  // stored twice under the same name, first from its source.
+  // The sound was copied beside the saved exercise and is chosen again, the
+  // QMap picture was saved beside it too: each goes in once, from its source
+  // (the medium chosen, the picture as the editor holds it), never again from
+  // the copy the page cites.
   const std::string son = choisi("cloche.mp3", "CHOISI");
   ecrire(exo / "sounds" / "cloche.mp3", "COPIE");
+  ecrire(exo / "carte.PNG", "ANCIENNE");
   ecrire(exo / "images" / "fond.png", "FOND");
   ecrire(d / "dehors.mp3", "dehors");
   ecrire(d / "secret" / "s.png", "secret");
@@ -329,21 +363,23 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
   const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
   const std::vector<std::string> relatifs = {
       "sounds\\cloche.mp3", "images/fond.png",   "../dehors.mp3",    "/etc/passwd", "C:x.mp3",
-      "lien/s.png",         "sounds/absent.mp3", "images/./fond.png"};
-  test::Sortie r =
-      exporter((sortie / "p.zip").string(), {{son, "cloche.mp3", std::nullopt}}, std::nullopt,
-               Media{png, "C:\\img\\carte.PNG", std::nullopt}, relatifs, "2004");
+      "lien/s.png",         "sounds/absent.mp3", "images/./fond.png", "carte.PNG",
+      "images/fond.png"};
+  test::Sortie r = exporter((sortie / "p.zip").string(),
+                            {{son, "cloche.mp3", std::nullopt}, {son, "cloche.mp3", std::nullopt}},
+                            std::nullopt, Media{png, "C:\\img\\carte.PNG", std::nullopt},
+                            relatifs, "2004");
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
-  EXPECT_EQ(noms_de(e),
-            (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/cloche.mp3",
-                                      "sounds/cloche.mp3", "images/fond.png", "carte.PNG"}));
+  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm",
+                                                  "sounds/cloche.mp3", "carte.PNG",
+                                                  "images/fond.png"}));
   EXPECT_EQ(e[2].second, "CHOISI");
-  EXPECT_EQ(e[3].second, "COPIE");
-  EXPECT_EQ(e[5].second, "\x89PNG");
-  EXPECT_EQ(e[0].second, manifeste_scorm2004("Verbes", "verbes.htm",
-                                             {"sounds/cloche.mp3", "sounds/cloche.mp3",
-                                              "images/fond.png", "carte.PNG"}));
+  EXPECT_EQ(e[3].second, "\x89PNG");
+  EXPECT_EQ(e[4].second, "FOND");
+  EXPECT_EQ(e[0].second,
+            manifeste_scorm2004("Verbes", "verbes.htm",
+                                {"sounds/cloche.mp3", "carte.PNG", "images/fond.png"}));
   EXPECT_TRUE(a.plateforme.boites.empty());
   // The files were streamed into the package: it is, checksums included, the
   // archive the writer builds in memory from the same entries.
@@ -424,10 +460,9 @@ TEST_F(ExporterScorm, MemeConfinementQueLaCopieDesMedias) {
       std::vector<std::string>{"sounds/s.mp3", ".ssh/id.png", "lien.png", "autre.jqz", "tube.png"});
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
-  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3",
-                                                  "sounds/s.mp3"}));
+  // (the medium, the page cites it too: one entry)
+  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3"}));
   EXPECT_EQ(e[2].second, "SON");
-  EXPECT_EQ(e[3].second, "SON");
   EXPECT_EQ(a.plateforme.dialogues.back().dossier_depart, std::optional<std::string>(exo.string()));
   ASSERT_EQ(a.plateforme.boites.size(), 1u);
   EXPECT_EQ(a.plateforme.boites[0].texte,

@@ -1,10 +1,14 @@
 // Automatic backups: secours_ecrire, secours_info and secours_effacer on a
-// temporary folder, through the router as the pages call them.
+// temporary folder, through the router as the pages call them: times, kinds
+// of entries at the backup's name, spellings of the exercise through links,
+// and a link swapped in at the backup's name while they run.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
+#include "course_test.hpp"
 #include "dossier_test.hpp"
 #include "exercices/secours.hpp"
 #include "plateforme_factice.hpp"
@@ -159,6 +163,67 @@ TEST_F(Secours, FichierAbsentOuNonOrdinaire) {
   EXPECT_EQ(ecrire_secours(exercice, b64("s")),
             (test::Sortie{false, "ce n'est pas un fichier ordinaire"}));
   EXPECT_EQ(info(exercice), (test::Sortie{true, "null"}));
+  sans_temporaire();
+}
+
+TEST_F(Secours, LeSecoursEstCeluiDuFichierReel) {
+  // Whatever spelling of the allowed exercise the page gives (a link to the
+  // file in another folder, a linked folder), the backup is the real file's
+  // "<file>.bak": never "<link>.bak" in the link's folder, which nobody chose.
+  const fs::path r = fs::canonical(d.racine());
+  fs::create_directories(r / "ailleurs");
+  fs::create_symlink(exercice, r / "ailleurs" / "lien.jqz");
+  fs::create_directory_symlink(exo, r / "vers-exo");
+  ecrire(r / "ailleurs" / "lien.jqz.bak", "jamais choisi");
+  for (const std::string orthographe :
+       {(r / "ailleurs" / "lien.jqz").string(), (r / "vers-exo" / "a.jqz").string(), exercice}) {
+    SCOPED_TRACE(orthographe);
+    EXPECT_EQ(ecrire_secours(orthographe, b64("s " + orthographe)), (test::Sortie{true, "true"}));
+    EXPECT_EQ(lire(bak()), "s " + orthographe);
+    dater(exercice, 1000, 0);
+    dater(bak(), 2000, 0);
+    EXPECT_EQ(info(orthographe),
+              (test::Sortie{true, json{{"chemin", bak()}, {"ms", 2000000}}.dump()}));
+    EXPECT_EQ(effacer(orthographe), (test::Sortie{true, "true"}));
+    EXPECT_FALSE(fs::exists(bak()));
+  }
+  EXPECT_EQ(lire(r / "ailleurs" / "lien.jqz.bak"), "jamais choisi");
+  EXPECT_FALSE(chemin_autorise(a.etat, (r / "ailleurs" / "lien.jqz.bak").string()));
+  std::vector<std::string> noms;
+  for (const auto& e : fs::directory_iterator(r / "ailleurs"))
+    noms.push_back(e.path().filename().string());
+  std::sort(noms.begin(), noms.end());
+  EXPECT_EQ(noms, (std::vector<std::string>{"lien.jqz", "lien.jqz.bak"}));
+}
+
+TEST_F(Secours, LienEchangeAuNomDuSecoursPendantLesAppels) {
+  // A student with write access to the folder keeps swapping "a.jqz.bak"
+  // between a link to a file outside and a regular file while the editor
+  // writes and describes its backup: each write lands in a regular file at
+  // the backup's name or is refused, and the file outside is never written,
+  // described nor allowed.
+  const fs::path victime = fs::canonical(d.racine()) / "dehors" / "victime.txt";
+  ecrire(victime, "intacte");
+  dater(exercice, 1000, 0);
+  test::SansSynchronisation rapide;
+  test::Course course(bak(), {test::lien_vers(victime), test::fichier_ordinaire("leurre")});
+  int ecrits = 0;
+  for (int i = 0; i < 3000; ++i) {
+    const auto e = ecrire_secours(exercice, b64("secours"));
+    if (e.succes) {
+      ++ecrits;
+    } else {
+      ASSERT_EQ(e.texte, "ce n'est pas un fichier ordinaire");
+    }
+    const auto decrit = info(exercice);
+    ASSERT_TRUE(decrit.texte == "null" || json::parse(decrit.texte)["chemin"] == bak()) << decrit;
+    ASSERT_EQ(lire(victime), "intacte") << "appel " << i;
+  }
+  course.arreter();
+  EXPECT_GT(ecrits, 0);
+  EXPECT_GT(course.tours(), 0);
+  EXPECT_EQ(lire(victime), "intacte");
+  EXPECT_FALSE(chemin_autorise(a.etat, victime.string()));
   sans_temporaire();
 }
 

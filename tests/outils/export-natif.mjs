@@ -31,20 +31,21 @@ export function ficheNatif(modele, options, { corrige = false } = {}) {
 }
 
 /**
- * Converts OpenDocument files to PDF in one LibreOffice run, with a profile
- * of its own; answers the PDF paths (beside the files, same base names). A
+ * Converts OpenDocument files to PDF (or to another format LibreOffice
+ * writes: 'pptx'...) in one LibreOffice run, with a profile of its own;
+ * answers the converted files' paths (beside the files, same base names). A
  * busy machine can make LibreOffice slow: it gets ten minutes.
  */
-export function versPdf(fichiers, dossier) {
+export function versPdf(fichiers, dossier, format = 'pdf') {
   const profil = mkdtempSync(join(tmpdir(), 'qb-lo-'));
   try {
     const r = spawnSync('soffice', [`-env:UserInstallation=${pathToFileURL(profil).href}`, '--headless', '--norestore',
-      '--convert-to', 'pdf', '--outdir', dossier, ...fichiers], { encoding: 'utf8', timeout: 600000 });
+      '--convert-to', format, '--outdir', dossier, ...fichiers], { encoding: 'utf8', timeout: 600000 });
     if (r.status !== 0) throw new Error(`soffice : ${r.status} ${r.stderr}`);
   } finally {
     rmSync(profil, { recursive: true, force: true });
   }
-  return fichiers.map((f) => join(dossier, basename(f).replace(/\.[^.]+$/, '.pdf')));
+  return fichiers.map((f) => join(dossier, basename(f).replace(/\.[^.]+$/, `.${format}`)));
 }
 
 /** Page count and size (points, rounded) of a PDF, through pdfinfo. */

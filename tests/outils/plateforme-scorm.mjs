@@ -1,6 +1,7 @@
 // A learning platform for package tests. The package is checked by
 // `unzip -t`, unpacked by Python's zipfile and its manifest read as a
-// platform reads it (version, launch page, mastery score); a host page
+// platform reads it (version, launch page, mastery score, the 2004 item's
+// passing score); a host page
 // installs the scorm-again run-time of that version (window.API for 1.2,
 // window.API_1484_11 for 2004) and loads the launch page in a frame; every
 // commit the run-time sends is recorded as the platform receives it.
@@ -25,15 +26,23 @@ function executer(programme, args) {
   return r.stdout;
 }
 
-/** What a platform reads in imsmanifest.xml: {version, lancement, maitrise, fichiers}. */
+/**
+ * What a platform reads in imsmanifest.xml: {version, lancement, maitrise,
+ * seuil (the minimum normalized measure of the first item's primary
+ * objective when the objective is satisfied by it), fichiers}.
+ */
 export function lireManifeste(texte) {
   const doc = new DOMParser().parseFromString(texte, 'text/xml');
   const version = doc.getElementsByTagName('schemaversion')[0]?.textContent === '1.2' ? '1.2' : '2004';
   const ressources = Array.from(doc.getElementsByTagName('resource'));
   const sco = ressources.find((r) => (r.getAttribute('adlcp:scormtype') || r.getAttribute('adlcp:scormType')) === 'sco');
   const maitrise = doc.getElementsByTagName('adlcp:masteryscore')[0]?.textContent ?? null;
+  const IMSSS = 'http://www.imsglobal.org/xsd/imsss';
+  const objectif = doc.getElementsByTagNameNS(IMSSS, 'primaryObjective')[0];
+  const seuil = objectif?.getAttribute('satisfiedByMeasure') === 'true'
+    ? objectif.getElementsByTagNameNS(IMSSS, 'minNormalizedMeasure')[0]?.textContent.trim() ?? null : null;
   const fichiers = ressources.flatMap((r) => Array.from(r.getElementsByTagName('file')).map((f) => f.getAttribute('href')));
-  return { version, lancement: sco?.getAttribute('href') ?? null, maitrise, fichiers };
+  return { version, lancement: sco?.getAttribute('href') ?? null, maitrise, seuil, fichiers };
 }
 
 /** The package unpacked into a new folder, after `unzip -t`; answers the folder and its names in order. */
@@ -50,15 +59,16 @@ export function deballer(zip) {
   return { dossier, noms };
 }
 
-function pageHote(version, lancement, maitrise) {
+function pageHote({ version, lancement, maitrise, seuil }) {
   const [script, classe, globale] = version === '1.2'
     ? ['scorm12.js', 'Scorm12API', 'API'] : ['scorm2004.js', 'Scorm2004API', 'API_1484_11'];
   // The attempt is taken for credit, in normal mode; a 1.2 platform turns
-  // "completed" into "passed" or "failed" with the manifest's mastery score.
+  // "completed" into "passed" or "failed" with the manifest's mastery score,
+  // a 2004 platform hands the item's passing score to the page.
   const reglages = { logLevel: 5, lmsCommitUrl: '/lms/commit', mastery_override: true, terminateCommitPayloadField: 'fin' };
   const initiales = version === '1.2'
     ? { 'cmi.core.credit': 'credit', 'cmi.core.lesson_mode': 'normal', ...(maitrise !== null ? { 'cmi.student_data.mastery_score': maitrise } : {}) }
-    : { 'cmi.credit': 'credit', 'cmi.mode': 'normal' };
+    : { 'cmi.credit': 'credit', 'cmi.mode': 'normal', ...(seuil !== null ? { 'cmi.scaled_passing_score': seuil } : {}) };
   const adresse = `/paquet/${lancement.split('/').map(encodeURIComponent).join('/')}`;
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
 <script src="/scorm-again/${script}"></script>
@@ -81,7 +91,7 @@ export async function ouvrirPaquet(nav, zip, { horloge = true } = {}) {
   const serveur = await servir({ '/paquet/': dossier, '/scorm-again/': 'node_modules/scorm-again/dist' }, {
     '/plateforme.htm': (req, res) => {
       res.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
-      res.end(pageHote(manifeste.version, manifeste.lancement, manifeste.maitrise));
+      res.end(pageHote(manifeste));
     },
     '/lms/commit': (req, res) => {
       let corps = '';

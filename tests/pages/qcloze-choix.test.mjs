@@ -8,7 +8,13 @@ import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve
 
 const env = environnementEleve((srv) => {
   for (const f of ['jcdd', 'choix', 'glisser', 'jg']) srv.publier(`/${f}.htm`, pageDe(`${f}.jcl`));
+  srv.publier('/jg-accents.htm', pageDe('jg.jcl', { modifier: (m) => { m.texte = GLOSSAIRE_ACCENTS; } }));
 });
+
+// First answers with accents (composed and decomposed), a ligature, a
+// capital, a character reference, and a gap of several answers.
+const GLOSSAIRE_ACCENTS = 'Un [[élan||Un cerf]] boit un [[cafe\u0301||Une boisson]] ; une [[Œuvre||Un travail]], '
+  + 'l’[[Été|ete||Une saison]], un [[gar&ccedil;on||Un enfant]] et un [[chat||Un félin]].';
 
 const pret = (page) => page.waitForFunction(() => window.State && State.length === I.length);
 // The entries of a gap's list after its empty first one, in alphabetical order.
@@ -196,6 +202,21 @@ test('glossary: the definition in a bubble beside its word, never over it, by po
     assert.equal(await page.locator('#GlossBubble').innerHTML(), 'Petit félin <b>domestique</b>.');
     ({ bulle, mots: [mot] } = await boites());
     assert.ok(bulle.t >= mot.b || bulle.b <= mot.t, 'never over the word');
+    assert.deepEqual(erreurs, []);
+  });
+});
+
+test('glossary: every gap is a glossary word with its definition, whatever letters its first answer holds', async () => {
+  await avecEleve(env.nav, env.srv.url('/jg-accents.htm'), {}, async ({ page, erreurs }) => {
+    await pret(page);
+    const mots = await page.locator('#ClozeBody a.GlossWord').allTextContents();
+    assert.deepEqual(mots.map((m) => m.normalize('NFC')), ['élan', 'café', 'Œuvre', 'Été', 'garçon', 'chat']);
+    const definitions = [];
+    for (let n = 0; n < mots.length; n++) {
+      await page.focus(`#Gloss${n}`);
+      definitions.push(await page.locator('#GlossBubble').innerHTML());
+    }
+    assert.deepEqual(definitions, ['Un cerf', 'Une boisson', 'Un travail', 'Une saison', 'Un enfant', 'Un félin']);
     assert.deepEqual(erreurs, []);
   });
 });

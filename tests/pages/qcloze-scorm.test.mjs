@@ -1,5 +1,6 @@
 // Every QCloze form in a learning platform, in headless Chromium: the score,
-// one objective and one interaction per gap, completed at the end (or
+// one objective and one interaction per gap, completed once every gap is
+// right, incomplete when the attempt ends with gaps still wrong (or
 // time-out when the timer ends it), and the results posted.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -16,8 +17,19 @@ const finir = async (f) => {
 };
 
 // Each form: what the student does in the page (a frame), the score, the
-// interactions' type, and each gap's [status, raw score, response].
+// interactions' type, and each gap's [status, raw score, response]; the
+// attempt ends with some gap wrong (the lesson incomplete) unless every
+// gap's status is completed.
 const FORMES = {
+  'trous-juste': {
+    page: 'trous',
+    async jouer(f) {
+      await f.fill('#Gap0', 'chien');
+      await f.fill('#Gap1', 'sofa');
+      await f.click('#CheckButton1');
+    },
+    score: 100, type: 'fill-in', trous: [['completed', '100', 'chien'], ['completed', '100', 'sofa']],
+  },
   trous: {
     async jouer(f) {
       await f.fill('#Gap1', 'couch');
@@ -86,7 +98,7 @@ const FORMES = {
 
 const env = environnementEleve((srv) => {
   for (const forme of [...Object.keys(FORMES), 'jg']) {
-    srv.publier(`/${forme}.htm`, pageDe(`${forme}.jcl`, ENVOI));
+    srv.publier(`/${forme}.htm`, pageDe(`${FORMES[forme]?.page ?? forme}.jcl`, ENVOI));
     srv.publier(`/hote-${forme}.htm`, pageHoteScorm(srv.url(`/${forme}.htm`)));
   }
   srv.publier('/trous-minuteur.htm', pageDe('trous.jcl', { ...ENVOI, minuteur: { actif: true, secondes: '2' } }));
@@ -103,7 +115,7 @@ function dansPlateforme(forme, corps) {
   });
 }
 
-test('every scoring form reports its score and each gap; completed at the end; the results posted', async () => {
+test('every scoring form reports its score and each gap; completed only when every gap is right; the results posted', async () => {
   for (const [forme, { jouer, score, type, trous }] of Object.entries(FORMES)) {
     await dansPlateforme(forme, async ({ page, erreurs, cadre }) => {
       const avant = env.srv.envois.length;
@@ -112,13 +124,15 @@ test('every scoring form reports its score and each gap; completed at the end; t
       assert.equal(envoi.champs.Score, `${score}%`, forme);
       const { dernieres: v, toutes } = await valeursScorm(page);
       assert.equal(v['cmi.core.score.raw'], String(score), forme);
-      assert.equal(v['cmi.core.lesson_status'], 'completed', forme);
+      const juste = trous.every(([statut]) => statut === 'completed');
+      assert.equal(v['cmi.core.lesson_status'], juste ? 'completed' : 'incomplete', forme);
+      assert.equal(toutes.includes('cmi.core.lesson_status=completed'), juste, `${forme}: completed only once every gap is right`);
       const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`]]);
       assert.deepEqual(recus, trous, forme);
       assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
         trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
       assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);
-      assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || forme === 'dictee' || forme === 'fia', `${forme}: incomplete before the end`);
+      assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || juste || forme === 'fia', `${forme}: incomplete before the end`);
       assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish', forme);
       assert.deepEqual(erreurs, [], forme);
     });

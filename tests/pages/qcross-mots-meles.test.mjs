@@ -7,6 +7,7 @@ import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
+import { LOOKS } from '../../moteur/habillages.mjs';
 
 const reglages = (g = {}) => reglagesTextes({ 'guess-correct': 'Tout trouvé !', 'finish-warning': 'Il reste [n] mots.' }, {}, g);
 
@@ -15,7 +16,20 @@ const env = environnementEleve((srv) => {
   srv.publier('/liste-pratique.htm', pageDe('qcross-motsmeles', reglages({ 'user-string-3': '1' })));
   srv.publier('/definitions.htm', pageDe('qcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
   srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
+  // Accents, a ligature and hyphens, in every look; landmarks and definitions every other look.
+  Object.keys(LOOKS).forEach((look, i) => srv.publier(`/mots-${look}.htm`, pageDe('qcross-motsmeles', {
+    ...reglages({ 'page-look': look }),
+    modifier: (m) => {
+      m.format = i % 2 ? 'motsmelesdef' : 'motsmeles';
+      m.reperes = i % 2 === 1;
+      m.grille = [['']];
+      m.horsGrille = MOTS_DIFFICILES;
+      m.indices = Object.fromEntries(MOTS_DIFFICILES.map((mot, k) => [mot, `Définition ${k + 1}`]));
+    },
+  })));
 });
+
+const MOTS_DIFFICILES = ['ÉLÉPHANT', 'CŒUR', 'ARC-EN-CIEL', 'GARÇON', 'NAÏF'];
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);
 
@@ -124,4 +138,52 @@ test('definitions only, in a learning platform: four words found by mouse, click
       'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=incomplete']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual(erreurs, []);
   });
+});
+
+test('accents, Œ and hyphens: every way of selecting finds every word, backwards too, in every look on a phone; the whole grid shows', async () => {
+  // From the last letter to the first: pressed and dragged, clicked at each
+  // end, chosen with the arrows and Enter; from the first: a finger.
+  const FACONS = {
+    async souris(page, a, b) { await tracer(page, b, a); },
+    async clics(page, a, b) {
+      for (const p of [b, a]) {
+        const c = await centre(page, cellule(p));
+        await page.mouse.click(c.x, c.y);
+      }
+    },
+    async clavier(page, a, b) {
+      await page.evaluate(() => document.querySelector('#WsGrid td.WsCell[tabindex="0"]').focus());
+      const aller = async (vers) => {
+        const de = await page.evaluate(() => WsFocus);
+        for (let i = de.r; i !== vers.r; i += Math.sign(vers.r - de.r)) await page.keyboard.press(vers.r > de.r ? 'ArrowDown' : 'ArrowUp');
+        for (let i = de.c; i !== vers.c; i += Math.sign(vers.c - de.c)) await page.keyboard.press(vers.c > de.c ? 'ArrowRight' : 'ArrowLeft');
+      };
+      await aller(b);
+      await page.keyboard.press('Enter');
+      await aller(a);
+      await page.keyboard.press('Enter');
+    },
+    async doigt(page, a, b) { await glisserDoigt(page, await centre(page, cellule(a)), await centre(page, cellule(b))); },
+  };
+  const manques = [];
+  for (const look of Object.keys(LOOKS)) {
+    for (const [facon, choisir] of Object.entries(FACONS)) {
+      await avecEleve(env.nav, env.srv.url(`/mots-${look}.htm`), { graine: 5, tactile: true, viewport: { width: 390, height: 1400 } }, async ({ page, erreurs }) => {
+        await pret(page);
+        const boite = await page.evaluate(() => { const b = document.getElementById('WsGridBox'); return [b.scrollWidth, b.clientWidth]; });
+        assert.ok(boite[0] <= boite[1], `${look}: the grid (${boite[0]} px) wider than its box (${boite[1]} px)`);
+        for (const mot of MOTS_DIFFICILES) {
+          const [a, b] = await bouts(page, mot);
+          await choisir(page, a, b);
+          if (!await page.evaluate((m) => WsFound[WsWords.findIndex((x) => x.m === m)], mot)) manques.push(`${look} ${facon} ${mot}`);
+        }
+        if (!manques.some((m) => m.startsWith(`${look} ${facon} `))) {
+          assert.equal(await message(page), 'Tout trouvé !<br>Score : 100%.', `${look} ${facon}`);
+          assert.equal(await page.locator('#WsGrid td.WsMissed').count(), 0);
+        }
+        assert.deepEqual(erreurs, []);
+      });
+    }
+  }
+  assert.deepEqual(manques, []);
 });

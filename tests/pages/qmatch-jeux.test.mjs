@@ -5,6 +5,7 @@ import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-qmatch.mjs';
 import { environnementEleve, avecEleve, message, reglages } from '../outils/eleve-qmatch.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
+import { LOOKS } from '../../moteur/habillages.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/jmem.htm', pageDe('jmem', reglages()));
@@ -12,6 +13,7 @@ const env = environnementEleve((srv) => {
   srv.publier('/cartes.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0', 'send-email': '1' }, { 'formmail-url': '/formmail', 'include-scorm-12': '1' })));
   srv.publier('/hote-cartes.htm', pageHoteScorm(srv.url('/cartes.htm')));
   srv.publier('/cartes-verso.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'user-string-1': '1', 'user-string-2': '30px' })));
+  for (const look of Object.keys(LOOKS)) srv.publier(`/cartes-${look}.htm`, pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'page-look': look })));
 });
 
 // The cells of each pair, as the student remembers them once seen.
@@ -130,4 +132,35 @@ describe('flash cards (cartes)', () => {
       assert.deepEqual(erreurs, []);
     });
   });
+});
+
+// The contrast of a face's text with the face (WCAG's relative luminance;
+// a face is opaque, its text colour too).
+function contrasteFace(id) {
+  const face = document.getElementById(id);
+  const s = getComputedStyle(face);
+  const rgb = (t) => /rgba?\(([^)]+)\)/.exec(t)[1].split(/[,\s/]+/).filter(Boolean).slice(0, 3).map(Number);
+  const lum = (c) => {
+    const [r, g, b] = c.map((v) => { const x = v / 255; return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [h, b] = [lum(rgb(s.color)), lum(rgb(s.backgroundColor))].sort((x, y) => y - x);
+  return Math.round(((h + 0.05) / (b + 0.05)) * 100) / 100;
+}
+
+test('flash cards: both faces read at 4.5 : 1 at least in every look, light and dark', async () => {
+  const faibles = [];
+  for (const look of Object.keys(LOOKS)) {
+    for (const colorScheme of ['light', 'dark']) {
+      await avecPage(env.nav, { url: env.srv.url(`/cartes-${look}.htm`), contexte: { viewport: { width: 1000, height: 900 }, colorScheme } }, async ({ page, erreurs }) => {
+        await page.waitForFunction(() => window.Paquet && Paquet.length === 5);
+        const recto = await page.evaluate(contrasteFace, 'CarteRecto');
+        await page.click('#BoutonRetourner');
+        const verso = await page.evaluate(contrasteFace, 'CarteVerso');
+        for (const [face, ratio] of [['recto', recto], ['verso', verso]]) if (ratio < 4.5) faibles.push(`${look} ${colorScheme} ${face} ${ratio}`);
+        assert.deepEqual(erreurs, []);
+      });
+    }
+  }
+  assert.deepEqual(faibles, []);
 });

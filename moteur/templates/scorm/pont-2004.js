@@ -14,6 +14,19 @@ function texte(v){return v===undefined||v===null?'':String(v);}
 // "HHHH:MM:SS.SS" becomes "PT#H#M#S"; anything else goes as written, for the platform to refuse.
 function duree(v){var m=/^(\d{2,4}):(\d{2}):(\d{2})(\.\d{1,2})?$/.exec(v);if(!m){return v;}return 'PT'+parseInt(m[1],10)+'H'+parseInt(m[2],10)+'M'+parseInt(m[3],10)+(m[4]||'')+'S';}
 function poser(n,v){return texte(A.SetValue(n,v));}
+// The score also goes scaled to 0..1 between the page's minimum and maximum,
+// and passes or fails against the platform's passing score, else the one the
+// package declares (0.8, the 1.2 mastery score of 80).
+var bornes={min:0,max:100};
+function nombre(v){var x=parseFloat(v);return /^\s*-?(\d+\.?\d*|\.\d+)\s*$/.test(v)&&isFinite(x)?x:null;}
+function seuil(){var x=nombre(texte(A.GetValue('cmi.scaled_passing_score')));return x!==null&&x>=-1&&x<=1?x:0.8;}
+function score(v){
+var r=poser('cmi.score.raw',v),x=nombre(v);
+if(r!=='true'||x===null||!(bornes.max>bornes.min)){return r;}
+var e=Math.round(Math.max(-1,Math.min(1,(x-bornes.min)/(bornes.max-bornes.min)))*10000)/10000;
+if(poser('cmi.score.scaled',String(e))==='true'){poser('cmi.success_status',e>=seuil()?'passed':'failed');}
+return r;
+}
 function statut(v){
 if(v==='passed'||v==='failed'){var r=poser('cmi.success_status',v);if(r!=='true'){return r;}return poser('cmi.completion_status','completed');}
 if(v==='browsed'){v='incomplete';}
@@ -31,6 +44,8 @@ LMSGetValue:function(n){return n==='cmi.core.lesson_status'?statutLu():A.GetValu
 LMSSetValue:function(n,v){
 v=texte(v);
 if(n==='cmi.core.lesson_status'){return statut(v);}
+if(n==='cmi.core.score.raw'){return score(v);}
+if(n==='cmi.core.score.min'||n==='cmi.core.score.max'){var x=nombre(v);if(x!==null){bornes[n.slice(15)]=x;}}
 if(n==='cmi.core.session_time'){v=duree(v);}
 else if(n==='cmi.core.exit'&&v==='time-out'){v='timeout';}
 return poser(nom(n),v);

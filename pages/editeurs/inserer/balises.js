@@ -1,7 +1,7 @@
 // The markup that the Insert commands put into an exercise text, and the
 // replacement of a text field's selection. Every attribute is written with
 // its value in double quotes. Pure: runs under node.
-import { echapperAttribut as attr } from '../../../moteur/attributs.mjs';
+import { echapperAttribut as attr, adresseSure } from '../../../moteur/attributs.mjs';
 
 export { attr };
 
@@ -33,9 +33,14 @@ export function remplacerSelection(valeur, debut, fin, avant, apres, milieu) {
   return { valeur: texte, curseur };
 }
 
-/** A link: href the trimmed address, target _blank on request, the text or else the address. */
+/**
+ * A link: href the trimmed address, target _blank on request, the text or
+ * else the address. Null for an address the pages may not follow (the
+ * settings' rule: http, https, file or relative; never javascript: or data:).
+ */
 export function baliseLien({ url, texte, nouvelleFenetre }) {
   const adresse = String(url ?? '').trim();
+  if (adresseSure(adresse) === '') return null;
   const cible = nouvelleFenetre ? ' target="_blank"' : '';
   const contenu = String(texte ?? '') === '' ? adresse : String(texte);
   return [`<a href="${attr(adresse)}"${cible}>`, contenu, '</a>'];

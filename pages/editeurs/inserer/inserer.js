@@ -197,7 +197,12 @@ export function installerInserer(fenetre) {
       { id: 'nf', label: T('Ouvrir dans une nouvelle fenêtre'), type: 'case', valeur: false },
     ]);
     if (!r || adresseVide(r.url)) return;
-    const [avant, milieu, apres] = baliseLien({ url: r.url, texte: r.texte, nouvelleFenetre: r.nf });
+    const lien = baliseLien({ url: r.url, texte: r.texte, nouvelleFenetre: r.nf });
+    if (!lien) {
+      await info(T("Adresse refusée : un lien mène à une adresse http://, https:// ou file://, ou à un fichier à côté de l'exercice."));
+      return;
+    }
+    const [avant, milieu, apres] = lien;
     insererDans(champ, avant, apres, milieu);
   }
 
