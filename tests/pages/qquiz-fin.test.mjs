@@ -111,8 +111,10 @@ test('listening document: two plays, a pause costs none, the limit holds across 
   await avecEleve(env.nav, env.srv.url('/ecoute.htm'), {}, async ({ page, erreurs }) => {
     await pret(page);
     const etat = () => page.evaluate(() => [document.getElementById('COCounter').textContent, document.getElementById('COButton').disabled].join(' | '));
-    // The student listens to the end of the play under way.
+    // The student listens to the end of the play under way (once the
+    // player knows the sound's length: a new play may still be loading it).
     const fini = async () => {
+      await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && Number.isFinite(mediaPlayer.duration));
       await page.evaluate(() => { mediaPlayer.currentTime = mediaPlayer.duration - 0.05; });
       await page.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended);
     };
