@@ -88,6 +88,19 @@ const RAPPORTEUR = couleur ? 'spec' : 'tap';
 const MESURE = join(racine, 'tests', 'outils', 'mesure-fichier.mjs');
 const partage = new PartageNavigateurs(autres);
 
+// Stopped (Ctrl+C, SIGTERM): the files under way and the shared browsers
+// stop too, and no other file starts (the browser library's own handler
+// would otherwise leave this process running).
+const enCours = new Set();
+let arrete = false;
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    arrete = true;
+    for (const e of enCours) e.kill('SIGTERM');
+    partage.fermer().finally(() => process.exit(130));
+  });
+}
+
 /** Runs one test file in its own node process; resolves with its report, status, wall and processor times, and counts. */
 async function executer(fichier) {
   const env = { ...process.env, QB_MESURE_CPU: '3', ...(await partage.envPour(fichier)) };
@@ -98,12 +111,14 @@ async function executer(fichier) {
       env,
       stdio: ['ignore', 'pipe', 'pipe', 'pipe'],
     });
+    enCours.add(enfant);
     let sortie = '';
     let mesure = '';
     enfant.stdout.on('data', (d) => { sortie += d; });
     enfant.stderr.on('data', (d) => { sortie += d; });
     enfant.stdio[3].on('data', (d) => { mesure += d; });
     enfant.on('close', (statut, signal) => {
+      enCours.delete(enfant);
       let cpu = null;
       try { cpu = JSON.parse(mesure).cpu; } catch { /* ended by a signal */ }
       ok({ fichier, statut: statut ?? 1, signal, sortie, ms: performance.now() - debut, cpu, totaux: compter(sortie) });
@@ -132,7 +147,7 @@ async function voie(liste, concurrence) {
   const debut = performance.now();
   const file = [...liste];
   const ouvrier = async () => {
-    for (let f = file.shift(); f !== undefined; f = file.shift()) {
+    for (let f = file.shift(); f !== undefined && !arrete; f = file.shift()) {
       const r = await executer(f);
       partage.fini(f);
       publier(r);
