@@ -1,11 +1,16 @@
 // The catalogue of exercise types (web/types-exercice.json), the one place
 // where a tool or the unit builder is declared: its key, display name, the
-// picture and short description of its tile in the home window (the
-// description in French, shown translated), extensions, save-dialog filter,
-// editor page and window, settings section, template folder, page look, the
-// tool it borrows from, and the display variants that tell it from another
-// type of the same extension. The native
-// side builds its tables from the same file at build time.
+// picture, short description, letter and colour that the home window, the
+// editors' side bar and the update texts show of it (the description in
+// French, shown translated), extensions, save-dialog filter, editor page and
+// window, settings section, template folder, page look, the tool it borrows
+// from, and the display variants that tell it from another type of the same
+// extension. A tool's editor finds there what is data about it: the model's
+// settings part (`reglages`), the page formats its menu creates (`creer`),
+// its paper worksheet (`papier`), whether it makes SCORM packages, its
+// preview, its Configure table (`configurer`, under its settings section)
+// and its AI prompt (`invite`). The native side builds its tables from the
+// same file at build time.
 //
 // Also here, because they need nothing but the catalogue: the type of a file
 // from its path and bytes, and the display variant a file declares.
@@ -24,6 +29,22 @@ export const OUTILS_CATALOGUE = Object.freeze(CATALOGUE.types.filter((t) => t.ge
 
 // The tools' extensions, each once, in catalogue order.
 export const EXTENSIONS_OUTILS = Object.freeze([...new Set(OUTILS_CATALOGUE.flatMap((t) => t.extensions))]);
+
+/**
+ * The interface texts of the catalogue that the pages show translated,
+ * besides the Configure tables (listed with the dialog's own texts): the
+ * descriptions, the names of the page formats in the menu, the worksheet
+ * dialog's texts of each tool.
+ */
+export function textesCatalogue(catalogue = CATALOGUE) {
+  const textes = [];
+  for (const t of catalogue.types) {
+    textes.push(t.description);
+    for (const e of t.creer ?? []) textes.push(e.nom);
+    for (const cle of ['deux', 'conseil', 'vide']) if (t.papier?.[cle]) textes.push(t.papier[cle]);
+  }
+  return [...new Set(textes)];
+}
 
 // The template folder of a tool.
 export function dossierModeles(cle) {

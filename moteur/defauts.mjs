@@ -3,12 +3,17 @@
 // defaults (virudiv8.cfg) and the settings of new exercises.
 import { fsVirtuel as fsParDefaut } from './fs-virtuel.mjs';
 import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encodages.mjs';
-import { sectionDuType } from './catalogue.mjs';
+import { sectionDuType, OUTILS_CATALOGUE } from './catalogue.mjs';
 import { LecteurXmlAbsent, lecteurXmlPret } from './lecteur-xml.mjs';
 import { CFG_LIVREE } from './cfg-livree.mjs';
 
-export const SECTIONS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl', 'global']);
-export const SECTIONS_OUTILS = Object.freeze(['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl']);
+// The tools' sections of a settings file: in the order of the shipped
+// defaults' file, then the settings sections of the catalogue's other tools.
+const ORDRE_FICHIER = ['jcloze', 'jmatch', 'jcross', 'jmix', 'jquiz', 'jtl'];
+export const SECTIONS_OUTILS = Object.freeze([...new Set([
+  ...ORDRE_FICHIER, ...OUTILS_CATALOGUE.filter((t) => t.reglages).map((t) => t.section),
+])]);
+export const SECTIONS = Object.freeze([...SECTIONS_OUTILS, 'global']);
 export const RACINE_CFG = 'hotpot-config-file';
 export const CFG_DEFAUT = '/moteur/english7.cfg';
 export const CFG_UTILISATEUR = '/user/virudiv8.cfg';
@@ -26,6 +31,10 @@ export const SECTION_QLINE = Object.freeze({
   'send-email': '0',
   'next-ex-url': '',
 });
+
+// The sections a new exercise starts with when the shipped defaults have
+// none for its tool (their texts are the program's English ones too).
+export const SECTIONS_NEUVES = Object.freeze({ jtl: SECTION_QLINE });
 
 // The program's additions to the shipped defaults; a section read from a file
 // overrides them key by key.

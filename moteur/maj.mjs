@@ -13,11 +13,11 @@ export const DOSSIER_INSTALLATEURS = `${PAGE}telecharger/`;
 
 /**
  * The About text, in French (shown translated): what the program is, the
- * beta with its tools, a legal notice and the credits, an empty line after
- * the second line.
+ * beta with its tools ({0}: their names, as the catalogue lists them), a
+ * legal notice and the credits, an empty line after the second line.
  */
 export const A_PROPOS = 'Quillamberton crée des exercices interactifs pour vos élèves : pages Web, paquets SCORM, fiches papier.\n'
-  + 'Version bêta : QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine et QSpeak.\n'
+  + 'Version bêta : {0}.\n'
   + '\n'
   + 'Ce logiciel est fourni tel quel, sans aucune garantie.\n'
   + 'Fichiers compatibles avec les formats de Hot Potatoes 6 ; modèles de pages et traductions écrits pour Quillamberton.';

@@ -1,7 +1,8 @@
 // The rules of the catalogue of exercise types (web/types-exercice.json),
 // checked when the engine loads it and by the front-end build, which reads
 // the file itself so that a fault stops it with a French message; the native
-// build checks what it reads of the same file with the same words.
+// build checks what it reads of the same file with the same words (the
+// fields that only the pages read are checked here alone).
 
 export const FICHIER_CATALOGUE = 'web/types-exercice.json';
 
@@ -11,11 +12,62 @@ const PAGE = /^[a-z0-9-]+\.html$/;
 const IMAGE = /^[a-z0-9-]+\.png$/;
 const VARIANTE = /^[A-Za-z0-9_]+$/;
 const MARQUEUR = /^[a-z][a-z0-9-]*$/;
+const LETTRE = /^[A-Z]$/;
+const COULEUR = /^#[0-9a-f]{6}$/;
+const GLYPHE = /^[a-z0-9]+(-[a-z0-9]+)*$/;
+const FORMAT = /^[a-z0-9]+$/;
+const CLE_REGLAGE = /^[a-z0-9][a-z0-9_.-]*$/;
+const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix|choix:[a-z0-9-]+(,[a-z0-9-]+)*)$/;
+
+// The rows of the Configure dialog that several tools share, named in their
+// tables (see pages/editeurs/configurer/config-spec.js).
+export const LIGNES_PARTAGEES = Object.freeze(['score', 'temps', 'symboles', 'indice', 'limite', 'clavier']);
+// The flags and texts of a tool's paper worksheet (pages/editeurs/fiche-papier.js).
+const DRAPEAUX_PAPIER = ['remplacer', 'qcm', 'enteteSiStocke', 'cacherAvant', 'statutCree'];
+const TEXTES_PAPIER = ['deux', 'conseil', 'vide'];
 
 const estTexte = (v, motif) => typeof v === 'string' && v !== '' && (!motif || motif.test(v));
 const estListe = (v, motif) => Array.isArray(v) && v.length > 0 && v.every((x) => estTexte(x, motif))
   && new Set(v).size === v.length;
 const estEntier = (v) => Number.isInteger(v) && v > 0;
+const estObjet = (v) => !!v && typeof v === 'object' && !Array.isArray(v);
+const clesParmi = (o, cles) => Object.keys(o).every((k) => cles.includes(k));
+
+// Every value of a checked part, frozen all the way down.
+function geler(v) {
+  if (v && typeof v === 'object') {
+    for (const x of Object.values(v)) geler(x);
+    Object.freeze(v);
+  }
+  return v;
+}
+const copie = (v) => geler(structuredClone(v));
+
+// The page-creation entries of the menu: format key, name in the menu, the
+// letter of its Ctrl shortcut.
+const estCreer = (v) => Array.isArray(v) && v.length > 0
+  && v.every((e) => estObjet(e) && clesParmi(e, ['format', 'nom', 'touche']) && estTexte(e.format, FORMAT)
+    && estTexte(e.nom) && (e.touche === undefined || estTexte(e.touche, LETTRE)))
+  && new Set(v.map((e) => e.format)).size === v.length;
+
+const estPapier = (v) => estObjet(v) && clesParmi(v, [...DRAPEAUX_PAPIER, ...TEXTES_PAPIER])
+  && DRAPEAUX_PAPIER.every((k) => v[k] === undefined || typeof v[k] === 'boolean')
+  && TEXTES_PAPIER.every((k) => v[k] === undefined || estTexte(v[k]));
+
+// A row of a Configure table: a shared row's name, or [source, key, label,
+// widget, options]; the source "S" stands for the tool's own section.
+const estSource = (v) => v === 'S' || v === 'g' || v === 'm';
+const estOptionsLigne = (o) => estObjet(o) && clesParmi(o, ['pleine', 'lignes', 'cap', 'parcourir', 'options'])
+  && ['pleine', 'parcourir'].every((k) => o[k] === undefined || typeof o[k] === 'boolean')
+  && (o.lignes === undefined || estEntier(o.lignes))
+  && (o.cap === undefined || (Array.isArray(o.cap) && o.cap.length === 2 && estSource(o.cap[0]) && estTexte(o.cap[1], CLE_REGLAGE)))
+  && (o.options === undefined || (Array.isArray(o.options) && o.options.every((p) => Array.isArray(p) && p.length === 2 && p.every((x) => estTexte(x)))));
+const estLigne = (l) => LIGNES_PARTAGEES.includes(l) || (Array.isArray(l) && (l.length === 4 || l.length === 5)
+  && estSource(l[0]) && estTexte(l[1], CLE_REGLAGE) && estTexte(l[2]) && estTexte(l[3], WIDGET)
+  && (l.length === 4 || estOptionsLigne(l[4])));
+const estConfigurer = (v) => estObjet(v) && clesParmi(v, ['messages', 'boutons', 'autres', 'chaines'])
+  && ['messages', 'boutons', 'autres'].every((k) => Array.isArray(v[k]) && v[k].every(estLigne))
+  && (v.chaines === undefined || (Array.isArray(v.chaines) && v.chaines.length <= 3 && v.chaines.every((x) => estTexte(x))));
 
 // The catalogue checked, as frozen plain objects; a fault throws a French
 // message that names the file and the entry.
@@ -39,6 +91,9 @@ export function verifierCatalogue(catalogue) {
     exiger('nom', (v) => estTexte(v));
     exiger('image', (v) => estTexte(v, IMAGE));
     exiger('description', (v) => estTexte(v) && v.trim() === v);
+    exiger('lettre', (v) => estTexte(v, LETTRE));
+    exiger('couleur', (v) => estTexte(v, COULEUR));
+    exiger('glyphe', (v) => estTexte(v, GLYPHE));
     exiger('extensions', (v) => estListe(v, EXTENSION));
     exiger('filtre', (v) => estTexte(v));
     exiger('page', (v) => estTexte(v, PAGE));
@@ -50,6 +105,9 @@ export function verifierCatalogue(catalogue) {
       nom: t.nom,
       image: t.image,
       description: t.description,
+      lettre: t.lettre,
+      couleur: t.couleur,
+      glyphe: t.glyphe,
       extensions: Object.freeze([...t.extensions]),
       filtre: t.filtre,
       page: t.page,
@@ -60,7 +118,26 @@ export function verifierCatalogue(catalogue) {
       exiger('section', (v) => estTexte(v, CLE));
       exiger('templates', (v) => estTexte(v) && v.startsWith('/moteur/'));
       exiger('habillage', (v) => typeof v === 'boolean');
-      Object.assign(entree, { section: t.section, templates: t.templates, habillage: t.habillage, repli: t.repli ?? null });
+      if (t.reglages !== undefined) exiger('reglages', (v) => estTexte(v, CLE));
+      if (t.creer !== undefined) exiger('creer', estCreer);
+      if (t.papier !== undefined) exiger('papier', estPapier);
+      exiger('scorm', (v) => typeof v === 'boolean');
+      if (t.apercu !== undefined) exiger('apercu', (v) => v === 'page' || v === 'oral');
+      if (t.configurer !== undefined) exiger('configurer', estConfigurer);
+      if (t.invite !== undefined) exiger('invite', (v) => typeof v === 'string');
+      Object.assign(entree, {
+        section: t.section,
+        templates: t.templates,
+        habillage: t.habillage,
+        repli: t.repli ?? null,
+        reglages: t.reglages ?? null,
+        creer: t.creer ? copie(t.creer) : null,
+        papier: t.papier ? copie(t.papier) : null,
+        scorm: t.scorm,
+        apercu: t.apercu ?? 'page',
+        configurer: t.configurer ? copie(t.configurer) : null,
+        invite: t.invite ?? '',
+      });
     }
     return Object.freeze(entree);
   });
@@ -80,6 +157,10 @@ export function verifierCatalogue(catalogue) {
       && !types.some((o) => o.cle === t.repli && o.genre === 'outil' && o !== t && !o.repli)) {
       champ('repli', `type « ${t.cle} » : `);
     }
+    // A Configure table belongs to a settings section (on the tool that owns
+    // it, which has settings); a tool with settings finds it there.
+    if (t.configurer && (!t.reglages || t.section !== t.cle)) champ('configurer', `type « ${t.cle} » : `);
+    if (t.reglages && !types.some((o) => o.cle === t.section && o.configurer)) champ('reglages', `type « ${t.cle} » : `);
     for (const e of t.extensions) {
       // Of the types of one extension, one takes the files that declare
       // none of the others' variants.

@@ -10,8 +10,10 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
+import { OUTILS_CATALOGUE } from '../moteur/catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
+import { scriptsOraux, fichiersRuntime } from '../oral/scripts.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -37,29 +39,40 @@ export const PAQUETS = [
     installer: ['pages/interface/icones.js', 'installerIcones'], fichier: 'icones.js',
     plugins: () => [pluginIcones()], legalComments: 'inline',
   },
-  // The editors: what every editor page runs after its own script, in one
-  // file (one request): the icons, the shell, the Insert commands, then the
-  // core with its services; the shell's floating bar; each tool's own rules.
-  {
-    installer: [
-      ['pages/interface/icones.js', 'installerIcones'],
-      ['pages/editeurs/coque/coque.js', 'installerCoque'],
-      ['pages/editeurs/inserer/inserer.js', 'installerInserer'],
-      ['pages/editeurs/editeur.js', 'installerEditeurEtServices'],
-    ],
-    fichier: 'editeur-commun.js',
-    plugins: () => [pluginIcones()], legalComments: 'inline',
-  },
+  // The editors' floating bar, which every editor page runs deferred.
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
-  { installer: ['pages/editeurs/jmatch/jmatch.js', 'installerJmatch'], fichier: 'editeur-jmatch.js' },
-  { installer: ['pages/editeurs/jquiz/jquiz.js', 'installerJquiz'], fichier: 'editeur-jquiz.js' },
-  { installer: ['pages/editeurs/jcloze/jcloze.js', 'installerJcloze'], fichier: 'editeur-jcloze.js' },
-  { installer: ['pages/editeurs/jmix/jmix.js', 'installerJmix'], fichier: 'editeur-jmix.js' },
-  { installer: ['pages/editeurs/jcross/jcross.js', 'installerJcross'], fichier: 'editeur-jcross.js' },
-  { installer: ['pages/editeurs/jmm/jmm.js', 'installerJmm'], fichier: 'editeur-jmm.js' },
-  { installer: ['pages/editeurs/jtl/jtl.js', 'installerJtl'], fichier: 'editeur-jtl.js' },
-  { installer: ['pages/editeurs/jspeak/jspeak.js', 'installerJspeak'], fichier: 'editeur-jspeak.js' },
 ];
+
+// The editors: one module per tool of the catalogue, its page's script
+// (pages/editeurs/<key>/page.js, which starts the editor with the tool's
+// descriptor), named after its page (editeur-<key>.js, imported by the
+// page's one-line module script). What the tools share (the icons, the
+// shell, the Insert commands, the core and its services) is split into
+// modules of their own, fetched once whichever editor comes first.
+export function modulesEditeurs(outils = OUTILS_CATALOGUE) {
+  return outils.map((t) => ({
+    nom: t.page.replace(/\.html$/, ''),
+    entree: join('pages', 'editeurs', t.cle, 'page.js'),
+  }));
+}
+
+/** Builds the editor modules of `modules` (see modulesEditeurs) into `sortie`. */
+export async function construireEditeurs(modules, racine, sortie) {
+  await build({
+    entryPoints: Object.fromEntries(modules.map((m) => [m.nom, join(racine, m.entree)])),
+    outdir: sortie,
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    entryNames: '[name]',
+    chunkNames: 'editeurs-[hash]',
+    plugins: [pluginIcones()],
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'inline',
+    logLevel: 'warning',
+  });
+}
 
 // Sources that only reach the pages inside a bundle or a generated file.
 const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs')];
@@ -68,7 +81,6 @@ const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), j
 const COPIES = [
   ['pages', ''],
   ['manuel', 'manuel'],
-  ['oral', 'oral'],
 ];
 
 // Single files copied under another name: source, name inside web/genere/.
@@ -84,6 +96,21 @@ function copier({ racine, sortie }) {
     if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
   for (const [source, cible] of COPIES_FICHIERS) cpSync(join(racine, source), join(sortie, cible));
+}
+
+// The speech engine folder oral/: its page scripts (built from the modules
+// of oral/), the QSpeak preview page, the engine's file list and the
+// recogniser's runtime from its npm packages. The model is not laid here:
+// the native build adds it to the embedded table when it is given one
+// (natif/ressources/CMakeLists.txt, QB_MODELE_ORAL).
+export const FICHIERS_ORAUX = Object.freeze(['apercu.html', 'manifeste.json']);
+
+async function moteurOral({ racine, sortie }) {
+  const dossier = join(sortie, 'oral');
+  mkdirSync(join(dossier, 'lib'), { recursive: true });
+  for (const [nom, texte] of Object.entries(scriptsOraux())) writeFileSync(join(dossier, nom), texte);
+  for (const nom of FICHIERS_ORAUX) cpSync(join(racine, 'oral', nom), join(dossier, nom));
+  for (const [nom, octets] of Object.entries(await fichiersRuntime(join(racine, 'node_modules')))) writeFileSync(join(dossier, 'lib', nom), octets);
 }
 
 // Parts every editor page shares, written once: a page names one with a
@@ -153,6 +180,7 @@ export async function construirePaquet(p, racine, sortie) {
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
+  await construireEditeurs(modulesEditeurs(), racine, sortie);
 }
 
 // Text of every non-empty inline script of a page, in document order: the
@@ -271,7 +299,8 @@ function synchroniser() {
 // The steps, in order; the page check comes last.
 const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
-  ['copie des pages, du manuel et du moteur oral', copier],
+  ['copie des pages et du manuel', copier],
+  ['moteur oral', moteurOral],
   ['parties communes des pages', assembler],
   ['paquets de scripts', empaqueter],
   ['modèles de page chargés à la demande', ({ sortie }) => ecrireMagasinDiffere(sortie)],

@@ -1,6 +1,8 @@
-// Draws the home window's tool pictures pages/module-<name>.png (256 x 256,
-// transparent): a white disc in a ring of the tool's colour, with a glyph of
-// the icon package in that colour. Run by hand when a picture changes:
+// Draws the home window's tool pictures (256 x 256, transparent), as the
+// catalogue of types names them (`image`, in pages/): a white disc in a ring
+// of the tool's colour (`couleur`), with its glyph of the icon package
+// (`glyphe`) in that colour; and the picture of a file of no known type. Run
+// by hand when a picture changes:
 //
 //   node web/dessiner-modules.mjs
 //
@@ -10,22 +12,15 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { lancerNavigateur } from '../tests/outils/navigateur.mjs';
 import { tableIcones } from './icones-lucide.mjs';
+import { CATALOGUE } from '../moteur/catalogue.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 
-// picture name, colour, glyph
+// picture file, colour, glyph
 const MODULES = [
-  ['qmatch', '#43b04f', 'arrow-left-right'],
-  ['qquiz', '#f0c030', 'circle-help'],
-  ['qcloze', '#3a63c8', 'text-cursor-input'],
-  ['qmix', '#38bdd0', 'shuffle'],
-  ['qcross', '#d3452f', 'grid-3x3'],
-  ['qmm', '#8d57c2', 'map-pin'],
-  ['timeline', '#7a4a12', 'milestone'],
-  ['qspeak', '#e30b61', 'mic'],
-  ['kozt', '#7a3b12', 'layers'],
+  ...CATALOGUE.types.map((t) => [t.image, t.couleur, t.glyphe]),
   // a file whose type the program does not know
-  ['file', '#8f9298', 'file'],
+  ['module-file.png', '#8f9298', 'file'],
 ];
 
 const attributs = (a) => Object.entries(a).map(([k, v]) => `${k}="${v}"`).join(' ');
@@ -47,7 +42,7 @@ async function dessiner() {
     for (const [nom, couleur, glyphe] of MODULES) {
       await page.setContent(`<body style="margin:0;background:transparent">${dessin(couleur, icones[glyphe])}</body>`);
       const png = await page.locator('svg').screenshot({ omitBackground: true });
-      writeFileSync(join(RACINE, 'pages', `module-${nom}.png`), png);
+      writeFileSync(join(RACINE, 'pages', nom), png);
     }
   } finally {
     await navigateur.close();

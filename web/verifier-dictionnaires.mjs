@@ -1,6 +1,6 @@
 // The check of the interface dictionaries: every French text that a page
-// shows (the texts passed to T, the texts of the page markup and the tools'
-// descriptions in the catalogue)
+// shows (the texts passed to T, the texts of the page markup and the
+// interface texts of the catalogue: descriptions, menu formats, worksheets)
 // must have a non-empty entry in every dictionary, with the same
 // placeholders {0}, {1}... as the French text. `make test` runs it.
 //
@@ -13,10 +13,13 @@ import { simple } from 'acorn-walk';
 import { fichiers, scriptsEnLigne } from './construire.mjs';
 import { lireDictionnaires } from './dictionnaires.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
+import { textesCatalogue } from '../moteur/catalogue.mjs';
 import { textesConfig } from '../pages/editeurs/configurer/config-spec.js';
+import { MESSAGES_IA, NIVEAUX } from '../moteur/ia/index.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 const FICHIER_CONFIG = join('pages', 'editeurs', 'configurer', 'config-spec.js');
+const FICHIER_IA = join('moteur', 'ia', 'index.mjs');
 
 // Where the pages' texts are written; below them, what holds none: the
 // template store of the student pages, the speech recogniser's runtime and model.
@@ -175,8 +178,11 @@ export function textesDuBalisage(html) {
  * Every French text shown by the pages under `racine`: Map text → files that
  * use it. Besides the literals, a constant text passed to T by its name
  * counts (written as a literal at the top of any scanned module), and so do
- * the descriptions of the catalogue of types, which the home window shows,
- * and the texts of the Configure dialog's table, which it translates at display.
+ * the interface texts of the catalogue of types (the descriptions that the
+ * home window and the side bar show, the page formats of the menu, the
+ * worksheet dialog's texts), the texts of the Configure dialog's tables,
+ * which it translates at display, and the AI checks' refusals and level
+ * codes, which the bridge translates.
  */
 export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   const textes = new Map();
@@ -208,9 +214,11 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   }
   for (const [n, fichier] of parNom) if (constantes.has(n)) noter(constantes.get(n), fichier);
   for (const t of textesConfig()) noter(t, FICHIER_CONFIG);
+  // the AI checks' refusals and the level codes, which the pages show through T
+  for (const t of [...MESSAGES_IA, ...NIVEAUX]) noter(t, FICHIER_IA);
   const catalogue = join(racine, FICHIER_CATALOGUE);
   if (existsSync(catalogue)) {
-    for (const t of lireCatalogue(readFileSync(catalogue, 'utf8')).types) noter(t.description, FICHIER_CATALOGUE);
+    for (const t of textesCatalogue(lireCatalogue(readFileSync(catalogue, 'utf8')))) noter(t, FICHIER_CATALOGUE);
   }
   return textes;
 }

@@ -6,15 +6,17 @@
 // writes the sheets where the teacher chooses. The choices are kept in
 // browser storage under `qb-papier`, shared by every editor window.
 //
-// What differs from one tool to another is data (OUTILS_PAPIER and
-// textesOutil), read by the one dialog below.
-//
-// The builders (fiches/) work over the engine and travel with it in the
-// bridge's bundle: the host hands them over (qbMoteur.Fiches in the pages).
-// The editor core installs the dialog in every editor page.
+// What differs from one tool to another is the tool's: the flags and texts
+// of its catalogue entry (`papier`), and its builder with its check before a
+// sheet is made (fiche.js in the tool's folder, over the helpers of
+// fiches/commun.js), read by the one dialog below. The builders work over
+// the engine and travel with it in the bridge's bundle: the host hands
+// their registry over (qbMoteur.Fiches in the pages, fiches/index.js). The
+// editor core installs the dialog in every editor page.
+import { typeCatalogue } from '../../moteur/catalogue.mjs';
 import { fabrique } from './noyau/fenetre.js';
 import { modale } from './noyau/modale.js';
-import { texteEchec } from '../pont/aides.js';
+import { informer, texteEchec } from '../pont/aides.js';
 
 export const CLE_PAPIER = 'qb-papier';
 
@@ -37,63 +39,40 @@ export function dessinDocument(doc) {
 }
 
 /**
- * Per tool: `remplacer`: storing replaces the stored object with this
- * dialog's keys (otherwise they are written into it, its other keys kept);
- * `qcm`: the "Réponses QCM" list; `enteteSiStocke`: the header box starts
- * ticked only when the stored choice says so (otherwise unless it says
- * not); `cacherAvant`: "Créer la fiche" hides the dialog before the export
- * (otherwise once the export has answered); `statutCree`: "Fiche créée" in
- * the status line once a sheet is written; `verifierCreation`: a reason not
- * to create (the dialog is hidden and the reason shown).
+ * The worksheet of tool `type` as the dialog uses it (null for a tool that
+ * prints none): its catalogue entry's flags — `remplacer`: storing replaces
+ * the stored object with this dialog's keys (otherwise they are written into
+ * it, its other keys kept); `qcm`: the "Réponses QCM" list;
+ * `enteteSiStocke`: the header box starts ticked only when the stored
+ * choice says so (otherwise unless it says not); `cacherAvant`: "Créer la
+ * fiche" hides the dialog before the export (otherwise once the export has
+ * answered); `statutCree`: "Fiche créée" in the status line once a sheet is
+ * written — and its texts translated (`deux`, the second version's label;
+ * `conseil`, the button's tip; `vide`, the empty-exercise message).
  */
-export const OUTILS_PAPIER = Object.freeze({
-  jmatch: { enteteSiStocke: true },
-  jquiz: { remplacer: true, qcm: true, cacherAvant: true, statutCree: true },
-  jcloze: {},
-  jmix: {},
-  jcross: {},
-  jmm: { remplacer: true, cacherAvant: true, statutCree: true, verifierCreation: verifierImage },
-  jtl: { remplacer: true, cacherAvant: true, statutCree: true },
-});
-
-function verifierImage(modele, T) {
-  const image = modele?.jmmImage;
-  if (!image || !(image.dataUrl || image.nom)) return T("Choisissez d'abord une image.");
-  const zones = Array.isArray(modele.zones) ? modele.zones : [];
-  if (zones.length === 0) return T("Aucune zone n'a été tracée.");
-  return null;
-}
-
-/** The tool's own texts: the second version's label, the button's tip, the empty-exercise message. */
-export function textesOutil(type, T) {
-  const deux = {
-    jmatch: T('Deux (A/B, paires mélangées)'),
-    jquiz: T('Deux (A/B, questions et propositions réordonnées)'),
-    jmm: T('Deux (A/B, numéros des zones réordonnés)'),
-    jtl: T('Deux (A/B, cartes dans un autre ordre)'),
-  }[type] ?? T('Deux (A/B)');
+export function papierDe(type, T) {
+  const papier = typeCatalogue(type)?.papier;
+  if (!papier) return null;
   return {
-    deux,
-    conseil: type === 'jtl' ? T('Fiche imprimable à partir de cette frise') : T('Fiche imprimable à partir de cet exercice'),
-    vide: {
-      jtl: T('La frise est vide : ajoutez au moins un événement avant de faire une fiche.'),
-      jcloze: T('Le texte ne contient aucun trou : créez au moins un trou avant de faire une fiche.'),
-    }[type] ?? T("L'exercice est vide : il n'y a rien à imprimer."),
+    ...papier,
+    deux: papier.deux ? T(papier.deux) : T('Deux (A/B)'),
+    conseil: papier.conseil ? T(papier.conseil) : T('Fiche imprimable à partir de cet exercice'),
+    vide: papier.vide ? T(papier.vide) : T("L'exercice est vide : il n'y a rien à imprimer."),
   };
 }
 
 // The lists of the dialog: id, stored key, label, [value, label] (the first is
 // the default, except for the size: normal).
-function listes(type, T) {
+function listes(outil, T) {
   const l = [
     ['p-format', 'format', T('Format :'), [
       ['pdf', T('Fiche PDF (imprimer via le navigateur)')], ['markdown', T('Markdown (.md)')], ['txt', T('Texte (.txt)')],
       ['odt', T('Document LibreOffice (.odt)')], ['odp', T('Diaporama (.odp)')]]],
     ['p-corrige', 'answerKey', T('Corrigé :'), [
       ['lastPage', T('Inclus (dernière page)')], ['separateFile', T('Fichier séparé')], ['none', T('Aucun')]]],
-    ['p-versions', 'versions', T('Versions :'), [['1', T('Une')], ['2', textesOutil(type, T).deux]]],
+    ['p-versions', 'versions', T('Versions :'), [['1', T('Une')], ['2', outil.deux]]],
   ];
-  if (OUTILS_PAPIER[type].qcm) {
+  if (outil.qcm) {
     l.push(['p-qcm', 'optionsParLigne', T('Réponses QCM :'), [
       ['auto', T('Auto (1 par ligne si longues, 2 si moyennes, sinon 4)')], ['1', T('Une par ligne')],
       ['2', T('2 par ligne')], ['4', T('4 par ligne')]]]);
@@ -117,22 +96,30 @@ const STYLE = `
 `;
 
 /**
- * Sets up the dialog in a page. `hote`: { document, type, T, hp,
- * constructeurs (the builders by type key), modele (function answering the
- * model being edited), avantSauvegarde (optional, brings the model up to
- * date), statut (optional, writes the status line; #etat by default),
- * stockage (browser storage, may be missing or refuse), aleatoire
- * (optional, Math.random by default) }. Adds the bar button "🖨 Fiche
- * papier…" (#t-papier, before #t-config in .barre) and the hidden dialog
- * #voile-papier. Answers the dialog's functions, or null for a tool without
- * a worksheet (or a bridge without the paper export).
+ * Sets up the dialog in a page. `hote`: { document, type (the tool's key),
+ * T, hp, constructeurs (the builders' registry, fiches/index.js), modele
+ * (function answering the model being edited), avantSauvegarde (optional,
+ * brings the model up to date), statut (optional, writes the status line;
+ * #etat by default), stockage (browser storage, may be missing or refuse),
+ * aleatoire (optional, Math.random by default) }. Adds the bar button "🖨
+ * Fiche papier…" (#t-papier, before #t-config in .barre) and the hidden
+ * dialog #voile-papier. Answers the dialog's functions, or null for a tool
+ * without a worksheet (or a bridge without the builders or the paper
+ * export).
  */
 export function installerFichePapier(hote) {
   const { document: doc, type, T, hp } = hote;
-  const outil = OUTILS_PAPIER[type];
-  const construire = hote.constructeurs?.[type];
-  if (!outil || !construire || typeof hp?.exportPapier !== 'function') return null;
-  const textes = textesOutil(type, T);
+  const outil = papierDe(type, T);
+  const constructeurs = hote.constructeurs;
+  if (!outil || typeof constructeurs?.charger !== 'function' || typeof hp?.exportPapier !== 'function') return null;
+  const textes = outil;
+  // the tool's builder and its check, fetched the first time a sheet is made
+  let fiche = null;
+  const ficheOutil = async () => {
+    fiche ??= await constructeurs.charger(type);
+    if (!fiche) throw new Error(T('Fiche papier indisponible pour cet outil.'));
+    return fiche;
+  };
   const stockage = hote.stockage ?? null;
 
   if (!doc.getElementById('style-papier')) {
@@ -144,7 +131,7 @@ export function installerFichePapier(hote) {
 
   // ---- markup
   const el = fabrique(doc);
-  const LISTES = listes(type, T);
+  const LISTES = listes(outil, T);
   const lignes = LISTES.map(([id, , label, options]) => el('div', { class: 'ligne' }, [
     el('label', { for: id }, [label]),
     el('select', { id }, options.map(([valeur, texte]) => el('option', { value: valeur }, [texte]))),
@@ -228,7 +215,8 @@ export function installerFichePapier(hote) {
     } catch {
       // the model as it stands
     }
-    return construire(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc) });
+    const { printVersions } = await ficheOutil();
+    return printVersions(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc) });
   };
 
   // ---- showing and hiding
@@ -237,13 +225,7 @@ export function installerFichePapier(hote) {
     if (hote.statut) hote.statut(texte);
     else { const etat = $('etat'); if (etat) etat.textContent = texte; }
   };
-  const montrer = async (texte) => {
-    try {
-      await hp.info(texte);
-    } catch {
-      // nothing more to tell
-    }
-  };
+  const montrer = (texte) => informer(hp, texte);
 
   // One export at a time: the two buttons wait for the one running.
   let enCours = false;
@@ -274,10 +256,10 @@ export function installerFichePapier(hote) {
 
   const creer = () => occupe(async () => {
     stocker();
-    const refus = outil.verifierCreation?.(hote.modele(), T);
-    if (refus) { fermer(); await montrer(refus); return; }
     let modeles;
     try {
+      const refus = (await ficheOutil()).verifier?.(hote.modele(), T);
+      if (refus) { fermer(); await montrer(refus); return; }
       modeles = await printVersions(nombreVersions());
     } catch (e) {
       await montrer(texteEchec(e));

@@ -1,10 +1,11 @@
 // The editors' SCORM dialog: the bar button "📦 SCORM (.zip)…" asks for the
 // SCORM version (1.2 or 2004) and exports the exercise being edited as a
-// package for a learning platform, through hp.exporterScorm. Every editor
-// but QSpeak's has it; the editor core installs it.
+// package for a learning platform, through hp.exporterScorm. The editor of
+// every tool whose catalogue entry says `scorm` has it; the editor core
+// installs it.
 import { fabrique } from './noyau/fenetre.js';
 import { modale } from './noyau/modale.js';
-import { texteEchec } from '../pont/aides.js';
+import { informer, texteEchec } from '../pont/aides.js';
 import { nomFichier } from './noyau/document.js';
 
 const STYLE = `
@@ -33,16 +34,17 @@ export function copiePourScorm(modele) {
 }
 
 /**
- * Sets up the dialog in an editor page. `hote`: { document, type, T, hp,
- * modele (function answering the model being edited), chemin (function
- * answering the exercise's path, or null), avantSauvegarde (optional) }.
- * Nothing is added without a tool bar (.barre), without hp.exporterScorm,
- * or for QSpeak. Answers { ouvrir, fermer, ouvert, exporter } or null.
+ * Sets up the dialog in an editor page. `hote`: { document, outil (the
+ * tool's descriptor), T, hp, modele (function answering the model being
+ * edited), chemin (function answering the exercise's path, or null),
+ * avantSauvegarde (optional) }. Nothing is added without a tool bar
+ * (.barre), without hp.exporterScorm, or for a tool that makes no package.
+ * Answers { ouvrir, fermer, ouvert, exporter } or null.
  */
 export function installerPaquetScorm(hote) {
-  const { document: doc, type, T, hp } = hote;
+  const { document: doc, outil, T, hp } = hote;
   const barre = doc.querySelector('.barre');
-  if (!barre || typeof hp?.exporterScorm !== 'function' || type === 'jspeak') return null;
+  if (!barre || typeof hp?.exporterScorm !== 'function' || !outil?.scorm) return null;
   const el = fabrique(doc);
 
   if (!doc.getElementById('style-scorm')) doc.head.append(el('style', { id: 'style-scorm' }, [STYLE]));
@@ -74,17 +76,13 @@ export function installerPaquetScorm(hote) {
     fermer();
     try {
       hote.avantSauvegarde?.();
-      const ecrit = await hp.exporterScorm(type, copiePourScorm(hote.modele()), hote.chemin() ?? null, version);
+      const ecrit = await hp.exporterScorm(outil.cle, copiePourScorm(hote.modele()), hote.chemin() ?? null, version);
       if (typeof ecrit === 'string' && ecrit !== '') {
         const etat = doc.getElementById('etat');
         if (etat) etat.textContent = T('Package SCORM créé : {0}', nomFichier(ecrit));
       }
     } catch (e) {
-      try {
-        await hp.info(T("L'exportation SCORM a échoué : {0}", texteEchec(e)));
-      } catch {
-        // nothing more to tell
-      }
+      await informer(hp, T("L'exportation SCORM a échoué : {0}", texteEchec(e)));
     }
   }
 

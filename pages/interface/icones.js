@@ -2,7 +2,7 @@
 // The table comes from the icon package at build time (web/icones-lucide.mjs).
 //
 // Bundled on its own into icones.js (installerIcones(window) at load), and
-// first in the editors' editeur-commun.js.
+// first by every editor (pages/editeurs/editeur.js).
 import { ICONES } from 'qb:icones-lucide';
 
 const SVG = 'http://www.w3.org/2000/svg';

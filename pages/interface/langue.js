@@ -46,6 +46,17 @@ export function remplir(texte, args) {
 // ("édition\u0004Annuler", the Edit menu's undo, beside the "Annuler" of a
 // dialog's cancel button): one French text, two meanings, two translations.
 // In French, or without a translation, the text after it is shown.
+/**
+ * A list of names written out in the interface language: "a, b et c"
+ * (`ou`: "a, b ou c"); `T` translates the joining word.
+ */
+export function enumerer(noms, T, { ou = false } = {}) {
+  const liste = [...noms].map(String);
+  if (liste.length < 2) return liste[0] ?? '';
+  const debut = liste.slice(0, -1).join(', ');
+  return ou ? T('{0} ou {1}', debut, liste.at(-1)) : T('{0} et {1}', debut, liste.at(-1));
+}
+
 export const SEPARATEUR_CONTEXTE = '\u0004';
 const sansContexte = (cle) => (typeof cle === 'string' ? cle.slice(cle.indexOf(SEPARATEUR_CONTEXTE) + 1) : cle);
 

@@ -83,12 +83,28 @@ export function texteEchec(e) {
   return String(e ?? '');
 }
 
+/**
+ * Shows `texte` in the native box through `hp`; answers once it is closed,
+ * and never rejects (a box that cannot be shown leaves nothing more to tell).
+ */
+export function informer(hp, texte) {
+  return Promise.resolve().then(() => hp?.info?.(texte)).catch(() => {});
+}
+
+/** Tells a failure in the native box: its text as the bridge reads it. Never rejects. */
+export function direEchec(hp, e) {
+  return informer(hp, texteEchec(e));
+}
+
 /** Replaces {n} by the n-th argument (kept when that argument is absent). */
 export function remplir(texte, args) {
   return String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m));
 }
 
-/** Engine member `nom` of `objet`, or an error saying that the page lacks it. */
+/**
+ * Member `nom` of an optional part of the engine (the unit builder, the AI
+ * prompts: see moteur-registre.js), or an error saying that the page lacks it.
+ */
 export function exiger(objet, nom) {
   const v = objet?.[nom];
   if (v === undefined || v === null) throw new Error(`fonction du moteur indisponible : ${nom}`);

@@ -6,6 +6,7 @@ import { CFG_UTILISATEUR } from '../../moteur/defauts.mjs';
 import { depuisBase64, remplir } from './aides.js';
 import { bloquerNavigation } from './navigation.js';
 import { creerDeclencher, appelerEcouteurs } from './menu.js';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 export const RACCOURCIS = ['N', 'S', 'Shift+S', 'O', 'W', 'D', 'Q', 'K', 'B', 'I', 'U', 'F8'];
 
@@ -21,10 +22,25 @@ export function adresseAvecFichier(href, fichier) {
 }
 
 /**
+ * The type key of the page at `adresse`: the catalogue's type whose editor
+ * page it is, else `declare` (a type the page set on its window itself, as
+ * the test pages do), else undefined.
+ */
+export function typeDeLaPage(adresse, declare) {
+  let nom = '';
+  try {
+    nom = new URL(adresse).pathname.split('/').pop();
+  } catch {
+    // no address: no page of the catalogue
+  }
+  return CATALOGUE.types.find((t) => t.page === nom)?.cle ?? declare;
+}
+
+/**
  * Runs the start-up steps in `fenetre` with the page-side engine `moteur`;
  * answers what it built (for tests), whether or not it was installed.
  */
-export function demarrerPont(fenetre, moteur = {}) {
+export function demarrerPont(fenetre, moteur) {
   // The interface translation installed by the language script, looked up at every call.
   const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : remplir(texte, args));
 
@@ -65,9 +81,7 @@ export function demarrerPont(fenetre, moteur = {}) {
   }
 
   fenetre.document.addEventListener('DOMContentLoaded', () => {
-    // TYPE is declared by the page's inline script (a global binding, not a window property).
-    // eslint-disable-next-line no-undef
-    const type = typeof TYPE !== 'undefined' ? TYPE : fenetre.TYPE;
+    const type = typeDeLaPage(fenetre.location?.href, fenetre.TYPE);
     if (!pontPresent || !fenetre.document.querySelector('.barre') || type === undefined) return;
     const construire = moteur.Menu?.construireMenu;
     if (typeof construire === 'function') construire(type, { raccourcis: RACCOURCIS, declencher });

@@ -1,11 +1,9 @@
 // The page API object `hp`: every page action that needs the native side,
 // gathered from one bridge module per subsystem. Each is built from the
 // command wrapper, the page-side engine and the translation function, so
-// that it runs the same in the pages and in tests:
-//   moteur = { TYPES, Defauts, IA, fs, mediasCites, LISTE, textesEleves,
-//              nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif,
-//              imageJmmPourNatif, Kozt, Maj, chargerMagasin,
-//              chargerLecteurXml }   (see moteur-pages.js)
+// that it runs the same in the pages and in tests; the engine is checked
+// against the members the bridge uses (moteur-registre.js) before anything
+// is built (see moteur-pages.js for the pages' own).
 import { accesMoteur } from './moteur-acces.js';
 import { creerFenetres } from './fenetres.js';
 import { creerRecents } from './recents.js';
@@ -18,7 +16,7 @@ import { creerMaj } from './maj.js';
 import { creerMessages } from './messages.js';
 import { creerKozt } from './kozt.js';
 
-export function creerHp({ invoquer, moteur = {}, T, fenetre, ecouteursMenu = [] }) {
+export function creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu = [] }) {
   const acces = accesMoteur(moteur);
   const messages = creerMessages({ invoquer, fenetre, ecouteursMenu });
   const deps = { invoquer, moteur, acces, T, fenetre, info: messages.info };

@@ -1,6 +1,6 @@
 // `hp`, version and updates: the running version, the check against the
 // maker's version file, its download page and the installer.
-import { VERSION_PROGRAMME, texteEchec, exiger, enTexte } from './aides.js';
+import { VERSION_PROGRAMME, texteEchec, enTexte } from './aides.js';
 
 const DELAI_MAJ_MS = 8000;
 
@@ -10,19 +10,19 @@ export function creerMaj({ invoquer, moteur, fenetre }) {
     async verifierMaj() {
       const m = moteur.Maj;
       try {
-        const base = exiger(m, 'FICHIER_VERSION');
+        const base = m.FICHIER_VERSION;
         const arret = new AbortController();
         const minuterie = setTimeout(() => arret.abort(new Error('délai dépassé')), DELAI_MAJ_MS);
         try {
           const r = await fenetre.fetch(`${base}?t=${Date.now()}`, { cache: 'no-store', signal: arret.signal });
           if (!r.ok) throw new Error(`le site a répondu ${r.status}`);
           const json = await r.json();
-          return exiger(m, 'resultat')(VERSION_PROGRAMME, json);
+          return m.resultat(VERSION_PROGRAMME, json);
         } finally {
           clearTimeout(minuterie);
         }
       } catch (e) {
-        return { etat: 'injoignable', installee: VERSION_PROGRAMME, page: m?.PAGE ?? '', message: texteEchec(e) };
+        return { etat: 'injoignable', installee: VERSION_PROGRAMME, page: m.PAGE, message: texteEchec(e) };
       }
     },
     async ouvrirPageMaj(url) { await invoquer('ouvrir_url', { url: enTexte(url) }); },

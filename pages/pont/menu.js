@@ -1,5 +1,7 @@
 // The editors' menu-bar dispatcher and the native side's menu entry point.
-import { VERSION_PROGRAMME, exiger } from './aides.js';
+import { VERSION_PROGRAMME } from './aides.js';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { enumerer } from '../interface/langue.js';
 
 /** Calls every listener in registration order with the same arguments, awaiting none. */
 export function appelerEcouteurs(ecouteursMenu, canal, args) {
@@ -22,7 +24,7 @@ function champParDefaut(doc) {
   return null;
 }
 
-export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteursMenu }) {
+export function creerDeclencher({ hp, invoquer, moteur, T, fenetre, ecouteursMenu }) {
   const doc = fenetre.document;
   const champActif = () => (typeof moteur.Menu?.champActif === 'function' ? moteur.Menu.champActif() : champParDefaut(doc));
 
@@ -64,21 +66,21 @@ export function creerDeclencher({ hp, invoquer, moteur = {}, T, fenetre, ecouteu
       case 'fichiers-recents': return hp.accueil();
       case 'manuel': return hp.manuel();
       case 'apropos': {
-        const court = exiger(maj, 'court');
-        const A_PROPOS = exiger(maj, 'A_PROPOS');
-        await hp.info(`Quillamberton ${court(VERSION_PROGRAMME)}\n\n${T(A_PROPOS)}\n\n`
-          + `${T('Numéro complet : {0}', VERSION_PROGRAMME)}\n${T('Page de téléchargement : {0}', exiger(maj, 'PAGE'))}`);
+        const { A_PROPOS } = maj;
+        const outils = enumerer(OUTILS_CATALOGUE.map((t) => t.nom), T);
+        await hp.info(`Quillamberton ${maj.court(VERSION_PROGRAMME)}\n\n${T(A_PROPOS, outils)}\n\n`
+          + `${T('Numéro complet : {0}', VERSION_PROGRAMME)}\n${T('Page de téléchargement : {0}', maj.PAGE)}`);
         return;
       }
       case 'maj': {
         const r = await hp.verifierMaj();
         let texte;
         if (r.etat === 'nouvelle') {
-          const [publiee, installee] = exiger(maj, 'versionsAffichees')(r.publiee, r.installee);
+          const [publiee, installee] = maj.versionsAffichees(r.publiee, r.installee);
           texte = `${T('Une nouvelle version est disponible : {0} (vous avez la {1}).', publiee, installee)}\n`
             + T('Page de téléchargement : {0}', r.page);
         } else if (r.etat === 'a-jour') {
-          texte = T('Quillamberton est à jour (version {0}).', exiger(maj, 'court')(r.installee));
+          texte = T('Quillamberton est à jour (version {0}).', maj.court(r.installee));
         } else {
           texte = `${T('Impossible de vérifier pour le moment.')}\n${r.message ?? ''}`;
         }

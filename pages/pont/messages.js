@@ -1,6 +1,6 @@
 // `hp`, messages, log and menu: the native boxes, the error log (fire and
 // forget) and the listeners of the menu channels.
-import { enTexte } from './aides.js';
+import { enTexte, texteEchec } from './aides.js';
 
 export function creerMessages({ invoquer, fenetre, ecouteursMenu }) {
   return {
@@ -9,9 +9,7 @@ export function creerMessages({ invoquer, fenetre, ecouteursMenu }) {
     log(module, message, erreur) {
       const mod = enTexte(module) || 'page';
       const msg = enTexte(message);
-      let err = '';
-      if (erreur && typeof erreur === 'object' && 'message' in erreur) err = String(erreur.message);
-      else if (erreur != null) err = String(erreur);
+      const err = texteEchec(erreur);
       try {
         const p = invoquer('log_erreur', { module: mod, message: msg, erreur: err });
         if (p && typeof p.catch === 'function') p.catch(() => {});

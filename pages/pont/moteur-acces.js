@@ -2,17 +2,20 @@
 // the student page of a model and the records the native side takes for the
 // media. Shared by the subsystems of `hp` and by the command-line tools, so
 // that a page is made the same way everywhere.
-import { nomBase, sansExtension, exiger } from './aides.js';
+import { nomBase, sansExtension } from './aides.js';
+import { verifierMoteur } from './moteur-registre.js';
 
-export function accesMoteur(moteur = {}) {
-  const types = () => exiger(moteur, 'TYPES');
+/** The bridge's access to `moteur`, checked first against the members the bridge uses. */
+export function accesMoteur(moteur) {
+  verifierMoteur(moteur);
+  const types = () => moteur.TYPES;
   const entree = (type) => {
     const TYPES = types();
     if (!Object.prototype.hasOwnProperty.call(TYPES, type)) throw new Error(`type d'exercice inconnu : ${type}`);
     return TYPES[type];
   };
-  const nomParDefaut = (titre) => exiger(moteur, 'nomParDefaut')(titre);
-  const integrer = (html) => exiger(moteur, 'integrerPlayer')(html);
+  const nomParDefaut = (titre) => moteur.nomParDefaut(titre);
+  const integrer = (html) => moteur.integrerPlayer(html);
   // The pages fetch the XML reader and most of the template store the first
   // time they are needed.
   const lecteurPret = async () => {
@@ -35,10 +38,10 @@ export function accesMoteur(moteur = {}) {
     },
     /** Resolves once page templates can be read (before `integrer` or an engine call that makes pages). */
     modelesPrets,
-    typeDuFichier: (chemin, octets) => exiger(moteur, 'typeDuFichier')(chemin, octets),
-    mediasNatifs: (modele) => exiger(moteur, 'mediasPourNatif')(modele),
-    imageDe: (type, modele) => exiger(moteur, 'imageJmmPourNatif')(type, modele),
-    cites: (html) => exiger(moteur, 'mediasCites')(html),
+    typeDuFichier: (chemin, octets) => moteur.typeDuFichier(chemin, octets),
+    mediasNatifs: (modele) => moteur.mediasPourNatif(modele),
+    imageDe: (type, modele) => moteur.imageJmmPourNatif(type, modele),
+    cites: (html) => moteur.mediasCites(html),
     /** The student page of a model, as every window shows and writes it. */
     pageDe: async (type, modele) => {
       await modelesPrets();

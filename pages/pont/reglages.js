@@ -1,14 +1,14 @@
 // `hp`, the settings of generated pages: the user's defaults file, loading
 // another settings file, the student languages and their texts.
 import { CFG_UTILISATEUR } from '../../moteur/defauts.mjs';
-import { sectionCfg, versBase64, depuisBase64, exiger } from './aides.js';
+import { sectionCfg, versBase64, depuisBase64 } from './aides.js';
 
 const CFG_CHARGE = '/tmp/charge.cfg';
 const CFG_AFFICHE = 'Votre ordinateur (virudiv8.cfg)';
 
 export function creerReglages({ invoquer, moteur, acces }) {
-  const defauts = () => exiger(moteur, 'Defauts');
-  const fs = () => exiger(moteur, 'fs');
+  const defauts = () => moteur.Defauts;
+  const fs = () => moteur.fs;
   return {
     async cfgChemin() { return CFG_AFFICHE; },
     async cfgCharger(type) {
@@ -20,10 +20,10 @@ export function creerReglages({ invoquer, moteur, acces }) {
       const cfg = defauts().lireCfg(CFG_CHARGE);
       return { chemin, sec: cfg[sectionCfg(type)], g: cfg.global };
     },
-    async cfgLangues() { return exiger(moteur, 'LISTE'); },
+    async cfgLangues() { return moteur.LISTE; },
     async cfgLangue(type, code) {
       await acces.modelesPrets();
-      return exiger(moteur, 'textesEleves')(code, sectionCfg(type));
+      return moteur.textesEleves(code, sectionCfg(type));
     },
     async cfgEnregistrer(type, sec, g, _affiche, sous) {
       // the file in place is read first: its other sections are kept

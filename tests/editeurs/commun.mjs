@@ -3,12 +3,23 @@
 // native stand-in (level A) or on qb-essai (level B).
 import { Buffer } from 'node:buffer';
 import assert from 'node:assert/strict';
-import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { lancerNavigateur, servirPages, avecPage, etatNatif, RACINE } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import { EssaiNatif } from '../outils/essai-natif.mjs';
+import { construireEditeurs } from '../../web/construire.mjs';
 
-export async function preparer() {
-  const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/editeurs/pages' });
+// The test tools of the editor contract (tests/editeurs/pages/<name>.js),
+// built as the program's editor modules, served beside their pages.
+const ESSAIS = ['essai-proprietes', 'essai-sans-dessin'];
+
+/** `essais`: the test pages of tests/editeurs/pages are served with their modules built (under /essai/). */
+export async function preparer({ essais = false } = {}) {
+  const gen = essais ? mkdtempSync(join(tmpdir(), 'qb-essais-')) : null;
+  if (gen) await construireEditeurs(ESSAIS.map((nom) => ({ nom, entree: join('tests', 'editeurs', 'pages', `${nom}.js`) })), RACINE, gen);
+  const serveur = await servirPages({ '/': 'web/genere', '/essai/': ['tests/editeurs/pages', ...(gen ? [gen] : [])] });
   const navigateur = await lancerNavigateur();
   return {
     serveur,
@@ -54,6 +65,7 @@ export async function preparer() {
     async fermer() {
       await navigateur.close();
       await serveur.fermer();
+      if (gen) rmSync(gen, { recursive: true, force: true });
     },
   };
 }

@@ -7,7 +7,7 @@ import { etatNatif } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, saisir } from './commun.mjs';
 
 let env;
-before(async () => { env = await preparer(); });
+before(async () => { env = await preparer({ essais: true }); });
 after(() => env?.fermer());
 
 const boite = (page, s) => page.$eval(s, (e) => {
@@ -23,7 +23,7 @@ test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur co
     assert.deepEqual(boutons[0], ['Accueil', "Accueil — Revenir à la page d'accueil de Quillamberton", null]);
     assert.deepEqual(boutons[1], ['QMatch', 'QMatch — Éditeur en cours', 'page']);
     assert.deepEqual(boutons[2], ['QQuiz', "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", null]);
-    assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jqz, .jmt, .jcl, .jmx, .jcw, .jtl ou .jsk');
+    assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jmt, .jqz, .jcl, .jmx, .jcw, .jtl ou .jsk');
     assert.deepEqual(await page.$$eval('#nav .nav-rubrique', (rs) => rs.map((r) => r.textContent)), ['Exercices', 'Assembler', 'Ressources']);
     assert.deepEqual(await page.$$eval('#nav .pastille', (ps) => ps.map((p) => [p.textContent, getComputedStyle(p).backgroundColor])).then((l) => l.slice(0, 2)),
       [['M', 'rgb(67, 176, 79)'], ['Q', 'rgb(240, 192, 48)']]);
@@ -57,7 +57,7 @@ test('l’en-tête et la barre flottante : groupes, menu « ⋯ », bouton cach�
       ['bloc-format', 'langue-eleves', 't-apercu-live', 't-apercu', 'principal']);
     assert.deepEqual(await page.$$eval('#menu-plus button', (bs) => bs.map((b) => [b.id, b.textContent.trim(), b.getAttribute('role')])),
       [['t-nouveau', 'Nouveau', 'menuitem'], ['t-enreg-sous', 'Enregistrer sous', 'menuitem'], ['t-papier', 'Fiche papier…', 'menuitem'],
-        ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem']]);
+        ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem'], ['t-ia', 'Remplir avec l’IA…', 'menuitem']]);
     assert.equal(await page.$eval('[data-creer]', (b) => [b.title, b.textContent.trim()].join('|')), 'Créer la page Web (Ctrl+E)|Créer la page');
     assert.equal(await page.$eval('#t-enreg', (b) => b.title), 'Enregistrer (Ctrl+S)');
     // icons in place of the symbols

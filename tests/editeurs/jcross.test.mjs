@@ -176,3 +176,23 @@ test('avant le dessin : format inconnu en mots croisés, champs manquants créé
   // the engine's formats, with the same labels
   assert.deepEqual(Object.fromEntries(QC.formats(T).map((f) => [f.cle, f.libelle])), FORMATS);
 });
+
+test('les touches de la grille : flèches, Entrée, Espace, Suppr et Retour arrière dans les deux sens de saisie', () => {
+  const cas = [
+    // [key, sens, empty cell, expected]
+    ['ArrowUp', 'h', false, { effacer: false, aller: [1, 3], basculer: false }],
+    ['ArrowRight', 'v', true, { effacer: false, aller: [2, 4], basculer: false }],
+    ['Enter', 'h', false, { effacer: false, aller: null, basculer: true }],
+    [' ', 'h', false, { effacer: true, aller: [2, 4], basculer: false }],
+    [' ', 'v', true, { effacer: true, aller: [3, 3], basculer: false }],
+    ['Delete', 'v', false, { effacer: true, aller: null, basculer: false }],
+    ['Backspace', 'h', false, { effacer: true, aller: null, basculer: false }],
+    ['Backspace', 'h', true, { effacer: true, aller: [2, 2], basculer: false }],
+    ['Backspace', 'v', true, { effacer: true, aller: [1, 3], basculer: false }],
+    ['a', 'h', false, null],
+    ['Tab', 'v', true, null],
+  ];
+  for (const [touche, sens, vide, attendu] of cas) assert.deepEqual(QC.toucheGrille(touche, 2, 3, sens, vide), attendu, `${touche} ${sens} ${vide}`);
+  assert.deepEqual(QC.caseSuivante(2, 3, 'h'), [2, 4]);
+  assert.deepEqual(QC.caseSuivante(2, 3, 'v'), [3, 3]);
+});

@@ -123,3 +123,11 @@ test('enregistré puis relu : phrases, autres ordres, phrases suivantes, format 
   for (const k of ['titre', 'segments', 'alternatives', 'phrasesSuivantes', 'format']) assert.deepEqual(relu[k], m[k], k);
   assert.equal(relu.jx['capitalize-first-letter'], '1');
 });
+
+test('la phrase éditée bornée aux phrases qu’une annulation remet', () => {
+  const deux = { segments: [], phrasesSuivantes: [{ segments: [] }] };
+  assert.equal(QX.phraseBornee(deux, 3), 1);
+  assert.equal(QX.phraseBornee(deux, 1), 1);
+  assert.equal(QX.phraseBornee({ segments: [], phrasesSuivantes: [] }, 1), 0);
+  assert.equal(QX.phraseBornee({ segments: [] }, 2), 2);
+});

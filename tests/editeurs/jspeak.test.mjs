@@ -84,3 +84,10 @@ test('enregistré puis relu : les lignes vides restent dans le fichier, chaque r
   for (const cle of ['titre', 'items', 'jsk']) assert.deepEqual(relu[cle], m[cle], cle);
   assert.equal(relu.g['formmail-url'], 'https://lycee.example/r.php');
 });
+
+test('l’aperçu fait parler le moteur du programme, quel que soit celui de l’exercice', () => {
+  const m = { items: ['chat'], jsk: { moteur: 'adresse', moteurUrl: 'https://ecole.example/oral/' } };
+  assert.deepEqual(QS.modeleApercu(m), { items: ['chat'], jsk: { moteur: 'local', moteurUrl: 'https://ecole.example/oral/' } });
+  assert.equal(m.jsk.moteur, 'adresse');
+  assert.deepEqual(QS.modeleApercu({ items: [] }), { items: [] });
+});

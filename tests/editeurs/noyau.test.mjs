@@ -5,7 +5,8 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { titreFenetre, ligneStatut, nomFichier, SuiviModifications, SECTIONS } from '../../pages/editeurs/noyau/document.js';
 import { canalDeTouche } from '../../pages/editeurs/noyau/touches.js';
-import { insererApres, supprimerSelection, deplacerSelection } from '../../pages/editeurs/noyau/listes.js';
+import { insererApres, supprimerSelection, deplacerSelection, selectionBornee } from '../../pages/editeurs/noyau/listes.js';
+import { enumerer } from '../../pages/interface/langue.js';
 import { entreesOutils, infobulle, etatEnregistrement } from '../../pages/editeurs/coque/outils.js';
 import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
@@ -125,6 +126,7 @@ test('listes : ajouter après la sélection, supprimer, monter et descendre', ()
 });
 
 test('barre latérale : les outils du catalogue, le courant « en cours », les autres dans une nouvelle fenêtre', () => {
+  // (letter, colour, picture and description: the catalogue's, the one wording of the home window too)
   const entrees = entreesOutils('jmatch', T);
   assert.deepEqual(entrees.map((e) => e.type), [...OUTILS_CATALOGUE.map((t) => t.cle), 'kozt']);
   assert.deepEqual(entrees.map((e) => e.lettre).join(''), 'MQCXWPTSK');
@@ -134,11 +136,11 @@ test('barre latérale : les outils du catalogue, le courant « en cours », les 
   assert.equal(quiz.detail, "Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle(quiz.nom, quiz.detail), "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(entrees.find((e) => e.type === 'kozt').detail,
-    "Assembler plusieurs exercices en une unité — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
+    "Assembler plusieurs exercices en une unité : sommaire, boutons « Suivant », suivi des élèves, paquet SCORM — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle('Manuel', ''), 'Manuel');
   assert.deepEqual(entrees.find((e) => e.type === 'jmm'), {
     type: 'jmm', nom: 'QMap', genre: 'outil', lettre: 'P', couleur: '#8d57c2', image: 'module-qmm.png',
-    detail: "Image à zones — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", courant: false,
+    detail: "Image interactive à zones — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", courant: false,
   });
 });
 
@@ -150,4 +152,20 @@ test('état d’enregistrement de l’en-tête et de la barre d’état', () => 
     ['a.jmt', true, { fichier: 'a.jmt — modifié', etat: 'Modifications non enregistrées', point: 'orange' }],
   ];
   for (const [nom, modifie, attendu] of cas) assert.deepEqual(etatEnregistrement(nom, modifie, T), attendu);
+});
+
+test('la sélection d’une vue bornée à la liste qu’une annulation remet', () => {
+  const cas = [
+    [3, ['a', 'b'], 1], [2, ['a', 'b'], 1], [1, ['a', 'b'], 1], [0, ['a'], 0], [-1, ['a'], -1], [0, [], -1], [4, undefined, 4],
+  ];
+  for (const [sel, liste, attendue] of cas) assert.equal(selectionBornee(sel, liste), attendue, `${sel} ${liste}`);
+});
+
+test('une liste de noms dans la langue de l’interface : « et », « ou » traduits', () => {
+  const anglais = (t, ...a) => ({ '{0} et {1}': '{0} and {1}', '{0} ou {1}': '{0} or {1}' }[t] ?? t)
+    .replace(/\{(\d+)\}/g, (m, n) => String(a[n]));
+  assert.equal(enumerer(['QMatch', 'QQuiz', 'QCloze'], anglais), 'QMatch, QQuiz and QCloze');
+  assert.equal(enumerer(['.jmt', '.jqz'], anglais, { ou: true }), '.jmt or .jqz');
+  assert.equal(enumerer(['QSpeak'], anglais), 'QSpeak');
+  assert.equal(enumerer([], anglais), '');
 });

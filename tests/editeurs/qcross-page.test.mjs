@@ -169,8 +169,8 @@ test('vérifications avant de créer la page, et le format demandé remis quand 
     ]);
     // the plain word search needs no definition: no question
     await page.selectOption('#format', 'motsmeles');
-    assert.equal(await page.evaluate(() => verifierAvantCreer()), null);
-    assert.equal(await page.evaluate(() => refuserApercu()), null);
+    assert.equal(await page.evaluate(() => window.qbEditeur.outil.verifier(window.M, window.T, {})), null);
+    assert.equal(await page.evaluate(() => window.qbEditeur.vue.refuserApercu()), null);
   });
 });
 

@@ -29,7 +29,8 @@ const infos = async (page) => (await etatNatif(page)).infos;
 async function glisser(page, [x1, y1], [x2, y2], etapes = 4) {
   const { left, top, e } = await page.evaluate(() => {
     const r = document.getElementById('calque').getBoundingClientRect();
-    return { left: r.left, top: r.top, e: echelle };
+    // the display scale: the picture's width on the page over its width in pixels
+    return { left: r.left, top: r.top, e: document.getElementById('image').getBoundingClientRect().width / M.jmmImage.w };
   });
   await page.mouse.move(left + x1 * e, top + y1 * e);
   await page.mouse.down();
@@ -54,7 +55,8 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
 
     await choisirImage(page, PLAN);
     await page.selectOption('#zoom', '0.5');
-    assert.deepEqual(await page.evaluate(() => [M.jmmImage.nom, M.jmmImage.w, M.jmmImage.h, echelle]), ['plan.png', 400, 300, 0.5]);
+    assert.deepEqual(await page.evaluate(() => [M.jmmImage.nom, M.jmmImage.w, M.jmmImage.h,
+      document.getElementById('image').getBoundingClientRect().width / M.jmmImage.w]), ['plan.png', 400, 300, 0.5]);
     assert.equal(await page.$eval('#taille-image', (e) => e.textContent), '400 × 300 px');
     assert.deepEqual(await page.$eval('#image', (e) => [e.clientWidth, e.clientHeight]), [200, 150]);
 
@@ -63,7 +65,7 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
     await glisser(page, [300, 250], [200, 150]);
     await glisser(page, [350, 20], [390, 60]);
     // the last zone drawn is selected, its label field focused
-    assert.equal(await page.evaluate(() => [sel, document.activeElement.getAttribute('aria-label')].join()), '2,Étiquette de la zone 3');
+    assert.equal(await page.evaluate(() => [window.qbEditeur.vue.selection(), document.activeElement.getAttribute('aria-label')].join()), '2,Étiquette de la zone 3');
     await page.keyboard.insertText('Nord & "sud"');
     // a click, and a drag of 3 pixels: nothing
     await glisser(page, [150, 200], [150, 200], 1);

@@ -64,10 +64,10 @@ test('annuler et rétablir : un mot tapé est une étape, un aller-retour n’en
     await page.click('#o-ajout');
     await page.clock.runFor(700);
     assert.equal((await lignes(page)).length, 3);
-    assert.equal(await page.evaluate(() => sel), 2);
+    assert.equal(await page.evaluate(() => window.qbEditeur.vue.selection()), 2);
     await canal(page, 'annuler');
     assert.equal((await lignes(page)).length, 2);
-    assert.equal(await page.evaluate(() => sel), 1);
+    assert.equal(await page.evaluate(() => window.qbEditeur.vue.selection()), 1);
     assert.equal(await page.$eval('#lignes tr.sel', (tr) => tr.dataset.i), '1');
     // the buttons of the shell do the same
     await page.click('#t-retablir');

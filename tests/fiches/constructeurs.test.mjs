@@ -3,13 +3,18 @@
 // what they build is what the native reader accepts.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { CONSTRUCTEURS } from '../../pages/editeurs/fiches/index.js';
+import { FICHES } from '../../pages/editeurs/fiches/index.js';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 import { texteImprimable, melanger, ordreDeplace } from '../../pages/editeurs/fiches/commun.js';
-import { annoterImage, mesuresDessin } from '../../pages/editeurs/fiches/qmap.js';
-import { phraseEcrite } from '../../pages/editeurs/fiches/qmix.js';
+import { annoterImage, mesuresDessin } from '../../pages/editeurs/jmm/fiche.js';
+import { phraseEcrite } from '../../pages/editeurs/jmix/fiche.js';
 import { generateur as hasard } from '../formats/alea.mjs';
 import { exportDisponible, ficheNatif } from '../outils/export-natif.mjs';
 import * as exo from './exercices.mjs';
+
+// the builder of each tool that prints, as the bridge's engine fetches it
+const CONSTRUCTEURS = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.filter((t) => t.papier)
+  .map(async (t) => [t.cle, (await FICHES.charger(t.cle)).printVersions])));
 
 const GRAINES = Array.from({ length: 60 }, (_, i) => i + 1);
 const ctx = (graine = 7, plus = {}) => ({ aleatoire: hasard(graine), ...plus });

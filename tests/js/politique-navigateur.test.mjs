@@ -180,7 +180,7 @@ test('la page d\'accueil de la table embarquée affiche le produit et sa version
     await page.waitForFunction(() => /^Version \d/.test(document.getElementById('version').textContent));
     assert.equal(await page.textContent('h1'), application.produit);
     assert.equal(await page.textContent('#version'),
-      `Version ${application.version.replace(/-.*$/, '')} (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak`);
+      `Version ${application.version.replace(/-.*$/, '')} (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak`);
     // the tools, the mode button with its icon, the languages
     assert.equal(await page.locator('#outils .type').count(), 8);
     assert.equal(await page.locator('#b-mode svg.ico').count(), 1);

@@ -123,6 +123,31 @@ const MAL_FORMES = [
   ['habillage en texte', changer((c, t) => { t('jspeak').habillage = 'non'; }), 'type « jspeak » : champ « habillage » manquant ou invalide', false],
   ['repli inconnu', changer((c, t) => { t('jmm').repli = 'jmatsch'; }), 'type « jmm » : champ « repli » manquant ou invalide', false],
   ['repli sur l’unité', changer((c, t) => { t('jmm').repli = 'kozt'; }), 'type « jmm » : champ « repli » manquant ou invalide', false],
+  // what only the pages read: the side bar's letter and colour, the menu's
+  // page formats, the worksheet, SCORM, the preview, the Configure table
+  ['lettre absente', changer((c, t) => delete t('kozt').lettre), 'type « kozt » : champ « lettre » manquant ou invalide', false],
+  ['deux lettres', changer((c, t) => { t('jquiz').lettre = 'QQ'; }), 'type « jquiz » : champ « lettre » manquant ou invalide', false],
+  ['couleur nommée', changer((c, t) => { t('jquiz').couleur = 'yellow'; }), 'type « jquiz » : champ « couleur » manquant ou invalide', false],
+  ['glyphe absent', changer((c, t) => delete t('jtl').glyphe), 'type « jtl » : champ « glyphe » manquant ou invalide', false],
+  ['format du menu en double', changer((c, t) => { t('jmix').creer[1].format = 'standard'; }),
+    'type « jmix » : champ « creer » manquant ou invalide', false],
+  ['raccourci du menu en minuscule', changer((c, t) => { t('jmix').creer[1].touche = 'd'; }),
+    'type « jmix » : champ « creer » manquant ou invalide', false],
+  ['menu sans formats', changer((c, t) => { t('jtl').creer = []; }), 'type « jtl » : champ « creer » manquant ou invalide', false],
+  ['fiche à la clé inconnue', changer((c, t) => { t('jcloze').papier.versions = 2; }),
+    'type « jcloze » : champ « papier » manquant ou invalide', false],
+  ['drapeau de fiche en texte', changer((c, t) => { t('jquiz').papier.qcm = 'oui'; }),
+    'type « jquiz » : champ « papier » manquant ou invalide', false],
+  ['SCORM non dit', changer((c, t) => delete t('jcross').scorm), 'type « jcross » : champ « scorm » manquant ou invalide', false],
+  ['aperçu inconnu', changer((c, t) => { t('jspeak').apercu = 'micro'; }), 'type « jspeak » : champ « apercu » manquant ou invalide', false],
+  ['ligne de réglage au widget inconnu', changer((c, t) => { t('jcross').configurer.messages[0][3] = 'liste'; }),
+    'type « jcross » : champ « configurer » manquant ou invalide', false],
+  ['ligne partagée inconnue', changer((c, t) => { t('jcross').configurer.autres.push('minuteur'); }),
+    'type « jcross » : champ « configurer » manquant ou invalide', false],
+  ['table de réglages hors de sa section', changer((c, t) => { t('jmm').configurer = t('jmatch').configurer; }),
+    'type « jmm » : champ « configurer » manquant ou invalide', false],
+  ['réglages sans table', changer((c, t) => delete t('jmatch').configurer), 'type « jmatch » : champ « reglages » manquant ou invalide', false],
+  ['invite qui n’est pas un texte', changer((c, t) => { t('jquiz').invite = null; }), 'type « jquiz » : champ « invite » manquant ou invalide', false],
 ];
 
 test('un catalogue mal formé arrête les deux constructions avec le même message', () => {

@@ -4,6 +4,8 @@ import { Buffer } from 'node:buffer';
 import { creerFsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { creerDefauts, AJOUTS_DEFAUT, SECTIONS, CFG_UTILISATEUR } from '../../moteur/defauts.mjs';
 import { lireXml, enfant } from '../../moteur/communs.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { specConfig } from '../../pages/editeurs/configurer/config-spec.js';
 
 class Stockage {
   constructor() { this.m = new Map(); }
@@ -36,7 +38,13 @@ test('english7.cfg : les sections, leur ordre de clés et les textes doublement 
   assert.match(cfg.global.email, /\.example$/);
   assert.match(cfg.global['formmail-url'], /^https?:\/\/[^/]+\.example\/cgi-bin\/FormMail\.pl$/);
   assert.equal(cfg.jquiz.instructions, '');
-  assert.equal(Object.keys(cfg.global).length, 47);
+  // the global section read whole: each of its settings is one the Configure
+  // dialog shows, and the dialog's other global settings are the program's own
+  const configure = new Set(OUTILS_CATALOGUE.flatMap((t) => specConfig(t.cle) ?? []).flatMap((o) => o.lignes)
+    .flatMap(([source, cle, , , options]) => [...(source === 'g' ? [cle] : []), ...(options?.cap?.[0] === 'g' ? [options.cap[1]] : [])]));
+  assert.deepEqual(Object.keys(cfg.global).filter((c) => !configure.has(c)), []);
+  assert.deepEqual([...configure].filter((c) => !Object.hasOwn(cfg.global, c)).sort(),
+    ['header-code', 'keypad-characters', 'media-a-cote', 'page-look']);
 });
 
 test('réglages d’un nouvel exercice sans fichier utilisateur', () => {

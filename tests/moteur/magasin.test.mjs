@@ -11,6 +11,7 @@ import assert from 'node:assert/strict';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
+import { LOOKS } from '../../moteur/habillages.mjs';
 import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
@@ -65,10 +66,12 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral', 'unités'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
-  assert.equal(ATTENDUS.moteur.length, 25);
+  // one file per language of the list, English being the shipped defaults
+  assert.equal(new Set(ATTENDUS.moteur).size, LISTE.length);
+  assert.ok(LISTE.some(([code]) => fichierLangue(code) === '/moteur/english7.cfg'));
   const manquants = ATTENDUS.moteur.filter((c) => !Object.hasOwn(MAGASIN_MODELES, c));
   assert.deepEqual(manquants, []);
   for (const c of ATTENDUS.moteur) assert.ok(fsVirtuel.existsSync(c), c);
@@ -87,9 +90,13 @@ for (const [partie, chemins] of Object.entries(ATTENDUS)) {
   });
 }
 
-test('les habillages : six feuilles de style nommées', () => {
+test('les habillages : chaque feuille de style d’un habillage est dans le magasin, et aucune autre', () => {
+  // (the classic look has no sheet of its own)
   const styles = Object.keys(MAGASIN_MODELES).filter((c) => /^\/moteur\/templates\/habillages\/style-[^/]+-[^/]+\.css$/.test(c));
-  assert.equal(styles.length, 6);
+  const voulues = new Set(Object.values(LOOKS).flatMap((l) => l?.feuilles ?? []).filter((f) => f.startsWith('style-'))
+    .map((f) => `/moteur/templates/habillages/${f}`));
+  assert.deepEqual([...voulues].filter((c) => !Object.hasOwn(MAGASIN_MODELES, c)), []);
+  assert.deepEqual(styles.filter((c) => !voulues.has(c)), []);
 });
 
 test('le magasin ne contient que les dossiers du magasin, en base64', () => {

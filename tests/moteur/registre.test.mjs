@@ -1,28 +1,37 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
+import { OUTILS_CATALOGUE, typeCatalogue } from '../../moteur/catalogue.mjs';
 import {
   TYPES, creerTypes, nomParDefaut, mediasPourNatif, imageJmmPourNatif, integrerPlayer,
   estJmm, brancherHabillage,
 } from '../../moteur/registre.mjs';
 
-test('TYPES : ordre, champs, dossiers de modèles', () => {
-  assert.deepEqual(Object.keys(TYPES), ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
+const racine = fileURLToPath(new URL('../..', import.meta.url));
+
+// The keys the native test asks too (tests/natif/test_types_exercice.cpp):
+// both registries answer from the catalogue, and only for its keys.
+const { inconnues: INCONNUES } = JSON.parse(readFileSync(join(racine, 'tests', 'commun', 'registre-types.json'), 'utf8'));
+
+test('TYPES : les outils du catalogue dans son ordre, chacun comme le catalogue le dit, aucune autre clé', () => {
+  assert.deepEqual(Object.keys(TYPES), OUTILS_CATALOGUE.map((t) => t.cle));
   assert.deepEqual(Object.keys(TYPES.jquiz), ['nom', 'ext', 'filtre', 'page', 'modeleVide', 'lire', 'ecrire', 'genererHtm', 'templates']);
-  assert.deepEqual(
-    Object.values(TYPES).map((e) => [e.nom, e.ext, e.filtre, e.page, e.templates]),
-    [
-      ['QMatch', 'jmt', 'Fichiers QMatch (*.jmt)', 'editeur-jmatch.html', '/moteur/templates'],
-      ['QQuiz', 'jqz', 'Fichiers QQuiz (*.jqz)', 'editeur-jquiz.html', '/moteur/templates-hp7'],
-      ['QCloze', 'jcl', 'Fichiers QCloze (*.jcl)', 'editeur-jcloze.html', '/moteur/templates-hp7'],
-      ['QMix', 'jmx', 'Fichiers QMix (*.jmx)', 'editeur-jmix.html', '/moteur/templates-hp7'],
-      ['QCross', 'jcw', 'Fichiers QCross (*.jcw)', 'editeur-jcross.html', '/moteur/templates-hp7'],
-      ['QMap', 'jmt', 'Images interactives (*.jmt)', 'editeur-jmm.html', '/moteur/templates'],
-      ['QLine', 'jtl', 'Fichiers QLine (*.jtl)', 'editeur-jtl.html', '/moteur/templates/timeline'],
-      ['QSpeak', 'jsk', 'Fichiers QSpeak (*.jsk)', 'editeur-jspeak.html', '/moteur/templates/speak'],
-    ]);
-  assert.equal(typeof TYPES.jmm.estJmm, 'function');
+  for (const t of OUTILS_CATALOGUE) {
+    const e = TYPES[t.cle];
+    assert.deepEqual([e.nom, e.ext, e.filtre, e.page, e.templates], [t.nom, t.extensions[0], t.filtre, t.page, t.templates], t.cle);
+    for (const f of ['modeleVide', 'lire', 'ecrire', 'genererHtm']) assert.equal(typeof e[f], 'function', `${t.cle}.${f}`);
+    // a tool with display variants tells its files from the others of its extension
+    assert.equal(typeof e.estJmm, t.variantes ? 'function' : 'undefined', t.cle);
+  }
+  assert.ok(INCONNUES.length > 0);
+  for (const cle of INCONNUES) {
+    assert.equal(Object.hasOwn(TYPES, cle), false, JSON.stringify(cle));
+    assert.equal(typeCatalogue(cle), null, JSON.stringify(cle));
+  }
   assert.equal(typeof TYPES.jmm.imageJmm, 'function');
 });
 

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -111,19 +113,32 @@ TEST(TableTraduction, CleExacteOctetParOctet) {
 }
 
 TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
-  // Every entry of the data file answers its text in each language, and the
-  // table holds exactly the expected keys.
+  // Every entry of the data file is one French key, once, translated into
+  // each of the six languages (no other field), and answers its text in each.
   std::ifstream f(std::string(QB_RACINE_SOURCES) +
                   "/natif/coquille/traductions/traductions-natives.json");
   auto table = nlohmann::json::parse(f);
-  ASSERT_EQ(table.size(), 31u);
+  ASSERT_TRUE(table.is_array());
+  ASSERT_FALSE(table.empty());
+  const std::vector<std::string> langues = {"fr", "en", "es", "de", "it", "pt", "nl"};
+  std::vector<std::string> cles;
   for (const auto& e : table) {
-    ASSERT_EQ(e.size(), 7u);
+    ASSERT_TRUE(e.is_object());
+    for (const auto& [langue, texte] : e.items()) {
+      EXPECT_NE(std::find(langues.begin(), langues.end(), langue), langues.end()) << langue;
+      EXPECT_TRUE(texte.is_string() && !texte.get<std::string>().empty()) << langue;
+    }
+    for (const auto& l : langues) ASSERT_TRUE(e.contains(l)) << e.dump() << " : " << l;
+    const std::string cle = e.at("fr");
+    EXPECT_EQ(std::find(cles.begin(), cles.end(), cle), cles.end()) << "clé en double : " << cle;
+    cles.push_back(cle);
     for (const char* l : {"en", "es", "de", "it", "pt", "nl"})
-      EXPECT_EQ(traduire_natif_en(l, e.at("fr").get<std::string>()), e.at(l).get<std::string>());
+      EXPECT_EQ(traduire_natif_en(l, cle), e.at(l).get<std::string>());
   }
   EXPECT_EQ(table[0].at("fr"), "Oui");
-  EXPECT_EQ(table[25].at("nl"),
+  const std::string scorm =
+      "L'archive SCORM est créée, mais certains sons ou images n'ont pas pu y être ajoutés :";
+  EXPECT_EQ(traduire_natif_en("nl", scorm),
             "Het SCORM-archief is aangemaakt, maar sommige geluiden of afbeeldingen konden niet "
             "worden toegevoegd:");
 }

@@ -58,7 +58,8 @@ TEST(TypesExercice, CasPartagesAvecLesPages) {
 }
 
 TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
-  // Every key of the catalogue has its page and its window size.
+  // Every key of the catalogue has its page and its window size; the keys
+  // the pages' test asks too (tests/commun/registre-types.json) have none.
   const json types = lire_json("web/types-exercice.json").at("types");
   ASSERT_FALSE(types.empty());
   for (const auto& t : types) {
@@ -73,8 +74,11 @@ TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
   ASSERT_TRUE(kozt);
   EXPECT_EQ(kozt->nom, "editeur-kozt.html");
   EXPECT_EQ(std::pair(kozt->largeur, kozt->hauteur), std::pair(1200.0, 760.0));
-  for (const char* inconnu : {"Kozt", "jmatch ", "", "editeur-jmatch.html"}) {
-    EXPECT_FALSE(qb::page_editeur(inconnu)) << inconnu;
+  const json inconnues = lire_json("tests/commun/registre-types.json").at("inconnues");
+  ASSERT_FALSE(inconnues.empty());
+  for (const auto& inconnue : inconnues) {
+    const std::string cle = inconnue;
+    EXPECT_FALSE(qb::page_editeur(cle)) << cle;
   }
 }
 

@@ -22,7 +22,7 @@ after(async () => {
 });
 
 const ACCUEIL = () => `${serveur.url}accueil.html`;
-const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch et variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
+const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
 
 // `corps(o)` with the home page and the stand-in, once its script has drawn
 // the tiles; `o.console` gathers the page's console errors.
@@ -145,7 +145,7 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
       stockee: 'es', lang: 'es', langue: 'es', rubrique: 'Ensamblar', description: 'Asociar, ordenar',
       kozt: 'The Kozt', mode: 'Tema claro — haga clic para cambiar', manuel: 'Manual',
       bulle: 'Idioma de la interfaz / Interface language',
-      version: 'Versión 0.24.0 (beta) — QMatch y variantes, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
+      version: 'Versión 0.24.0 (beta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
     });
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'es' }]);
     assert.deepEqual(o.erreurs, []);

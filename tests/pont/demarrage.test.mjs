@@ -5,6 +5,7 @@ import { test, mock } from 'node:test';
 import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { pontFactice } from './hp-factice.mjs';
+import { typeDeLaPage } from '../../pages/pont/demarrage.js';
 
 test('réglages de l’utilisateur semés au démarrage', () => {
   const cfg = Buffer.from('cfg:{"global":{"a":"1"}}').toString('base64');
@@ -129,4 +130,18 @@ test('verifierMaj : sans réponse, abandon au bout de 8 s, pas avant', async () 
   } finally {
     mock.timers.reset();
   }
+});
+
+test('le type d’une page pour sa barre de menus : la page d’éditeur du catalogue, sinon celui qu’elle déclare', () => {
+  const cas = [
+    ['qb://app/editeur-jmatch.html', undefined, 'jmatch'],
+    ['http://127.0.0.1:8123/editeur-jcross.html?f=%2Fd%2Fa.jcw#x', undefined, 'jcross'],
+    ['qb://app/editeur-kozt.html', undefined, 'kozt'],
+    ['qb://app/accueil.html', undefined, undefined],
+    ['http://127.0.0.1:8123/essai/page-menu.html?type=jquiz', 'jquiz', 'jquiz'],
+    ['qb://app/editeur-jmatch.html', 'jquiz', 'jmatch'],
+    ['pas une adresse', 'jmix', 'jmix'],
+    [undefined, undefined, undefined],
+  ];
+  for (const [adresse, declare, attendu] of cas) assert.equal(typeDeLaPage(adresse, declare), attendu, `${adresse} ${declare}`);
 });

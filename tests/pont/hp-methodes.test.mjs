@@ -3,14 +3,19 @@
 // it answers.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { SITE_HOTE } from '../../web/application.mjs';
 import { pontFactice } from './hp-factice.mjs';
+import { creerHp } from '../../pages/pont/hp.js';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
 const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
 const AsyncFunction = (async () => {}).constructor;
 const INSTALLATEUR = `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`;
+const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 
 /**
  * Runs `code` (the body of an async function of hp) over a fresh stand-in
@@ -31,11 +36,47 @@ async function executer(code, config = {}) {
   return { ...sortie, pont };
 }
 
-test('hp porte les 53 méthodes et l’API d’unité', () => {
+test('hp porte chaque méthode que les pages appellent, et l’API d’unité', () => {
   const { hp } = pontFactice();
-  assert.equal(Object.keys(hp).filter((k) => k !== 'kozt').length, 53);
+  // every `hp.x`, `hp().x` or `pont.x` (the home window's name for it) of the
+  // pages' scripts, the bridge's own modules left out
+  const appelees = new Map();
+  (function parcourir(dossier) {
+    for (const nom of readdirSync(dossier)) {
+      const chemin = join(dossier, nom);
+      if (statSync(chemin).isDirectory()) {
+        if (relative(RACINE, chemin) !== join('pages', 'pont')) parcourir(chemin);
+      } else if (/\.(js|mjs|html)$/.test(nom)) {
+        for (const m of readFileSync(chemin, 'utf8').matchAll(/\b(?:hp|pont)(?:\(\))?\??\.([A-Za-z_]\w*)/g)) {
+          appelees.set(m[1], relative(RACINE, chemin));
+        }
+      }
+    }
+  })(join(RACINE, 'pages'));
+  // the scan reads the home window, the editor core and a tool's own view
+  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil.html'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'pages/editeurs/jmm/vue.js']]) {
+    assert.equal(appelees.get(nom), fichier, nom);
+  }
+  for (const [nom, fichier] of appelees) assert.ok(nom in hp, `hp.${nom} (${fichier})`);
+  for (const [nom, valeur] of Object.entries(hp)) {
+    if (nom !== 'kozt' && nom !== 'copierMoteurOral') assert.equal(typeof valeur, 'function', nom);
+  }
   assert.equal(typeof hp.kozt.creer, 'function');
   assert.equal(hp.copierMoteurOral, true);
+});
+
+test('un moteur incomplet arrête la construction de hp, en nommant ce qui manque ; les parties facultatives peuvent manquer', async () => {
+  const { moteur } = pontFactice();
+  const sans = (...noms) => Object.fromEntries(Object.entries(moteur).filter(([n]) => !noms.includes(n)));
+  const construire = (m) => creerHp({ invoquer: async () => null, moteur: m, T: (t) => t, fenetre: {} });
+  assert.throws(() => construire(sans('TYPES', 'textesEleves')), { message: 'moteur de la page incomplet : TYPES manquant, textesEleves manquant' });
+  assert.throws(() => construire({ ...moteur, Maj: { ...moteur.Maj, court: undefined } }), { message: 'moteur de la page incomplet : Maj.court manquant' });
+  assert.throws(() => construire({ ...moteur, nomParDefaut: 'exercice' }), { message: "moteur de la page incomplet : nomParDefaut n'est pas une fonction" });
+  assert.throws(() => construire({ ...moteur, Fiches: {} }), { message: 'moteur de la page incomplet : Fiches.charger manquant' });
+  assert.throws(() => construire(undefined), /moteur de la page incomplet : TYPES manquant/);
+  // the unit builder and the AI prompts are features a page may lack: their methods say so when called
+  const hp = construire(sans('Kozt', 'IA'));
+  await assert.rejects(hp.iaModules(), { message: 'fonction du moteur indisponible : IA' });
 });
 
 const CAS = [
@@ -173,12 +214,18 @@ const CAS = [
   ['iaOllama absent', 'return hp.iaOllama()', {}, [['ia_ollama_modeles']], { ok: false, modeles: [] }],
   ['iaAppeler', "return hp.iaAppeler('sys', 'util')", { reponses: { ia_appeler: '{"items":[]}' } },
     [['ia_appeler', { req: { systeme: 'sys', utilisateur: 'util' } }]], '{"items":[]}'],
+  ['iaAppeler refusé', "return hp.iaAppeler('sys', 'util')", { echecs: { ia_appeler: 'appel impossible : délai de réponse dépassé (400 ms) (le service est-il lancé ?)' } },
+    [['ia_appeler', { req: { systeme: 'sys', utilisateur: 'util' } }]], { rejet: 'appel impossible : délai de réponse dépassé (400 ms) (le service est-il lancé ?)' }],
   ['iaFabriquer', "return hp.iaFabriquer('jquiz', { theme: 'verbes' })", {}, [], { systeme: 'sys-jquiz', utilisateur: 'theme:verbes' }],
   ['iaFabriquer sans prompt', "return hp.iaFabriquer('jspeak', {})", {}, [], { rejet: 'Error: module sans prompt IA' }],
   ['iaPlein', "return [await hp.iaPlein('jspeak', {}), await hp.iaPlein('jquiz', {}), await hp.iaPlein('jquiz', { items: [1] })]", {}, [], [false, false, true]],
   ['iaInserer', "const m = { items: [1] }; const r = await hp.iaInserer('jquiz', m, '{\"items\":[2,3]}', 0); return [r.m === m, r.m.items, r.ajoutes, r.remplace]",
     {}, [], [true, [1, 2, 3], 2, false]],
   ['iaInserer sans prompt', "return hp.iaInserer('jmix', {}, '{}', true)", {}, [], { rejet: 'Error: module sans prompt IA' }],
+  ['iaInserer hérité de Object', "return hp.iaInserer('toString', {}, '{}', true)", {}, [], { rejet: 'Error: module sans prompt IA' }],
+  ['iaInserer refusé en fusionnant : le refus traduit, le modèle intact',
+    "const m = { items: [1] }; try { await hp.iaInserer('jquiz', m, '{\"items\":[2,3],\"refus\":\"{0} éléments refusés\"}', false) } catch (e) { return [e.message, m.items] }",
+    {}, [], ['2 éléments refusés', [1]]],
   ['iaInserer texte invalide', "return hp.iaInserer('jquiz', {}, '{}', true)", {}, [], { rejet: 'Error: Réponse sans « items ».' }],
   ['cfgChemin', 'return hp.cfgChemin()', {}, [], 'Votre ordinateur (virudiv8.cfg)'],
   ['cfgCharger', "return hp.cfgCharger('jmm')", { dialogues: ['/d/x.cfg'], fichiers: { '/d/x.cfg': b64('cfg:{"jmatch":{"a":"1"},"global":{"g":"2"}}') } },

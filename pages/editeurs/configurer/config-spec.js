@@ -8,186 +8,68 @@
 //           key] of the caption tied to a check box), parcourir (a button
 //           that picks a page).
 // ["groupe", "", title] starts a framed group holding the rest of the tab.
-// Labels are French and translated at display. Pure: runs under node.
-import { SECTIONS } from '../noyau/document.js';
+// The rows every tool has are written here; a tool's own rows (its
+// messages, buttons, other settings and custom strings) are data of its
+// settings section in the catalogue of types, where "S" stands for its
+// section key and a shared row is named (score, temps, symboles, indice,
+// limite, clavier). Labels are French and translated at display. Pure:
+// runs under node.
+import { OUTILS_CATALOGUE, typeCatalogue } from '../../../moteur/catalogue.mjs';
 
 export const ONGLETS = ['Titres/Consignes', 'Messages', 'Boutons', 'Apparence', 'Minuteur', 'Autres', 'Personnalisé', 'CGI'];
 
 const PLEINE = { pleine: true };
 const zone = (lignes, pleine = false) => ({ lignes, ...(pleine ? PLEINE : {}) });
 
+// The rows of the catalogue's table with the tool's section key `S` put in.
+function lignesDe(lignes, S, partagees) {
+  const source = (v) => (v === 'S' ? S : v);
+  return lignes.flatMap((l) => {
+    if (typeof l === 'string') return partagees[l];
+    const [src, cle, label, widget, options] = l;
+    const ligne = [source(src), cle, label, widget];
+    if (options) ligne.push(options.cap ? { ...options, cap: [source(options.cap[0]), options.cap[1]] } : { ...options });
+    return [ligne];
+  });
+}
+
 /** The rows of one type's tabs, in tab order ({ nom, lignes }), or null for a type without Configure. */
 export function specConfig(type) {
-  const S = SECTIONS[type];
+  const outil = typeCatalogue(type);
+  const S = outil?.reglages;
   if (!S) return null;
-  const qmatch = type === 'jmatch' || type === 'jmm';
-  const score = ['g', 'your-score-is', 'Texte du score', 'texte'];
-  const temps = ['g', 'times-up', 'Message « temps écoulé »', 'texte'];
-  const symboles = [
-    ['g', 'correct-indicator', 'Symbole : réponse juste', 'texte'],
-    ['g', 'incorrect-indicator', 'Symbole : réponse fausse', 'texte'],
-  ];
-  const finir = (label) => [S, 'include-finish', label, 'case', { cap: [S, 'finish-caption'] }];
-  const indice = [S, 'include-hint', 'Inclure le bouton « Indice »', 'case', { cap: ['g', 'hint-caption'] }];
-  const limite = [
-    [S, 'show-limited-questions', 'Limiter le nombre de questions affichées', 'case'],
-    [S, 'questions-to-show', 'Nombre de questions affichées', 'nombre'],
-  ];
-  const clavier = [
-    [S, 'include-keypad', 'Inclure un clavier de caractères spéciaux', 'case'],
-    ['g', 'keypad-characters', 'Caractères du clavier', 'texte', PLEINE],
-  ];
-
-  const messages = {
-    jm: [
-      [S, 'guess-correct', 'Bonne réponse', 'texte'],
-      [S, 'guess-incorrect', 'Mauvaise réponse', 'texte'],
-      [S, 'finish-warning', 'Avertissement du bouton « Terminer »', 'zone', zone(2, true)],
-      score, temps, ...symboles,
+  // the table of the tool's settings section (QMap's is QMatch's)
+  const propre = typeCatalogue(outil.section).configurer;
+  const partagees = {
+    score: [['g', 'your-score-is', 'Texte du score', 'texte']],
+    temps: [['g', 'times-up', 'Message « temps écoulé »', 'texte']],
+    symboles: [
+      ['g', 'correct-indicator', 'Symbole : réponse juste', 'texte'],
+      ['g', 'incorrect-indicator', 'Symbole : réponse fausse', 'texte'],
     ],
-    jq: [
-      [S, 'guess-correct', 'Bonne réponse', 'texte'],
-      [S, 'guess-incorrect', 'Mauvaise réponse', 'texte'],
-      [S, 'partly-incorrect', 'Réponse partiellement fausse', 'texte'],
-      [S, 'enter-a-guess', 'Aucune réponse saisie', 'texte'],
-      [S, 'next-correct-letter', 'Lettre suivante (indice)', 'texte'],
-      [S, 'correct-answers', 'Réponses correctes', 'texte'],
-      [S, 'these-words-correct', 'Ces mots figurent dans la réponse', 'texte'],
-      [S, 'this-much-correct', 'Cette partie est juste', 'texte'],
-      [S, 'also-correct', 'Autres réponses correctes', 'texte'],
-      score,
-      ['g', 'correct-first-time', 'Justes du premier coup', 'texte'],
-      ['g', 'completed-so-far', 'Questions terminées', 'texte'],
-      ['g', 'exercise-completed', 'Exercice terminé', 'texte'],
-      temps, ...symboles,
+    indice: [[S, 'include-hint', 'Inclure le bouton « Indice »', 'case', { cap: ['g', 'hint-caption'] }]],
+    limite: [
+      [S, 'show-limited-questions', 'Limiter le nombre de questions affichées', 'case'],
+      [S, 'questions-to-show', 'Nombre de questions affichées', 'nombre'],
     ],
-    jc: [
-      [S, 'guesses-correct', 'Tout est juste', 'texte'],
-      [S, 'guesses-incorrect', 'Réponses fausses', 'zone', zone(3)],
-      [S, 'finish-warning', 'Avertissement du bouton « Terminer » ([n] = trous non résolus)', 'zone', zone(2, true)],
-      [S, 'next-correct-letter', 'Lettre ajoutée (indice)', 'texte'],
-      score, temps, ...symboles,
-    ],
-    jx: [
-      [S, 'guess-correct', 'Bonne réponse', 'texte'],
-      [S, 'guess-incorrect', 'Mauvaise réponse', 'texte'],
-      [S, 'next-correct-part', 'Prochaine partie correcte', 'texte'],
-      [S, 'this-much-correct', 'Cette partie est juste', 'texte'],
-      [S, 'also-correct', 'Autres réponses correctes', 'texte'],
-      [S, 'remaining-words', 'Mots restants', 'texte'],
-      [S, 'click-to-add', 'Cliquez pour ajouter', 'texte'],
-      [S, 'phrase-caption', 'Plusieurs phrases : compteur (« Sentence » 1 / 3)', 'texte'],
-      [S, 'next-phrase', 'Plusieurs phrases : phrase suivante', 'texte'],
-      [S, 'finish-warning', 'Plusieurs phrases : avertissement du bouton « Terminer » ([n] = nombre de phrases non faites)', 'zone', zone(2, true)],
-      [S, 'finish-warning-one', 'Une phrase : avertissement du bouton « Terminer »', 'zone', zone(2, true)],
-      score, temps,
-      [S, 'capitalize-first-letter', 'Toujours mettre la première lettre en majuscule', 'case', PLEINE],
-    ],
-    jw: [
-      [S, 'guess-correct', 'Bonne réponse', 'texte'],
-      [S, 'guess-incorrect', 'Mauvaise réponse', 'zone', zone(3)],
-      [S, 'finish-warning', 'Avertissement du bouton « Terminer »', 'zone', zone(2, true)],
-      [S, 'next-correct-letter', 'Lettre ajoutée (indice)', 'texte'],
-      [S, 'clues-across', 'Légende « Horizontalement »', 'texte'],
-      [S, 'clues-down', 'Légende « Verticalement »', 'texte'],
-      score, temps,
-    ],
-    jtl: [
-      [S, 'guess-correct', 'Bonne réponse', 'texte'],
-      [S, 'guess-incorrect', 'Mauvaise réponse', 'zone', zone(2)],
-      [S, 'finish-warning', 'Avertissement du bouton « Terminer »', 'zone', zone(2, true)],
-      [S, 'co-ecouter', 'Bouton « Écouter le document » (audio global)', 'texte'],
-      [S, 'co-compteur', 'Compteur « Écoute {0} sur {1} »', 'texte'],
-      [S, 'co-termine', 'Message « Écoutes terminées »', 'texte'],
-      score, temps,
+    clavier: [
+      [S, 'include-keypad', 'Inclure un clavier de caractères spéciaux', 'case'],
+      ['g', 'keypad-characters', 'Caractères du clavier', 'texte', PLEINE],
     ],
   };
-
-  const boutons = {
-    jm: [
-      [S, 'next-caption', 'Légende « Suivant »', 'texte'],
-      [S, 'delete-caption', 'Légende « Supprimer »', 'texte'],
-      [S, 'solution-caption', 'Légende du bouton « Solution » (jeu de mémoire JMem)', 'texte'],
-      finir('Inclure le bouton « Terminer » (note enregistrée même si tout n\'est pas fait ; pas pour le jeu de mémoire JMem)'),
-    ],
-    jq: [
-      indice,
-      ['g', 'next-q-caption', 'Légende « Question suivante »', 'texte'],
-      [S, 'include-show-answer', 'Inclure le bouton « Voir la réponse »', 'case', { cap: [S, 'show-answer-caption'] }],
-      ['g', 'last-q-caption', 'Légende « Question précédente »', 'texte'],
-      finir('Inclure le bouton « Terminer » (note enregistrée même si tout n\'est pas fait)'),
-      ['g', 'show-all-questions-caption', 'Légende « Voir toutes les questions »', 'texte'],
-      ['g', 'show-one-by-one-caption', 'Légende « Une question à la fois »', 'texte'],
-    ],
-    jc: [
-      indice,
-      [S, 'include-clues', 'Inclure un bouton d\'aide pour chaque trou', 'case', { cap: ['g', 'clue-caption'] }],
-      finir('Inclure le bouton « Terminer » (note enregistrée même si tout n\'est pas fait ; pas pour le glossaire JGloss)'),
-    ],
-    jx: [
-      indice,
-      [S, 'include-restart', 'Inclure le bouton « Recommencer »', 'case', { cap: ['g', 'restart-caption'] }],
-      [S, 'include-undo', 'Inclure le bouton « Annuler »', 'case', { cap: ['g', 'undo-caption'] }],
-      finir('Inclure le bouton « Terminer » (note enregistrée même si la phrase n\'est pas finie)'),
-    ],
-    jw: [
-      indice,
-      [S, 'enter-caption', 'Légende du bouton « Entrer »', 'texte'],
-      finir('Inclure le bouton « Terminer » (note enregistrée même si la grille n\'est pas finie)'),
-    ],
-    jtl: [finir('Inclure le bouton « Terminer » (note enregistrée même si la frise n\'est pas finie)')],
-  };
-
-  const autres = {
-    jm: [[S, 'shuffle-questions', 'Mélanger les éléments de gauche', 'case'], ...limite],
-    jq: [
-      [S, 'shuffle-questions', 'Mélanger les questions', 'case'],
-      [S, 'shuffle-answers', 'Mélanger les réponses', 'case'],
-      ...limite,
-      [S, 'case-sensitive', 'Respecter les majuscules (réponses courtes)', 'case'],
-      [S, 'continuous-scoring', 'Score continu', 'case'],
-      [S, 'ignore-punctuation', 'Ignorer la ponctuation (réponses courtes ; par défaut, une ponctuation absente ou fausse compte comme une erreur)', 'case', PLEINE],
-      [S, 'show-correct-first-time', 'Afficher « justes du premier coup »', 'case'],
-      ['g', 'show-also-correct', 'Afficher les autres réponses correctes', 'case'],
-      [S, 'short-answer-tries-on-hybrid-q', 'Essais avant le choix multiple (question hybride)', 'nombre'],
-      ...clavier,
-    ],
-    jc: [
-      [S, 'use-drop-down-list', 'Listes déroulantes au lieu de zones de saisie', 'case'],
-      [S, 'case-sensitive', 'Respecter les majuscules', 'case'],
-      [S, 'include-word-list', 'Inclure la liste des mots à placer', 'case'],
-      [S, 'minimum-gap-size', 'Taille minimale des zones de saisie', 'nombre'],
-      [S, 'include-mistake-counter', 'Chasse aux erreurs (Find-it A et B) : afficher le nombre d\'erreurs restantes sous la consigne', 'case', { ...PLEINE, cap: [S, 'mistake-counter-caption'] }],
-      ...clavier,
-    ],
-    jw: [
-      [S, 'include-clue-list', 'Inclure la liste des définitions', 'case'],
-      [S, 'include-key-navigation', 'Navigation au clavier dans la grille', 'case'],
-      ...clavier,
-    ],
-    jx: [],
-    jtl: [],
-  };
-
-  const chaine = (n) => {
-    if (type === 'jcloze' && n === 1) return 'Chaîne 1 : Find-it A, mode d\'affichage après un clic (0 = correction, 1 = mot barré + correction, 2 = mot barré)';
-    if (type === 'jcloze' && n === 2) return 'Chaîne 2 : Find-it A, texte du compteur de fautes restantes (ex. Number of remaining mistakes: )';
-    if (qmatch && n === 1) return 'Chaîne 1 : espacement des cartes (JMH), hauteur supplémentaire des catégories (JMS, JMSV) ou transparence (JMM)';
-    if (qmatch && n === 2) return 'Chaîne 2 : taille du texte des cartes (JMH, JMS, JMSV, JMM), par exemple 1.2em';
-    if (qmatch && n === 3) return 'Chaîne 3 : surbrillance automatique des bonnes réponses (1 = oui, 0 = non)';
-    return `Chaîne personnelle ${n}`;
-  };
+  const lignesPropres = (nom) => lignesDe(propre[nom], S, partagees);
+  const chaine = (n) => propre.chaines?.[n - 1] ?? `Chaîne personnelle ${n}`;
 
   const lignes = [
     [
       [S, 'exercise-subtitle', 'Sous-titre de l\'exercice', 'zone', zone(6, true)],
       [S, 'instructions', 'Consignes', 'zone', zone(6, true)],
     ],
-    messages[S],
+    lignesPropres('messages'),
     [
       ['g', 'check-caption', 'Légende du bouton « Vérifier »', 'texte'],
       ['g', 'ok-caption', 'Légende du bouton « OK »', 'texte'],
-      ...boutons[S],
+      ...lignesPropres('boutons'),
       ['groupe', '', 'Navigation'],
       ['g', 'include-next-ex', 'Inclure le bouton « Exercice suivant »', 'case', { cap: ['g', 'next-ex-caption'] }],
       [S, 'next-ex-url', 'Adresse de l\'exercice suivant', 'texte', { ...PLEINE, parcourir: true }],
@@ -217,7 +99,7 @@ export function specConfig(type) {
       ['g', 'click-to-show', 'Invite à cliquer pour voir le texte', 'texte'],
     ],
     [
-      ...autres[S],
+      ...lignesPropres('autres'),
       ['g', 'process-for-rtl', 'Traiter pour les langues écrites de droite à gauche', 'case'],
       ['g', 'media-a-cote', 'Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)', 'case', PLEINE],
       ['groupe', '', 'Texte de lecture'],
@@ -282,8 +164,8 @@ export const AIDE_ONGLETS = {
  */
 export function textesConfig() {
   const textes = new Set([...ONGLETS, ...Object.values(AIDE_ONGLETS)]);
-  for (const type of Object.keys(SECTIONS)) {
-    for (const { lignes } of specConfig(type)) {
+  for (const { cle } of OUTILS_CATALOGUE) {
+    for (const { lignes } of specConfig(cle) ?? []) {
       for (const [, , label, widget, options] of lignes) {
         textes.add(label);
         if (widget === 'choix') for (const [, l] of options.options) textes.add(l);

@@ -4,28 +4,28 @@
 // to the model (a settings file loaded, a language chosen, "Enregistrer").
 // Also: the students' language list of the toolbar, the palettes of the
 // looks and the readability warnings of the Appearance tab, with its
-// preview. Uses the core's globals (M, S, cfgChemin, marquer,
-// majTitreFenetre, chemin).
+// preview. Works through the core's API (M, S, cfgChemin, marquer,
+// majTitreFenetre, chemin, the modifications' follower).
 import { specConfig, AIDE_ONGLETS, PALETTES } from './config-spec.js';
 import {
   idChamp, lireValeur, ecrireValeur, estCoche, versMinSec, depuisMinSec, clesModifiables, prendreParties,
   remettreParties, appliquerTextesLangue, problemesLisibilite,
 } from './champs.js';
-import { contrat, fabrique } from '../noyau/fenetre.js';
-import { SECTIONS } from '../noyau/document.js';
+import { fabrique } from '../noyau/fenetre.js';
+import { texteEchec } from '../../pont/aides.js';
 
 const COULEURS = ['page-bg-color', 'ex-bg-color', 'title-color', 'text-color', 'link-color', 'vlink-color', 'nav-bar-color'];
 const HEX = /^#[0-9a-fA-F]{6}$/;
 
-export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
+/** The Configure dialog of the editor whose core's API is `editeur`, or null for a tool without settings. */
+export function creerConfigurer(fenetre, editeur, { installerApercuConfig } = {}) {
+  const { T, S } = editeur;
   const doc = fenetre.document;
   const el = fabrique(doc);
-  const { type: TYPE_PAGE } = contrat(fenetre);
-  const S = SECTIONS[TYPE_PAGE] ?? null;
+  const TYPE_PAGE = editeur.outil.cle;
   const onglets = specConfig(TYPE_PAGE);
-  const hp = () => fenetre.hp;
-  const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
-  const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(() => {});
+  const hp = () => editeur.hp;
+  const info = (texte) => editeur.info(texte);
   if (!onglets) return null;
 
   // ---------------------------------------------------------------- markup
@@ -114,7 +114,7 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
       const b = el('button', { type: 'button', class: 'parcourir', title: T('Choisir un fichier .htm sur votre ordinateur') }, [T('Parcourir…')]);
       b.addEventListener('click', async () => {
         try {
-          const adresse = await hp().parcourirPage(fenetre.chemin);
+          const adresse = await hp().parcourirPage(editeur.chemin);
           if (adresse) {
             t.value = adresse;
             t.dispatchEvent(new fenetre.Event('input', { bubbles: true }));
@@ -187,12 +187,12 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
 
   function remplirChamps() {
     construire();
-    for (const c of champs) c.set(lireValeur(fenetre.M, c.src, c.cle));
+    for (const c of champs) c.set(lireValeur(editeur.M, c.src, c.cle));
     for (const c of champs) if (c.bool) c.controle.dispatchEvent(new fenetre.Event('change'));
     apparence?.remplie();
   }
 
-  function appliquerChamps(cible = fenetre.M) {
+  function appliquerChamps(cible = editeur.M) {
     construire();
     for (const c of champs) ecrireValeur(cible, c.src, c.cle, c.get(), c.bool);
   }
@@ -226,16 +226,16 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
   let focusAvant = null;
 
   function majTitreDialogue() {
-    const c = fenetre.cfgChemin;
+    const c = editeur.cfgChemin;
     titre.textContent = T('Fichier de configuration : {0}', c ? T(c) : T('(par défaut)'));
   }
 
   async function ouvrirConfig() {
     if (configOuverte()) return;
-    if (!fenetre.cfgChemin) {
-      try { fenetre.cfgChemin = await hp().cfgChemin(); } catch { /* stays empty */ }
+    if (!editeur.cfgChemin) {
+      try { editeur.cfgChemin = await hp().cfgChemin(); } catch { /* stays empty */ }
     }
-    instantane = { parties: prendreParties(fenetre.M, cles), modifie: fenetre.modifie, cfgChemin: fenetre.cfgChemin };
+    instantane = { parties: prendreParties(editeur.M, cles), modifie: editeur.modifie, cfgChemin: editeur.cfgChemin };
     majTitreDialogue();
     remplirChamps();
     montrerOnglet(ongletCourant);
@@ -262,10 +262,10 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
 
   function annulerEtFermer() {
     if (instantane) {
-      remettreParties(fenetre.M, cles, instantane.parties);
-      fenetre.qbEditeur?.suivi?.remettre(instantane.modifie);
-      fenetre.cfgChemin = instantane.cfgChemin;
-      fenetre.majTitreFenetre();
+      remettreParties(editeur.M, cles, instantane.parties);
+      editeur.suivi.remettre(instantane.modifie);
+      editeur.cfgChemin = instantane.cfgChemin;
+      editeur.majTitreFenetre();
     }
     fermer();
   }
@@ -273,7 +273,7 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
   bOk.addEventListener('click', () => {
     appliquerChamps();
     fermer();
-    fenetre.marquer();
+    editeur.marquer();
   });
   bx.addEventListener('click', annulerEtFermer);
   voile.addEventListener('keydown', (e) => {
@@ -299,20 +299,20 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
       return;
     }
     if (!lu) return;
-    const M = fenetre.M;
+    const M = editeur.M;
     M[S] = { ...(M[S] ?? {}), ...(lu.sec ?? {}) };
     M.g = { ...(M.g ?? {}), ...(lu.g ?? {}) };
-    fenetre.cfgChemin = lu.chemin;
+    editeur.cfgChemin = lu.chemin;
     majTitreDialogue();
     remplirChamps();
-    fenetre.marquer();
+    editeur.marquer();
   });
   async function enregistrerCfg(sous) {
     appliquerChamps();
-    fenetre.marquer();
+    editeur.marquer();
     try {
-      const r = await hp().cfgEnregistrer(TYPE_PAGE, fenetre.M[S] ?? {}, fenetre.M.g, fenetre.cfgChemin, sous);
-      if (r) fenetre.cfgChemin = r;
+      const r = await hp().cfgEnregistrer(TYPE_PAGE, editeur.M[S] ?? {}, editeur.M.g, editeur.cfgChemin, sous);
+      if (r) editeur.cfgChemin = r;
       majTitreDialogue();
     } catch (e) {
       await info(texteEchec(e));
@@ -340,9 +340,9 @@ export function creerConfigurer(fenetre, T, { installerApercuConfig } = {}) {
       await info(T('Impossible de lire les textes de cette langue : {0}', texteEchec(e)));
       return;
     }
-    appliquerTextesLangue(fenetre.M, S, textes ?? {});
+    appliquerTextesLangue(editeur.M, S, textes ?? {});
     if (dansDialogue) remplirChamps();
-    fenetre.marquer();
+    editeur.marquer();
     if (dansDialogue) {
       await info(T('Les textes des élèves sont maintenant en {0} (boutons, messages, consignes). Vérifiez-les dans les onglets, puis cliquez sur « OK ». Pour les garder pour vos prochains exercices, cliquez aussi sur « Enregistrer ».', nom));
     } else {

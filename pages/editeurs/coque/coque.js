@@ -3,15 +3,17 @@
 // it all (toolbar, title field, work area, list buttons, status line) into
 // the common layout: the side bar of navigation, the header with the file
 // name and the actions, the work area with an optional properties panel,
-// and the status bar. Runs once, when loaded, right after the page's inline
-// script; the toolbar is regrouped once the document has been parsed (the
-// editor core has added its buttons by then).
+// and the status bar. Runs once, when the tool's editor starts (the page's
+// markup parsed); the toolbar is regrouped once the editor core has added
+// its buttons.
 //
-// Installed at load by editeur-commun.js (installerCoque(window)), after the
-// icons.
+// Installed by the editor (../editeur.js, installerCoque(window, outil) with
+// the tool's descriptor), after the icons.
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
 import { EVENEMENT_ENTETE } from './evenements.js';
-import { traduction, contrat, fabrique } from '../noyau/fenetre.js';
+import { traduction, fabrique } from '../noyau/fenetre.js';
+import { enumerer } from '../../interface/langue.js';
+import { EXTENSIONS_OUTILS } from '../../../moteur/catalogue.mjs';
 
 export const CLE_NAV_REDUITE = 'qb-nav-reduite';
 export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
@@ -19,7 +21,7 @@ export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
 // Toolbar buttons that get an icon in place of their leading symbol.
 const ICONES_BARRE = [
   ['#b-image', 'image'], ['#t-scorm', 'package'], ['#t-nouveau', 'file-plus'], ['#t-ouvrir', 'folder-open'],
-  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'], ['#t-papier', 'printer'],
+  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'], ['#t-papier', 'printer'], ['#t-ia', 'sparkles'],
 ];
 const ICONES_OUTILS = [
   ['#o-ajout', 'plus'], ['#o-suppr', 'trash-2'], ['#o-haut', 'arrow-up'], ['#o-bas', 'arrow-down'],
@@ -27,14 +29,14 @@ const ICONES_OUTILS = [
 ];
 const SYMBOLE_EN_TETE = /^[^\p{L}\p{N}«"'(]+/u;
 
-export function installerCoque(fenetre) {
+export function installerCoque(fenetre, outil) {
   const doc = fenetre.document;
   const corps = doc.body;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
   const journal = (message, e) => hp()?.log?.('coque', message, e);
   const icone = (nom, taille) => (typeof fenetre.icone === 'function' ? fenetre.icone(nom, taille) : doc.createTextNode(''));
-  const { type, nom: nomOutil } = contrat(fenetre);
+  const { cle: type, nom: nomOutil } = outil;
   const $ = (s, r = doc) => r.querySelector(s);
   const el = fabrique(doc);
 
@@ -116,7 +118,7 @@ export function installerCoque(fenetre) {
   haut.append(manuel);
 
   const ouvrir = boutonNav({
-    symbole: '📂', libelle: T('Ouvrir un exercice…'), detail: T('Ouvrir un fichier .jqz, .jmt, .jcl, .jmx, .jcw, .jtl ou .jsk'), classe: 'nav-ouvrir',
+    symbole: '📂', libelle: T('Ouvrir un exercice…'), detail: T('Ouvrir un fichier {0}', enumerer(EXTENSIONS_OUTILS.map((e) => `.${e}`), T, { ou: true })), classe: 'nav-ouvrir',
   });
   ouvrir.addEventListener('click', () => $('#t-ouvrir')?.click());
   const reduire = boutonNav({ symbole: '‹‹', libelle: T('Réduire'), id: 'b-reduire', classe: 'nav-reduire' });

@@ -1,48 +1,22 @@
-// What the editors' side bar shows of each tool: its letter on a dot of its
-// colour, its short description and its module picture; the names come from
-// the catalogue of types. Pure: runs under node; `T` is the interface
-// translation.
+// What the editors' side bar shows of each tool and of the unit builder, as
+// the catalogue of types declares them: its letter on a dot of its colour,
+// its description and its module picture. Pure: runs under node; `T` is the
+// interface translation.
 import { CATALOGUE } from '../../../moteur/catalogue.mjs';
-
-const PROPRES = {
-  jmatch: { lettre: 'M', couleur: '#43b04f', image: 'module-qmatch.png' },
-  jquiz: { lettre: 'Q', couleur: '#f0c030', image: 'module-qquiz.png' },
-  jcloze: { lettre: 'C', couleur: '#3a63c8', image: 'module-qcloze.png' },
-  jmix: { lettre: 'X', couleur: '#38bdd0', image: 'module-qmix.png' },
-  jcross: { lettre: 'W', couleur: '#d3452f', image: 'module-qcross.png' },
-  jmm: { lettre: 'P', couleur: '#8d57c2', image: 'module-qmm.png' },
-  jtl: { lettre: 'T', couleur: '#7a4a12', image: 'module-timeline.png' },
-  jspeak: { lettre: 'S', couleur: '#e30b61', image: 'module-qspeak.png' },
-  kozt: { lettre: 'K', couleur: '#7a3b12', image: 'module-kozt.png' },
-};
-
-function descriptions(T) {
-  return {
-    jmatch: T('Associer, ordonner'),
-    jquiz: T('Questions, quiz'),
-    jcloze: T('Texte à trous'),
-    jmix: T('Phrases en ordre'),
-    jcross: T('Mots croisés'),
-    jmm: T('Image à zones'),
-    jtl: T('Frise chronologique'),
-    jspeak: T('Répéter à voix haute'),
-  };
-}
 
 /**
  * The side bar's entries, tools then the unit builder, in catalogue order:
- * { type, nom, lettre, couleur, image, detail, courant } where `detail` is
- * the tooltip's detail for a window whose type is `courant`.
+ * { type, nom, genre, lettre, couleur, image, detail, courant } where
+ * `detail` is the tooltip's detail for a window whose type is `courant`.
  */
 export function entreesOutils(courant, T) {
-  const d = descriptions(T);
-  return CATALOGUE.types.filter((t) => Object.hasOwn(PROPRES, t.cle)).map((t) => {
+  return CATALOGUE.types.map((t) => {
     const estCourant = t.cle === courant;
-    let detail;
-    if (estCourant) detail = T('Éditeur en cours');
-    else if (t.genre === 'unite') detail = T('Assembler plusieurs exercices en une unité — s\'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert');
-    else detail = T('{0} — s\'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert', d[t.cle]);
-    return { type: t.cle, nom: t.nom, genre: t.genre, ...PROPRES[t.cle], detail, courant: estCourant };
+    const detail = estCourant ? T('Éditeur en cours')
+      : T('{0} — s\'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert', T(t.description));
+    return {
+      type: t.cle, nom: t.nom, genre: t.genre, lettre: t.lettre, couleur: t.couleur, image: t.image, detail, courant: estCourant,
+    };
   });
 }
 

@@ -3,7 +3,7 @@
 // with the sound picker, the number of listenings allowed. It edits the
 // model's `son` record {actif, fichier, ecoutes}. A chosen file is kept even
 // when the box is cancelled; the tick box and the count are stored by "OK".
-import { traduction, fabrique } from '../noyau/fenetre.js';
+import { fabrique } from '../noyau/fenetre.js';
 
 /** The `son` record made whole: the defaults under what the model holds (nothing when it is not a record). */
 export function sonComplet(son) {
@@ -11,16 +11,16 @@ export function sonComplet(son) {
 }
 
 /**
- * Builds the box once in the page; answers `ouvrir()`, which shows it for
- * the current model and resolves when it closes (true after "OK").
+ * Builds the box once in the page of the editor whose core's API is
+ * `editeur`; answers `ouvrir()`, which shows it for the current model and
+ * resolves when it closes (true after "OK").
  *   activer: the tick box's text, translated
  *   auChoix: awaited after a file is chosen, for a tool that applies the
  *     choice at once (the tick box then shows `son.actif`)
  *   apresOk: awaited once "OK" has stored the box, before it closes
  */
-export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async () => {} }) {
-  const doc = fenetre.document;
-  const T = traduction(fenetre);
+export function boiteEcoute(editeur, { activer, auChoix = null, apresOk = async () => {} }) {
+  const { document: doc, T } = editeur;
   const el = fabrique(doc);
   const id = (n) => doc.getElementById(n);
   const ECOUTES = [['0', T('Illimité (entraînement)')], ['1', T('1 écoute')], ['2', T('2 écoutes')], ['3', T('3 écoutes')]];
@@ -42,7 +42,7 @@ export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async 
     ]),
   ]);
   doc.body.append(boite);
-  const M = () => fenetre.M;
+  const M = () => editeur.M;
   const son = () => {
     M().son = sonComplet(M().son);
     return M().son;
@@ -57,11 +57,11 @@ export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async 
   boite.addEventListener('close', () => fermer(false));
 
   async function choisir() {
-    const choisi = await fenetre.hp.sonChoisir();
+    const choisi = await editeur.hp.sonChoisir();
     if (!choisi) return;
-    fenetre.ajouterMedia(fenetre.dossierMedia('sounds'), choisi);
+    editeur.medias.ajouter(editeur.medias.dossier('sounds'), choisi);
     const s = son();
-    s.fichier = fenetre.adresseMedia('sounds', choisi.nom);
+    s.fichier = editeur.medias.adresse('sounds', choisi.nom);
     id('son-fichier').value = s.fichier;
     id('son-actif').checked = true;
     if (auChoix) {
@@ -70,7 +70,7 @@ export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async 
     }
   }
   id('son-choisir').addEventListener('click', () => {
-    choisir().catch((e) => fenetre.hp.info(String(e?.message ?? e)));
+    choisir().catch(editeur.echec);
   });
   id('son-annuler').addEventListener('click', () => fermer(false));
   id('son-ok').addEventListener('click', async () => {
@@ -79,8 +79,8 @@ export function boiteEcoute(fenetre, { activer, auChoix = null, apresOk = async 
     s.ecoutes = id('son-ecoutes').value;
     await apresOk();
     fermer(true);
-    fenetre.marquer();
-    fenetre.majStatut();
+    editeur.marquer();
+    editeur.majStatut();
   });
 
   return {

@@ -1,19 +1,15 @@
-// The worksheet builder of each tool that prints, by type key (QSpeak has no
-// worksheet).
-import * as qmatch from './qmatch.js';
-import * as qquiz from './qquiz.js';
-import * as qcloze from './qcloze.js';
-import * as qmix from './qmix.js';
-import * as qcross from './qcross.js';
-import * as qmap from './qmap.js';
-import * as qline from './qline.js';
+// The worksheet builders of the tools that print, as the bridge's engine
+// carries them (qbMoteur.Fiches): each is the fiche.js of its tool's folder
+// (`printVersions`, and `verifier`, a reason not to make a sheet, for a tool
+// that has one), fetched by the tool's key the first time it is asked for.
+// The catalogue says which tools print (their `papier` entry).
+import { typeCatalogue } from '../../../moteur/catalogue.mjs';
 
-export const CONSTRUCTEURS = Object.freeze({
-  jmatch: qmatch.printVersions,
-  jquiz: qquiz.printVersions,
-  jcloze: qcloze.printVersions,
-  jmix: qmix.printVersions,
-  jcross: qcross.printVersions,
-  jmm: qmap.printVersions,
-  jtl: qline.printVersions,
-});
+/** The worksheet module of tool `cle`, or null for a tool that prints none. */
+export async function charger(cle) {
+  if (!typeCatalogue(cle)?.papier) return null;
+  const module = await import(`../${cle}/fiche.js`);
+  return { printVersions: module.printVersions, verifier: module.verifier ?? null };
+}
+
+export const FICHES = Object.freeze({ charger });

@@ -4,22 +4,24 @@
 // pictures, sounds and videos chosen on the computer join the model's media
 // list. Also the small modal form of the Insert dialogs (`demander`).
 //
-// Installed at load by editeur-commun.js (installerInserer(window)), after
-// the shell. The core (installed next) provides M, chemin and marquer.
+// Installed by the editor (../editeur.js) after the shell, with the way to
+// the core's API (installed next): the model, its path, marquer.
 import {
   attr, adresseVide, remplacerSelection, baliseLien, baliseImage, baliseSon, baliseVideoDe,
   idYoutube, estVideoWeb, estImageWeb,
 } from './balises.js';
 import { dossierMedia, adresseMedia, ajouterMedia } from './medias.js';
 import { traduction, fabrique } from '../noyau/fenetre.js';
+import { informer, direEchec } from '../../pont/aides.js';
 
 export const DELAI_APERCU_MS = 400;
 
-export function installerInserer(fenetre) {
+/** Installs the Insert commands in `fenetre`; `editeur()` answers the core's API once it is installed (null before). */
+export function installerInserer(fenetre, editeur = () => null) {
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
-  const info = (texte) => hp()?.info?.(texte).catch(() => {});
+  const info = (texte) => informer(hp(), texte);
   const el = fabrique(doc);
 
   // ---------------------------------------------------------------- target field
@@ -40,7 +42,7 @@ export function installerInserer(fenetre) {
     champ.focus({ preventScroll: false });
     champ.setSelectionRange(r.curseur, r.curseur);
     champ.dispatchEvent(new fenetre.Event('input', { bubbles: true }));
-    fenetre.marquer?.();
+    editeur()?.marquer();
   }
 
   // ---------------------------------------------------------------- the form
@@ -95,9 +97,9 @@ export function installerInserer(fenetre) {
             parcourir.addEventListener('click', async () => {
               let v = null;
               try {
-                v = typeof c.parcourir === 'function' ? await c.parcourir() : await hp().parcourirPage(fenetre.chemin ?? null);
+                v = typeof c.parcourir === 'function' ? await c.parcourir() : await hp().parcourirPage(editeur()?.chemin ?? null);
               } catch (e) {
-                info(String(e?.message ?? e));
+                direEchec(hp(), e);
               }
               if (v) {
                 champ.value = v;
@@ -166,7 +168,7 @@ export function installerInserer(fenetre) {
 
   // ---------------------------------------------------------------- media
 
-  const M = () => fenetre.M;
+  const M = () => editeur()?.M;
   const modeleMedia = () => {
     const m = M();
     return m && typeof m === 'object' ? m : {};
@@ -315,7 +317,7 @@ export function installerInserer(fenetre) {
     const b = el('button', { type: 'button', id: 't-son', title: T('Insère un lien vers un fichier son (mp3, ogg, wav) à l\'endroit du curseur') }, [T('🔊 Insérer un son…')]);
     // pressing it leaves the focus in the text field
     b.addEventListener('mousedown', (e) => e.preventDefault());
-    b.addEventListener('click', () => { insererSon().catch((e) => info(String(e?.message ?? e))); });
+    b.addEventListener('click', () => { insererSon().catch((e) => direEchec(hp(), e)); });
     barre.insertBefore(b, config && config.parentElement === barre ? config : null);
   }
 
@@ -324,9 +326,8 @@ export function installerInserer(fenetre) {
     ajouterMedia: ajouter, dossierMedia: dossier, adresseMedia: adresse,
     champCible: cible, formulaireOuvert: () => formulaire !== null,
   };
-  Object.assign(fenetre, {
-    inserer, demander, insererDans, attr, ajouterMedia: ajouter, dossierMedia: dossier, adresseMedia: adresse,
-  });
+  // (inserer on the window: the test tools call it as the menu does)
+  fenetre.inserer = inserer;
   fenetre.qbInserer = api;
   return api;
 }

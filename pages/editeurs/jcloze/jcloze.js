@@ -108,11 +108,3 @@ export function verifier(modele, T) {
   const sans = liste.filter((t) => t.reps.split('|').every((r) => r.trim() === '')).length;
   return sans ? T('{0} trou(s) sans réponse. Créer la page quand même ?', sans) : null;
 }
-
-/** Publishes these rules for the QCloze page's script (window.QB_JCLOZE). */
-export function installerJcloze(fenetre) {
-  fenetre.QB_JCLOZE = Object.freeze({
-    formats, preparer, trous, bloc, modifierTrou, creerTrou, retirerTrou, statut, verifier,
-  });
-  return fenetre.QB_JCLOZE;
-}

@@ -291,12 +291,27 @@ export function verifier(modele, T) {
   return sans ? T('{0} mot(s) sans définition. Créer la page quand même ?', sans) : null;
 }
 
-/** Publishes these rules for the QCross page's script (window.QB_JCROSS). */
-export function installerJcross(fenetre) {
-  fenetre.QB_JCROSS = Object.freeze({
-    formats, analyserGrille, preparer, grilleVide, taille, redimensionner, lettreSaisie, lireMots, texteMots,
-    genererGrille, melanger, meilleureGrille, appliquerConstruction, statut, refuserApercu, verifier,
-    TAILLE_MIN, TAILLE_MAX,
-  });
-  return fenetre.QB_JCROSS;
+/** The cell after a typed letter: the next one in the typing direction ('h' to the right, 'v' down). */
+export function caseSuivante(r, c, sens) {
+  return sens === 'v' ? [r + 1, c] : [r, c + 1];
+}
+
+const FLECHES = Object.freeze({ ArrowUp: [-1, 0], ArrowDown: [1, 0], ArrowLeft: [0, -1], ArrowRight: [0, 1] });
+
+/**
+ * What a key does in the grid's cell (r, c), typing in direction `sens`, the
+ * cell empty or not (`vide`): null for a key the grid leaves to the page,
+ * else { effacer (the cell emptied), aller ([row, column] the focus goes
+ * to, or null), basculer (the typing direction turned) }. The arrows move;
+ * Enter turns the direction; Space empties the cell and moves on, Delete
+ * empties it; Backspace empties it, and moves back when it was empty.
+ */
+export function toucheGrille(touche, r, c, sens, vide) {
+  const [dr, dc] = sens === 'v' ? [1, 0] : [0, 1];
+  if (FLECHES[touche]) return { effacer: false, aller: [r + FLECHES[touche][0], c + FLECHES[touche][1]], basculer: false };
+  if (touche === 'Enter') return { effacer: false, aller: null, basculer: true };
+  if (touche === ' ') return { effacer: true, aller: [r + dr, c + dc], basculer: false };
+  if (touche === 'Delete') return { effacer: true, aller: null, basculer: false };
+  if (touche === 'Backspace') return { effacer: true, aller: vide ? [r - dr, c - dc] : null, basculer: false };
+  return null;
 }

@@ -80,12 +80,3 @@ export function verifier(modele, T) {
 export const ajouterPaire = (modele, sel) => insererApres(modele.paires, sel, nouvellePaire());
 export const supprimerPaire = (modele, sel) => supprimerSelection(modele.paires, sel);
 export const deplacerPaire = (modele, sel, sens) => deplacerSelection(modele.paires, sel, sens);
-
-/** Publishes these rules for the QMatch page's script (window.QB_JMATCH). */
-export function installerJmatch(fenetre) {
-  fenetre.QB_JMATCH = Object.freeze({
-    formats, nouvellePaire, estQmap, preparer, entetes, statut, paireIncomplete, verifier,
-    ajouterPaire, supprimerPaire, deplacerPaire,
-  });
-  return fenetre.QB_JMATCH;
-}

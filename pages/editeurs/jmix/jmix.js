@@ -169,11 +169,7 @@ export function baisserMajuscule(modele, mot) {
   return modele;
 }
 
-/** Publishes these rules for the QMix page's script (window.QB_JMIX). */
-export function installerJmix(fenetre) {
-  fenetre.QB_JMIX = Object.freeze({
-    lignes, decouperMots, decouperLettres, preparer, nombrePhrases, phrase, phrases, libellePhrase, statut,
-    ajouterPhrase, supprimerPhrase, permutationOk, verifier, formatPour, motsMajuscules, baisserMajuscule,
-  });
-  return fenetre.QB_JMIX;
+/** The index of the sentence being edited, kept within a model put back by an undo (its last sentence at most). */
+export function phraseBornee(modele, courante) {
+  return Array.isArray(modele?.phrasesSuivantes) ? Math.min(courante, modele.phrasesSuivantes.length) : courante;
 }

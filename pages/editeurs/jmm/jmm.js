@@ -164,12 +164,3 @@ export function verifier(modele, T) {
 export function tailleChangee(avant, zones, w, h) {
   return !!avant && Array.isArray(zones) && zones.length > 0 && (entier(avant.w) !== w || entier(avant.h) !== h);
 }
-
-/** Publishes these rules for the QMap page's script (window.QB_JMM). */
-export function installerJmm(fenetre) {
-  fenetre.QB_JMM = Object.freeze({
-    modes, ZOOMS, nomBase, baliseZone, construirePaires, preparer, echelle, enPixels, ordonner, tropPetite,
-    deplacer, redimensionner, zoneAuMilieu, toucheZone, statut, verifier, tailleChangee,
-  });
-  return fenetre.QB_JMM;
-}

@@ -4,7 +4,7 @@
 // created, the "Juste" box and its percentage, and the sentences of the oral
 // practice. Pure: runs under node; `T` is the interface translation.
 import { insererApres, supprimerSelection, deplacerSelection } from '../noyau/listes.js';
-import { boiteEcoute, sonComplet } from '../ecoute/ecoute.js';
+import { sonComplet } from '../ecoute/ecoute.js';
 
 /** The question kinds, in order: key, label and short label of the list. */
 export function typesQuestion(T) {
@@ -165,15 +165,4 @@ export function supprimerDerniere(question) {
 /** A kind the list offers ("1" for an unknown one). */
 export function typeConnu(type) {
   return CLES_TYPES.includes(String(type)) ? String(type) : '1';
-}
-
-/** Publishes these rules and the listening box for the QQuiz page's script (window.QB_JQUIZ). */
-export function installerJquiz(fenetre) {
-  fenetre.QB_JQUIZ = Object.freeze({
-    typesQuestion, nouvelleReponse, nouvelleQuestion, preparer, resume, typeCourt, statut, aideReponses,
-    colonnes, verifications, verifier, cocherJuste, poidsSaisi, phrasesOral, ajouterQuestion,
-    supprimerQuestion, deplacerQuestion, ajouterReponse, supprimerDerniere, typeConnu,
-    boiteEcoute: (options) => boiteEcoute(fenetre, options),
-  });
-  return fenetre.QB_JQUIZ;
 }

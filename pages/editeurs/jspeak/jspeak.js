@@ -89,10 +89,7 @@ export function verifier(modele, hoteDefaut, T) {
   return null;
 }
 
-/** Publishes these rules for the QSpeak page's script (window.QB_JSPEAK). */
-export function installerJspeak(fenetre) {
-  fenetre.QB_JSPEAK = Object.freeze({
-    PAR_DEFAUT, CLE_URL, CLE_MODE, lignes, nombreElements, preparer, visibilite, statut, hote, verifier,
-  });
-  return fenetre.QB_JSPEAK;
+/** The model a preview shows: the program's own recogniser, whatever the exercise says. */
+export function modeleApercu(modele) {
+  return modele?.jsk ? { ...modele, jsk: { ...modele.jsk, moteur: 'local' } } : modele;
 }

@@ -3,7 +3,7 @@
 // the reading text, and the check before the page is created (two of its
 // findings refuse the page outright). Pure: runs under node.
 import { deplacerSelection } from '../noyau/listes.js';
-import { boiteEcoute, sonComplet } from '../ecoute/ecoute.js';
+import { sonComplet } from '../ecoute/ecoute.js';
 
 /** A new event: no date, no text, no picture, no sound. */
 export function nouvelEvenement() {
@@ -57,13 +57,4 @@ export function verifier(modele, formatDemande, T) {
   if (formatDemande === 'exercice' && remplis < 2) return { refus: T('Il faut au moins deux événements pour un exercice.') };
   const ignores = evenements.length - remplis;
   return ignores ? T('{0} événement(s) sans date ni texte seront ignorés. Créer la page quand même ?', ignores) : null;
-}
-
-/** Publishes these rules and the listening box for the QLine page's script (window.QB_JTL). */
-export function installerJtl(fenetre) {
-  fenetre.QB_JTL = Object.freeze({
-    nouvelEvenement, preparer, deplacerEvenement, statut, deuxSupports, garderAudio, verifier,
-    boiteEcoute: (options) => boiteEcoute(fenetre, options),
-  });
-  return fenetre.QB_JTL;
 }

@@ -11,6 +11,7 @@
 // `accel` is "CmdOrCtrl+" and a key for a shortcut that needs Ctrl, a bare
 // key name ("F8") otherwise; `accelPage` marks a shortcut the page handles
 // itself, only shown in the menu.
+import { typeCatalogue } from '../../../moteur/catalogue.mjs';
 
 export const PREFIXE_CTRL = 'CmdOrCtrl+';
 
@@ -23,63 +24,28 @@ const jeuxCaracteres = (T) => [
 ];
 export const CARS = Object.freeze(jeuxCaracteres((t) => t));
 
-// The page-creation entries of each tool: the format's name in the menu and
-// its key (the engine's format keys), the first one on Ctrl+W; the
-// drag-and-drop pages of QMatch and QMix on Ctrl+D.
-function formatsDe(type, T) {
-  switch (type) {
-    case 'jmatch': return [
-      [T('listes déroulantes'), 'liste'],
-      [T('glisser-déposer'), 'glisser', 'D'],
-      [T('glisser-déposer horizontal, JMH'), 'jmh'],
-      [T('tri par catégories, JMS'), 'jms'],
-      [T('tri par catégories vertical, JMSV'), 'jmsv'],
-      [T('jeu de mémoire, JMem'), 'jmem'],
-      [T('cartes-éclair, flash cards'), 'cartes'],
-    ];
-    case 'jcloze': return [
-      [T('zones de saisie'), 'standard'],
-      [T('Find-it A, cliquer sur les mots'), 'fia'],
-      [T('Find-it B, corriger le mot'), 'fib'],
-      [T('listes déroulantes, JCdd'), 'jcdd'],
-      [T('choix dans le texte, cliquer sur le bon mot'), 'choix'],
-      [T('glossaire, JGloss'), 'jg'],
-      [T('dictée, correction mot à mot'), 'dictee'],
-      [T('glisser les mots dans le texte'), 'glisser'],
-    ];
-    case 'jmix': return [
-      [T('cliquer sur les parties'), 'standard'],
-      [T('glisser-déposer'), 'glisser', 'D'],
-      [T('plusieurs phrases à la suite'), 'plusieurs'],
-      [T('lignes à remettre dans l\'ordre'), 'lignes'],
-    ];
-    case 'jcross': return [
-      [T('mots croisés'), 'standard'],
-      [T('mots mêlés, liste des mots à trouver'), 'motsmeles'],
-      [T('mots mêlés, définitions seulement'), 'motsmelesdef'],
-    ];
-    case 'jtl': return [
-      [T('frise dans l\'ordre (découverte)'), 'decouverte'],
-      [T('exercice : cartes à remettre dans l\'ordre'), 'exercice'],
-    ];
-    default: return null;
-  }
+// The page-creation entries of a tool, as its catalogue entry lists them:
+// the format's name in the menu and its key (the engine's format keys), the
+// first one on Ctrl+W, another on the Ctrl shortcut of its letter. None for
+// a tool that makes one page.
+function formatsDe(type) {
+  return typeCatalogue(type)?.creer ?? null;
 }
 
 /** The format keys of a tool's page-creation entries (none for a one-page tool). */
 export function formatsMenu(type) {
-  return (formatsDe(type, (t) => t) ?? []).map(([, cle]) => cle);
+  return (formatsDe(type) ?? []).map((e) => e.format);
 }
 
 const SEPARATEUR = Object.freeze({ type: 'separator' });
 
 function entreesCreer(type, T) {
-  const formats = formatsDe(type, T);
+  const formats = formatsDe(type);
   if (!formats) return [{ label: T('Créer la page Web'), canal: 'creer', args: [''], accel: `${PREFIXE_CTRL}W` }];
-  return formats.map(([nom, cle, touche], i) => ({
-    label: T('Créer la page Web ({0})', nom),
+  return formats.map(({ nom, format, touche }, i) => ({
+    label: T('Créer la page Web ({0})', T(nom)),
     canal: 'creer',
-    args: [cle],
+    args: [format],
     ...(i === 0 ? { accel: `${PREFIXE_CTRL}W` } : touche ? { accel: `${PREFIXE_CTRL}${touche}` } : {}),
   }));
 }
@@ -117,10 +83,11 @@ const FERMER = (T) => ({ label: T('Fermer'), action: 'fermer', accel: `${PREFIXE
 
 /**
  * The menus of a page, in bar order, for its type key (one of the tools'
- * keys, or "kozt" for the unit window), every label passed through T.
+ * keys, or the unit builder's for the unit window), every label passed
+ * through T.
  */
 export function menusDe(type, T = (t) => t) {
-  if (type === 'kozt') {
+  if (typeCatalogue(type)?.genre === 'unite') {
     return [
       {
         label: T('Fichier'),

@@ -1,24 +1,31 @@
 // The editor core: the one exercise that an editor window edits, carried
 // through its life (start, new, open, save, save as, page creation, save
 // before closing), with the modified flag, the window title and the status
-// line kept in step, the menu channels and the common shortcuts. Loaded last
-// by every editor page, after the page's inline script (the page contract:
-// TYPE, NOM, dessiner, statut, avantDessin, verifierAvantCreer, initPage and
-// the optional functions), the shell and the Insert commands.
+// line kept in step, the menu channels and the common shortcuts. Installed
+// last by the editor module of every tool (see ../editeur.js), after the
+// shell and the Insert commands, with the tool's descriptor (noyau/
+// descripteur.js): the core mounts the tool's editing view on the page and
+// calls its hooks; the view works through the core's API, `editeur`:
+//   T, hp, moteur (the bridge's page-side engine), outil (the descriptor),
+//   M (the model), chemin, modifie,
+//   marquer(), majStatut(), listeFormats(liste, aide, formats, options),
+//   info(texte), echec(e) (a failure told in a box), medias (the Insert
+//   commands' media list: ajouter, dossier, adresse), vue (the view's hooks).
 //
 // Undo, previews, Configure and backups join the core through `crochets`:
-// the services, installed just before the core, set window.qbCrochetsEditeur
-// with the functions they offer (histDepart, histNoter, annuler, retablir, apercuPage,
-// fermerApercu, apercuOuvert, majApercuLive, ouvrirConfig, configOuverte,
-// secoursPlanifier, secoursAnnuler, secoursProposer, demarrer).
-//
-// Installed with the services, last, by editeur-commun.js (see ../editeur.js).
+// the services, installed with the core's API before it starts, answer the
+// functions they offer (histDepart, histNoter, annuler, retablir,
+// apercuPage, fermerApercu, apercuOuvert, majApercuLive, ouvrirConfig,
+// configOuverte, secoursPlanifier, secoursAnnuler, secoursProposer,
+// demarrer).
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
-import { traduction, contrat } from './fenetre.js';
-import { texteEchec } from '../../pont/aides.js';
+import { traduction } from './fenetre.js';
+import { verifierDescripteur, verifierVue } from './descripteur.js';
+import { informer, texteEchec } from '../../pont/aides.js';
 import { installerFichePapier } from '../fiche-papier.js';
 import { installerPaquetScorm } from '../paquet-scorm.js';
+import { installerRemplissageIa } from '../ia/dialogue.js';
 import { listeFormats } from './formats.js';
 
 const rien = () => {};
@@ -39,17 +46,24 @@ const CROCHETS = Object.freeze({
   demarrer: rien,
 });
 
-export function installerEditeur(fenetre) {
+/**
+ * Installs the core of the editor of tool `outil` (its descriptor) in
+ * `fenetre`; `installerServices(editeur)` installs the services over the
+ * core's API and answers their hooks. Answers the window's editor record
+ * (qbEditeur: crochets, executer, suivi, vue, pret).
+ */
+export function installerEditeur(fenetre, outil, installerServices = () => ({})) {
+  verifierDescripteur(outil);
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
-  const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(rien);
+  const info = (texte) => informer(hp(), texte);
   const $ = (s) => doc.querySelector(s);
-  // The page contract: TYPE and NOM, and its functions (properties of the window).
-  const { type: TYPE_PAGE, nom: NOM_PAGE } = contrat(fenetre);
-  const page = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
-  const appelerPage = (nom, ...args) => page(nom)?.(...args);
-  const crochets = { ...CROCHETS, ...(fenetre.qbCrochetsEditeur ?? {}) };
+  const TYPE_PAGE = outil.cle;
+  const NOM_PAGE = outil.nom;
+  // The view's hooks, once it is mounted (at start).
+  let vue = {};
+  const appelerVue = (nom, ...args) => vue[nom]?.(...args);
 
   // ---------------------------------------------------------------- state
 
@@ -58,15 +72,8 @@ export function installerEditeur(fenetre) {
   let cfgChemin = '';
   const suivi = new SuiviModifications();
   const S = SECTIONS[TYPE_PAGE] ?? null;
-  for (const [nom, get, set] of [
-    ['M', () => M, (v) => { M = v; }],
-    ['chemin', () => chemin, null],
-    ['modifie', () => suivi.modifie, null],
-    ['cfgChemin', () => cfgChemin, (v) => { cfgChemin = String(v ?? ''); }],
-    ['S', () => S, null],
-  ]) {
-    Object.defineProperty(fenetre, nom, { configurable: true, enumerable: true, get, ...(set ? { set } : {}) });
-  }
+  // the page format of the last create request that named one
+  let demande = '';
 
   // ---------------------------------------------------------------- title and status
 
@@ -87,16 +94,20 @@ export function installerEditeur(fenetre) {
     fenetre.coqueEtat?.(nomFichier(chemin), suivi.modifie);
   }
 
+  // What the tool's status and check may look at besides the model.
+  const contexte = () => ({ selection: vue.selection?.(), demande, moteur: fenetre.qbMoteur ?? null });
+  const statut = () => outil.statut(M, T, contexte());
+
   function majStatut() {
     const etat = $('#etat');
-    if (etat) etat.textContent = ligneStatut(appelerPage('statut'), chemin);
-    appelerPage('majProprietes');
+    if (etat) etat.textContent = ligneStatut(statut(), chemin);
+    appelerVue('majProprietes');
   }
 
   function marquer() {
     suivi.changer();
     majTitreFenetre();
-    appelerPage('majProprietes');
+    appelerVue('majProprietes');
     crochets.histNoter();
     crochets.secoursPlanifier();
     crochets.majApercuLive();
@@ -111,8 +122,8 @@ export function installerEditeur(fenetre) {
     suivi.installer(restauration);
     const titre = $('#titre');
     if (titre) titre.value = M?.titre ?? '';
-    appelerPage('avantDessin');
-    appelerPage('dessiner');
+    appelerVue('avantDessin');
+    appelerVue('dessiner');
     majStatut();
     majTitreFenetre();
     crochets.histDepart();
@@ -133,7 +144,7 @@ export function installerEditeur(fenetre) {
   // A file of another tool that shares the extension (a QMap exercise in the
   // QMatch editor) opens in its own editor; this one keeps its exercise.
   async function chezSonEditeur(lu) {
-    const autre = appelerPage('editeurPour', lu.modele);
+    const autre = outil.editeurPour?.(lu.modele);
     if (!autre || autre === TYPE_PAGE) return false;
     try {
       await hp().ouvrirEditeurFichier(autre, lu.chemin);
@@ -164,7 +175,7 @@ export function installerEditeur(fenetre) {
     let ecrit;
     const marque = suivi.debutEnregistrement();
     try {
-      appelerPage('avantSauvegarde');
+      appelerVue('avantSauvegarde');
       // (the bytes are built from M before the first wait)
       ecrit = await hp().enregistrer(TYPE_PAGE, M, chemin, !!sous);
     } catch (e) {
@@ -192,11 +203,14 @@ export function installerEditeur(fenetre) {
 
   /** Creates the student page, in the format given or, for an empty text, the current one. */
   async function creer(format = '') {
-    appelerPage('avantSauvegarde');
+    appelerVue('avantSauvegarde');
     const avant = M.format;
-    if (format) M.format = format;
-    // the page's check: a warning to confirm, or {refus} when no page can be made
-    const alerte = appelerPage('verifierAvantCreer');
+    if (format) {
+      M.format = format;
+      demande = format;
+    }
+    // the tool's check: a warning to confirm, or {refus} when no page can be made
+    const alerte = outil.verifier(M, T, contexte());
     if (alerte?.refus) {
       M.format = avant;
       await info(alerte.refus);
@@ -206,8 +220,8 @@ export function installerEditeur(fenetre) {
       M.format = avant;
       return;
     }
-    if (page('ajusterFormat')) {
-      format = await page('ajusterFormat')(format);
+    if (vue.ajusterFormat) {
+      format = await vue.ajusterFormat(format);
       if (format == null) {
         M.format = avant;
         return;
@@ -215,7 +229,7 @@ export function installerEditeur(fenetre) {
     }
     if (format) {
       M.format = format;
-      appelerPage('apresFormat');
+      appelerVue('apresFormat');
     }
     let cree;
     try {
@@ -232,6 +246,44 @@ export function installerEditeur(fenetre) {
   async function enregistrerPuisFermer() {
     if (await enregistrer(false)) await hp().fermer();
   }
+
+  // ---------------------------------------------------------------- the core's API
+
+  // What the tool's view and the services work through. The model and the
+  // paths are read at each use: a load, an undo or a restored backup puts
+  // another model in.
+  const inserer = () => fenetre.qbInserer;
+  const editeur = {
+    T,
+    outil,
+    document: doc,
+    get hp() { return hp(); },
+    // the page-side engine the bridge publishes (TYPES, Defauts...)
+    get moteur() { return fenetre.qbMoteur ?? null; },
+    get M() { return M; },
+    set M(v) { M = v; },
+    get chemin() { return chemin; },
+    get modifie() { return suivi.modifie; },
+    get cfgChemin() { return cfgChemin; },
+    set cfgChemin(v) { cfgChemin = String(v ?? ''); },
+    S,
+    suivi,
+    get vue() { return vue; },
+    statut,
+    marquer,
+    majStatut,
+    majTitreFenetre,
+    charger,
+    listeFormats: (liste, aide, formats, options) => listeFormats(editeur, liste, aide, formats, options),
+    info,
+    echec: (e) => info(texteEchec(e)),
+    medias: {
+      ajouter: (dossier, choisi) => inserer()?.ajouterMedia(dossier, choisi),
+      dossier: (d) => inserer()?.dossierMedia(d) ?? d,
+      adresse: (d, nom) => inserer()?.adresseMedia(d, nom) ?? nom,
+    },
+  };
+  const crochets = { ...CROCHETS, ...installerServices(editeur) };
 
   // ---------------------------------------------------------------- channels and keys
 
@@ -267,8 +319,8 @@ export function installerEditeur(fenetre) {
   // The paper worksheet and the SCORM package, the same in every editor:
   // their bar buttons and dialogs, over the model being edited.
   const hoteExport = {
-    document: doc, type: TYPE_PAGE, T, hp: hp(),
-    modele: () => M, chemin: () => chemin, avantSauvegarde: () => appelerPage('avantSauvegarde'),
+    document: doc, outil, T, hp: hp(),
+    modele: () => M, chemin: () => chemin, avantSauvegarde: () => appelerVue('avantSauvegarde'),
   };
   let stockage = null;
   try {
@@ -276,8 +328,23 @@ export function installerEditeur(fenetre) {
   } catch {
     // no storage: the paper choices last for the window's life
   }
-  installerFichePapier({ ...hoteExport, constructeurs: fenetre.qbMoteur?.Fiches, stockage });
+  installerFichePapier({ ...hoteExport, type: TYPE_PAGE, constructeurs: fenetre.qbMoteur?.Fiches, stockage });
   installerPaquetScorm(hoteExport);
+  // The AI filling, in the editors whose tool has a prompt.
+  installerRemplissageIa({
+    ...hoteExport,
+    ia: fenetre.qbMoteur?.IA,
+    langue: () => fenetre.QB_LANGUE?.langue?.() ?? 'fr',
+    definirModele: (m) => { M = m; },
+    // redrawn as a loaded exercise is: the page's views of the model start afresh
+    dessiner: () => {
+      appelerPage('avantDessin');
+      appelerPage('dessiner');
+    },
+    marquer: () => marquer(),
+    icone: fenetre.icone,
+    traduirePage: fenetre.traduirePage,
+  });
 
   // Shortcuts whose feature this page offers.
   const offert = {
@@ -319,15 +386,21 @@ export function installerEditeur(fenetre) {
   });
   hp()?.onMenu?.((canal, ...args) => executer(canal, args));
 
-  Object.assign(fenetre, {
-    $, marquer, majStatut, majTitreFenetre, charger, enregistrer, creer, verifierPerte,
-    listeFormats: (liste, aide, formats, options) => listeFormats(fenetre, liste, aide, formats, options),
-  });
-  fenetre.qbEditeur = { crochets, executer, suivi };
+  // The window's exercise and its actions, for the test tools that inspect
+  // an editor window (the tools' views have them from `editeur`).
+  for (const [nom, get] of [['M', () => M], ['chemin', () => chemin], ['modifie', () => suivi.modifie], ['cfgChemin', () => cfgChemin]]) {
+    Object.defineProperty(fenetre, nom, { configurable: true, enumerable: true, get });
+  }
+  Object.assign(fenetre, { enregistrer, creer, majStatut });
+  const qbEditeur = {
+    crochets, executer, suivi, outil, editeur,
+    get vue() { return vue; },
+  };
+  fenetre.qbEditeur = qbEditeur;
 
   // The exercise of the window: the file it was opened for, else an empty one.
   async function demarrer() {
-    appelerPage('initPage');
+    vue = verifierVue(TYPE_PAGE, outil.monter(doc.body, editeur));
     const f = new URL(fenetre.location.href).searchParams.get('f');
     let lu = null;
     if (f) {
@@ -345,7 +418,9 @@ export function installerEditeur(fenetre) {
     }
     crochets.demarrer();
   }
-  const pret = demarrer().catch((e) => info(texteEchec(e)));
-  fenetre.qbEditeur.pret = pret;
-  return fenetre.qbEditeur;
+  qbEditeur.pret = demarrer().catch((e) => {
+    fenetre.console?.error(e);
+    return info(texteEchec(e));
+  });
+  return qbEditeur;
 }

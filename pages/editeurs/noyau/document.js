@@ -1,12 +1,11 @@
 // The editor's document, as far as it is pure: the window title, the status
-// line, the settings section of each tool, and the modified flag followed
-// through saves that wait for their dialog. No DOM, no native call: it runs
-// under node as well as in the pages.
+// line, the settings part of each tool's model, and the modified flag
+// followed through saves that wait for their dialog. No DOM, no native call:
+// it runs under node as well as in the pages.
+import { OUTILS_CATALOGUE } from '../../../moteur/catalogue.mjs';
 
-/** The model section that holds a tool's settings (QMap shares QMatch's; QSpeak has none). */
-export const SECTIONS = Object.freeze({
-  jmatch: 'jm', jmm: 'jm', jquiz: 'jq', jcloze: 'jc', jmix: 'jx', jcross: 'jw', jtl: 'jtl',
-});
+/** The model section that holds a tool's settings, by tool key, as the catalogue says (a tool without settings has none). */
+export const SECTIONS = Object.freeze(Object.fromEntries(OUTILS_CATALOGUE.filter((t) => t.reglages).map((t) => [t.cle, t.reglages])));
 
 /** The file name of a path: its text after the last slash or backslash ('' for none). */
 export function nomFichier(chemin) {

@@ -6,21 +6,22 @@ import { fabrique } from './fenetre.js';
 /**
  * Fills `liste` once; answers `montrer()`, which shows the model's format
  * (the first one's help when the format is unknown) and then calls
- * `puis(format)` for what else follows the format in the page.
+ * `puis(format)` for what else follows the format in the page. `editeur` is
+ * the core's API (the model `M`, `marquer`).
  */
-export function listeFormats(fenetre, liste, aide, formats, { puis = () => {} } = {}) {
-  const el = fabrique(fenetre.document);
+export function listeFormats(editeur, liste, aide, formats, { puis = () => {} } = {}) {
+  const el = fabrique(liste.ownerDocument);
   liste.replaceChildren(...formats.map((f) => el('option', { value: f.cle }, [f.libelle])));
   function montrer() {
-    const cle = fenetre.M.format;
+    const cle = editeur.M.format;
     liste.value = cle;
     aide.textContent = (formats.find((f) => f.cle === cle) || formats[0]).aide;
     puis(cle);
   }
   liste.addEventListener('change', () => {
-    fenetre.M.format = liste.value;
+    editeur.M.format = liste.value;
     montrer();
-    fenetre.marquer();
+    editeur.marquer();
   });
   return montrer;
 }

@@ -27,3 +27,11 @@ export function deplacerSelection(liste, sel, sens) {
   [liste[sel], liste[j]] = [liste[j], liste[sel]];
   return j;
 }
+
+/**
+ * The selection kept within a list put back by an undo: the last element
+ * when the selected index is past its end, else unchanged (-1, none, stays).
+ */
+export function selectionBornee(sel, liste) {
+  return Array.isArray(liste) && liste.length <= sel ? liste.length - 1 : sel;
+}

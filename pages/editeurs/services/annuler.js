@@ -1,8 +1,9 @@
 // Undo and redo in an editor page: a snapshot of the whole model 600 ms
 // after the last change, so that one undo takes back a burst of typing as
 // well as a deleted or moved element; a restore puts the caret back where it
-// was. Uses the core's globals (M, marquer, majStatut) and the page contract
-// (dessiner, statut, the optional sel and courante).
+// was. Works through the core's API (M, marquer, majStatut, the status) and
+// the view's hooks (dessiner; borner, which keeps its selection within the
+// model put back).
 import { Historique } from './historique.js';
 
 /** The pause after a change before its snapshot is taken. */
@@ -56,25 +57,13 @@ function remettreCurseur(doc, p) {
   }
 }
 
-/* eslint-disable no-undef */
-// `sel` and `courante` are `let` bindings of the page's inline script: global
-// bindings that no window property reaches, so they are named here directly.
-function garderSelection(modele) {
-  const liste = [modele.questions, modele.zones, modele.paires].find(Array.isArray);
-  if (typeof sel === 'number' && liste && liste.length <= sel) sel = liste.length - 1;
-  if (typeof courante === 'number' && Array.isArray(modele.phrasesSuivantes)) {
-    courante = Math.min(courante, modele.phrasesSuivantes.length);
-  }
-}
-/* eslint-enable no-undef */
-
-/** The undo service of a page window: the core's hooks and the globals annuler, retablir. */
-export function creerAnnulation(fenetre, T) {
+/** The undo service of an editor window: the core's hooks annuler, retablir... */
+export function creerAnnulation(fenetre, editeur) {
+  const { T } = editeur;
   const doc = fenetre.document;
   const hist = new Historique();
   let minuteur = null;
   let enCours = false;
-  const page = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
 
   function arreter() {
     if (minuteur !== null) fenetre.clearTimeout(minuteur);
@@ -82,11 +71,11 @@ export function creerAnnulation(fenetre, T) {
   }
   function histFixer() {
     arreter();
-    hist.fixer(fenetre.M);
+    hist.fixer(editeur.M);
   }
   function histDepart() {
     arreter();
-    hist.depart(fenetre.M);
+    hist.depart(editeur.M);
   }
   function histNoter() {
     if (enCours || !hist.pile.length) return;
@@ -98,22 +87,21 @@ export function creerAnnulation(fenetre, T) {
     const curseur = posCurseur(doc);
     enCours = true;
     try {
-      fenetre.M = modele;
-      const liste = modele.questions ?? modele.zones ?? modele.paires;
-      // the page's selection stays within the list
-      garderSelection(modele);
+      editeur.M = modele;
+      // the view's selection stays within the lists
+      editeur.vue.borner?.();
       const titre = doc.getElementById('titre');
       if (titre) titre.value = modele.titre ?? '';
-      page('dessiner')?.();
-      fenetre.majStatut();
+      editeur.vue.dessiner();
+      editeur.majStatut();
       // modified, title, properties, backup timer and live preview: as any change
-      fenetre.marquer();
+      editeur.marquer();
     } finally {
       enCours = false;
     }
     remettreCurseur(doc, curseur);
     const etat = doc.getElementById('etat');
-    if (etat) etat.textContent = `${message} — ${page('statut')?.() ?? ''}`;
+    if (etat) etat.textContent = `${message} — ${editeur.statut() ?? ''}`;
   }
 
   function dire(message) {

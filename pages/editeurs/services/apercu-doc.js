@@ -3,6 +3,7 @@
 // autofocus, the preview script), the address of the QSpeak preview page,
 // and the readability of the messages a preview frame may send. Runs under
 // node as well as in the pages.
+import { typeCatalogue } from '../../../moteur/catalogue.mjs';
 
 /** Message posted by a preview page when Escape is pressed in it. */
 export const MESSAGE_ECHAP = 'qb-apercu-echap';
@@ -13,9 +14,12 @@ export const PAGE_CADRE = 'apercu.html';
 /** The program page of the QSpeak preview. */
 export const PAGE_ORAL = 'oral/apercu.html';
 
-/** Sandbox of the page and live preview frames ("allow-same-origin" added in QSpeak alone). */
+/**
+ * Sandbox of the page and live preview frames of a tool: "allow-same-origin"
+ * added for the oral preview (QSpeak's, whose page loads the recogniser).
+ */
 export function sandboxApercu(type) {
-  return type === 'jspeak' ? 'allow-scripts allow-modals allow-same-origin' : 'allow-scripts allow-modals';
+  return typeCatalogue(type)?.apercu === 'oral' ? 'allow-scripts allow-modals allow-same-origin' : 'allow-scripts allow-modals';
 }
 /** The Configure preview frame's sandbox, in every editor. */
 export const SANDBOX_CONFIG = 'allow-scripts allow-modals';

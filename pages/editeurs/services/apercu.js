@@ -9,7 +9,8 @@ import {
   adapterApercu, adresseApercuOral, sandboxApercu, SANDBOX_CONFIG, MESSAGE_ECHAP, MESSAGE_PRET, PAGE_CADRE,
 } from './apercu-doc.js';
 import { LOOKS_SANS_SOMBRE } from '../configurer/config-spec.js';
-import { contrat, fabrique } from '../noyau/fenetre.js';
+import { fabrique } from '../noyau/fenetre.js';
+import { texteEchec } from '../../pont/aides.js';
 
 /** The pause after the last change before the live preview is refreshed. */
 export const DELAI_APERCU_LIVE = 400;
@@ -20,14 +21,20 @@ export const DELAI_APERCU_CONFIG = 300;
 /** Window width at and below which the live panel lies over the work. */
 const LARGEUR_COLONNES = 1000;
 
-export function creerApercus(fenetre, T) {
+/**
+ * The previews of the editor whose core's API is `editeur` (its tool's
+ * preview kind: the student page, or QSpeak's oral page with the
+ * microphone; the view's hooks refuserApercu and avantSauvegarde).
+ */
+export function creerApercus(fenetre, editeur) {
+  const { T, outil } = editeur;
   const doc = fenetre.document;
   const el = fabrique(doc);
-  const { type: TYPE_PAGE } = contrat(fenetre);
-  const hp = () => fenetre.hp;
-  const page = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
-  const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
-  const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(() => {});
+  const TYPE_PAGE = outil.cle;
+  const oral = outil.apercu === 'oral';
+  const hp = () => editeur.hp;
+  const vue = () => editeur.vue;
+  const info = (texte) => editeur.info(texte);
 
   // ---------------------------------------------------------------- frames
 
@@ -37,7 +44,7 @@ export function creerApercus(fenetre, T) {
   let compteurOral = 0;
 
   function nouveauCadre(attributs) {
-    return el('iframe', { sandbox: sandboxApercu(TYPE_PAGE), ...(TYPE_PAGE === 'jspeak' ? { allow: 'microphone' } : {}), ...attributs });
+    return el('iframe', { sandbox: sandboxApercu(TYPE_PAGE), ...(oral ? { allow: 'microphone' } : {}), ...attributs });
   }
 
   /** Shows `html` in a preview frame; an empty text empties it. */
@@ -45,11 +52,11 @@ export function creerApercus(fenetre, T) {
     cadre.removeAttribute('srcdoc');
     if (!html) {
       documents.delete(cadre);
-      if (TYPE_PAGE === 'jspeak') cadre.removeAttribute('src');
+      if (oral) cadre.removeAttribute('src');
       else cadre.src = 'about:blank';
       return;
     }
-    if (TYPE_PAGE === 'jspeak') {
+    if (oral) {
       compteurOral += 1;
       cadre.src = adresseApercuOral(html, compteurOral);
       return;
@@ -61,9 +68,8 @@ export function creerApercus(fenetre, T) {
 
   /** The preview document of a model; `sombre` true, false or undefined (the page chooses). */
   async function htmlApercu(m, sombre) {
-    let modele = m;
-    // the program's own recogniser, whatever the exercise says
-    if (TYPE_PAGE === 'jspeak' && m?.jsk) modele = { ...m, jsk: { ...m.jsk, moteur: 'local' } };
+    // the model as the tool previews it (QSpeak: the program's own recogniser)
+    const modele = outil.modeleApercu ? outil.modeleApercu(m) : m;
     const html = await hp().apercuHtml(TYPE_PAGE, modele);
     return adapterApercu(html, { sombre, image: m?.jmmImage });
   }
@@ -93,15 +99,15 @@ export function creerApercus(fenetre, T) {
 
   async function apercuPage() {
     if (apercuOuvert()) return;
-    page('avantSauvegarde')?.();
-    const refus = page('refuserApercu')?.();
+    vue().avantSauvegarde?.();
+    const refus = vue().refuserApercu?.();
     if (refus) {
       await info(refus);
       return;
     }
     let html;
     try {
-      html = await htmlApercu(fenetre.M);
+      html = await htmlApercu(editeur.M);
     } catch (e) {
       await info(T("Impossible de fabriquer l'aperçu : {0}", texteEchec(e)));
       return;
@@ -191,11 +197,11 @@ export function creerApercus(fenetre, T) {
     const numero = live.numero;
     try {
       // nothing to show yet: the last preview stays
-      if (page('refuserApercu')?.()) return;
-      page('avantSauvegarde')?.();
+      if (vue().refuserApercu?.()) return;
+      vue().avantSauvegarde?.();
       const mode = fenetre.qbMode?.choix?.();
       const sombre = mode === 'sombre' ? true : mode === 'clair' ? false : undefined;
-      const html = await htmlApercu(fenetre.M, sombre);
+      const html = await htmlApercu(editeur.M, sombre);
       if (numero === live.numero && estLive()) poserApercu(live.cadre, html);
     } catch { /* a half-typed exercise: the last preview stays */ }
   }
@@ -234,7 +240,7 @@ export function creerApercus(fenetre, T) {
         const sansSombre = LOOKS_SANS_SOMBRE.includes(lookChoisi());
         boite.hidden = sansSombre;
         if (sansSombre) sombre.checked = false;
-        const copie = structuredClone(fenetre.M);
+        const copie = structuredClone(editeur.M);
         appliquer(copie);
         const html = await htmlApercu(copie, sombre.checked);
         if (n === numero) poserApercu(cadre, html);

@@ -3,24 +3,22 @@
 // 120 s have passed without a change, and again every 120 s while it stays
 // modified; a save deletes the backup; opening a file whose backup is newer
 // offers to restore it. Every failure is silent but the two read errors of a
-// restoration. Uses the core's globals (M, chemin, modifie, charger, marquer)
-// and the editor's state (qbEditeur.suivi).
+// restoration. Works through the core's API (M, chemin, modifie, charger,
+// marquer, the modifications' follower and the view's avantSauvegarde).
+import { texteEchec } from '../../pont/aides.js';
 
 /** The pause without a change before a backup is written. */
 export const DELAI_SECOURS = 120000;
 
-import { contrat } from '../noyau/fenetre.js';
-
-export function creerSecours(fenetre, T) {
+export function creerSecours(fenetre, editeur) {
+  const { T } = editeur;
   let minuteur = null;
   let enRestauration = false;
-  const hp = () => fenetre.hp;
-  const { type: TYPE_PAGE } = contrat(fenetre);
-  const type = () => TYPE_PAGE;
-  const texteEchec = (e) => String(e && typeof e === 'object' && 'message' in e ? e.message : e);
-  const info = (texte) => Promise.resolve(hp()?.info?.(texte)).catch(() => {});
+  const hp = () => editeur.hp;
+  const type = () => editeur.outil.cle;
+  const info = (texte) => editeur.info(texte);
   // the document the editor shows: loads (new, open, restore) change it
-  const documentCourant = () => fenetre.qbEditeur?.suivi?.document;
+  const documentCourant = () => editeur.suivi.document;
 
   function arreter() {
     if (minuteur !== null) fenetre.clearTimeout(minuteur);
@@ -29,17 +27,17 @@ export function creerSecours(fenetre, T) {
 
   function secoursPlanifier() {
     arreter();
-    if (fenetre.modifie && fenetre.chemin) minuteur = fenetre.setTimeout(secoursEcrire, DELAI_SECOURS);
+    if (editeur.modifie && editeur.chemin) minuteur = fenetre.setTimeout(secoursEcrire, DELAI_SECOURS);
   }
 
   async function secoursEcrire() {
     minuteur = null;
-    if (!fenetre.modifie || !fenetre.chemin) return;
+    if (!editeur.modifie || !editeur.chemin) return;
     try {
-      fenetre.avantSauvegarde?.();
+      editeur.vue.avantSauvegarde?.();
     } catch { /* the backup takes the model as it is */ }
     try {
-      await hp().secoursEcrire(type(), fenetre.M, fenetre.chemin);
+      await hp().secoursEcrire(type(), editeur.M, editeur.chemin);
     } catch { /* the next turn tries again */ }
     // a change made meanwhile has re-armed the timer already
     if (minuteur === null) secoursPlanifier();
@@ -47,7 +45,7 @@ export function creerSecours(fenetre, T) {
 
   function secoursAnnuler() {
     arreter();
-    const ch = fenetre.chemin;
+    const ch = editeur.chemin;
     if (ch) Promise.resolve().then(() => hp().secoursEffacer(ch)).catch(() => {});
   }
 
@@ -56,7 +54,7 @@ export function creerSecours(fenetre, T) {
   // it void, so that a backup never replaces another exercise.
   async function secoursProposer(ch) {
     const doc = documentCourant();
-    const toujours = () => documentCourant() === doc && fenetre.chemin === ch;
+    const toujours = () => documentCourant() === doc && editeur.chemin === ch;
     let trouve;
     try {
       trouve = await hp().secoursInfo(ch);
@@ -88,11 +86,11 @@ export function creerSecours(fenetre, T) {
     // the editor keeps working on the real file, not on its backup
     enRestauration = true;
     try {
-      fenetre.charger(lu.modele, ch, { restauration: true });
+      editeur.charger(lu.modele, ch, { restauration: true });
     } finally {
       enRestauration = false;
     }
-    fenetre.marquer();
+    editeur.marquer();
   }
 
   return {
