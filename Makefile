@@ -54,10 +54,22 @@ natif: apt web
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: build test-natif test-js
+# Each phase is timed; the JavaScript runner prints the times at its end,
+# with the ten slowest test files. The native and the JavaScript tests both
+# run, even when the first fail.
+test:
+	@ms() { echo $$(( $$(date +%s%N) / 1000000 )); }; \
+	t0=$$(ms); $(MAKE) --no-print-directory deps || exit $$?; \
+	t1=$$(ms); $(MAKE) --no-print-directory natif web || exit $$?; \
+	t2=$$(ms); $(MAKE) --no-print-directory test-natif; natif=$$?; \
+	t3=$$(ms); \
+	QB_PHASES="installation=$$((t1 - t0));construction=$$((t2 - t1));tests natifs=$$((t3 - t2))" \
+	QB_NATIFS="$$(grep -h 'tests failed out of' $(BUILD)/ctest-dernier.log 2>/dev/null)" \
+	  $(MAKE) --no-print-directory test-js; js=$$?; \
+	[ $$natif = 0 ] && [ $$js = 0 ]
 
 test-natif:
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@set -o pipefail; cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600 | tee ctest-dernier.log
 
 # JOBS bounds the page tests only when given on the command line.
 test-js:

@@ -8,7 +8,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { join } from 'node:path';
 import {
-  BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel,
+  BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, attendreQue,
 } from './outils-hote.mjs';
 
 let x;
@@ -22,13 +22,9 @@ const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 
 // Waits until the home page has drawn its tiles and its version line.
 async function pageDessinee(p, label = 'main') {
-  for (let i = 0; i < 200; i++) {
-    const pret = await p.eval(label, `return !!document.getElementById('b-jspeak')
-      && /0\\.24\\.0/.test(document.getElementById('version').textContent)`).catch(() => false);
-    if (pret) return;
-    await new Promise((ok) => setTimeout(ok, 50));
-  }
-  throw new Error('la page d\'accueil ne se dessine pas');
+  await attendreQue(() => p.eval(label, `return !!document.getElementById('b-jspeak')
+      && /0\\.24\\.0/.test(document.getElementById('version').textContent)`).catch(() => false),
+  Boolean, 'la page d\'accueil ne se dessine pas');
 }
 
 // Waits until the window has painted the given mode.

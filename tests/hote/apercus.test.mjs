@@ -37,7 +37,7 @@ const CHARGER_SONDE = `
   return 1;`;
 
 const attendreSondes = (n) => `
-  for (let i = 0; i < 400 && window.__messages.filter((x) => !x.startsWith('img:')).length < ${n}; i++) await new Promise((ok) => setTimeout(ok, 50));
+  while (window.__messages.filter((x) => !x.startsWith('img:')).length < ${n}) await new Promise((ok) => setTimeout(ok, 50));
   return window.__messages;`;
 
 test('les trois aperçus : la page élève y tourne, sans pont, sans stockage, sans accès à l’éditeur', async () => {

@@ -7,7 +7,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme, attendreQue,
 } from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
@@ -115,7 +115,7 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
     p.envoyer({ dialogue_fichier: { genre: 'enregistrer', titre: 'Enregistrer', filtres, nom: 'Mon quiz.jqz', dossier: d } });
     await ouvert;
     // The chooser settles on its folder on the main loop.
-    for (let i = 0; i < 50 && !(etat = await p.etatDialogue()).dossier; i++) await new Promise((ok) => setTimeout(ok, 100));
+    etat = await attendreQue(() => p.etatDialogue(), (e) => e.dossier, 'dossier du sélecteur');
     assert.equal(etat.nom, 'Mon quiz.jqz');
     assert.equal(etat.dossier, d);
     choix = p.suivant((e) => 'fichiers_choisis' in e);
@@ -174,11 +174,7 @@ test('le programme des enseignants ne contient pas le canal de contrôle', async
   const fin = new Promise((ok) => enfant.on('exit', (code) => ok(code)));
   try {
     const chercher = () => spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { encoding: 'utf8', env: { ...process.env, DISPLAY: ecran() } }).stdout.trim();
-    let fenetres = '';
-    for (let i = 0; i < 300 && !fenetres; i++) {
-      fenetres = chercher();
-      if (!fenetres) await new Promise((ok) => setTimeout(ok, 100));
-    }
+    const fenetres = await attendreQue(async () => chercher(), Boolean, 'fenêtre « Quillamberton »');
     assert.equal(fenetres.split('\n').filter(Boolean).length, 1);
     enfant.stdin.write(JSON.stringify({ fermeture: 'main' }) + '\n');
     enfant.stdin.end();

@@ -102,10 +102,24 @@ test('un cadre ne peut pas appeler de commande ; le haut de la page le peut', as
     await p.attendre((e) => e.peinte);
     await p.eval('main', `location.href = 'essai-cadres.html'; return 1;`);
     await p.attendre((e) => e.peinte && e.peinte.adresse.endsWith('essai-cadres.html'));
+    // The two frames report once their calls are answered. The preview's
+    // script, had it run, would have posted its message while its document
+    // loaded: once it has loaded, a message the page posts to itself comes
+    // after any message of the preview.
     const rapports = await p.eval('main', `
-      for (let i = 0; i < 100 && window.rapports.length < 2; i++) await new Promise((ok) => setTimeout(ok, 50));
-      await new Promise((ok) => setTimeout(ok, 500));
-      return window.rapports.sort((a, b) => a.origine.localeCompare(b.origine));`);
+      while (window.rapports.length < 2) await new Promise((ok) => setTimeout(ok, 20));
+      const apercu = document.getElementById('apercu');
+      while (apercu.contentDocument?.URL !== 'about:srcdoc' || apercu.contentDocument.readyState !== 'complete') {
+        await new Promise((ok) => setTimeout(ok, 20));
+      }
+      const marque = 'fin des messages';
+      await new Promise((ok) => {
+        addEventListener('message', function suite(e) {
+          if (e.data === marque) { removeEventListener('message', suite); ok(); }
+        });
+        postMessage(marque, '*');
+      });
+      return window.rapports.filter((r) => r !== marque).sort((a, b) => a.origine.localeCompare(b.origine));`);
     assert.equal(rapports.length, 2);
     const [isole, meme] = rapports; // "null" sorts before "qb://app"
     // (A frame of the program's own origin can call its parent's functions, as

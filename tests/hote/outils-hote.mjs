@@ -8,6 +8,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { DELAI_MS } from '../outils/delais.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
@@ -36,7 +37,7 @@ async function lancerXvfb() {
     const minuteur = setTimeout(() => {
       xvfb.kill('SIGKILL');
       ko(new Error('Xvfb ne démarre pas'));
-    }, 15000);
+    }, DELAI_MS / 2);
     xvfb.stdio[3].on('data', (d) => {
       texte += d;
       if (texte.includes('\n')) {
@@ -209,7 +210,7 @@ export class Programme {
 
   // The first event, past or future, that matches; `depuis` skips the
   // events already seen before that index.
-  attendre(pred, { delai = 60000, depuis = 0 } = {}) {
+  attendre(pred, { delai = DELAI_MS, depuis = 0 } = {}) {
     const deja = this.evenements.slice(depuis).find(pred);
     if (deja) return Promise.resolve(deja);
     if (this.sortie) return Promise.reject(this.erreurDeSortie());
@@ -312,10 +313,10 @@ const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 /**
  * Waits until `lire()` gives a value `accepte` holds (the page and the
- * program work on their own loops), at most about 15 s; `quoi` names it in
+ * program work on their own loops), at most DELAI_MS; `quoi` names it in
  * the failure.
  */
-export async function attendreQue(lire, accepte, quoi, delai = 60000) {
+export async function attendreQue(lire, accepte, quoi, delai = DELAI_MS) {
   // as long as the program's other waits: a crowded machine is slow to answer
   const fin = performance.now() + delai;
   let v;

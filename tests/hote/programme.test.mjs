@@ -48,7 +48,7 @@ test('fermeture d\'une fenêtre modifiée : la boîte à trois boutons, « Annul
     await question();
     p.envoyer({ bouton: 'Enregistrer' });
     // The page is asked to save and close itself; the window stays meanwhile.
-    for (let i = 0; i < 100 && (await p.eval('main', 'return window.demandes.length')) === 0; i++) await new Promise((ok) => setTimeout(ok, 50));
+    await attendreQue(() => p.eval('main', 'return window.demandes.length'), (n) => n > 0, 'demande de la page');
     assert.deepEqual(await p.eval('main', 'return window.demandes'), ['enregistrer-puis-fermer']);
     assert.ok(await p.geometrie('main'));
 
@@ -101,11 +101,7 @@ test('le stockage du navigateur et son événement sont partagés entre fenêtre
     await p.attendre((e) => e.chargee && e.chargee.fenetre === 'qb-0');
     assert.equal(await p.eval('qb-0', `return localStorage.getItem('qb-mode')`), 'sombre');
     await p.eval('qb-0', `localStorage.setItem('qb-langue', 'de'); return 1;`);
-    let changements = [];
-    for (let i = 0; i < 100 && changements.length === 0; i++) {
-      changements = await p.eval('main', 'return window.changements');
-      if (!changements.length) await new Promise((ok) => setTimeout(ok, 50));
-    }
+    const changements = await attendreQue(() => p.eval('main', 'return window.changements'), (c) => c.length > 0, 'changements');
     assert.deepEqual(changements, [['qb-langue', 'de']]);
 
     // A second editor gets the next label; the modified one closes at its own request.
@@ -172,11 +168,7 @@ test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans i
     await p.attendre(peinte('main'));
     for (const url of adresses) assert.deepEqual(await p.invoquer('main', 'ouvrir_url', { url }), { valeur: null }, url);
     assert.deepEqual(await p.invoquer('main', 'ouvrir_url', { url: 'http://example.org/' }), { erreur: 'adresse refusée', genre: 'string' });
-    let lignes = [];
-    for (let i = 0; i < 100 && lignes.length < adresses.length; i++) {
-      await new Promise((ok) => setTimeout(ok, 100));
-      lignes = ouvertures();
-    }
+    const lignes = await attendreQue(async () => ouvertures(), (l) => l.length >= adresses.length, 'adresses ouvertes');
     assert.deepEqual(lignes.sort(), [...adresses].sort());
     assert.equal(existsSync(piege), false);
     assert.deepEqual(readdirSync(dossiers.base).filter((n) => n.startsWith('piege')), []);

@@ -103,8 +103,9 @@ test('une page d\'essai sous la politique réelle', async (t) => {
       await page.click('#lien');
       await page.click('#script');
       // An attribute handler would run during the click itself; a "javascript:"
-      // address runs as a navigation task, soon after.
-      await page.waitForTimeout(200);
+      // address runs as a navigation task, soon after, or is refused and
+      // reported as a violation of the policy.
+      await page.waitForFunction(() => window.violations.some((v) => v.directive === 'script-src-elem' && v.adresse === 'inline'));
       assert.deepEqual(await page.evaluate(() => window.clics), ['script']);
     });
 
@@ -142,8 +143,20 @@ test('une page d\'essai sous la politique réelle', async (t) => {
 test('un script écrit dans un cadre srcdoc ne s\'exécute pas', async () => {
   const origine = await demarrerServeurRessources(['--dossier', join(racine, 'tests', 'fixtures', 'politique')]);
   await ouvrir(origine, '/cadre.html', async ({ page }) => {
-    await page.waitForTimeout(300);
-    assert.deepEqual(await page.evaluate(() => window.depuisCadre), []);
+    // The frame's script, had it run, would have posted its message while
+    // its document loaded: once it has loaded, a message the page posts to
+    // itself comes after any message of the frame.
+    await page.waitForFunction(() => {
+      const d = document.getElementById('cadre').contentDocument;
+      return d?.URL === 'about:srcdoc' && d.readyState === 'complete';
+    });
+    await page.evaluate(() => new Promise((ok) => {
+      addEventListener('message', function suite(e) {
+        if (e.data === 'fin des messages') { removeEventListener('message', suite); ok(); }
+      });
+      postMessage('fin des messages', '*');
+    }));
+    assert.deepEqual(await page.evaluate(() => window.depuisCadre.filter((m) => m !== 'fin des messages')), []);
   });
 });
 

@@ -11,6 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { fileURLToPath } from 'node:url';
+import { DELAI_MS } from './delais.mjs';
 
 // (the browser harness is not imported: node tests use this helper without a browser)
 export const QB_ESSAI = fileURLToPath(new URL('../../build/qb-essai', import.meta.url));
@@ -51,6 +52,12 @@ export class EssaiNatif {
       },
     });
     this.processus.stderr.on('data', (d) => { this.sortie += d; });
+    // Once the program has ended (a test's last call may end it), a line
+    // written to it fails with EPIPE: that is no fault of the test, and the
+    // calls still waiting are failed by the end below.
+    this.termine = false;
+    this.processus.on('exit', () => { this.termine = true; });
+    this.processus.stdin.on('error', () => {});
     createInterface({ input: this.processus.stdout }).on('line', (ligne) => this.#recevoir(ligne));
     this.fin = new Promise((ok) => this.processus.on('close', (code) => {
       for (const file of this.attentes.values()) {
@@ -82,8 +89,12 @@ export class EssaiNatif {
     return () => this.ecouteurs.delete(ecouteur);
   }
 
+  /** Writes one line to the program; answers false when it has ended (nothing written). */
   #ecrire(objet) {
-    this.processus.stdin.write(`${JSON.stringify(objet)}\n`);
+    const entree = this.processus.stdin;
+    if (this.termine || !entree.writable) return false;
+    entree.write(`${JSON.stringify(objet)}\n`);
+    return true;
   }
 
   /** Sends any other harness line ({"fermeture": LABEL}, {"presse_papiers": TEXT}...). */
@@ -96,15 +107,29 @@ export class EssaiNatif {
     return this.evenements.filter((e) => e && typeof e === 'object' && cle in e).map((e) => e[cle]);
   }
 
-  /** Waits for an event with key `cle` whose value satisfies `predicat`; answers that value. */
-  async attendreEvenement(cle, predicat = () => true, delaiMs = 10000) {
-    const fin = Date.now() + delaiMs;
-    for (;;) {
-      const trouve = this.evenementsDe(cle).find(predicat);
-      if (trouve !== undefined) return trouve;
-      if (Date.now() > fin) throw new Error(`pas d'événement ${cle} : ${JSON.stringify(this.evenements)}`);
-      await new Promise((ok) => setTimeout(ok, 20));
-    }
+  /**
+   * Waits for an event with key `cle` whose value satisfies `predicat`
+   * (one seen already, or the next that arrives); answers that value. Fails
+   * when the program ends first, or after `delaiMs`.
+   */
+  attendreEvenement(cle, predicat = () => true, delaiMs = DELAI_MS) {
+    const convient = (e) => e && typeof e === 'object' && cle in e && predicat(e[cle]);
+    const deja = this.evenements.find(convient);
+    if (deja !== undefined) return Promise.resolve(deja[cle]);
+    return new Promise((ok, ko) => {
+      let fini = false;
+      const finir = (issue) => {
+        if (fini) return;
+        fini = true;
+        clearTimeout(minuterie);
+        arreter();
+        issue();
+      };
+      const arreter = this.surEvenement((e) => { if (convient(e)) finir(() => ok(e[cle])); });
+      const echec = (pourquoi) => () => ko(new Error(`pas d'événement ${cle} (${pourquoi}) : ${JSON.stringify(this.evenements)}`));
+      const minuterie = setTimeout(() => finir(echec(`${delaiMs} ms`)), delaiMs);
+      this.fin.then((code) => finir(echec(`qb-essai s'est arrêté (${code})`)));
+    });
   }
 
   /** Queues the answer of the next dialog (a path, null for cancel, a button...). */
@@ -113,7 +138,7 @@ export class EssaiNatif {
   }
 
   /** One page call; resolves with the answer, rejects with the failure text. */
-  appeler(nom, args, fenetre = 'main', delaiMs = 20000) {
+  appeler(nom, args, fenetre = 'main', delaiMs = DELAI_MS) {
     return new Promise((resoudre, rejeter) => {
       if (!this.attentes.has(nom)) this.attentes.set(nom, []);
       const file = this.attentes.get(nom);
@@ -129,7 +154,10 @@ export class EssaiNatif {
       file.push(attente);
       const ligne = { appel: nom, fenetre };
       if (args !== undefined && args !== null) ligne.args = args;
-      this.#ecrire(ligne);
+      if (!this.#ecrire(ligne)) {
+        file.splice(file.indexOf(attente), 1);
+        attente.rejeter(`qb-essai s'est arrêté avant l'appel ${nom} ${this.sortie}`);
+      }
     });
   }
 

@@ -5,8 +5,10 @@ import { spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
-import { pathToFileURL } from 'node:url';
-import { RACINE } from './navigateur.mjs';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+// (not taken from the browser harness: these tests need no browser)
+const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 
 export const QB_EXPORT = join(RACINE, process.env.QB_BUILD ?? 'build', 'qb-export');
 export const exportDisponible = () => existsSync(QB_EXPORT);

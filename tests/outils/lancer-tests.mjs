@@ -1,21 +1,33 @@
-// Runs every JavaScript test of the project with node's test runner:
-// all files named *.test.mjs under tests/ (browser tests included), several
-// side by side.
+// Runs every JavaScript test of the project with node's test runner: all
+// files named *.test.mjs under tests/ (browser tests included), several side
+// by side, each in its own process, its report printed whole once it ends.
 //
-// Two lanes run at once. The program's window tests (tests/hote/) drive
-// WebKit under their own X server, the heaviest load of all: they run one
-// file at a time, their report printed at the end. Every other file runs in
-// the second lane, as many at once as half the machine's cores (or JOBS,
-// when set, as `make test JOBS=n` does) and at least three: the page tests
-// spend much of their time waiting for a browser, but more browsers at once
-// than that only slow every file down, the window tests most of all (whole
-// suite on 8 cores: 983 s with 8 files at once, 755 s with 4). The bridge
-// and student-page files start first, being the longest.
-import { readdirSync, statSync } from 'node:fs';
+//   node tests/outils/lancer-tests.mjs [FILTER]     files whose path holds FILTER
+//   JOBS=n node tests/outils/lancer-tests.mjs       n page files at once
+//
+// Two lanes run at once, sized on the cores this process may use (its CPU
+// affinity, as `taskset` sets it, and a container's CPU quota):
+//  - the program's window tests (tests/hote/) drive WebKit under their own X
+//    server, the heaviest files of all: one at a time for each four cores;
+//  - every other file, as many at once as half those cores (at least one),
+//    or JOBS when set (`make test JOBS=n`): a page test keeps a browser and
+//    its own process busy, so more files at once than that only slow every
+//    file down, the window tests most of all.
+// The longest files start first (the durations of the last run, kept in
+// build/durees-tests.json, else the folders known to be long).
+//
+// The page files of one folder share one Chromium (tests/outils/navigateur-partage.mjs):
+// a file's lancerNavigateur() then connects to it instead of starting its own.
+//
+// At the end: the time of each phase of `make test` (given by the Makefile in
+// QB_PHASES), the number of tests, and the ten slowest files, with the
+// processor time each used, so that a slow addition is seen the day it lands.
+import { readdirSync, statSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
+import { PartageNavigateurs } from './navigateur-partage.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const fichiers = [];
@@ -35,35 +47,155 @@ if (choisis.length === 0) {
   process.exit(1);
 }
 
+/** The cores this process may use: its affinity (what availableParallelism reports), bounded by a cgroup CPU quota. */
+function coeursDisponibles() {
+  let n = availableParallelism();
+  const quota = (q, p) => (Number.isFinite(q) && q > 0 && p > 0 ? Math.max(1, Math.ceil(q / p)) : Infinity);
+  try {
+    const [q, p] = readFileSync('/sys/fs/cgroup/cpu.max', 'utf8').trim().split(/\s+/).map(Number);
+    n = Math.min(n, quota(q, p));
+  } catch {
+    try {
+      const q = Number(readFileSync('/sys/fs/cgroup/cpu/cpu.cfs_quota_us', 'utf8'));
+      const p = Number(readFileSync('/sys/fs/cgroup/cpu/cpu.cfs_period_us', 'utf8'));
+      n = Math.min(n, quota(q, p));
+    } catch { /* no quota */ }
+  }
+  return n;
+}
+
+const coeurs = coeursDisponibles();
 const FENETRES = 'tests/hote/';
-const LONGS = ['tests/pages/', 'tests/pont/'];
+const concurrencePages = Number(process.env.JOBS) > 0 ? Number(process.env.JOBS) : Math.max(1, Math.round(coeurs / 2));
+const concurrenceFenetres = Math.max(1, Math.floor(coeurs / 4));
+
+// The order: the longest first. Without the durations of an earlier run,
+// the folders whose files are known to be long come first.
+const DUREES = join(racine, 'build', 'durees-tests.json');
+const LONGS = ['tests/pages/moteur-', 'tests/pages/mise-en-page-', 'tests/pont/', 'tests/pages/', 'tests/hote/', 'tests/editeurs/'];
+let anciennes = {};
+try { anciennes = JSON.parse(readFileSync(DUREES, 'utf8')); } catch { /* first run */ }
 const rang = (f) => {
   const i = LONGS.findIndex((d) => f.startsWith(d));
   return i < 0 ? LONGS.length : i;
 };
-const fenetres = choisis.filter((f) => f.startsWith(FENETRES));
-const autres = choisis.filter((f) => !f.startsWith(FENETRES)).sort((a, b) => rang(a) - rang(b) || (a < b ? -1 : 1));
+const ordre = (a, b) => ((anciennes[b] ?? -1) - (anciennes[a] ?? -1)) || rang(a) - rang(b) || (a < b ? -1 : 1);
+const fenetres = choisis.filter((f) => f.startsWith(FENETRES)).sort(ordre);
+const autres = choisis.filter((f) => !f.startsWith(FENETRES)).sort(ordre);
 
-/** Runs `liste`, `concurrence` files at once, its report printed as it comes (`direct`) or kept; resolves with { statut, rapport }. */
-function voie(liste, concurrence, direct) {
-  if (liste.length === 0) return Promise.resolve({ statut: 0, rapport: '' });
-  return new Promise((ok) => {
-    const enfant = spawn(process.execPath, ['--test', `--test-concurrency=${concurrence}`, ...liste], {
-      cwd: racine,
-      stdio: ['ignore', direct ? 'inherit' : 'pipe', direct ? 'inherit' : 'pipe'],
-    });
-    let rapport = '';
-    if (!direct) {
-      enfant.stdout.on('data', (d) => { rapport += d; });
-      enfant.stderr.on('data', (d) => { rapport += d; });
-    }
-    enfant.on('close', (statut) => ok({ statut: statut ?? 1, rapport }));
+const couleur = process.stdout.isTTY;
+const RAPPORTEUR = couleur ? 'spec' : 'tap';
+const MESURE = join(racine, 'tests', 'outils', 'mesure-fichier.mjs');
+const partage = new PartageNavigateurs(autres);
+
+// Stopped (Ctrl+C, SIGTERM): the files under way and the shared browsers
+// stop too, and no other file starts (the browser library's own handler
+// would otherwise leave this process running).
+const enCours = new Set();
+let arrete = false;
+for (const signal of ['SIGINT', 'SIGTERM']) {
+  process.on(signal, () => {
+    arrete = true;
+    for (const e of enCours) e.kill('SIGTERM');
+    partage.fermer().finally(() => process.exit(130));
   });
 }
 
-const [f, a] = await Promise.all([
-  voie(fenetres, 1, false),
-  voie(autres, Math.max(3, Number(process.env.JOBS) || Math.ceil(availableParallelism() / 2)), true),
-]);
-process.stdout.write(f.rapport);
-process.exitCode = f.statut || a.statut;
+/** Runs one test file in its own node process; resolves with its report, status, wall and processor times, and counts. */
+async function executer(fichier) {
+  const env = { ...process.env, QB_MESURE_CPU: '3', ...(await partage.envPour(fichier)) };
+  const debut = performance.now();
+  return new Promise((ok) => {
+    const enfant = spawn(process.execPath, ['--import', MESURE, `--test-reporter=${RAPPORTEUR}`, fichier], {
+      cwd: racine,
+      env,
+      stdio: ['ignore', 'pipe', 'pipe', 'pipe'],
+    });
+    enCours.add(enfant);
+    let sortie = '';
+    let mesure = '';
+    enfant.stdout.on('data', (d) => { sortie += d; });
+    enfant.stderr.on('data', (d) => { sortie += d; });
+    enfant.stdio[3].on('data', (d) => { mesure += d; });
+    enfant.on('close', (statut, signal) => {
+      enCours.delete(enfant);
+      let cpu = null;
+      try { cpu = JSON.parse(mesure).cpu; } catch { /* ended by a signal */ }
+      ok({ fichier, statut: statut ?? 1, signal, sortie, ms: performance.now() - debut, cpu, totaux: compter(sortie) });
+    });
+  });
+}
+
+/** The totals a report ends with (tap "# tests 3", spec "ℹ tests 3"). */
+function compter(sortie) {
+  const t = {};
+  // eslint-disable-next-line no-control-regex
+  const propre = sortie.replace(/\x1b\[[0-9;]*m/g, '');
+  for (const m of propre.matchAll(/^(?:# |ℹ )(tests|suites|pass|fail|cancelled|skipped|todo) (\d+)$/gm)) t[m[1]] = Number(m[2]);
+  return t;
+}
+
+const resultats = [];
+function publier(r) {
+  const etat = r.statut === 0 ? 'ok' : `ÉCHEC (${r.signal ?? `code ${r.statut}`})`;
+  process.stdout.write(`\n── ${r.fichier} : ${etat}, ${(r.ms / 1000).toFixed(1)} s\n${r.sortie}`);
+  resultats.push(r);
+}
+
+/** Runs `liste` in order, `concurrence` files at once; resolves with the lane's wall time in ms. */
+async function voie(liste, concurrence) {
+  const debut = performance.now();
+  const file = [...liste];
+  const ouvrier = async () => {
+    for (let f = file.shift(); f !== undefined && !arrete; f = file.shift()) {
+      const r = await executer(f);
+      partage.fini(f);
+      publier(r);
+    }
+  };
+  await Promise.all(Array.from({ length: Math.min(concurrence, liste.length) }, ouvrier));
+  return performance.now() - debut;
+}
+
+const debut = performance.now();
+let dureeFenetres;
+let dureePages;
+try {
+  [dureeFenetres, dureePages] = await Promise.all([voie(fenetres, concurrenceFenetres), voie(autres, concurrencePages)]);
+} finally {
+  await partage.fermer();
+}
+const dureeJs = performance.now() - debut;
+
+// The durations kept for the next run's order (every file that ran).
+try {
+  const nouvelles = { ...anciennes };
+  for (const r of resultats) nouvelles[r.fichier] = Math.round(r.ms);
+  if (existsSync(join(racine, 'build'))) writeFileSync(DUREES, `${JSON.stringify(nouvelles, null, 1)}\n`);
+} catch { /* a read-only tree: the next run keeps the folder order */ }
+
+// ---------------------------------------------------------------- summary
+const s = (ms) => `${(ms / 1000).toFixed(1)} s`;
+const somme = (cle, liste = resultats) => liste.reduce((n, r) => n + (r.totaux[cle] ?? 0), 0);
+const echecs = resultats.filter((r) => r.statut !== 0);
+const lignes = ['', '══ Durées'];
+const phases = (process.env.QB_PHASES ?? '').split(';').filter(Boolean).map((p) => p.split('='));
+let total = dureeJs;
+for (const [nom, ms] of phases) {
+  lignes.push(`  ${nom.padEnd(22)} ${s(Number(ms)).padStart(9)}`);
+  total += Number(ms);
+}
+lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (voie des pages : ${s(dureePages)}, ${concurrencePages} fichier(s) à la fois ; voie des fenêtres : ${s(dureeFenetres)}, ${concurrenceFenetres} à la fois ; ${coeurs} cœur(s))`);
+if (phases.length) lignes.push(`  ${'total'.padEnd(22)} ${s(total).padStart(9)}`);
+lignes.push('', '══ Les dix fichiers les plus lents (durée, temps processeur)');
+for (const r of [...resultats].sort((a, b) => b.ms - a.ms).slice(0, 10)) {
+  lignes.push(`  ${s(r.ms).padStart(8)} ${(r.cpu === null ? '?' : `${r.cpu.toFixed(1)} s`).padStart(9)}  ${r.fichier}`);
+}
+const pages = resultats.filter((r) => !r.fichier.startsWith(FENETRES));
+const fen = resultats.filter((r) => r.fichier.startsWith(FENETRES));
+lignes.push('', `══ Tests JavaScript : ${somme('tests')} dans ${resultats.length} fichiers (pages ${somme('tests', pages)}, fenêtres ${somme('tests', fen)}) :`
+  + ` ${somme('pass')} réussis, ${somme('fail')} échoués, ${somme('cancelled')} annulés, ${somme('skipped')} sautés, ${somme('todo')} à faire`);
+if (process.env.QB_NATIFS) lignes.push(`══ Tests natifs (CTest) : ${process.env.QB_NATIFS}`);
+if (echecs.length) lignes.push(`══ Fichiers en échec : ${echecs.map((r) => r.fichier).join(', ')}`);
+process.stdout.write(`${lignes.join('\n')}\n`);
+process.exitCode = echecs.length ? 1 : 0;

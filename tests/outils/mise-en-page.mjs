@@ -163,12 +163,28 @@ export const FORMES_MISE_EN_PAGE = {
 // What a page must hold at any width and in any look, measured in the
 // page: the document no wider than the window, no text in (nearly) its
 // background's colour, no placed card over a button or narrower than its
-// longest word. Answers the faults.
+// longest word. Answers the faults. Each element's computed style is read
+// once, and its background and visibility are derived from its parent's;
+// the cards' widths are measured all together, so that the check costs the
+// page two layouts whatever the number of cards.
 function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   const fautes = [];
   const largeur = document.documentElement.scrollWidth;
   if (largeur > window.innerWidth) fautes.push(`document ${largeur} px wide in a ${window.innerWidth} px window`);
 
+  const styles = new Map();
+  const style = (e) => {
+    let s = styles.get(e);
+    if (!s) {
+      const c = getComputedStyle(e);
+      s = {
+        color: c.color, backgroundColor: c.backgroundColor, backgroundImage: c.backgroundImage, visibility: c.visibility,
+        display: c.display, opacity: c.opacity, overflowX: c.overflowX, overflowY: c.overflowY,
+      };
+      styles.set(e, s);
+    }
+    return s;
+  };
   const rgba = (t) => {
     const m = /rgba?\(([^)]+)\)/.exec(t || '');
     if (!m) return null;
@@ -178,35 +194,46 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   const sur = (haut, bas) => ({
     r: haut.r * haut.a + bas.r * (1 - haut.a), g: haut.g * haut.a + bas.g * (1 - haut.a), b: haut.b * haut.a + bas.b * (1 - haut.a), a: 1,
   });
-  // The colour behind an element: its own background and its ancestors',
-  // a gradient counting as its first colour, the canvas white.
+  // The colour behind an element: its own background over its parent's, a
+  // gradient counting as its first colour, the canvas white.
+  const BLANC = { r: 255, g: 255, b: 255, a: 1 };
+  const fonds = new Map();
   const fond = (el) => {
-    const couches = [];
-    for (let e = el; e; e = e.parentElement) {
-      const s = getComputedStyle(e);
-      if (/gradient/.test(s.backgroundImage)) {
-        couches.push({ ...rgba(s.backgroundImage.replace(/^[^(]*\(/, '').replace(/^[^r]*/, '')), a: 1 });
-        break;
-      }
+    if (!el) return BLANC;
+    let f = fonds.get(el);
+    if (f) return f;
+    const s = style(el);
+    if (/gradient/.test(s.backgroundImage)) {
+      f = sur({ ...rgba(s.backgroundImage.replace(/^[^(]*\(/, '').replace(/^[^r]*/, '')), a: 1 }, BLANC);
+    } else {
       const c = rgba(s.backgroundColor);
-      if (c && c.a > 0) couches.push(c);
-      if (c && c.a >= 1) break;
+      if (c && c.a >= 1) f = sur(c, BLANC);
+      else if (c && c.a > 0) f = sur(c, fond(el.parentElement));
+      else f = fond(el.parentElement);
     }
-    return couches.reverse().reduce((bas, haut) => sur(haut, bas), { r: 255, g: 255, b: 255, a: 1 });
+    fonds.set(el, f);
+    return f;
   };
   const lum = ({ r, g, b }) => {
     const l = (v) => { const x = v / 255; return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; };
     return 0.2126 * l(r) + 0.7152 * l(g) + 0.0722 * l(b);
   };
   const contraste = (a, b) => { const [h, s] = [lum(a), lum(b)].sort((x, y) => y - x); return (h + 0.05) / (s + 0.05); };
+  // Hidden by its own style or an ancestor's.
+  const caches = new Map();
+  const cache = (e) => {
+    if (!e) return false;
+    let v = caches.get(e);
+    if (v === undefined) {
+      const s = style(e);
+      v = s.visibility === 'hidden' || s.display === 'none' || Number(s.opacity) < 0.1 || cache(e.parentElement);
+      caches.set(e, v);
+    }
+    return v;
+  };
   const visible = (el) => {
     const r = el.getBoundingClientRect();
-    if (r.width < 1 || r.height < 1) return false;
-    for (let e = el; e; e = e.parentElement) {
-      const s = getComputedStyle(e);
-      if (s.visibility === 'hidden' || s.display === 'none' || Number(s.opacity) < 0.1) return false;
-    }
-    return true;
+    return r.width >= 1 && r.height >= 1 && !cache(el);
   };
   const nom = (el) => `${el.tagName.toLowerCase()}${el.id ? '#' + el.id : ''}${el.className && typeof el.className === 'string' ? '.' + el.className.trim().split(/\s+/).join('.') : ''}`;
   for (const el of document.body.querySelectorAll('*')) {
@@ -214,7 +241,7 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
     const texte = [...el.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim() !== '')
       || (/^(SELECT|INPUT)$/.test(el.tagName) && !/^(hidden|checkbox|radio)$/.test(el.type));
     if (!texte || !visible(el)) continue;
-    const c = rgba(getComputedStyle(el).color);
+    const c = rgba(style(el).color);
     if (!c || c.a < 0.1) continue;
     const f = fond(el);
     const ratio = contraste(sur(c, f), f);
@@ -227,46 +254,52 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
     // A card narrower than its longest word breaks that word. Its longest
     // word is measured with no break inside words allowed: a sheet's
     // "overflow-wrap: anywhere" would make any width look wide enough.
-    for (const carte of document.querySelectorAll(cartes)) {
-      if (!visible(carte)) continue;
-      const avant = carte.getAttribute('style');
+    // Every card is set to its narrowest width at once and measured, then
+    // given back its own style (a card's narrowest width depends on its
+    // content only).
+    const visibles = [...document.querySelectorAll(cartes)].filter(visible);
+    const avant = visibles.map((carte) => carte.getAttribute('style'));
+    for (const carte of visibles) {
       carte.style.overflowWrap = 'normal';
       carte.style.wordBreak = 'normal';
       carte.style.width = 'min-content';
-      const mini = carte.offsetWidth;
-      if (avant === null) carte.removeAttribute('style');
-      else carte.setAttribute('style', avant);
+    }
+    const minis = visibles.map((carte) => carte.offsetWidth);
+    visibles.forEach((carte, i) => {
+      if (avant[i] === null) carte.removeAttribute('style');
+      else carte.setAttribute('style', avant[i]);
+    });
+    visibles.forEach((carte, i) => {
+      const mini = minis[i];
       if (mini > carte.offsetWidth + 1) fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" breaks a word (${carte.offsetWidth} px for ${mini})`);
       // Nor may a box that hides its overflow (and so cannot scroll to it) cut a card off.
       const c = carte.getBoundingClientRect();
       for (let e = carte.parentElement; e && e !== document.body; e = e.parentElement) {
-        const s = getComputedStyle(e);
+        const s = style(e);
         const b = e.getBoundingClientRect();
-        const cache = (v) => v === 'hidden' || v === 'clip';
-        if ((cache(s.overflowX) && (c.left < b.left - 1 || c.right > b.right + 1)) || (cache(s.overflowY) && (c.top < b.top - 1 || c.bottom > b.bottom + 1))) {
+        const coupe = (v) => v === 'hidden' || v === 'clip';
+        if ((coupe(s.overflowX) && (c.left < b.left - 1 || c.right > b.right + 1)) || (coupe(s.overflowY) && (c.top < b.top - 1 || c.bottom > b.bottom + 1))) {
           fautes.push(`card ${nom(carte)} "${carte.textContent.trim().slice(0, 30)}" cut off by ${nom(e)}`);
         }
       }
-    }
+    });
     // The part of an element that shows: its box cut by every ancestor
     // that clips its overflow (a card scrolled out of its box covers nothing).
     const montre = (el) => {
       const r = el.getBoundingClientRect();
       const v = { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
       for (let e = el.parentElement; e && e !== document.body; e = e.parentElement) {
-        const s = getComputedStyle(e);
+        const s = style(e);
         const c = e.getBoundingClientRect();
         if (s.overflowX !== 'visible') { v.left = Math.max(v.left, c.left); v.right = Math.min(v.right, c.right); }
         if (s.overflowY !== 'visible') { v.top = Math.max(v.top, c.top); v.bottom = Math.min(v.bottom, c.bottom); }
       }
       return v;
     };
-    const boutons = [...document.querySelectorAll('button')].filter((b) => visible(b) && !b.closest(cartes));
-    for (const carte of document.querySelectorAll(cartes)) {
-      if (!visible(carte)) continue;
+    const boutons = [...document.querySelectorAll('button')].filter((b) => visible(b) && !b.closest(cartes)).map((b) => [b, montre(b)]);
+    for (const carte of visibles) {
       const a = montre(carte);
-      for (const b of boutons) {
-        const r = montre(b);
+      for (const [b, r] of boutons) {
         const w = Math.min(a.right, r.right) - Math.max(a.left, r.left);
         const h = Math.min(a.bottom, r.bottom) - Math.max(a.top, r.top);
         if (w > 1 && h > 1) fautes.push(`card ${nom(carte)} over button ${nom(b)}`);
@@ -276,8 +309,13 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   return fautes;
 }
 
-// The faults of a page in its current state.
-function fautes(page, ligne) {
+// The faults of a page in its current state, once its transitions have
+// ended (they run on the browser's own time, not the test's clock: a card
+// turning over, a colour changing).
+async function fautes(page, ligne) {
+  await page.evaluate(() => Promise.all(document.getAnimations()
+    .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
+    .map((a) => a.finished.catch(() => {}))));
   return page.evaluate(fautesDeMiseEnPage, { cartes: ligne.cartes, contrasteMin: CONTRASTE_MIN });
 }
 
@@ -286,6 +324,14 @@ function fautes(page, ligne) {
 async function redimensionner(page, width, height) {
   await page.setViewportSize({ width, height });
   await page.waitForFunction((taille) => window.__tailleVue === taille, `${width}x${height}`);
+}
+
+// Light or dark, once the page has heard of it: the looks' light/dark
+// script and the pages' own listeners hear the change a moment after the
+// browser has it, all together.
+async function mode(page, schema) {
+  await page.emulateMedia({ colorScheme: schema });
+  await page.waitForFunction((s) => window.__schemaVu === s, schema);
 }
 
 // One browser and one server for a test file; the pages of its forms in
@@ -304,7 +350,8 @@ async function preparerMatrice(lignes) {
     nav,
     srv,
     // One subtest per look: the page loaded at the phone's width, checked,
-    // played, then checked at each width, light and dark.
+    // played, then checked at each width, light and dark. The looks load
+    // one after the other in the same tab.
     async verifier(t, forme) {
       const ligne = lignes[forme];
       const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
@@ -313,38 +360,56 @@ async function preparerMatrice(lignes) {
         const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
         noter();
         addEventListener('resize', noter);
+        const schema = matchMedia('(prefers-color-scheme: dark)');
+        const vu = () => { window.__schemaVu = schema.matches ? 'dark' : 'light'; };
+        vu();
+        schema.addEventListener('change', vu);
       });
+      let page = null;
+      let erreurs = [];
       try {
         for (const look of LOOKS_MATRICE) {
           await t.test(look, async () => {
-            const page = await contexte.newPage();
-            const erreurs = erreursDe(page);
-            // Page time moves only when the test runs the clock, however slow the machine.
-            await figerHorloge(page, 1_800_000_000_000);
-            await page.emulateMedia({ colorScheme: 'light' });
-            await page.goto(srv.url(`/${forme}-${look}.htm`));
-            await page.clock.runFor(400);
-            assert.equal(await ligne.pret(page), true, 'the page has set itself up');
-            const vues = [];
-            vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
-            // The student plays with the whole page in view (no scrolling during a drag).
-            const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
-            await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
-            await page.clock.runFor(400);
-            await ligne.jouer(page);
-            for (const largeur of LARGEURS) {
-              await redimensionner(page, largeur, 800);
-              // The pages lay themselves out again a moment after a resize.
-              await page.clock.runFor(400);
-              for (const mode of MODES) {
-                await page.emulateMedia({ colorScheme: mode });
-                vues.push([`${largeur} ${mode}`, await fautes(page, ligne)]);
-              }
+            if (!page) {
+              page = await contexte.newPage();
+              const e = erreursDe(page);
+              erreurs = e;
+            } else {
+              await page.setViewportSize({ width: LARGEURS[0], height: 800 });
             }
-            assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
-            assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
-            assert.deepEqual(erreurs, []);
-            await page.close();
+            erreurs.length = 0;
+            try {
+              // Page time moves only when the test runs the clock, however slow the machine.
+              await figerHorloge(page, 1_800_000_000_000);
+              await page.emulateMedia({ colorScheme: 'light' });
+              await page.goto(srv.url(`/${forme}-${look}.htm`));
+              await page.clock.runFor(400);
+              assert.equal(await ligne.pret(page), true, 'the page has set itself up');
+              const vues = [];
+              vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
+              // The student plays with the whole page in view (no scrolling during a drag).
+              const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
+              await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
+              await page.clock.runFor(400);
+              await ligne.jouer(page);
+              for (const largeur of LARGEURS) {
+                await redimensionner(page, largeur, 800);
+                // The pages lay themselves out again a moment after a resize.
+                await page.clock.runFor(400);
+                for (const schema of MODES) {
+                  await mode(page, schema);
+                  vues.push([`${largeur} ${schema}`, await fautes(page, ligne)]);
+                }
+              }
+              assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
+              assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
+              assert.deepEqual(erreurs, []);
+            } catch (e) {
+              // the next look starts on a fresh tab
+              await page.close().catch(() => {});
+              page = null;
+              throw e;
+            }
           });
         }
       } finally {

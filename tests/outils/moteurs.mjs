@@ -23,6 +23,7 @@ import { existsSync } from 'node:fs';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { lancerNavigateur } from './navigateur.mjs';
+import { DELAI_MS } from './delais.mjs';
 import { demarrerXvfb, dossiersUtilisateur } from '../hote/outils-hote.mjs';
 
 export const MOTEURS = ['chromium', 'firefox', 'webkit'];
@@ -34,7 +35,7 @@ const FIREFOX = '/usr/bin/firefox-esr';
 const WEBKIT_PILOTE = '/usr/bin/WebKitWebDriver';
 const MINIBROWSER = ['4.1', '4.0'].map((v) => `/usr/lib/x86_64-linux-gnu/webkit2gtk-${v}/MiniBrowser`);
 
-const DELAI_MS = 10_000;
+
 
 // The listener laid in front of a page's scripts: uncaught errors and
 // unhandled rejections land in window.__qbErreurs.
@@ -124,7 +125,13 @@ function onglet(p) {
   return o;
 }
 
-// Pointer moves, presses and releases through a Playwright or Puppeteer page's mouse.
+// A gesture's steps as the pointer actions of the W3C WebDriver protocols
+// (classic and BiDi): one request plays a whole gesture.
+const actionsPointeur = (pas) => pas.map((s) => (s.type === 'move'
+  ? { type: 'pointerMove', duration: 0, origin: 'viewport', x: s.x, y: s.y }
+  : { type: s.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }));
+
+// Pointer moves, presses and releases through a Playwright page's mouse.
 async function gestes(page, pas) {
   for (const s of pas) {
     if (s.type === 'move') await page.mouse.move(s.x, s.y);
@@ -175,7 +182,9 @@ async function firefox() {
   });
   // The browser routes synthetic input through one state for all its windows:
   // two tabs' gestures at once would mix (one's pointer up landing in the
-  // other). A gesture runs whole before the next one starts.
+  // other). A gesture runs whole before the next one starts, sent as one
+  // request (its moves, presses and releases played in order by the
+  // browser), so that the tabs wait for one another as little as possible.
   let file = Promise.resolve();
   const seul = (geste) => {
     const tour = file.then(geste);
@@ -193,7 +202,9 @@ async function firefox() {
         nom: 'firefox',
         aller: (url) => page.goto(url),
         executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
-        souris: (pas) => seul(() => gestes(page, pas)),
+        souris: (pas) => seul(() => page.mainFrame().browsingContext.performActions([
+          { type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: actionsPointeur(pas) },
+        ])),
         taper: (texte) => seul(() => page.keyboard.type(texte)),
         touche: (nom) => seul(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
@@ -277,9 +288,6 @@ async function webkit() {
         if (occupe) throw new Error('WebKit : un onglet à la fois');
         occupe = true;
         await commande('POST', '/window/rect', { width: largeur, height: hauteur });
-        const acte = (pas) => pas.map((s) => (s.type === 'move'
-          ? { type: 'pointerMove', duration: 0, origin: 'viewport', x: s.x, y: s.y }
-          : { type: s.type === 'down' ? 'pointerDown' : 'pointerUp', button: 0 }));
         const executer = (corps) => commande('POST', '/execute/async', {
           script: `const fin = arguments[arguments.length - 1];
             Promise.resolve().then(() => (function () { ${corps} })()).then((v) => fin({ v: v === undefined ? null : v }), (e) => fin({ e: String(e && e.stack || e) }));`,
@@ -294,7 +302,7 @@ async function webkit() {
           // nor release of it, nothing happened and the sequence is sent once
           // more; otherwise the error stands.
           async souris(pas) {
-            const actions = [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: acte(pas) }];
+            const actions = [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: actionsPointeur(pas) }];
             for (let essai = 0; ; essai++) {
               await executer(`if (!window.__qbAppuis) { window.__qbAppuis = { n: 0 };
                 for (const t of ['pointerdown', 'pointerup']) addEventListener(t, () => { window.__qbAppuis.n++; }, true); }

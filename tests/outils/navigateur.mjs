@@ -18,6 +18,7 @@ import { join, normalize, extname, isAbsolute } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
+import { DELAI_MS } from './delais.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export { NOM_GLOBAL_NATIF };
@@ -34,14 +35,52 @@ const TYPES_CONTENU = {
 // site included).
 const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE localhost';
 
-/** Headless Debian Chromium; `argsEnPlus` join the standard launch arguments. */
-export async function lancerNavigateur(argsEnPlus = []) {
-  return chromium.launch({
+/** The launch options of headless Debian Chromium; `argsEnPlus` join the standard arguments. */
+export function optionsChromium(argsEnPlus = []) {
+  return {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', RESOLUTION_LOCALE, ...argsEnPlus],
-  });
+  };
+}
+
+/**
+ * Headless Debian Chromium; `argsEnPlus` join the standard launch arguments.
+ * Under the test runner, the files of one folder share one browser
+ * (tests/outils/navigateur-partage.mjs): a launch without extra arguments
+ * then connects to it, and closing it closes this file's contexts only.
+ */
+export async function lancerNavigateur(argsEnPlus = []) {
+  const partage = process.env.QB_NAVIGATEUR_PARTAGE;
+  if (partage && argsEnPlus.length === 0) {
+    const r = await fetch(partage);
+    if (!r.ok) throw new Error(`navigateur partagé indisponible : ${await r.text()}`);
+    return avecDelai(await chromium.connect(await r.text()));
+  }
+  return avecDelai(await chromium.launch(optionsChromium(argsEnPlus)));
+}
+
+// Every wait of a page (an element to click, a function to hold, a
+// navigation) gets the harnesses' limit instead of Playwright's 30 s: each
+// ends as soon as its condition holds, and a crowded two-core machine can
+// take longer than 30 s to lay out a page.
+function avecDelai(navigateur) {
+  const nouveauContexte = navigateur.newContext.bind(navigateur);
+  navigateur.newContext = async (...args) => {
+    const contexte = await nouveauContexte(...args);
+    contexte.setDefaultTimeout(DELAI_MS);
+    contexte.setDefaultNavigationTimeout(DELAI_MS);
+    return contexte;
+  };
+  const nouvellePage = navigateur.newPage.bind(navigateur);
+  navigateur.newPage = async (...args) => {
+    const page = await nouvellePage(...args);
+    page.context().setDefaultTimeout(DELAI_MS);
+    page.context().setDefaultNavigationTimeout(DELAI_MS);
+    return page;
+  };
+  return navigateur;
 }
 
 /**

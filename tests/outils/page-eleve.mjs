@@ -12,6 +12,7 @@
 //   await valeursScorm(hostPage)                   // {dernieres: {element: value}, toutes: ['element=value']}
 //   await srv.fermer(); await nav.close();
 import { createServer } from 'node:http';
+import { DELAI_MS } from './delais.mjs';
 // The browser is the shared launcher's (navigateur.mjs).
 export { lancerNavigateur } from './navigateur.mjs';
 
@@ -68,7 +69,7 @@ export async function demarrerServeur() {
     envois,
     url: (chemin, autreHote = false) => (autreHote ? `http://127.0.0.2:${portSecond}${chemin}` : `http://127.0.0.1:${port}${chemin}`),
     publier(chemin, contenu, type = typeDe(chemin)) { fichiers.set(chemin, { contenu, type }); },
-    async attendreEnvois(n, delai = 5000) {
+    async attendreEnvois(n, delai = DELAI_MS) {
       const limite = Date.now() + delai;
       while (envois.length < n) {
         if (Date.now() > limite) throw new Error(`${envois.length} envoi(s) reçu(s), ${n} attendu(s)`);

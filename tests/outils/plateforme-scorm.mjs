@@ -16,6 +16,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DOMParser } from '@xmldom/xmldom';
 import { servir } from './navigateur.mjs';
+import { DELAI_MS } from './delais.mjs';
 
 const PYTHON = '/usr/bin/python3';
 
@@ -115,8 +116,8 @@ export async function ouvrirPaquet(nav, zip, { horloge = true } = {}) {
     manifeste,
     noms,
     dossier,
-    /** The cmi of the commit sent when the page ended the attempt (waits for it, 20 s at most). */
-    async attendreFin(delaiMs = 20000) {
+    /** The cmi of the commit sent when the page ended the attempt (waits for it). */
+    async attendreFin(delaiMs = DELAI_MS) {
       const limite = Date.now() + delaiMs;
       for (;;) {
         const c = commits.find((x) => x.fin === true);

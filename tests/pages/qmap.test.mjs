@@ -18,7 +18,8 @@ const env = environnementEleve((srv) => {
 });
 
 const pret = (page) => page.waitForFunction(() => window.Zones && Zones.length > 0 && document.getElementById('Zone_0').style.width !== '');
-const calme = (page) => page.waitForTimeout(800);
+// A wrong card goes back to the tray a moment after it is marked.
+const auPlateau = (page, carte) => page.locator(`#Tray ${carte}`).waitFor();
 
 describe('labels dragged onto the picture (jmm)', () => {
   test('a check with a wrong card then all right: 37 then 87; a locked zone refuses a card; SCORM gets the score', async () => {
@@ -34,7 +35,7 @@ describe('labels dragged onto the picture (jmm)', () => {
       await glisser(cadre, '#Card_3', '#Zone_2');
       await cadre.click('#CheckButton1');
       assert.equal(await message(cadre), 'Score : 37%.<br>Encore un effort.');
-      await calme(cadre);
+      await auPlateau(cadre, '#Card_3');
       assert.equal(await cadre.locator('#Tray #Card_3').count(), 1, 'the wrong card went back to the tray');
       await glisser(cadre, '#Card_2', '#Zone_0');
       assert.equal(await cadre.locator('#Tray #Card_2').count(), 1, 'a locked zone sends the card back');
@@ -57,7 +58,7 @@ describe('labels dragged onto the picture (jmm)', () => {
     await avecEleve(env.nav, env.srv.url('/jmm-pratique.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await glisser(page, '#Card_0', '#Zone_1');
-      await calme(page);
+      await auPlateau(page, '#Card_0');
       assert.equal(await page.locator('#Tray #Card_0').count(), 1);
       for (const k of [0, 1, 2, 3]) await glisser(page, `#Card_${k}`, `#Zone_${k}`);
       assert.equal(await page.locator('.JMMCard.Right').count(), 4);

@@ -43,8 +43,8 @@ describe('drop-down lists (liste)', () => {
       await page.click('#CheckButton2');
       assert.equal(await message(page), 'Score : 75%.<br>Bravo !');
       assert.match(await page.locator('#InstructionsDiv').textContent(), /Score : 75%\./);
+      // (the button's handler runs during the click: the box would be open once it returns)
       await page.click('#CheckButton1');
-      await page.waitForTimeout(100);
       assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0, 'a locked page does not check again');
       assert.equal(await page.evaluate(() => [Score, Locked, Finished].join()), '75,true,true');
       assert.deepEqual(erreurs, []);

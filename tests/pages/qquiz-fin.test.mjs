@@ -15,7 +15,9 @@ const env = environnementEleve((srv) => {
   }));
   srv.publier('/hote.htm', pageHoteScorm(srv.url('/quiz-scorm.htm')));
   srv.publier('/ecoute.htm', pageDe('quiz-ecoute.jqz'));
-  srv.publier('/sounds/ecoute.wav', wavSinus(0.4, 440));
+  // Long enough that no play ends before the test ends it (a play runs on
+  // the browser's own time, however slowly the test goes).
+  srv.publier('/sounds/ecoute.wav', wavSinus(60, 440));
 });
 
 const pret = (page) => page.waitForFunction(() => window.State && State.length > 0);
@@ -109,7 +111,13 @@ test('listening document: two plays, a pause costs none, the limit holds across 
   await avecEleve(env.nav, env.srv.url('/ecoute.htm'), {}, async ({ page, erreurs }) => {
     await pret(page);
     const etat = () => page.evaluate(() => [document.getElementById('COCounter').textContent, document.getElementById('COButton').disabled].join(' | '));
-    const fini = () => page.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended);
+    // The student listens to the end of the play under way (once the
+    // player knows the sound's length: a new play may still be loading it).
+    const fini = async () => {
+      await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && Number.isFinite(mediaPlayer.duration));
+      await page.evaluate(() => { mediaPlayer.currentTime = mediaPlayer.duration - 0.05; });
+      await page.waitForFunction(() => window.mediaPlayer && mediaPlayer.ended);
+    };
     assert.equal(await etat(), 'Écoute 1 sur 2 | false');
     await page.click('#COButton');
     await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused && mediaPlayer.currentTime > 0);

@@ -56,7 +56,8 @@ test('le bundle réel publie hp, __qbMenu et qbMoteur avec le global natif, rien
     assert.deepEqual(erreurs, []);
   });
   await avecPage(env.reelle, { natif: null, fichier: '/d/a.jqz' }, async (page, { erreurs }) => {
-    await page.waitForTimeout(200);
+    // the page reloaded with f, its scripts run to the end
+    await page.waitForFunction(() => location.search !== '' && window.__chargements !== undefined);
     const r = await page.evaluate(() => ({
       hp: typeof window.hp, menu: typeof window.__qbMenu, moteur: typeof window.qbMoteur, search: location.search,
     }));

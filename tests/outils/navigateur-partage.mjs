@@ -1,0 +1,70 @@
+// One Chromium for the page files of a folder, for the test runner: each
+// file of the folder connects to it (lancerNavigateur, navigateur.mjs)
+// instead of starting a browser of its own, and opens its own contexts
+// there, as isolated from the other files' as from each other. The browser
+// starts when a file of the folder first asks for it and stops once the
+// folder's last file has ended.
+//
+//   const partage = new PartageNavigateurs(files);   // every file the runner will run
+//   env = { ...env, ...(await partage.envPour(file)) };  // the file's environment
+//   partage.fini(file);                               // the file has ended
+//   await partage.fermer();
+import { createServer } from 'node:http';
+import { dirname } from 'node:path';
+import { chromium } from 'playwright-core';
+import { optionsChromium } from './navigateur.mjs';
+
+export class PartageNavigateurs {
+  constructor(fichiers) {
+    this.restants = new Map(); // folder → files not ended yet
+    for (const f of fichiers) this.restants.set(dirname(f), (this.restants.get(dirname(f)) ?? 0) + 1);
+    this.serveurs = new Map(); // folder → promise of its browser server
+    this.http = null;
+  }
+
+  /** The environment that lets `fichier` reach its folder's browser. */
+  async envPour(fichier) {
+    if (!this.http) {
+      this.http = new Promise((ok, ko) => {
+        const s = createServer((req, res) => this.#repondre(req, res));
+        s.once('error', ko);
+        s.listen(0, '127.0.0.1', () => ok(s));
+      });
+    }
+    const { port } = (await this.http).address();
+    return { QB_NAVIGATEUR_PARTAGE: `http://127.0.0.1:${port}/${encodeURIComponent(dirname(fichier))}` };
+  }
+
+  async #repondre(req, res) {
+    const dossier = decodeURIComponent(new URL(req.url, 'http://x').pathname.slice(1));
+    try {
+      if (!this.restants.get(dossier)) throw new Error(`aucun fichier de ${dossier} en cours`);
+      if (!this.serveurs.has(dossier)) this.serveurs.set(dossier, chromium.launchServer(optionsChromium()));
+      const serveur = await this.serveurs.get(dossier);
+      res.writeHead(200, { 'content-type': 'text/plain' });
+      res.end(serveur.wsEndpoint());
+    } catch (e) {
+      res.writeHead(500, { 'content-type': 'text/plain; charset=utf-8' });
+      res.end(String(e?.message ?? e));
+    }
+  }
+
+  /** `fichier` has ended: its folder's browser stops with its last file. */
+  fini(fichier) {
+    const dossier = dirname(fichier);
+    const n = (this.restants.get(dossier) ?? 1) - 1;
+    this.restants.set(dossier, n);
+    if (n === 0 && this.serveurs.has(dossier)) {
+      const serveur = this.serveurs.get(dossier);
+      this.serveurs.delete(dossier);
+      return serveur.then((s) => s.close(), () => {});
+    }
+    return Promise.resolve();
+  }
+
+  async fermer() {
+    await Promise.all([...this.serveurs.values()].map((p) => p.then((s) => s.close(), () => {})));
+    this.serveurs.clear();
+    if (this.http) (await this.http).close();
+  }
+}
