@@ -33,7 +33,7 @@ const CHARGER_SONDE = `
     { g: 'chien', gfixe: true, d: 'dog', dfixe: false },
   ];
   m.g = { ...m.g, 'header-code': sonde };
-  charger(m, null);
+  qbEditeur.editeur.charger(m, null);
   return 1;`;
 
 const attendreSondes = (n) => `

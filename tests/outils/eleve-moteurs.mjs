@@ -694,10 +694,13 @@ export const FORMES_MOTEURS = {
   },
   qspeak: {
     page: () => pageDe('qspeak.jsk'),
-    pret: (o) => o.attendre(() => document.querySelectorAll('#oral-app li').length === 2),
-    // The text page: the sentences to repeat, shown as text; nothing to score.
+    pret: (o) => o.attendre(() => document.getElementById('o-phrase')?.textContent === 'Good morning'),
+    // The practice page: one sentence at a time, shown as text, its place in
+    // the list; no recogniser here (the page tells it), so nothing to score.
     async juste(o) {
-      assert.deepEqual(await o.evaluer(() => [...document.querySelectorAll('#oral-app li')].map((l) => l.textContent)), ['Good morning', 'How are you?']);
+      assert.deepEqual(await o.evaluer(() => [document.querySelector('#oral-app h1').textContent,
+        document.getElementById('o-phrase').textContent, document.querySelector('#oral-app .prog').textContent]),
+      ['Répéter', 'Good morning', '1 / 2']);
     },
     sansScore: true,
   },

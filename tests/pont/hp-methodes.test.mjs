@@ -168,7 +168,8 @@ const CAS = [
   ['creerPage sans chemin, annulé', "return hp.creerPage('jquiz', { titre: 'Quiz: 1/2?' })", {},
     [['ecrire_page', { html: PAGE.replace('Verbes', 'Quiz: 1/2?'), cheminExercice: null, defautNom: 'Quiz_ 1_2_.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
     null],
-  ['creerPage QSpeak local copie le moteur', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'] },
+  // (the stand-in's own copy is the contract's; here it answers its count)
+  ['creerPage QSpeak local copie le moteur', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'], reponses: { copier_moteur_oral: 3 } },
     [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
       ['copier_moteur_oral', { cheminPage: '/p/dire.htm' }]], '/p/dire.htm'],
   ['creerPage QSpeak, copie du moteur en échec', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')",

@@ -6,7 +6,8 @@
 // and merged into the exercise only on "Insérer dans l’exercice". With the
 // service, "Nombre d’exercices" above 1 makes a series of new exercise
 // files instead, the open exercise untouched. Settings and history are
-// kept natively (ia.json, the key in the desktop keyring) through hp.ia*.
+// kept natively (ia.json, the key in the desktop keyring) through the
+// bridge's AI methods (iaLire, iaEcrire, iaAppeler…).
 //
 // Offered in the editors whose tool has a prompt: the list comes from the
 // engine's table of prompts (the same list hp.iaModules answers), the one
