@@ -31,7 +31,12 @@ export function creerFenetres({ invoquer, acces, T, info }) {
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin: enTexte(chemin) });
     },
     async titre(t) { await invoquer('titre', { titre: t }); },
-    async etatModifie(v) { await invoquer('etat_modifie', { modifie: !!v }); },
+    // the document's file, when it has one, goes with the flag: closing
+    // without saving deletes that file's automatic backup
+    async etatModifie(v, chemin) {
+      const fichier = chemin ? enTexte(chemin) : '';
+      await invoquer('etat_modifie', fichier ? { modifie: !!v, chemin: fichier } : { modifie: !!v });
+    },
     async fermer() { await invoquer('fermer_fenetre'); },
   };
 }
