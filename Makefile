@@ -8,10 +8,10 @@ JOBS ?= $(shell nproc)
 
 # Debian packages needed to build, run and test.
 APT_PAQUETS := cmake g++ make pkg-config git \
-  libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev zlib1g-dev \
+  libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev libssl-dev libcurl4-openssl-dev zlib1g-dev libsecret-1-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
-  xvfb xauth xdotool imagemagick webkit2gtk-driver firefox-esr dbus-daemon python3-gi gir1.2-glib-2.0 \
-  chromium libxml2-utils unzip zip curl python3 \
+  xvfb xauth xdotool imagemagick webkit2gtk-driver firefox-esr dbus-daemon dbus-bin gnome-keyring python3-gi gir1.2-glib-2.0 \
+  chromium libxml2-utils unzip zip curl python3 espeak-ng sox \
   libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils
 
 .PHONY: all deps apt npm build natif web test test-natif test-js run bench format clean
@@ -38,8 +38,11 @@ apt:
 # A plain `which node` is not enough: the project needs node >= 20.
 npm: node_modules/.qb-installe
 
+# The speech recogniser's library also depends on the runtime's native
+# binding, which the program never uses: its install step is told to fetch
+# nothing (it would download GPU libraries from outside the npm registry).
 node_modules/.qb-installe: package.json package-lock.json
-	npm ci --no-audit --no-fund
+	ONNXRUNTIME_NODE_INSTALL_CUDA=skip npm ci --no-audit --no-fund
 	@touch $@
 
 build: deps natif web

@@ -26,5 +26,16 @@ export async function lireMagasinDepuisDisque(entrees = DOSSIERS_MAGASIN) {
     }
   };
   for (const e of entrees) ajouter(e);
+  // The QSpeak page's speech scripts are built from oral/, the same text as
+  // the program's own copies (when first read).
+  if (entrees.includes('templates')) {
+    const { scriptsOraux, SCRIPTS_PAGE } = await import('../oral/scripts.mjs');
+    for (const nom of SCRIPTS_PAGE) {
+      Object.defineProperty(magasin, `/moteur/templates/speak/${nom}`, {
+        enumerable: true,
+        get: () => Buffer.from(scriptsOraux()[nom]).toString('base64'),
+      });
+    }
+  }
   return magasin;
 }

@@ -13,6 +13,7 @@ import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.m
 import { OUTILS_CATALOGUE } from '../moteur/catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
+import { scriptsOraux, fichiersRuntime } from '../oral/scripts.mjs';
 
 const racine = fileURLToPath(new URL('..', import.meta.url));
 const sortie = join(racine, 'web', 'genere');
@@ -80,7 +81,6 @@ const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), j
 const COPIES = [
   ['pages', ''],
   ['manuel', 'manuel'],
-  ['oral', 'oral'],
 ];
 
 // Single files copied under another name: source, name inside web/genere/.
@@ -96,6 +96,21 @@ function copier({ racine, sortie }) {
     if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
   for (const [source, cible] of COPIES_FICHIERS) cpSync(join(racine, source), join(sortie, cible));
+}
+
+// The speech engine folder oral/: its page scripts (built from the modules
+// of oral/), the QSpeak preview page, the engine's file list and the
+// recogniser's runtime from its npm packages. The model is not laid here:
+// the native build adds it to the embedded table when it is given one
+// (natif/ressources/CMakeLists.txt, QB_MODELE_ORAL).
+export const FICHIERS_ORAUX = Object.freeze(['apercu.html', 'manifeste.json']);
+
+async function moteurOral({ racine, sortie }) {
+  const dossier = join(sortie, 'oral');
+  mkdirSync(join(dossier, 'lib'), { recursive: true });
+  for (const [nom, texte] of Object.entries(scriptsOraux())) writeFileSync(join(dossier, nom), texte);
+  for (const nom of FICHIERS_ORAUX) cpSync(join(racine, 'oral', nom), join(dossier, nom));
+  for (const [nom, octets] of Object.entries(await fichiersRuntime(join(racine, 'node_modules')))) writeFileSync(join(dossier, 'lib', nom), octets);
 }
 
 // Parts every editor page shares, written once: a page names one with a
@@ -284,7 +299,8 @@ function synchroniser() {
 // The steps, in order; the page check comes last.
 const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
-  ['copie des pages, du manuel et du moteur oral', copier],
+  ['copie des pages et du manuel', copier],
+  ['moteur oral', moteurOral],
   ['parties communes des pages', assembler],
   ['paquets de scripts', empaqueter],
   ['modèles de page chargés à la demande', ({ sortie }) => ecrireMagasinDiffere(sortie)],

@@ -12,7 +12,7 @@ export const NOMS_ICONES = Object.freeze([
   'house', 'file-plus', 'folder-open', 'save', 'eye', 'file-output', 'volume-2', 'settings', 'book-open',
   'panel-left-close', 'panel-left-open', 'menu', 'plus', 'trash-2', 'arrow-up', 'arrow-down', 'x',
   'sliders-horizontal', 'undo-2', 'redo-2', 'image', 'sun', 'moon', 'monitor', 'columns-2', 'package',
-  'headphones', 'mic', 'printer',
+  'headphones', 'mic', 'printer', 'sparkles', 'square', 'hourglass', 'circle-check', 'smile', 'repeat',
 ]);
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));

@@ -15,9 +15,11 @@ import { lireDictionnaires } from './dictionnaires.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { textesCatalogue } from '../moteur/catalogue.mjs';
 import { textesConfig } from '../pages/editeurs/configurer/config-spec.js';
+import { MESSAGES_IA, NIVEAUX } from '../moteur/ia/index.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 const FICHIER_CONFIG = join('pages', 'editeurs', 'configurer', 'config-spec.js');
+const FICHIER_IA = join('moteur', 'ia', 'index.mjs');
 
 // Where the pages' texts are written; below them, what holds none: the
 // template store of the student pages, the speech recogniser's runtime and model.
@@ -178,8 +180,9 @@ export function textesDuBalisage(html) {
  * counts (written as a literal at the top of any scanned module), and so do
  * the interface texts of the catalogue of types (the descriptions that the
  * home window and the side bar show, the page formats of the menu, the
- * worksheet dialog's texts), and the texts of the Configure dialog's
- * tables, which it translates at display.
+ * worksheet dialog's texts), the texts of the Configure dialog's tables,
+ * which it translates at display, and the AI checks' refusals and level
+ * codes, which the bridge translates.
  */
 export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   const textes = new Map();
@@ -211,6 +214,8 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   }
   for (const [n, fichier] of parNom) if (constantes.has(n)) noter(constantes.get(n), fichier);
   for (const t of textesConfig()) noter(t, FICHIER_CONFIG);
+  // the AI checks' refusals and the level codes, which the pages show through T
+  for (const t of [...MESSAGES_IA, ...NIVEAUX]) noter(t, FICHIER_IA);
   const catalogue = join(racine, FICHIER_CATALOGUE);
   if (existsSync(catalogue)) {
     for (const t of textesCatalogue(lireCatalogue(readFileSync(catalogue, 'utf8')))) noter(t, FICHIER_CATALOGUE);

@@ -80,11 +80,21 @@ export function exerciceOral(modele) {
 }
 
 // The folder of the speech engine: the teacher's address when the engine is
-// not the local copy and the address is neither blank nor of a scheme that
-// runs code (javascript:, data:...), else the copy beside the page.
+// not the local copy and the address is an https one or a path on the page's
+// own site (relative, or from the site's root), else the copy beside the
+// page. The page imports its engine from nowhere else: an http, file or
+// other address, or one to another host without its scheme ("//host"),
+// would run code that no one checked.
+export function adresseMoteurPermise(adresse) {
+  const a = adresseSure(adresse);
+  if (a === '' || /\\/.test(a) || /^\/\//.test(a)) return '';
+  const schema = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(a);
+  return !schema || schema[1].toLowerCase() === 'https' ? a : '';
+}
+
 export function baseOrale(modele) {
   const jsk = estObjet(modele.jsk) ? modele.jsk : {};
-  const url = adresseSure(jsk.moteurUrl);
+  const url = adresseMoteurPermise(jsk.moteurUrl);
   return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : 'oral/';
 }
 

@@ -1,5 +1,6 @@
 // The application handle that the router hands to command bodies: the
-// platform, the application state and the HTTP client.
+// platform, the application state, the HTTP client, the desktop keyring and
+// the embedded files.
 #pragma once
 
 #include <functional>
@@ -11,10 +12,23 @@
 
 namespace qb {
 
+class Trousseau;
+struct ServicesIa;
+struct RessourcesEmbarquees;
+
 struct Application {
   Plateforme& plateforme;
   Etat& etat;
   ClientHttp& http;
+  // None: no keyring (secrets stay in the data folder's files, readable by
+  // their owner only).
+  Trousseau* trousseau = nullptr;
+  // The AI services' addresses and time limits that a test harness gives;
+  // none: the program's own.
+  const ServicesIa* services_ia = nullptr;
+  // The embedded front end, for the commands that copy files of it (the
+  // speech engine); none in a program that embeds none.
+  const RessourcesEmbarquees* ressources = nullptr;
 };
 
 // Runs `travail` as a task of the platform. A task that fails (throws) writes

@@ -16,6 +16,7 @@
 #include "coquille/recents.hpp"
 #include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
+#include "plateforme/trousseau.hpp"
 #include "pont/routeur.hpp"
 #include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
@@ -151,7 +152,8 @@ void preparer_application(Application& app, const std::optional<std::string>& fi
   }
 }
 
-int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) {
+int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
+             const RessourcesEmbarquees* ressources, const PiecesEssai& essai) {
   // A write past the file-size limit fails with its text ("File too large")
   // and leaves nothing behind, instead of the signal ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
@@ -162,6 +164,9 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments) 
   auto* http = new ClientHttpCurl();
   const ReglagesFenetre accueil = construire_contexte_sur_fil();
   auto* app = new Application{plateforme, *etat, *http};
+  app->ressources = ressources;
+  if (essai.trousseau) app->trousseau = new TrousseauSecret();
+  if (essai.services_ia) app->services_ia = new ServicesIa(*essai.services_ia);
   Crochets crochets;
   crochets.preparation = [app, fichier] { preparer_application(*app, fichier); };
   crochets.commande = [app](Appel appel) { return routeur_commandes(*app, std::move(appel)); };

@@ -8,13 +8,26 @@
 #include <vector>
 
 #include "coquille/application.hpp"
+#include "ia/service_ia.hpp"
 #include "plateforme/plateforme.hpp"
 
 namespace qb {
 
+// What a test harness puts in place of the program's own parts; the
+// program itself never sets them.
+struct PiecesEssai {
+  // False: no desktop keyring (the harness's data folder keeps everything).
+  bool trousseau = true;
+  // The AI services at addresses of the harness's own.
+  std::optional<ServicesIa> services_ia;
+};
+
 // Runs the program on the platform with the process arguments (the first one
-// being the program's own path). Answers the exit status.
-int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments);
+// being the program's own path), the embedded files the commands read (none:
+// the commands that copy them fail) and, in a test harness, the parts it puts
+// in place of the program's own. Answers the exit status.
+int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
+             const RessourcesEmbarquees* ressources = nullptr, const PiecesEssai& essai = {});
 
 // The first argument after the program's own path whose exercise type is
 // known, as given.

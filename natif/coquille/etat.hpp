@@ -85,6 +85,9 @@ struct Etat {
   std::atomic<std::uint64_t> compteur_fenetres{0};
   Verrou<EnsembleChemins> chemins_autorises;
   Verrou<AccesKozt> acces_kozt;
+  // The student pages the program wrote in this session (their real paths):
+  // the speech engine is copied beside them (oral/moteur_oral.hpp).
+  Verrou<EnsembleChemins> pages_ecrites;
   // The home window that the program opened itself once the configured one
   // was closed (its label; empty while there is none). Kept after that window
   // closes: labels are never given back, so a closed one is simply found

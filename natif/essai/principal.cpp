@@ -14,16 +14,58 @@
 // before the setup hook runs. After each line the
 // harness waits until every task has ended or waits for a dialog, so the
 // output order is reproducible. Folders come from XDG_CONFIG_HOME,
-// XDG_DATA_HOME and TMPDIR; the arguments are the program's own.
+// XDG_DATA_HOME and TMPDIR; the arguments are the program's own, except
+// the harness's option, which may come first:
+//   --services-ia=JSON   the AI services at the test's own addresses:
+//                        {"adresses": {mode: address, ...},
+//                         "modelesOllama": address,
+//                         "delaiAppelMs": n, "delaiModelesMs": n}
+//                        (what is left out keeps the program's value)
+// With QB_ESSAI_RESSOURCES naming a folder, the commands that copy embedded
+// files (the speech engine) take them from a table built from that folder.
+// There is no desktop keyring here: the data folder keeps the AI key.
+#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "coquille/demarrage.hpp"
 #include "plateforme_scriptee.hpp"
+#include "ressources/ressources.hpp"
+
+namespace {
+
+constexpr std::string_view OPTION_SERVICES = "--services-ia=";
+
+qb::ServicesIa lire_services(std::string_view texte) {
+  const nlohmann::json j = nlohmann::json::parse(texte);
+  qb::ServicesIa s = qb::services_ia_programme();
+  const nlohmann::json adresses = j.value("adresses", nlohmann::json::object());
+  for (const auto& [mode, adresse] : adresses.items())
+    s.adresses[mode] = adresse.get<std::string>();
+  s.modeles_ollama = j.value("modelesOllama", s.modeles_ollama);
+  s.delai_appel = std::chrono::milliseconds(j.value("delaiAppelMs", s.delai_appel.count()));
+  s.delai_modeles = std::chrono::milliseconds(j.value("delaiModelesMs", s.delai_modeles.count()));
+  return s;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
+  qb::PiecesEssai essai;
+  essai.trousseau = false;
+  if (arguments.size() > 1 && arguments[1].starts_with(OPTION_SERVICES)) {
+    essai.services_ia =
+        lire_services(std::string_view(arguments[1]).substr(OPTION_SERVICES.size()));
+    arguments.erase(arguments.begin() + 1);
+  }
+  std::unique_ptr<qb::TableRessources> table;
+  if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES"))
+    table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
   qb::PlateformeScriptee plateforme(std::cin, std::cout);
-  return qb::demarrer(plateforme, arguments);
+  return qb::demarrer(plateforme, arguments, table ? &table->vue() : nullptr, essai);
 }

@@ -10,6 +10,7 @@
 #include "coquille/dialogues.hpp"
 #include "coquille/traduction.hpp"
 #include "exercices/medias.hpp"
+#include "oral/moteur_oral.hpp"
 #include "pont/commande.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
@@ -55,7 +56,9 @@ Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
   if (!r) return Echec{r.erreur()};
 
   // Companions go into the page's real folder.
-  const fs::path dossier_page = normaliser_chemin(*page).parent_path();
+  const fs::path reel_page = normaliser_chemin(*page);
+  noter_page_ecrite(app.etat, reel_page);
+  const fs::path dossier_page = reel_page.parent_path();
   const auto echecs = copier_tous(app.etat, a.medias, dossier_page, dossier_exercice);
   if (a.relatifs && dossier_exercice) copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier_page);

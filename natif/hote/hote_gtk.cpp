@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <random>
 #include <stdexcept>
@@ -354,12 +355,22 @@ struct Gtk {
     return FALSE;
   }
 
-  static gboolean sur_permission(WebKitWebView*, WebKitPermissionRequest* demande, gpointer) {
-    // The speech practice records the microphone; nothing else is granted.
-    if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(demande) &&
+  // The microphone, for the speech practice, to the program's own pages only
+  // (the view shows a page of the program's origin: a window never navigates
+  // elsewhere, see sur_decision); sound only, never a camera or the screen.
+  // A frame reaches it only when its page lets it (its "allow" attribute;
+  // an opaque frame only when every origin is allowed). Everything else is
+  // refused.
+  static gboolean sur_permission(WebKitWebView* vue, WebKitPermissionRequest* demande, gpointer) {
+    const char* uri = webkit_web_view_get_uri(vue);
+    const std::string adresse = uri ? uri : "";
+    const bool page_du_programme = adresse.rfind(std::string(ORIGINE) + "/", 0) == 0;
+    if (page_du_programme && WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(demande) &&
         webkit_user_media_permission_is_for_audio_device(
             WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
         !webkit_user_media_permission_is_for_video_device(
+            WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande)) &&
+        !webkit_user_media_permission_is_for_display_device(
             WEBKIT_USER_MEDIA_PERMISSION_REQUEST(demande))) {
       webkit_permission_request_allow(demande);
     } else {
@@ -473,6 +484,9 @@ struct Gtk {
                  FALSE, "allow-file-access-from-file-urls", FALSE,
                  "allow-universal-access-from-file-urls", FALSE,
                  "enable-write-console-messages-to-stdout", h.observateur_ != nullptr, nullptr);
+    // Tests of the control build may give the pages WebKit's mock microphone.
+    if (h.observateur_ && std::getenv("QB_CONTROLE_MICRO_FACTICE"))
+      g_object_set(reglages, "enable-mock-capture-devices", TRUE, nullptr);
     WebKitWebsitePolicies* politiques =
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
     GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,

@@ -31,5 +31,5 @@ int main(int argc, char** argv) {
 #ifdef QB_CANAL_CONTROLE
   hote.observer(qb::hote::canal_controle(hote));
 #endif
-  return qb::demarrer(hote, arguments);
+  return qb::demarrer(hote, arguments, table);
 }

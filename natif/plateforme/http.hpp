@@ -42,7 +42,9 @@ class ClientHttp {
 };
 
 // The client over libcurl: no redirection followed, no other protocol than
-// HTTP and HTTPS, certificates checked.
+// HTTP and HTTPS, certificates checked against the system's store (peer and
+// host name). A header with an empty value is sent empty; a header holding
+// a control character is refused before anything is sent.
 class ClientHttpCurl : public ClientHttp {
  public:
   Resultat<ReponseHttp> envoyer(const RequeteHttp& requete) override;

@@ -64,6 +64,15 @@ Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
   if (!http && !https) return Echec{"adresse refusée : " + requete.adresse};
   if (requete.methode != "GET" && requete.methode != "POST")
     return Echec{"méthode HTTP refusée : " + requete.methode};
+  // A header is one line: a line break (or any control character) in it
+  // would start another. The value is not repeated: it may be a secret.
+  for (const auto& [nom, valeur] : requete.entetes) {
+    auto controle = [](unsigned char c) { return c < 0x20 || c == 0x7F; };
+    if (nom.empty() || std::any_of(nom.begin(), nom.end(), controle) ||
+        nom.find_first_of(":; ") != std::string::npos ||
+        std::any_of(valeur.begin(), valeur.end(), controle))
+      return Echec{"en-tête HTTP refusé : " + nom};
+  }
   initialiser_curl();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
   if (!curl) return Echec{"requête HTTP impossible : libcurl ne démarre pas"};
@@ -87,8 +96,11 @@ Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
     curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requete.corps.size()));
   }
   curl_slist* entetes = nullptr;
+  // ("Name;" is libcurl's way to send a header with an empty value: "Name:"
+  // would remove it.)
   for (const auto& [nom, valeur] : requete.entetes)
-    entetes = curl_slist_append(entetes, (nom + ": " + valeur).c_str());
+    entetes =
+        curl_slist_append(entetes, (valeur.empty() ? nom + ";" : nom + ": " + valeur).c_str());
   // No "Expect: 100-continue" round trip before a body.
   entetes = curl_slist_append(entetes, "Expect:");
   curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);

@@ -1,5 +1,7 @@
 // Build step: turns the front-end build folder into the static table.
-//   qb-generer-table DOSSIER SORTIE
+//   qb-generer-table DOSSIER SORTIE [/CLE=FICHIER ...]
+// (each further argument lays one file from outside the folder under its
+// key: the speech model, when the build is given one)
 // writes SORTIE/table_flux.bin (every stream end to end), SORTIE/table_flux.S
 // (embeds it) and SORTIE/table_ressources.cpp (keys, indexes, hashes);
 // SORTIE/flux-en-cache/ keeps every stream by content for the next run.
@@ -69,8 +71,8 @@ void tableau(std::ostringstream& o, const char* type, const char* nom, std::span
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage : qb-generer-table DOSSIER SORTIE\n";
+  if (argc < 3) {
+    std::cerr << "usage : qb-generer-table DOSSIER SORTIE [/CLE=FICHIER ...]\n";
     return 2;
   }
   try {
@@ -82,8 +84,10 @@ int main(int argc, char** argv) {
     }
     // Streams are kept by content beside the outputs: a change to one page
     // does not compress the speech model again.
+    std::vector<qb::TableRessources::Ajout> ajouts;
+    for (int i = 3; i < argc; ++i) ajouts.push_back(qb::TableRessources::lire_ajout(argv[i]));
     const qb::TableRessources table =
-        qb::TableRessources::depuis_dossier(dossier, 9, sortie / "flux-en-cache");
+        qb::TableRessources::depuis_dossier(dossier, 9, sortie / "flux-en-cache", ajouts);
     const qb::RessourcesEmbarquees& t = table.vue();
     std::filesystem::create_directories(sortie);
 

@@ -142,10 +142,20 @@ class TableRessources {
   // folder, streams are kept there by content and reused by later builds.
   static TableRessources construire(std::vector<Fichier> fichiers, int qualite_brotli = 9,
                                     const std::filesystem::path& cache = {});
-  // Every file under `dossier`, in all its sub-folders. Throws on a read error.
+  // A file laid into the table from outside the folder: its key ("/..."
+  // form) and the file it is read from.
+  struct Ajout {
+    std::string cle;
+    std::filesystem::path source;
+  };
+  // Every file under `dossier`, in all its sub-folders, and the `ajouts`.
+  // Throws on a read error.
   static TableRessources depuis_dossier(const std::filesystem::path& dossier,
                                         int qualite_brotli = 9,
-                                        const std::filesystem::path& cache = {});
+                                        const std::filesystem::path& cache = {},
+                                        const std::vector<Ajout>& ajouts = {});
+  // An addition written "KEY=FILE" on a command line; throws when it is not.
+  static Ajout lire_ajout(std::string_view texte);
 
   const RessourcesEmbarquees& vue() const { return vue_; }
 

@@ -449,10 +449,21 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
 
 TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dossier,
                                                 int qualite_brotli,
-                                                const std::filesystem::path& cache) {
+                                                const std::filesystem::path& cache,
+                                                const std::vector<Ajout>& ajouts) {
   namespace fs = std::filesystem;
   if (!fs::is_directory(dossier))
     throw std::runtime_error("dossier introuvable : " + dossier.string());
+  auto lire = [](const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::error_code ec;
+    const auto taille = fs::file_size(chemin, ec);
+    std::vector<std::uint8_t> octets(ec ? 0 : static_cast<std::size_t>(taille));
+    if (ec || !f ||
+        !f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size())))
+      throw std::runtime_error("lecture impossible : " + chemin.string());
+    return octets;
+  };
   std::vector<Fichier> fichiers;
   for (auto it = fs::recursive_directory_iterator(dossier,
                                                   fs::directory_options::follow_directory_symlink);
@@ -460,16 +471,23 @@ TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dos
     if (!it->is_regular_file()) continue;
     std::string cle;
     for (const auto& segment : fs::relative(it->path(), dossier)) cle += "/" + segment.string();
-    std::ifstream f(it->path(), std::ios::binary);
-    std::vector<std::uint8_t> octets(static_cast<std::size_t>(it->file_size()));
-    if (!f || !f.read(reinterpret_cast<char*>(octets.data()),
-                      static_cast<std::streamsize>(octets.size())))
-      throw std::runtime_error("lecture impossible : " + it->path().string());
-    fichiers.push_back({std::move(cle), std::move(octets)});
+    fichiers.push_back({std::move(cle), lire(it->path())});
+  }
+  for (const Ajout& a : ajouts) {
+    for (const Fichier& f : fichiers)
+      if (f.cle == a.cle) throw std::runtime_error("fichier en double dans la table : " + a.cle);
+    fichiers.push_back({a.cle, lire(a.source)});
   }
   std::sort(fichiers.begin(), fichiers.end(),
             [](const Fichier& a, const Fichier& b) { return a.cle < b.cle; });
   return construire(std::move(fichiers), qualite_brotli, cache);
+}
+
+TableRessources::Ajout TableRessources::lire_ajout(std::string_view texte) {
+  const std::size_t egal = texte.find('=');
+  if (egal == std::string_view::npos || egal == 0 || egal + 1 == texte.size() || texte[0] != '/')
+    throw std::runtime_error("ajout à la table mal écrit (CLE=FICHIER) : " + std::string(texte));
+  return {std::string(texte.substr(0, egal)), std::filesystem::path(std::string(texte.substr(egal + 1)))};
 }
 
 }  // namespace qb

@@ -96,6 +96,29 @@ Descripteur ouvrir_dossier_sans_lien(const fs::path& dossier, bool pour_ecrire) 
   return Descripteur(::openat(courant.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
+Resultat<void> creer_dossiers_sans_lien(const fs::path& dossier) {
+  if (!dossier.is_absolute() || !sans_nul(dossier.native())) return Echec{texte_systeme(EINVAL)};
+  Descripteur courant(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+  if (!courant) return Echec{texte_systeme(errno)};
+  const auto entrer = [&](const fs::path& nom) {
+    return Descripteur(
+        ::openat(courant.fd(), nom.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  };
+  for (const auto& composant : dossier.relative_path()) {
+    if (composant.empty() || composant == ".") continue;
+    if (composant == "..") return Echec{texte_systeme(EINVAL)};
+    Descripteur suivant = entrer(composant);
+    if (!suivant && errno == ENOENT) {
+      if (::mkdirat(courant.fd(), composant.c_str(), 0777) != 0 && errno != EEXIST)
+        return Echec{texte_systeme(errno)};
+      suivant = entrer(composant);
+    }
+    if (!suivant) return Echec{texte_systeme(errno)};
+    courant = std::move(suivant);
+  }
+  return {};
+}
+
 namespace {
 
 // The whole content of an open file: a regular file is read, a folder fails

@@ -59,6 +59,12 @@ class Descripteur {
 // with errno set on failure (ELOOP or ENOTDIR where a link stands).
 Descripteur ouvrir_dossier_sans_lien(const std::filesystem::path& dossier, bool pour_ecrire);
 
+// Makes every missing folder of an absolute real path, each one inside the
+// folder above it reached without following any link: a link on the way
+// fails with the system's text (ENOTDIR) and nothing is made past it; a
+// ".." component is refused. Error: the system text.
+Resultat<void> creer_dossiers_sans_lien(const std::filesystem::path& dossier);
+
 // The whole file, or "{nom} : {system text}" ("{nom} : ce n'est pas un
 // fichier ordinaire" for a named pipe, a socket or a device, never waited on).
 Resultat<Octets> lire_fichier(std::string_view chemin);

@@ -10,7 +10,7 @@ const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 
 export function creerKozt({
-  invoquer, moteur, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
+  invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
 }) {
   let uniteCourante = null;
   const K = () => exiger(moteur, 'Kozt');
@@ -21,6 +21,8 @@ export function creerKozt({
     async ecrire(chemin, texte) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(enTexte(texte)), media: false });
     },
+    // true when the medium was written; false when one was there already,
+    // left untouched (not a copy)
     async ecrireOctets(chemin, octets) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(octets), media: true });
     },
@@ -56,6 +58,8 @@ export function creerKozt({
     get uniteCourante() { return uniteCourante; },
 
     async nouveau() {
+      // a new unit takes the user's settings, which may need the XML reader
+      await acces?.reglagesPrets?.();
       const unite = exiger(K(), 'modeleVide')();
       uniteCourante = null;
       return unite;

@@ -19,7 +19,8 @@
 //   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
 //                  the registry's helpers for file names, file types, the audio
 //                  player and the native media records
-//   Kozt           the unit engine (modeleVide, racineDe, ouvrir, infos, contenuQbu, creer, scorm)
+//   Kozt           the unit engine (modeleVide, lire, ecrire, lireJms, typeDe, ouvrir,
+//                  infos, contenuQbu, dossierCommun, racineDe; creer, scorm)
 //   Menu           the editors' menu bar (construireMenu, champActif)
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 //   Fiches         the editors' worksheet builders (charger(key): a tool's builder and its check)
@@ -29,14 +30,17 @@ import {
 } from '../../moteur/index.mjs';
 import { FICHES } from '../editeurs/fiches/index.js';
 import * as Maj from '../../moteur/maj.mjs';
+import { Kozt } from '../../moteur/unite/index.mjs';
 import { construireMenu, champActif } from '../editeurs/menu/barre.js';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
+import { PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer } from '../../moteur/ia/index.mjs';
 
 export const moteurPages = {
   TYPES,
   CATALOGUE: CATALOGUE.types,
   Defauts,
   Buffer,
+  IA: { PROMPTS, NIVEAUX, LANGUES, sansBalises, parseJson, fabriquer },
   fs: fsVirtuel,
   mediasCites,
   LISTE,
@@ -50,5 +54,6 @@ export const moteurPages = {
   chargerLecteurXml,
   Fiches: FICHES,
   Maj,
+  Kozt,
   Menu: { construireMenu, champActif },
 };

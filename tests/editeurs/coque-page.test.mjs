@@ -57,7 +57,7 @@ test('l’en-tête et la barre flottante : groupes, menu « ⋯ », bouton cach�
       ['bloc-format', 'langue-eleves', 't-apercu-live', 't-apercu', 'principal']);
     assert.deepEqual(await page.$$eval('#menu-plus button', (bs) => bs.map((b) => [b.id, b.textContent.trim(), b.getAttribute('role')])),
       [['t-nouveau', 'Nouveau', 'menuitem'], ['t-enreg-sous', 'Enregistrer sous', 'menuitem'], ['t-papier', 'Fiche papier…', 'menuitem'],
-        ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem']]);
+        ['t-son', 'Insérer un son…', 'menuitem'], ['t-scorm', 'SCORM (.zip)…', 'menuitem'], ['t-ia', 'Remplir avec l’IA…', 'menuitem']]);
     assert.equal(await page.$eval('[data-creer]', (b) => [b.title, b.textContent.trim()].join('|')), 'Créer la page Web (Ctrl+E)|Créer la page');
     assert.equal(await page.$eval('#t-enreg', (b) => b.title), 'Enregistrer (Ctrl+S)');
     // icons in place of the symbols

@@ -108,6 +108,7 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   // the page of the reopened exercise: its record is the engine's, its texts shown as written
   assert.deepEqual(JSON.parse(html.match(/window\.EXERCICE_ORAL = (.*?); window\.ORAL_BASE/)[1]), JSON.parse(JSON.stringify(exerciceOral(ecrit))));
   await surPageEleve(env.navigateur, html, async (page) => {
-    assert.deepEqual(await page.$$eval('#oral-app h1, #oral-app li', (es) => es.map((e) => e.textContent)), ['Oral « 1 » & co', 'Bonjour', 'Au revoir <3']);
+    // the text is hidden in this exercise: the first of its two sentences is heard, not shown
+    assert.deepEqual(await page.$$eval('#oral-app h1, #oral-app .prog, #o-phrase', (es) => es.map((e) => e.textContent)), ['Oral « 1 » & co', '1 / 2', '🎧 Listen, then repeat.']);
   });
 });

@@ -66,7 +66,7 @@ const ATTENDUS = {
 };
 
 const complet = process.env.QB_MAGASIN_COMPLET === '1';
-const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral'];
+const TOUJOURS = ['moteur', 'page commune', 'QMatch et QMap', 'QQuiz et QCloze', 'QMix, QCross et QLine', 'exercice oral', 'unités'];
 
 test('les fichiers de réglages et des 24 langues sont dans le magasin', () => {
   // one file per language of the list, English being the shipped defaults

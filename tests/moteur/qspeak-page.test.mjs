@@ -64,7 +64,14 @@ describe('the exercise record', () => {
       [{ moteur: 'adresse', moteurUrl: '   ' }, 'oral/'],
       [{ moteur: 'adresse', moteurUrl: ' https://ecole.example/oral ' }, 'https://ecole.example/oral'],
       [{ moteur: 'adresse', moteurUrl: '../commun/oral/' }, '../commun/oral/'],
-      [{ moteur: 'adresse', moteurUrl: 'file:///srv/oral/' }, 'file:///srv/oral/'],
+      [{ moteur: 'adresse', moteurUrl: '/commun/oral/' }, '/commun/oral/'],
+      [{ moteur: 'adresse', moteurUrl: 'HTTPS://ecole.example/oral/' }, 'HTTPS://ecole.example/oral/'],
+      // Only https or the page's own site: an engine from anywhere else would run unchecked code.
+      [{ moteur: 'adresse', moteurUrl: 'file:///srv/oral/' }, 'oral/'],
+      [{ moteur: 'adresse', moteurUrl: 'http://ecole.example/oral/' }, 'oral/'],
+      [{ moteur: 'adresse', moteurUrl: '//ailleurs.example/oral/' }, 'oral/'],
+      [{ moteur: 'adresse', moteurUrl: '\\\\ailleurs.example\\oral' }, 'oral/'],
+      [{ moteur: 'adresse', moteurUrl: 'ftp://ecole.example/oral/' }, 'oral/'],
       // Schemes that would run code in place of the engine's files.
       [{ moteur: 'adresse', moteurUrl: 'javascript:alert(1)//' }, 'oral/'],
       [{ moteur: 'adresse', moteurUrl: ' data:text/javascript,alert(1)' }, 'oral/'],
@@ -96,8 +103,8 @@ describe('the page text', () => {
     // The title "QSpeak" when there is none; the scripts in their order.
     const vide = TYPES.jspeak.genererHtm(modele());
     assert.match(vide, /<title>QSpeak<\/title>/);
-    const oral = readFileSync(join(RACINE, 'moteur/templates/speak/oral.js'), 'utf8');
-    const exercice = readFileSync(join(RACINE, 'moteur/templates/speak/exercice.js'), 'utf8');
+    const oral = fsVirtuel.readFileSync('/moteur/templates/speak/oral.js', 'utf8');
+    const exercice = fsVirtuel.readFileSync('/moteur/templates/speak/exercice.js', 'utf8');
     assert.ok(vide.includes(`<script>\n${oral}\n</script>\n<script>\n${exercice}\n</script>\n</body></html>\n`));
   });
 

@@ -27,6 +27,7 @@
 #include "dossier_test.hpp"
 #include "plateforme/http.hpp"
 #include "plateforme/plateforme.hpp"
+#include "plateforme/trousseau.hpp"
 #include "pont/commande.hpp"
 #include "pont/routeur.hpp"
 
@@ -206,6 +207,33 @@ class ClientHttpFactice : public ClientHttp {
   Resultat<ReponseHttp> envoyer(const RequeteHttp& r) override {
     requetes.push_back(r);
     return repondre(r);
+  }
+};
+
+// A keyring in memory; `absent`: no keyring answers (every call fails).
+class TrousseauFactice : public Trousseau {
+ public:
+  bool absent = false;
+  std::map<std::string, std::string> secrets;
+  std::vector<std::string> appels;  // "lire nom", "ecrire nom", "effacer nom"
+  Resultat<std::optional<std::string>> lire(std::string_view nom) override {
+    appels.push_back("lire " + std::string(nom));
+    if (absent) return Echec{"trousseau indisponible"};
+    auto it = secrets.find(std::string(nom));
+    if (it == secrets.end()) return std::optional<std::string>{};
+    return std::optional<std::string>{it->second};
+  }
+  Resultat<void> ecrire(std::string_view nom, std::string_view, std::string_view secret) override {
+    appels.push_back("ecrire " + std::string(nom));
+    if (absent) return Echec{"trousseau indisponible"};
+    secrets[std::string(nom)] = std::string(secret);
+    return {};
+  }
+  Resultat<void> effacer(std::string_view nom) override {
+    appels.push_back("effacer " + std::string(nom));
+    if (absent) return Echec{"trousseau indisponible"};
+    secrets.erase(std::string(nom));
+    return {};
   }
 };
 

@@ -368,4 +368,36 @@ TEST(Fichiers, AdresseDeContenuNeCreeRien) {
   EXPECT_TRUE(ecrire_fichier_contenu((d / "content:" / "doc.jqz").string(), octets("a")).ok());
 }
 
+TEST(Fichiers, DossiersCreesSansSuivreDeLien) {
+  // Each missing folder is made inside the real folder above it; a link or
+  // a file on the way stops the walk with the system's text, and nothing is
+  // made through the link.
+  DossierTest d;
+  const fs::path r = fs::canonical(d.racine());
+  fs::create_directories(r / "ailleurs");
+  fs::create_directory_symlink(r / "ailleurs", r / "lien");
+  ecrire(r / "fichier", "f");
+  struct Cas {
+    fs::path dossier;
+    std::string erreur;  // empty: made
+  };
+  const std::vector<Cas> cas = {
+      {r / "a" / "b" / "c", ""},
+      {r / "a" / "b", ""},
+      {r, ""},
+      {r / "lien" / "x", "Not a directory"},
+      {r / "a" / "d" / "y", ""},
+      {r / "fichier" / "z", "Not a directory"},
+      {"relatif/x", "Invalid argument"},
+      {r / "a" / ".." / "b", "Invalid argument"},
+  };
+  for (const auto& c : cas) {
+    auto resultat = creer_dossiers_sans_lien(c.dossier);
+    EXPECT_EQ(resultat.erreur(), c.erreur) << c.dossier;
+    if (c.erreur.empty()) EXPECT_TRUE(fs::is_directory(fs::symlink_status(c.dossier))) << c.dossier;
+  }
+  EXPECT_TRUE(fs::is_empty(r / "ailleurs"));
+  EXPECT_FALSE(fs::exists(fs::current_path() / "relatif"));
+}
+
 }  // namespace

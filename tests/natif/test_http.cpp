@@ -120,7 +120,8 @@ TEST(ClientHttp, RequetesEtReponses) {
   RequeteHttp post;
   post.methode = "POST";
   post.adresse = s.adresse("/v1/chat");
-  post.entetes = {{"Content-Type", "application/json"}, {"Authorization", "Bearer k"}};
+  post.entetes = {
+      {"Content-Type", "application/json"}, {"Authorization", "Bearer k"}, {"x-api-key", ""}};
   post.corps = R"({"messages":["é"]})";
   r = client.envoyer(post);
   ASSERT_TRUE(r.ok()) << r.erreur();
@@ -130,6 +131,8 @@ TEST(ClientHttp, RequetesEtReponses) {
                       std::pair<std::string, std::string>{"x-modele", "Petit"}),
             r->entetes.end());
   EXPECT_NE(recue.find("Authorization: Bearer k\r\n"), std::string::npos);
+  // a header with an empty value is sent, empty
+  EXPECT_NE(recue.find("\r\nx-api-key:\r\n"), std::string::npos) << recue;
   EXPECT_EQ(recue.find("Expect:"), std::string::npos);
 }
 
@@ -152,6 +155,14 @@ TEST(ClientHttp, EchecsEnFrancais) {
   RequeteHttp methode;
   methode.methode = "DELETE";
   methode.adresse = s.adresse("/");
+  // A header is one line: a line break in a value would make another one.
+  // The value is not shown (it may be a key).
+  RequeteHttp injectee;
+  injectee.adresse = s.adresse("/");
+  injectee.entetes = {{"Authorization", "Bearer k\r\nX-Autre: 1"}};
+  RequeteHttp nom_faux;
+  nom_faux.adresse = s.adresse("/");
+  nom_faux.entetes = {{"X: Y", "v"}};
   RequeteHttp redirigee;
   redirigee.adresse = s.adresse("/ailleurs");
   const std::vector<Cas> cas = {
@@ -161,6 +172,8 @@ TEST(ClientHttp, EchecsEnFrancais) {
        "réponse HTTP trop longue (plus de 1000 octets)"},
       {nullptr, fichier, "adresse refusée : file:///etc/passwd"},
       {nullptr, methode, "méthode HTTP refusée : DELETE"},
+      {nullptr, injectee, "en-tête HTTP refusé : Authorization"},
+      {nullptr, nom_faux, "en-tête HTTP refusé : X: Y"},
   };
   for (const auto& c : cas) {
     s.repondre = c.repondre;

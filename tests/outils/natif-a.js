@@ -25,6 +25,7 @@
 //   pressePapiers  text or null       the clipboard's text
 //   fenetres     [{ page, chemin }]   editor windows opened
 //   ia           the AI settings written (null: none yet)
+//   iaReponses   [text]             the replies of the next AI service calls
 //   dates        { path: ms }       last-write times (a file absent here dates
 //                                     from 0; a write takes the page's clock)
 //   modifie      the page's document is modified (its last etat_modifie)
@@ -55,9 +56,15 @@ export function creerNatifA(config) {
     pressePapiers: cfg.pressePapiers ?? null,
     fenetres: [],
     ia: null,
+    iaReponses: [...(cfg.iaReponses || [])],
     dates: { ...(cfg.dates || {}) },
     modifie: false,
+    // the pages written in this session, beside which the speech engine may be copied
+    pagesEcrites: [],
   };
+  // The program's speech engine files (path under oral/ -> text), the file list
+  // "manifeste.json" among them; none: the program carries no engine.
+  const moteurOral = cfg.moteurOral ?? null;
   const NON_CHOISI = 'fichier non choisi dans Quillamberton';
   const MAX_RECENTS = 10;
   const a = Object.prototype.hasOwnProperty;
@@ -78,6 +85,17 @@ export function creerNatifA(config) {
     return btoa(binaire);
   };
   const texteDe = (b64) => atob(b64);
+  // The AI settings with their five fields, each history entry with its five.
+  // (a record may come as the array of its fields, in order)
+  const iaNormale = (r) => {
+    const c = Array.isArray(r) ? { mode: r[0], endpoint: r[1], modele: r[2], cle: r[3], historique: r[4] } : r;
+    const texte = (v) => (typeof v === 'string' ? v : '');
+    const entrees = Array.isArray(c?.historique) ? c.historique : [];
+    return {
+      mode: texte(c?.mode), endpoint: texte(c?.endpoint), modele: texte(c?.modele), cle: texte(c?.cle),
+      historique: entrees.map((h) => ({ module: h.module, niveau: h.niveau, theme: h.theme, nombre: h.nombre, date: h.date })),
+    };
+  };
   const dialogue = () => (etat.dialogues.length ? etat.dialogues.shift() : null);
   const ecrireFichier = (c, b64) => {
     etat.fichiers[c] = b64;
@@ -227,6 +245,41 @@ export function creerNatifA(config) {
     return !autorite.includes('@') && (autorite === 'localhost' || autorite.startsWith('localhost:'));
   };
 
+  // the unit builder's guard: exercise files in play, their folders, the
+  // accepted unit folders (paths absolute, without ".." nor empty or "."
+  // components; this disk has no links)
+  const kozt = { fichiers: [], dossiers: [], unites: [] };
+  const KOZT_EXERCICES = ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'];
+  const KOZT_MEDIAS = ['mp3', 'ogg', 'wav', 'm4a', 'mp4', 'jpg', 'png', 'gif', 'svg', 'webm', 'jpeg', 'webp'];
+  const estDossier = (c) => {
+    const d = String(c).replace(/\/+$/, '');
+    return d === '' || Object.keys(etat.fichiers).some((f) => f.startsWith(`${d}/`));
+  };
+  const koztNormaliser = (c) => {
+    if (typeof c !== 'string' || !c.startsWith('/') || c.includes('\0')) return null;
+    const noms = c.split('/').filter((m) => m !== '' && m !== '.');
+    return noms.includes('..') ? null : `/${noms.join('/')}`;
+  };
+  const koztSous = (c, d) => c === d || c.startsWith(d === '/' ? '/' : `${d}/`);
+  const koztAncetre = (liste) => {
+    const dossiers = liste.filter((c) => c !== null && c !== '/').map((c) => c.split('/').slice(1, -1));
+    if (!dossiers.length) return null;
+    let prefixe = dossiers[0];
+    for (const d of dossiers.slice(1)) {
+      let k = 0;
+      while (k < prefixe.length && k < d.length && prefixe[k] === d[k]) k += 1;
+      prefixe = prefixe.slice(0, k);
+    }
+    return `/${prefixe.join('/')}`;
+  };
+  const koztAutoriserExercice = (c) => {
+    const n = koztNormaliser(c);
+    if (!KOZT_EXERCICES.includes(extension(c)) || n === null || !present(n)) return;
+    if (!kozt.fichiers.includes(n)) kozt.fichiers.push(n);
+    const d = dossierDe(n) || '/';
+    if (!kozt.dossiers.includes(d)) kozt.dossiers.push(d);
+  };
+
   const parDefaut = {
     lire_base64: (x) => lire(x.chemin),
     exo_existe: (x) => {
@@ -261,6 +314,7 @@ export function creerNatifA(config) {
       const cible = dialogue();
       if (!cible) return null;
       etat.fichiers[cible] = enB64(x.html);
+      etat.pagesEcrites.push(cible);
       const exercice = x.cheminExercice && autorise(x.cheminExercice) ? dossierDe(x.cheminExercice) : null;
       const echecs = copierMedias(x.medias, dossierDe(cible), exercice);
       if (exercice !== null) copierRelatifs(x.relatifs, exercice, dossierDe(cible));
@@ -372,34 +426,122 @@ export function creerNatifA(config) {
       if (!Array.isArray(x.modeles) || x.modeles.length === 0) throw 'aucune version de la fiche à exporter';
       return dialogue();
     },
-    copier_moteur_oral: () => 0,
-    // AI
-    ia_lire: () => etat.ia ?? { mode: '', endpoint: '', modele: '', cle: '', historique: [] },
-    ia_ecrire: (x) => { etat.ia = x.cfg; return null; },
-    ia_appeler: () => '',
-    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : connexion refusée'; },
-    // unit builder
-    kozt_lire: (x) => {
-      if (!present(x.chemin)) throw introuvable(x.chemin);
-      return etat.fichiers[x.chemin];
+    copier_moteur_oral: (x) => {
+      const c = String(x.cheminPage);
+      const introuvablePage = 'page QSpeak introuvable';
+      if (!['htm', 'html'].includes(extension(c)) || !present(c)) throw introuvablePage;
+      if (!autorise(c) && !etat.pagesEcrites.includes(c)) throw NON_CHOISI;
+      if (!texteDe(etat.fichiers[c]).includes('EXERCICE_ORAL')) throw introuvablePage;
+      if (!moteurOral || !a.call(moteurOral, 'manifeste.json')) throw 'moteur de reconnaissance absent du programme';
+      // entries that could lead out of the engine folder are skipped
+      const sure = (e) => !/[\\:\0]/.test(e) && e.split('/').every((m) => m !== '' && m !== '..');
+      let ecrits = 0;
+      for (const e of JSON.parse(moteurOral['manifeste.json'])) {
+        if (!sure(e)) continue;
+        if (!a.call(moteurOral, e)) throw `fichier du moteur absent : ${e}`;
+        const cible = `${dossierDe(c)}/oral/${e}`;
+        const b64 = enB64(moteurOral[e]);
+        if (present(cible) && atob(etat.fichiers[cible]).length === atob(b64).length) continue;
+        ecrireFichier(cible, b64);
+        ecrits += 1;
+      }
+      return ecrits;
     },
-    kozt_verifier: (x) => Object.fromEntries(x.chemins.map((c) => [c, !/^content:\/\//.test(c) && present(c)])),
-    kozt_ecrire: (x) => { etat.fichiers[x.chemin] = x.contenuB64; return true; },
-    kozt_autoriser: () => true,
+    // AI: the settings as ia.json keeps them (no keyring here: the key
+    // stays in the file); a call answers the next of `iaReponses` (else an
+    // empty text) once a service is chosen; no local model service.
+    ia_lire: () => ({ ...iaNormale(etat.ia ?? {}), cleStockage: 'fichier' }),
+    ia_ecrire: (x) => { etat.ia = iaNormale(x.cfg); return null; },
+    ia_appeler: () => {
+      if (!['ollama', 'albert', 'openai', 'claude', 'gemini', 'mistral', 'autre'].includes(etat.ia?.mode)) {
+        throw 'Le mode « coller le prompt » n\'appelle pas l\'IA. Choisissez un service (Ollama, Albert, OpenAI, Claude, Gemini, Mistral ou Autre) dans les réglages.';
+      }
+      return etat.iaReponses.length ? etat.iaReponses.shift() : '';
+    },
+    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : requête HTTP impossible : Couldn\'t connect to server'; },
+    // unit builder: its own sets, on the guard's form of the paths
+    kozt_verifier: (x) => {
+      const r = {};
+      for (const c of x.chemins) {
+        r[c] = typeof c === 'string' && c.startsWith('/') && !c.includes('\0') && (present(c) || estDossier(c));
+        if (r[c]) koztAutoriserExercice(c);
+      }
+      return r;
+    },
+    kozt_lire: (x) => {
+      const c = String(x.chemin);
+      const n = koztNormaliser(c);
+      const ext = extension(c);
+      const permis = (KOZT_EXERCICES.includes(ext) && n !== null && kozt.fichiers.includes(n))
+        || autorise(c)
+        || (KOZT_MEDIAS.includes(ext) && n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d)));
+      if (!permis) throw `fichier non autorisé : ${nomDe(c)}`;
+      if (!present(n ?? c)) throw introuvable(c);
+      return etat.fichiers[n ?? c];
+    },
+    kozt_ecrire: (x) => {
+      const c = String(x.chemin);
+      const n = koztNormaliser(c);
+      if (n === null) throw 'chemin refusé';
+      const ext = extension(c);
+      const permise = x.media ? KOZT_MEDIAS.includes(ext) : ['htm', 'html'].includes(ext);
+      if (!permise || !kozt.unites.some((d) => d !== n && koztSous(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
+      if (x.media && present(n)) return false;
+      const refus = refusBase64(String(x.contenuB64));
+      if (refus) throw refus;
+      etat.fichiers[n] = x.contenuB64;
+      return true;
+    },
+    kozt_autoriser: (x) => {
+      const racine = String(x.racine);
+      if (racine === '' || racine.startsWith('content://') || !estDossier(racine)) throw "dossier d'unité inconnu";
+      const n = koztNormaliser(racine);
+      const candidat = n !== null && n !== '/';
+      const unite = x.cheminUnite == null ? null : koztNormaliser(x.cheminUnite);
+      const parUnite = candidat && unite !== null && autorise(x.cheminUnite) && dossierDe(unite) === n;
+      const exercices = x.exercices.map(koztNormaliser);
+      const parExercices = candidat && exercices.length > 0 && exercices.every((e) => e !== null && kozt.fichiers.includes(e))
+        && koztAncetre(exercices) === n;
+      if (!parUnite && !parExercices) throw "dossier d'unité non autorisé";
+      if (!kozt.unites.includes(n)) kozt.unites.push(n);
+      return true;
+    },
+    kozt_ouvrir_page: (x) => {
+      const n = koztNormaliser(String(x.chemin));
+      if (n === null) throw 'chemin refusé';
+      if (!['htm', 'html'].includes(extension(n)) || !present(n) || !kozt.unites.some((d) => koztSous(n, d))) {
+        throw 'page non autorisée';
+      }
+      return null;
+    },
     kozt_choisir_unite: choisirExercice,
     kozt_choisir_exercices: () => {
       const choisis = dialogue();
-      return (Array.isArray(choisis) ? choisis : []).filter((c) => ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'].includes(extension(c)));
+      const gardes = (Array.isArray(choisis) ? choisis : []).filter((c) => KOZT_EXERCICES.includes(extension(c)));
+      for (const c of gardes) koztAutoriserExercice(c);
+      return gardes;
     },
     kozt_choisir_sortie: (x) => {
       if (x.ext !== 'qbu' && x.ext !== 'zip') throw 'extension non permise';
       return choisirChemin();
     },
-    kozt_choisir_dossier: dialogue,
+    kozt_choisir_dossier: (x) => {
+      const derniers = String(x.suggestion).split('/').filter((m) => m !== '');
+      let nom = (derniers.pop() ?? '').replace(/[\u0000-\u001f\u007f]/g, '_');
+      if (nom === '' || nom === '.' || nom === '..') nom = 'unite';
+      const choisi = dialogue();
+      if (!choisi) return null;
+      let candidat = `${choisi}/${nom}`;
+      for (let i = 2; present(candidat) || estDossier(candidat); i++) candidat = `${choisi}/${nom} ${i}`;
+      const n = koztNormaliser(candidat);
+      if (n === null) throw 'dossier refusé';
+      if (!kozt.unites.includes(n)) kozt.unites.push(n);
+      return candidat;
+    },
   };
   // commands that answer nothing
   for (const nom of ['montrer_accueil', 'ouvrir_manuel', 'titre', 'fermer_fenetre', 'demander_fermeture',
-    'log_erreur', 'kozt_ouvrir_page']) {
+    'log_erreur']) {
     parDefaut[nom] = () => null;
   }
 

@@ -25,6 +25,23 @@ const ECRIRE = (chemin, texte, sous = false, ext = 'jqz') => ({
   chemin, contenuB64: b64(texte), defautNom: `exo.${ext}`, filtre: 'Fichiers QQuiz (*.jqz)', ext, sous,
 });
 
+// A QSpeak page and the arguments of its writing; the small engine that the
+// program carries in the third case (the same files for both sides).
+const ORALE = '<script>window.EXERCICE_ORAL = {};</script>';
+const PAGE_ORALE = (html) => ({ html, cheminExercice: null, defautNom: 'p.htm', medias: [], imageJmm: null, relatifs: [] });
+const MOTEUR_ESSAI = fileURLToPath(new URL('./moteur-oral-essai/', import.meta.url));
+function fichiersMoteur() {
+  const r = {};
+  (function parcourir(relatif) {
+    for (const nom of readdirSync(join(MOTEUR_ESSAI, 'oral', relatif))) {
+      const c = relatif ? `${relatif}/${nom}` : nom;
+      if (statSync(join(MOTEUR_ESSAI, 'oral', c)).isDirectory()) parcourir(c);
+      else r[c] = readFileSync(join(MOTEUR_ESSAI, 'oral', c), 'utf8');
+    }
+  })('');
+  return r;
+}
+
 const PAPIER = { format: 'txt', answerKey: 'none', header: true, fontSize: 'normal', dys: false, optionsParLigne: 'auto' };
 
 // A case: the files on disk (relative to $D: text), the recent-files list,
@@ -209,16 +226,29 @@ const CAS = [
   { nom: 'export papier : sans version, puis annulé', appels: [
     ['export_papier', { modeles: [], options: PAPIER }],
     ['export_papier', { modeles: [{ title: 'Fiche', items: [] }], options: PAPIER }, [null]]] },
-  { nom: 'moteur de reconnaissance à côté d’une page', disque: { 'p.htm': '<p></p>' }, appels: [
-    ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
+  { nom: 'moteur de reconnaissance : pages refusées', disque: { 'p.htm': ORALE, 'p.txt': ORALE }, appels: [
+    ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }], ['copier_moteur_oral', { cheminPage: `${D}/p.txt` }],
+    ['copier_moteur_oral', { cheminPage: `${D}/absente.htm` }],
+    ['ecrire_page', PAGE_ORALE('<p>sans marque</p>'), [`${D}/q.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/q.htm` }]] },
+  { nom: 'moteur de reconnaissance absent du programme', appels: [
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }]] },
+  { nom: 'moteur de reconnaissance copié à côté d’une page', moteur: true, appels: [
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p.htm`]], ['copier_moteur_oral', { cheminPage: `${D}/p.htm` }],
+    ['ecrire_page', PAGE_ORALE(ORALE), [`${D}/p2.HTML`]], ['copier_moteur_oral', { cheminPage: `${D}/p2.HTML` }]] },
 
   // AI
-  { nom: 'réglages de l’IA', appels: [
+  { nom: 'réglages de l’IA : la clé gardée dans le fichier (pas de trousseau), l’historique sans texte ni langue', appels: [
     ['ia_lire'],
-    ['ia_ecrire', { cfg: { mode: 'ollama', endpoint: '', modele: 'm', cle: '', historique: [] } }],
+    ['ia_ecrire', { cfg: { mode: 'ollama', endpoint: '', modele: 'm', cle: 'clé', historique: [
+      { module: 'jquiz', niveau: '4e', theme: 'été', nombre: 10, date: '2024-05-01', texte: '', langue: 'fr' }] } }],
+    ['ia_lire'],
+    ['ia_ecrire', { cfg: ['mistral', '', 'mistral-small-latest'] }],
     ['ia_lire']] },
-  { nom: 'appel du service d’IA sans réglages', appels: [['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }]] },
-  { nom: 'modèles du service local', appels: [['ia_ollama_modeles']] },
+  { nom: 'appel du service d’IA sans réglages, puis en mode coller', appels: [
+    ['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }],
+    ['ia_ecrire', { cfg: { mode: 'coller' } }],
+    ['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }]] },
+  { nom: 'modèles du service local (qui ne répond pas)', appels: [['ia_ollama_modeles']] },
 
   // home window, language, manual, updates
   { nom: 'langue et accueil', appels: [
@@ -235,28 +265,81 @@ const CAS = [
     ['installer_maj', { url: `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`, taille: 0 }]] },
 
   // unit builder
-  { nom: 'unités : dialogues', disque: { 'u/a.jqz': 'a', 'u/notes.txt': 'n', 'u/u.qbu': QBU }, appels: [
+  { nom: 'unités : dialogues', disque: { 'u/a.jqz': 'a', 'u/Quiz.JQZ': 'q', 'u/notes.txt': 'n', 'u/o.jsk': 'o', 'u/u.qbu': QBU }, appels: [
     ['kozt_choisir_unite', undefined, [`${D}/u/u.qbu`]],
-    ['kozt_choisir_exercices', undefined, [[`${D}/u/a.jqz`, `${D}/u/notes.txt`]]],
+    ['kozt_choisir_unite', undefined, [null]],
+    ['kozt_choisir_exercices', undefined, [[`${D}/u/a.jqz`, `${D}/u/notes.txt`, `${D}/u/o.jsk`, `${D}/u/Quiz.JQZ`]]],
     ['kozt_choisir_exercices', undefined, [null]],
+    // what the dialog kept is in play, the rest is not
+    ['kozt_lire', { chemin: `${D}/u/Quiz.JQZ` }],
+    ['kozt_lire', { chemin: `${D}/u/o.jsk` }],
+    ['kozt_lire', { chemin: `${D}/u/notes.txt` }],
     ['kozt_choisir_sortie', { defautNom: 'u.pdf', dossier: null, ext: 'pdf', filtre: 'PDF' }],
+    ['kozt_choisir_sortie', { defautNom: 'u.QBU', dossier: null, ext: 'QBU', filtre: 'Unité' }],
     ['kozt_choisir_sortie', { defautNom: 'u.qbu', dossier: `${D}/u`, ext: 'qbu', filtre: 'Unité' }, [`${D}/u/v.qbu`]],
+    ['kozt_choisir_sortie', { defautNom: 'u.zip', dossier: `${D}/absent`, ext: 'zip', filtre: 'SCORM' }, [null]],
     ['kozt_choisir_dossier', { suggestion: `${D}/u/unite` }, [null]],
     ['recents_lire']] },
-  { nom: 'unités : accès gardé aux fichiers', disque: { 'u/a.jqz': 'a', 'u/u.qbu': QBU }, appels: [
-    ['kozt_verifier', { chemins: [`${D}/u/a.jqz`, `${D}/u/absent.jqz`, 'content://x/a.jqz'] }],
-    ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
-    ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: null, exercices: [`${D}/u/a.jqz`] }],
-    ['kozt_ecrire', { chemin: `${D}/u/index.htm`, contenuB64: b64('<p></p>'), media: false }],
-    ['kozt_ouvrir_page', { chemin: `${D}/u/index.htm` }]] },
+  { nom: 'unités : nouveau dossier de pages, libre et écrivable aussitôt',
+    disque: { 'sorties/unite/index.htm': 'ancienne', 'sorties/unite 2': 'un fichier' }, appels: [
+      ['kozt_choisir_dossier', { suggestion: `${D}/ailleurs/unite` }, [`${D}/sorties`]],
+      ['kozt_ecrire', { chemin: `${D}/sorties/unite 3/index.htm`, contenuB64: b64('<p>3</p>'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/sorties/unite 3/images/i.png`, contenuB64: b64('png'), media: true }],
+      ['kozt_ecrire', { chemin: `${D}/sorties/unite/index.htm`, contenuB64: b64('<p>x</p>'), media: false }],
+      ['kozt_choisir_dossier', { suggestion: '' }, [`${D}/sorties`]],
+      ['kozt_choisir_dossier', { suggestion: `${D}/x/..` }, [`${D}/sorties`]],
+      ['kozt_choisir_dossier', { suggestion: `${D}/x/Mes pages (2)/` }, [`${D}/sorties`]],
+      ['kozt_ouvrir_page', { chemin: `${D}/sorties/unite 3/index.htm` }],
+      ['kozt_ouvrir_page', { chemin: `${D}/sorties/unite/index.htm` }]] },
+  { nom: 'unités : accès gardé aux fichiers',
+    disque: { 'u/a.jqz': 'a', 'u/u.qbu': QBU, 'u/sons/s.mp3': 'son', 'u/notes.txt': 'n', 'u/o.jsk': 'o', 'v/b.jcl': 'b' }, appels: [
+      ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
+      ['kozt_verifier', { chemins: [`${D}/u/a.jqz`, `${D}/u/absent.jqz`, 'content://x/a.jqz', `${D}/u/sons`, `${D}/u/o.jsk`, `${D}/u/a.jqz`] }],
+      ['kozt_verifier', { chemins: [] }],
+      ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
+      ['kozt_lire', { chemin: `${D}/u/sons/s.mp3` }],
+      ['kozt_lire', { chemin: `${D}/u/notes.txt` }],
+      ['kozt_lire', { chemin: `${D}/u/o.jsk` }],
+      ['kozt_lire', { chemin: `${D}/v/b.jcl` }],
+      ['kozt_lire', { chemin: `${D}/u/../u/a.jqz` }],
+      ['kozt_ecrire', { chemin: `${D}/u/index.htm`, contenuB64: b64('<p></p>'), media: false }],
+      ['kozt_autoriser', { racine: `${D}/absent`, cheminUnite: null, exercices: [`${D}/u/a.jqz`] }],
+      ['kozt_autoriser', { racine: D, cheminUnite: null, exercices: [`${D}/u/a.jqz`] }],
+      ['kozt_autoriser', { racine: `${D}/v`, cheminUnite: null, exercices: [] }],
+      ['kozt_autoriser', { racine: `${D}/v`, cheminUnite: null, exercices: [`${D}/v/b.jcl`] }],
+      ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: null, exercices: [`${D}/u/a.jqz`] }],
+      ['kozt_ecrire', { chemin: `${D}/u/index.htm`, contenuB64: b64('<p></p>'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/INDEX.HTM`, contenuB64: b64('<p>I</p>'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/index.htm`, contenuB64: b64('<p>2</p>'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/sons/s.mp3`, contenuB64: b64('autre'), media: true }],
+      ['kozt_ecrire', { chemin: `${D}/u/images/Photo.JPG`, contenuB64: b64('jpeg'), media: true }],
+      ['kozt_ecrire', { chemin: `${D}/u`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/x.php`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/x.mp3`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/../v/x.htm`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/v/x.htm`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/b.htm`, contenuB64: '@@', media: false }],
+      ['kozt_ecrire', { chemin: 'content://x/u/c.htm', contenuB64: b64('x'), media: false }],
+      ['kozt_lire', { chemin: `${D}/u/images/Photo.JPG` }],
+      ['kozt_ouvrir_page', { chemin: `${D}/u/index.htm` }],
+      ['kozt_ouvrir_page', { chemin: `${D}/u/absente.htm` }],
+      ['kozt_ouvrir_page', { chemin: `${D}/v/b.jcl` }],
+      ['kozt_ouvrir_page', { chemin: `${D}/u/../u/index.htm` }]] },
+  { nom: 'unités : le dossier du fichier d’unité choisi', disque: { 'u/u.qbu': QBU, 'u/p/a.jqz': 'a' }, appels: [
+    ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: `${D}/u/u.qbu`, exercices: [] }],
+    ['kozt_choisir_unite', undefined, [`${D}/u/u.qbu`]],
+    ['kozt_autoriser', { racine: `${D}/u/p`, cheminUnite: `${D}/u/u.qbu`, exercices: [] }],
+    ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: `${D}/u/u.qbu`, exercices: [`${D}/u/p/a.jqz`] }],
+    ['kozt_lire', { chemin: `${D}/u/u.qbu` }],
+    ['kozt_ecrire', { chemin: `${D}/u/p/a.htm`, contenuB64: b64('<p>a</p>'), media: false }]] },
 ];
 
-/** `valeur` with every text's "$D" replaced by `par`. */
+/** `valeur` with every text's "$D" replaced by `par` (keys of records included: answers keyed by path). */
 function remplacer(valeur, de, par) {
   if (typeof valeur === 'string') return valeur.split(de).join(par);
   if (Array.isArray(valeur)) return valeur.map((v) => remplacer(v, de, par));
   if (valeur && typeof valeur === 'object') {
-    return Object.fromEntries(Object.entries(valeur).map(([k, v]) => [k, remplacer(v, de, par)]));
+    return Object.fromEntries(Object.entries(valeur).map(([k, v]) => [remplacer(k, de, par), remplacer(v, de, par)]));
   }
   return valeur;
 }
@@ -276,7 +359,9 @@ const issue = (promesse) => promesse.then((valeur) => ({ valeur }), (erreur) => 
 
 async function jouerA(cas) {
   const racine = '/racine-a';
-  const { etat, invoke } = natifA({ recents: remplacer(cas.recents ?? [], D, racine), pressePapiers: cas.pressePapiers });
+  const { etat, invoke } = natifA({
+    recents: remplacer(cas.recents ?? [], D, racine), pressePapiers: cas.pressePapiers, moteurOral: cas.moteur ? fichiersMoteur() : null,
+  });
   // files present on disk, none of them chosen yet
   for (const [c, t] of Object.entries(cas.disque ?? {})) etat.fichiers[`${racine}/${c}`] = b64(t);
   const pas = [];
@@ -328,7 +413,7 @@ function repondre(essai, reponses, boites) {
 async function jouerB(cas) {
   let racine = null;
   const essai = new EssaiNatif({
-    env: SANS_RESEAU,
+    env: cas.moteur ? { ...SANS_RESEAU, QB_ESSAI_RESSOURCES: MOTEUR_ESSAI } : SANS_RESEAU,
     preparer(dossier) {
       racine = realpathSync(dossier);
       for (const [c, t] of Object.entries(cas.disque ?? {})) {

@@ -82,7 +82,8 @@ test('ouvrir : échec montré dans la boîte, null, unité courante inchangée ;
     const c = await hp.kozt.ouvrir();
     const d = await hp.kozt.ouvrir();
     return [a, b, c, d?.source, hp.kozt.uniteCourante];`,
-  { fichiers: { '/u/cours.qbu': QBU, '/u/faux.qbu': b64('<autre/>'), '/u/c.qbu': QBU }, dialogues: [null, '/u/c.qbu'] });
+  // (a unit file named on the command line or in the recent files is on the allow-list, present or not)
+  { fichiers: { '/u/cours.qbu': QBU, '/u/faux.qbu': b64('<autre/>'), '/u/c.qbu': QBU }, autorises: ['/u/absent.qbu'], dialogues: [null, '/u/c.qbu'] });
   assert.deepEqual(r.resultat, [null, null, null, 'qbu', '/u/c.qbu']);
   assert.deepEqual(r.infos, ["Ce fichier n'est pas une unité Quillamberton (.qbu).", 'absent.qbu : No such file or directory']);
   assert.deepEqual(r.appels.filter((a) => a[0] === 'kozt_choisir_unite').length, 2);
@@ -95,7 +96,8 @@ test('scorm : version 2004 en nombre ou en texte, sinon 1.2 ; noms proposés ; a
     for (const v of [2004, '2004', '1.2', undefined, 'x']) res.push(await hp.kozt.scorm(u, v));
     res.push(await hp.kozt.scorm({ titre: '  ', exercices: [{ fichier: '/u/a.jqz' }] }, 2004));
     return [res, journal.filter((j) => j[0] === 'scorm').map((j) => j[2])];`,
-  { dialogues: ['/u/p1.zip', '/u/p2.zip', '/u/p3.zip', '/u/p4.zip', null, '/u/p6.zip'] });
+  // (the guard's own answers are the contract test's: here the folder is taken as accepted)
+  { dialogues: ['/u/p1.zip', '/u/p2.zip', '/u/p3.zip', '/u/p4.zip', null, '/u/p6.zip'], reponses: { kozt_autoriser: true } });
   assert.equal(r.rejet, undefined);
   const [res, versions] = r.resultat;
   assert.deepEqual(versions, ['2004', '2004', '1.2', '1.2', '1.2', '2004']);
@@ -138,7 +140,7 @@ test('creer : ouvre le sommaire nommé dans les options, quelle que soit la cass
 test('creer : dossier de sortie, médias en octets, échec d’ouverture du sommaire ignoré', async () => {
   const r = await scenario(`
     return hp.kozt.creer({ titre: 'x', exercices: [{ fichier: '/u/a.jqz' }], options: { nomSommaire: '' } }, { dossierSortie: '/sortie' });`,
-  { echecs: { kozt_ouvrir_page: 'page non autorisée' } });
+  { echecs: { kozt_ouvrir_page: 'page non autorisée' }, reponses: { kozt_autoriser: true, kozt_ecrire: true } });
   assert.equal(r.rejet, undefined);
   assert.deepEqual(r.resultat.ecrits, ['/sortie/ex1.htm', '/sortie/INDEX.HTM']);
   assert.deepEqual(r.appels.map((a) => a[0]), ['kozt_autoriser', 'kozt_ecrire', 'kozt_ecrire', 'kozt_ecrire', 'kozt_ouvrir_page']);
@@ -162,12 +164,13 @@ test('choisirExercices, choisirDossier, infos, racine, fichierDemande', async ()
     const d = await hp.kozt.infos({ exercices: [{ fichier: '/u/a.jqz' }, { fichier: '/u/z.jqz' }] });
     const e = await hp.kozt.racine({ chemin: '/autre/x.qbu', exercices: [] });
     return [a, b, c, d, e, await hp.kozt.fichierDemande()];`,
-  { dialogues: [null, ['/u/a.jqz', '/u/b.jcl'], '/choisi/unite 2'], fichiers: { '/u/cours.qbu': QBU, '/u/a.jqz': '' } },
+  // (the folder dialog chooses where the new folder goes; the answer names it inside)
+  { dialogues: [null, ['/u/a.jqz', '/u/b.jcl'], '/choisi'], fichiers: { '/u/cours.qbu': QBU, '/u/a.jqz': '' } },
   `qb://app/editeur-kozt.html?f=${encodeURIComponent('/u/cours.qbu')}&x=1`);
   assert.deepEqual(r.resultat, [
     [],
     [{ fichier: '/u/a.jqz', titre: '' }, { fichier: '/u/b.jcl', titre: '' }],
-    '/choisi/unite 2',
+    '/choisi/unite',
     [{ fichier: '/u/a.jqz', existe: true, unite: '/u/cours.qbu' }, { fichier: '/u/z.jqz', existe: false, unite: '/u/cours.qbu' }],
     '/u',
     '/u/cours.qbu',

@@ -2,7 +2,7 @@
 // scripted dialogs, against a private temporary folder.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync, mkdirSync } from 'node:fs';
+import { writeFileSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { preparer } from './commun.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
@@ -112,4 +112,46 @@ test('une fenêtre ouverte par le natif sur un fichier : scripts d’initialisat
   } finally {
     await essai.fermer();
   }
+});
+
+test('une unité du Masher déplacée avec ses exercices s’ouvre sur le vrai routeur, se lit et s’enregistre en .qbu', { skip: absent }, async () => {
+  await avecEssai(env.reelle, async (page, essai) => {
+    // a unit made on another computer, moved here with its exercises
+    const cle = join(essai.dossier, 'tmp', 'cle');
+    mkdirSync(join(cle, 'verbes'), { recursive: true });
+    const { TYPES } = await import('../../moteur/registre.mjs');
+    const quiz = TYPES.jquiz.modeleVide();
+    quiz.titre = 'Le présent';
+    writeFileSync(join(cle, 'verbes', 'present.jqz'), TYPES.jquiz.ecrire(quiz));
+    writeFileSync(join(cle, 'notes.txt'), 'pas un exercice');
+    writeFileSync(join(cle, 'unite.jms'), `<?xml version="1.0"?><hotpot-masher-file><unit-title>Verbes</unit-title>
+<output-folder>C:\\Users\\prof\\Unite</output-folder><hotpot-file-list>
+<hotpot-file><data-file-name>C:\\Users\\prof\\Unite\\verbes\\present.jqz</data-file-name></hotpot-file>
+<hotpot-file><data-file-name>C:\\Users\\prof\\Unite\\perdu.jcl</data-file-name></hotpot-file>
+</hotpot-file-list></hotpot-masher-file>`);
+    const qbu = join(cle, 'unite.qbu');
+    for (const reponse of [join(cle, 'unite.jms'), qbu, qbu]) essai.dialogue(reponse);
+    const r = await page.evaluate(async () => {
+      const o = await hp.kozt.ouvrir();
+      const infos = await hp.kozt.infos(o.unite);
+      const refus = await hp.kozt.enregistrer(o.unite, false);
+      const enregistre = await hp.kozt.enregistrer({ ...o.unite, exercices: o.unite.exercices.slice(0, 1) }, false);
+      await hp.kozt.nouveau();
+      const relu = await hp.kozt.ouvrir(enregistre.chemin);
+      return { o: { ...o, unite: o.unite.exercices }, infos, refus, enregistre, relu: relu.unite.exercices.map((e) => e.fichier) };
+    });
+    assert.deepEqual(r.o.unite.map((e) => e.fichier), [join(cle, 'verbes', 'present.jqz'), 'C:\\Users\\prof\\Unite\\perdu.jcl']);
+    assert.deepEqual(r.o.deplaces, [{ fichier: join(cle, 'verbes', 'present.jqz'), ancien: 'C:\\Users\\prof\\Unite\\verbes\\present.jqz' }]);
+    assert.deepEqual(r.o.introuvables, ['C:\\Users\\prof\\Unite\\perdu.jcl']);
+    assert.equal(r.o.racine, join(cle, 'verbes'));
+    // the exercise found on disk came into play: its title is read
+    assert.deepEqual(r.infos.map((i) => [i.titreExercice, i.type, i.erreur]), [['Le présent', 'jquiz', ''], ['', null, 'introuvable']]);
+    // the exercise left on the other computer cannot be written into the file
+    assert.deepEqual(r.refus, { refuses: [{ fichier: 'C:\\Users\\prof\\Unite\\perdu.jcl', raison: 'autre-disque' }] });
+    assert.deepEqual(r.enregistre, { chemin: qbu });
+    const ecrit = readFileSync(qbu, 'utf8');
+    assert.match(ecrit, /^<!-- variante: qbu -->\n/);
+    assert.deepEqual(JSON.parse(ecrit.slice(ecrit.indexOf('{'))).exercices, [{ fichier: 'verbes/present.jqz', titre: '' }]);
+    assert.deepEqual(r.relu, [join(cle, 'verbes', 'present.jqz')]);
+  });
 });

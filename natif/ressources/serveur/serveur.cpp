@@ -1,7 +1,7 @@
 // Loopback test server for the embedded front end.
 //
 //   qb-ressources servir [--port N] [--dossier DOSSIER]
-//   qb-ressources verifier --dossier DOSSIER
+//   qb-ressources verifier --dossier DOSSIER [/CLE=FICHIER ...]
 //
 // Listens on 127.0.0.1 only (port 0: any free port) and prints
 // "http://127.0.0.1:PORT" on its first line once it accepts connections.
@@ -88,7 +88,7 @@ void servir_connexion(int s, const qb::RessourcesEmbarquees& table, const std::s
 
 int usage() {
   std::cerr << "usage : qb-ressources servir [--port N] [--dossier DOSSIER]\n"
-               "        qb-ressources verifier --dossier DOSSIER\n";
+               "        qb-ressources verifier --dossier DOSSIER [/CLE=FICHIER ...]\n";
   return 2;
 }
 
@@ -98,11 +98,13 @@ std::vector<std::string> sources(const std::vector<qb::EmpreinteCsp>& e) {
   return r;
 }
 
-int verifier(const std::string& dossier) {
+int verifier(const std::string& dossier, const std::vector<std::string>& ajouts) {
   const qb::RessourcesEmbarquees& embarquee = qb::ressources_embarquees();
   std::optional<qb::TableRessources> attendue;
   try {
-    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, 1));
+    std::vector<qb::TableRessources::Ajout> a;
+    for (const auto& t : ajouts) a.push_back(qb::TableRessources::lire_ajout(t));
+    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, 1, {}, a));
   } catch (const std::exception& e) {
     std::cerr << "qb-ressources : " << e.what() << "\n";
     return 1;
@@ -132,8 +134,8 @@ int verifier(const std::string& dossier) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier")
-    return verifier(argv[3]);
+  if (argc >= 4 && std::string(argv[1]) == "verifier" && std::string(argv[2]) == "--dossier")
+    return verifier(argv[3], std::vector<std::string>(argv + 4, argv + argc));
   if (argc < 2 || std::string(argv[1]) != "servir") return usage();
   int port = 0;
   std::optional<std::string> dossier;

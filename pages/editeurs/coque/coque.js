@@ -21,7 +21,7 @@ export const CLE_THEME_PREFERENCE = 'qb-theme-preference';
 // Toolbar buttons that get an icon in place of their leading symbol.
 const ICONES_BARRE = [
   ['#b-image', 'image'], ['#t-scorm', 'package'], ['#t-nouveau', 'file-plus'], ['#t-ouvrir', 'folder-open'],
-  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'], ['#t-papier', 'printer'],
+  ['#t-enreg', 'save'], ['#t-enreg-sous', 'save'], ['#t-son', 'volume-2'], ['#t-config', 'settings'], ['#t-oral', 'mic'], ['#t-papier', 'printer'], ['#t-ia', 'sparkles'],
 ];
 const ICONES_OUTILS = [
   ['#o-ajout', 'plus'], ['#o-suppr', 'trash-2'], ['#o-haut', 'arrow-up'], ['#o-bas', 'arrow-down'],

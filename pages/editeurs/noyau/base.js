@@ -25,6 +25,7 @@ import { verifierDescripteur, verifierVue } from './descripteur.js';
 import { informer, texteEchec } from '../../pont/aides.js';
 import { installerFichePapier } from '../fiche-papier.js';
 import { installerPaquetScorm } from '../paquet-scorm.js';
+import { installerRemplissageIa } from '../ia/dialogue.js';
 import { listeFormats } from './formats.js';
 
 const rien = () => {};
@@ -331,6 +332,21 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
   }
   installerFichePapier({ ...hoteExport, type: TYPE_PAGE, constructeurs: fenetre.qbMoteur?.Fiches, stockage });
   installerPaquetScorm(hoteExport);
+  // The AI filling, in the editors whose tool has a prompt.
+  installerRemplissageIa({
+    ...hoteExport,
+    ia: fenetre.qbMoteur?.IA,
+    langue: () => fenetre.QB_LANGUE?.langue?.() ?? 'fr',
+    definirModele: (m) => { M = m; },
+    // redrawn as a loaded exercise is: the page's views of the model start afresh
+    dessiner: () => {
+      appelerPage('avantDessin');
+      appelerPage('dessiner');
+    },
+    marquer: () => marquer(),
+    icone: fenetre.icone,
+    traduirePage: fenetre.traduirePage,
+  });
 
   // Shortcuts whose feature this page offers.
   const offert = {

@@ -62,7 +62,11 @@ export function creerMoteurFactice() {
       if (!Array.isArray(o.items)) throw new Error('Réponse sans « items ».');
       return o;
     },
-    appliquer(m, f, remplacer) {
+    // (merging is asynchronous, as the engine's; a refusal carries its
+    // French text and values, as the engine's do)
+    async appliquer(m, f, remplacer) {
+      await null;
+      if (f.refus) throw Object.assign(new Error(f.refus), { cle: f.refus, valeurs: [f.items.length] });
       const avant = m.items?.length ?? 0;
       m.items = remplacer || !avant ? [...f.items] : [...m.items, ...f.items];
       return { ajoutes: f.items.length, remplace: remplacer || !avant, type };

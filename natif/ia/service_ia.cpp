@@ -1,0 +1,202 @@
+#include "ia/service_ia.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "socle/texte_utf8.hpp"
+
+using nlohmann::json;
+
+namespace qb {
+
+namespace {
+
+constexpr std::string_view TEXTE_COLLER =
+    "Le mode « coller le prompt » n'appelle pas l'IA. Choisissez un service (Ollama, Albert, "
+    "OpenAI, Claude, Gemini, Mistral ou Autre) dans les réglages.";
+constexpr std::string_view TEXTE_ADRESSE =
+    "Adresse du service : elle doit commencer par https:// (exemple : "
+    "https://mon-service.example/v1/chat/completions).";
+constexpr std::string_view TEXTE_MODELE =
+    "Indiquez le nom du modèle dans les réglages (exemple : gpt-4o-mini pour OpenAI, "
+    "mistral-small-latest pour Mistral).";
+constexpr std::string_view TEXTE_MODELE_CLAUDE =
+    "Indiquez le nom du modèle dans les réglages (exemple pour Claude : claude-haiku-5-5).";
+constexpr std::string_view TEXTE_CLE =
+    "La clé API contient un retour à la ligne ou un caractère de contrôle : copiez-la de nouveau "
+    "dans les réglages.";
+constexpr std::string_view TEXTE_VIDE = "réponse du service vide ou inattendue";
+constexpr std::string_view MODELE_LOCAL = "llama3.1";
+
+// The text without the white space (Unicode White_Space) around it.
+std::string rogner(std::string_view texte) {
+  const auto points = utf8::decoder(texte);
+  auto debut = std::find_if_not(points.begin(), points.end(), utf8::est_espace_blanc);
+  auto fin = std::find_if_not(points.rbegin(), std::reverse_iterator(debut), utf8::est_espace_blanc)
+                 .base();
+  return utf8::encoder({debut, fin});
+}
+
+bool controle(unsigned char c) {
+  return c < 0x20 || c == 0x7F;
+}
+
+// The string at `pointeur` in the reply, if there is one.
+const std::string* chaine_a(const json& reponse, const json::json_pointer& pointeur) {
+  try {
+    if (!reponse.contains(pointeur)) return nullptr;
+    const json& v = reponse.at(pointeur);
+    return v.is_string() ? &v.get_ref<const std::string&>() : nullptr;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+const ServicesIa& services_ia_programme() {
+  static const ServicesIa s{
+      {{"openai", "https://api.openai.com/v1/chat/completions"},
+       {"mistral", "https://api.mistral.ai/v1/chat/completions"},
+       {"gemini", "https://generativelanguage.googleapis.com/v1beta/openai/chat/completions"},
+       {"albert", "https://albert.api.etalab.gouv.fr/api/v1/chat/completions"},
+       {"ollama", "http://localhost:11434/v1/chat/completions"},
+       {"claude", "https://api.anthropic.com/v1/messages"}},
+      "http://localhost:11434/api/tags",
+  };
+  return s;
+}
+
+const ServicesIa& services_ia(const Application& app) {
+  return app.services_ia != nullptr ? *app.services_ia : services_ia_programme();
+}
+
+bool adresse_autre_permise(std::string_view adresse) {
+  if (std::any_of(adresse.begin(), adresse.end(),
+                  [](unsigned char c) { return controle(c) || c == ' '; }))
+    return false;
+  if (adresse.starts_with("https://")) return true;
+  if (!adresse.starts_with("http://")) return false;
+  // Plain HTTP only to this machine: the host part, up to the path, must be
+  // the loopback host itself, with at most a port after it.
+  std::string_view autorite = adresse.substr(7);
+  autorite = autorite.substr(0, autorite.find_first_of("/?#"));
+  std::string_view hote = autorite, port;
+  if (autorite.starts_with("[")) {
+    const auto fin = autorite.find(']');
+    if (fin == std::string_view::npos) return false;
+    hote = autorite.substr(0, fin + 1);
+    port = autorite.substr(fin + 1);
+  } else if (const auto deux_points = autorite.find(':'); deux_points != std::string_view::npos) {
+    hote = autorite.substr(0, deux_points);
+    port = autorite.substr(deux_points);
+  }
+  if (hote != "localhost" && hote != "127.0.0.1" && hote != "[::1]") return false;
+  if (port.empty()) return true;
+  port.remove_prefix(1);
+  return !port.empty() && port.size() <= 5 &&
+         std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string corps_chat(std::string_view modele, const IaRequete& r) {
+  return "{\"messages\":[{\"content\":" + chaine_json(r.systeme) +
+         ",\"role\":\"system\"},{\"content\":" + chaine_json(r.utilisateur) +
+         ",\"role\":\"user\"}],\"model\":" + chaine_json(modele) +
+         ",\"stream\":false,\"temperature\":0.4}";
+}
+
+std::string corps_messages(std::string_view modele, const IaRequete& r) {
+  return "{\"max_tokens\":4096,\"messages\":[{\"content\":" + chaine_json(r.utilisateur) +
+         ",\"role\":\"user\"}],\"model\":" + chaine_json(modele) +
+         ",\"system\":" + chaine_json(r.systeme) + "}";
+}
+
+Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& services,
+                                         const IaConfig& config, const IaRequete& requete) {
+  const std::string& mode = config.mode;
+  const bool claude = mode == "claude";
+  const bool autre = mode == "autre";
+  const auto fixe = services.adresses.find(mode);
+  if (!autre && fixe == services.adresses.end()) return Echec{std::string(TEXTE_COLLER)};
+
+  RequeteHttp r;
+  r.methode = "POST";
+  r.delai = services.delai_appel;
+  r.entetes.emplace_back("Content-Type", "application/json");
+  const bool modele_vide = rogner(config.modele).empty();
+  if (claude) {
+    if (modele_vide) return Echec{std::string(TEXTE_MODELE_CLAUDE)};
+    r.adresse = fixe->second;
+    r.corps = corps_messages(config.modele, requete);
+  } else {
+    r.adresse = autre ? rogner(config.endpoint) : fixe->second;
+    if (autre && !adresse_autre_permise(r.adresse)) return Echec{std::string(TEXTE_ADRESSE)};
+    if (modele_vide && mode != "ollama" && mode != "albert")
+      return Echec{std::string(TEXTE_MODELE)};
+    r.corps =
+        corps_chat(config.modele.empty() ? MODELE_LOCAL : std::string_view(config.modele), requete);
+  }
+  // The key travels in a header line: a line break in it would end that line.
+  const bool cle_envoyee = claude || (mode != "ollama" && !config.cle.empty());
+  if (cle_envoyee && std::any_of(config.cle.begin(), config.cle.end(),
+                                 [](unsigned char c) { return controle(c); }))
+    return Echec{std::string(TEXTE_CLE)};
+  if (claude) {
+    r.entetes.emplace_back("x-api-key", config.cle);
+    r.entetes.emplace_back("anthropic-version", "2023-06-01");
+  } else if (cle_envoyee) {
+    r.entetes.emplace_back("Authorization", "Bearer " + config.cle);
+  }
+
+  auto reponse = http.envoyer(r);
+  if (!reponse) {
+    if (claude) return Echec{"appel impossible : " + reponse.erreur()};
+    return Echec{"appel impossible : " + reponse.erreur() + " (le service est-il lancé ?)"};
+  }
+  if (reponse->statut >= 400)
+    return Echec{"le service a répondu " + std::to_string(reponse->statut) +
+                 " (vérifiez le modèle et la clé)"};
+  json corps;
+  try {
+    corps = json::parse(reponse->corps);
+  } catch (const std::exception& e) {
+    return Echec{std::string("Failed to read JSON: ") + e.what()};
+  }
+  const std::string* texte = chaine_a(
+      corps, json::json_pointer(claude ? "/content/0/text" : "/choices/0/message/content"));
+  if (texte == nullptr) return Echec{std::string(TEXTE_VIDE)};
+  return *texte;
+}
+
+std::vector<std::string> noms_modeles_ollama(const json& models) {
+  std::vector<std::string> noms;
+  if (!models.is_array()) return noms;
+  for (const json& m : models) {
+    if (!m.is_object()) continue;
+    const auto nom = m.find("name");
+    if (nom != m.end() && nom->is_string()) noms.push_back(nom->get<std::string>());
+  }
+  return noms;
+}
+
+Resultat<std::vector<std::string>> modeles_ollama(ClientHttp& http, const ServicesIa& services) {
+  RequeteHttp r;
+  r.adresse = services.modeles_ollama;
+  r.delai = services.delai_modeles;
+  auto reponse = http.envoyer(r);
+  if (!reponse) return Echec{"Ollama ne répond pas : " + reponse.erreur()};
+  if (reponse->statut >= 400)
+    return Echec{"Ollama ne répond pas : statut HTTP " + std::to_string(reponse->statut)};
+  json corps;
+  try {
+    corps = json::parse(reponse->corps);
+  } catch (const std::exception& e) {
+    return Echec{std::string("Failed to read JSON: ") + e.what()};
+  }
+  if (!corps.is_object()) return std::vector<std::string>{};
+  const auto models = corps.find("models");
+  if (models == corps.end()) return std::vector<std::string>{};
+  return noms_modeles_ollama(*models);
+}
+
+}  // namespace qb

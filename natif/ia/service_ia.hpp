@@ -1,0 +1,62 @@
+// The call to the AI chat service chosen in the settings: the table of
+// services, the address rule of "autre", the two request formats (chat
+// completions, and the messages of the "claude" mode) and the reading of
+// the reply; and the list of the models of the local Ollama service.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ia/reglages_ia.hpp"
+#include "plateforme/http.hpp"
+
+namespace qb {
+
+// Where the services are and how long a call may take. The program uses
+// `services_ia_programme()`; a test harness may give its own (loopback
+// addresses, short limits) through the application.
+struct ServicesIa {
+  // Address of each fixed mode: openai, mistral, gemini, albert, ollama
+  // (chat completions) and claude (messages).
+  std::map<std::string, std::string, std::less<>> adresses;
+  // The local Ollama service's model list.
+  std::string modeles_ollama;
+  std::chrono::milliseconds delai_appel{60000};
+  std::chrono::milliseconds delai_modeles{3000};
+};
+
+const ServicesIa& services_ia_programme();
+
+// The services in force for the application: its harness's, else the
+// program's.
+const ServicesIa& services_ia(const Application& app);
+
+// The address rule of "autre": the trimmed address must be https://, or
+// plain http:// to the loopback host itself (localhost, 127.0.0.1 or
+// [::1], with an optional port, no user part), and hold no white space or
+// control character.
+bool adresse_autre_permise(std::string_view adresse);
+
+// The reply text of the service chosen by `config.mode` for the request,
+// or the failure text. Every check is made before anything is sent; the key
+// is never part of a failure text.
+Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& services,
+                                         const IaConfig& config, const IaRequete& requete);
+
+// The request bodies, compact JSON with the members in ascending order.
+std::string corps_chat(std::string_view modele, const IaRequete& requete);
+std::string corps_messages(std::string_view modele, const IaRequete& requete);
+
+// The installed models of the local Ollama service, or the failure text.
+Resultat<std::vector<std::string>> modeles_ollama(ClientHttp& http, const ServicesIa& services);
+
+// The member "name" of each element of `models` that is an object with a
+// text "name", in order.
+std::vector<std::string> noms_modeles_ollama(const nlohmann::json& models);
+
+}  // namespace qb

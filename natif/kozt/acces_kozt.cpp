@@ -1,0 +1,271 @@
+#include "kozt/acces_kozt.hpp"
+
+#include <sys/stat.h>
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
+#include "socle/fichiers.hpp"
+#include "socle/texte_utf8.hpp"
+
+namespace fs = std::filesystem;
+
+namespace qb::kozt {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> EXERCICES = {"jqz", "jcl", "jmx", "jcw", "jmt", "jtl"};
+constexpr std::array<std::string_view, 12> MEDIAS = {"mp3", "ogg", "wav", "m4a",  "mp4",  "jpg",
+                                                     "png", "gif", "svg", "webm", "jpeg", "webp"};
+constexpr std::array<std::string_view, 2> PAGES = {"htm", "html"};
+
+template <std::size_t N>
+bool parmi(const std::array<std::string_view, N>& liste, std::string_view e) {
+  return std::find(liste.begin(), liste.end(), e) != liste.end();
+}
+
+// Whether the path names an existing regular file (links followed).
+bool fichier_existant(const fs::path& p) {
+  struct stat st;
+  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A folder is never accepted as a unit folder when it is a root: pages and
+// media could then be written anywhere.
+bool est_racine(const fs::path& p) {
+  return !p.has_relative_path();
+}
+
+bool sous_un_des(const EnsembleChemins& dossiers, const fs::path& chemin, bool strictement) {
+  for (const fs::path& d : dossiers)
+    if (est_dedans(chemin, d) && !(strictement && chemin == d)) return true;
+  return false;
+}
+
+// Whether the path and its real place both carry an extension of the list.
+template <class Test>
+bool extensions_permises(std::string_view chemin, const fs::path& reel, Test test) {
+  return test(extension_minuscule(chemin)) && test(extension_minuscule(reel.native()));
+}
+
+std::string non_autorise(std::string_view debut, std::string_view chemin) {
+  return std::string(debut) + nom_affiche(chemin);
+}
+
+}  // namespace
+
+std::string extension_minuscule(std::string_view chemin) {
+  auto e = extension_fichier(chemin);
+  return e ? minuscules(*e) : std::string();
+}
+
+bool extension_exercice(std::string_view e) {
+  return parmi(EXERCICES, e);
+}
+bool extension_media_unite(std::string_view e) {
+  return parmi(MEDIAS, e);
+}
+bool extension_page(std::string_view e) {
+  return parmi(PAGES, e);
+}
+std::span<const std::string_view> extensions_exercice() {
+  return EXERCICES;
+}
+
+std::optional<fs::path> normaliser_chemin_kozt(std::string_view chemin) {
+  if (chemin.empty() || chemin.front() != '/' || !sans_nul(chemin)) return std::nullopt;
+  std::vector<std::string> noms;
+  std::size_t i = 0;
+  while (i <= chemin.size()) {
+    std::size_t j = chemin.find('/', i);
+    if (j == std::string_view::npos) j = chemin.size();
+    const std::string_view morceau = chemin.substr(i, j - i);
+    if (morceau == "..") return std::nullopt;
+    if (!morceau.empty() && morceau != ".") noms.emplace_back(morceau);
+    i = j + 1;
+  }
+  // The deepest ancestor that exists, in its real form, then the names
+  // below it that do not exist yet.
+  for (std::size_t existants = noms.size();; --existants) {
+    fs::path p("/");
+    for (std::size_t k = 0; k < existants; ++k) p /= noms[k];
+    if (auto reel = chemin_canonique(p)) {
+      for (std::size_t k = existants; k < noms.size(); ++k) *reel /= noms[k];
+      return reel;
+    }
+    if (existants == 0) return std::nullopt;
+  }
+}
+
+bool est_sous_chemin(std::string_view dossier, std::string_view chemin) {
+  const auto d = normaliser_chemin_kozt(dossier), c = normaliser_chemin_kozt(chemin);
+  return d && c && est_dedans(*c, *d);
+}
+
+std::optional<fs::path> ancetre_commun(std::span<const std::string> chemins) {
+  std::optional<std::vector<fs::path>> prefixe;
+  for (const std::string& chemin : chemins) {
+    const auto n = normaliser_chemin_kozt(chemin);
+    if (!n || est_racine(*n)) continue;
+    const fs::path dossier = n->parent_path();
+    std::vector<fs::path> composants(dossier.begin(), dossier.end());
+    if (!prefixe) {
+      prefixe = std::move(composants);
+      continue;
+    }
+    std::size_t k = 0;
+    while (k < prefixe->size() && k < composants.size() && (*prefixe)[k] == composants[k]) ++k;
+    prefixe->resize(k);
+  }
+  if (!prefixe || prefixe->empty()) return std::nullopt;
+  fs::path r;
+  for (const fs::path& c : *prefixe) r /= c;
+  return r;
+}
+
+void autoriser_exercice(Etat& etat, std::string_view chemin) {
+  if (!extension_exercice(extension_minuscule(chemin)) || !sans_nul(chemin)) return;
+  if (!fichier_existant(fs::path(std::string(chemin)))) return;
+  const auto n = normaliser_chemin_kozt(chemin);
+  if (!n) return;
+  etat.acces_kozt.acceder([&](AccesKozt& a) {
+    if (!est_racine(*n)) a.dossiers_autorises.insert(n->parent_path());
+    a.fichiers_autorises.insert(*n);
+  });
+}
+
+void ajouter_dossier_unite(Etat& etat, const fs::path& dossier) {
+  etat.acces_kozt.acceder([&](AccesKozt& a) { a.dossiers_unite.insert(dossier); });
+}
+
+Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
+                               const std::optional<std::string>& chemin_unite,
+                               std::span<const std::string> exercices) {
+  struct stat st;
+  if (racine.empty() || est_adresse_contenu(racine) || !sans_nul(racine) ||
+      ::stat(std::string(racine).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return Echec{std::string(TEXTE_DOSSIER_INCONNU)};
+  const auto dossier = normaliser_chemin_kozt(racine);
+  const bool candidat = dossier && !est_racine(*dossier);
+
+  // The folder of a unit file the user opened or saved through a dialog.
+  bool par_unite = false;
+  if (candidat && chemin_unite) {
+    // (The general allow-list's lock, taken and released here, never
+    // while the unit builder's is held.)
+    const auto entree = entree_autorisee(etat, *chemin_unite);
+    if (entree && !est_racine(*entree)) {
+      const auto sien = normaliser_chemin_kozt(entree->parent_path().native());
+      par_unite = sien && *sien == *dossier;
+    }
+  }
+  // Exactly the common folder of exercises that are all in play.
+  bool par_exercices = candidat && !exercices.empty();
+  for (const std::string& e : exercices) {
+    if (!par_exercices) break;
+    const auto n = normaliser_chemin_kozt(e);
+    par_exercices =
+        n &&
+        etat.acces_kozt.acceder([&](AccesKozt& a) { return a.fichiers_autorises.count(*n) > 0; })
+            .value_or(false);
+  }
+  if (par_exercices) {
+    const auto ancetre = ancetre_commun(exercices);
+    par_exercices = ancetre && *ancetre == *dossier;
+  }
+  if (!par_unite && !par_exercices) return Echec{std::string(TEXTE_DOSSIER_NON_AUTORISE)};
+  ajouter_dossier_unite(etat, *dossier);
+  return {};
+}
+
+bool verifier_chemin(Etat& etat, std::string_view chemin) {
+  if (est_adresse_contenu(chemin) || !sans_nul(chemin) || chemin.empty() || chemin.front() != '/')
+    return false;
+  struct stat st;
+  if (::stat(std::string(chemin).c_str(), &st) != 0) return false;
+  autoriser_exercice(etat, chemin);
+  return true;
+}
+
+Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin) {
+  const std::string ext = extension_minuscule(chemin);
+  std::optional<fs::path> reel;
+  if (extension_exercice(ext)) {
+    if (const auto n = normaliser_chemin_kozt(chemin)) {
+      if (etat.acces_kozt.acceder([&](AccesKozt& a) { return a.fichiers_autorises.count(*n) > 0; })
+              .value_or(false))
+        reel = n;
+    }
+  }
+  if (!reel) reel = entree_autorisee(etat, chemin);
+  if (!reel && extension_media_unite(ext)) {
+    // A medium at any depth below the folder of an exercise in play, under
+    // a medium's name both as given and in its real place.
+    const auto n = normaliser_chemin_kozt(chemin);
+    if (n && fichier_existant(*n) && extension_media_unite(extension_minuscule(n->native())) &&
+        etat.acces_kozt
+            .acceder([&](AccesKozt& a) { return sous_un_des(a.dossiers_autorises, *n, false); })
+            .value_or(false))
+      reel = n;
+  }
+  if (!reel) return Echec{non_autorise("fichier non autorisé : ", chemin)};
+  // Read where the test looked, through no link: a link swapped in since
+  // cannot turn the read to another file.
+  return lire_fichier_reel(*reel, chemin);
+}
+
+Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,
+                      bool media) {
+  const auto reel = normaliser_chemin_kozt(chemin);
+  if (!reel) return Echec{std::string(TEXTE_CHEMIN_REFUSE)};
+  const bool extension_permise = media ? extensions_permises(chemin, *reel, extension_media_unite)
+                                       : extensions_permises(chemin, *reel, extension_page);
+  const bool dedans =
+      etat.acces_kozt
+          .acceder([&](AccesKozt& a) { return sous_un_des(a.dossiers_unite, *reel, true); })
+          .value_or(false);
+  if (!extension_permise || !dedans || est_adresse_contenu(chemin))
+    return Echec{non_autorise("écriture non autorisée : ", chemin)};
+
+  // From the look at the target to the rename, no other writer of the file.
+  VerrouEcriture verrou(reel->native());
+  struct stat st;
+  if (media && ::lstat(reel->c_str(), &st) == 0) return false;
+  auto octets = base64_decoder_strict(contenu_b64);
+  if (!octets) return Echec{octets.erreur()};
+  if (auto d = creer_dossiers_sans_lien(reel->parent_path()); !d) return Echec{d.erreur()};
+  if (auto r = ecrire_atomique_reel(verrou, *reel, *octets); !r) return Echec{r.erreur()};
+  return true;
+}
+
+Resultat<fs::path> page_a_ouvrir(Etat& etat, std::string_view chemin) {
+  const auto reel = normaliser_chemin_kozt(chemin);
+  if (!reel) return Echec{std::string(TEXTE_CHEMIN_REFUSE)};
+  const bool dedans =
+      etat.acces_kozt
+          .acceder([&](AccesKozt& a) { return sous_un_des(a.dossiers_unite, *reel, false); })
+          .value_or(false);
+  if (!dedans || !extensions_permises(chemin, *reel, extension_page) || !fichier_existant(*reel))
+    return Echec{std::string(TEXTE_PAGE_NON_AUTORISEE)};
+  return *reel;
+}
+
+std::string nom_dossier_propose(std::string_view suggestion) {
+  std::string_view nom;
+  std::size_t i = 0;
+  while (i <= suggestion.size()) {
+    std::size_t j = suggestion.find('/', i);
+    if (j == std::string_view::npos) j = suggestion.size();
+    if (j > i) nom = suggestion.substr(i, j - i);
+    i = j + 1;
+  }
+  std::string r = utf8::assainir(nom);
+  for (char& c : r)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '_';
+  if (r.empty() || r == "." || r == "..") return "unite";
+  return r;
+}
+
+}  // namespace qb::kozt

@@ -1,0 +1,91 @@
+// The unit window's file commands, all confined by the unit guard
+// (kozt/acces_kozt.hpp): the unit folder is accepted, exercise files are
+// checked (and so brought into play), read, and pages and media written and
+// opened. Those that touch the disk run as tasks: writing a whole unit
+// flushes every file and folder, which must not hold up the window's loop.
+#include <nlohmann/json.hpp>
+
+#include "kozt/acces_kozt.hpp"
+#include "pont/commande.hpp"
+#include "socle/base64.hpp"
+#include "socle/chemins.hpp"
+
+namespace qb::commandes {
+
+// kozt_autoriser {racine, cheminUnite, exercices}: accepts the unit folder
+// before a generation or a package; true.
+struct ArgumentsKoztAutoriser {
+  std::string racine;
+  std::optional<std::string> cheminUnite;
+  std::vector<std::string> exercices;
+  static constexpr auto champs() {
+    return std::tuple{champ("racine", &ArgumentsKoztAutoriser::racine),
+                      champ("cheminUnite", &ArgumentsKoztAutoriser::cheminUnite),
+                      champ("exercices", &ArgumentsKoztAutoriser::exercices)};
+  }
+};
+
+Reponse kozt_autoriser(Application& app, const ArgumentsKoztAutoriser& a) {
+  auto r = kozt::autoriser_unite(app.etat, a.racine, a.cheminUnite, a.exercices);
+  if (!r) return Echec{r.erreur()};
+  return reponse_drapeau(true);
+}
+QB_COMMANDE(kozt_autoriser, synchrone);
+
+// kozt_verifier {chemins}: which paths exist (file or folder), keyed by the
+// paths as given; existing exercise files come into play.
+struct ArgumentsKoztVerifier {
+  std::vector<std::string> chemins;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemins", &ArgumentsKoztVerifier::chemins)};
+  }
+};
+
+Reponse kozt_verifier(Application& app, const ArgumentsKoztVerifier& a) {
+  nlohmann::json r = nlohmann::json::object();
+  for (const std::string& c : a.chemins) r[c] = kozt::verifier_chemin(app.etat, c);
+  return reponse_json(r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+QB_COMMANDE(kozt_verifier, asynchrone);
+
+// kozt_lire {chemin}: an exercise in play, a chosen file or a medium beside
+// an exercise, in base64.
+Reponse kozt_lire(Application& app, const ArgumentsChemin& a) {
+  auto octets = kozt::lire(app.etat, a.chemin);
+  if (!octets) return Echec{octets.erreur()};
+  return reponse_texte(base64_encoder(*octets));
+}
+QB_COMMANDE(kozt_lire, asynchrone);
+
+// kozt_ecrire {chemin, contenuB64, media}: a page or a medium inside an
+// accepted unit folder; false for a medium that was there already (left as
+// it was, not copied).
+struct ArgumentsKoztEcrire {
+  std::string chemin;
+  std::string contenuB64;
+  bool media = false;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemin", &ArgumentsKoztEcrire::chemin),
+                      champ("contenuB64", &ArgumentsKoztEcrire::contenuB64),
+                      champ("media", &ArgumentsKoztEcrire::media)};
+  }
+};
+
+Reponse kozt_ecrire(Application& app, const ArgumentsKoztEcrire& a) {
+  auto r = kozt::ecrire(app.etat, a.chemin, a.contenuB64, a.media);
+  if (!r) return Echec{r.erreur()};
+  return reponse_drapeau(*r);
+}
+QB_COMMANDE(kozt_ecrire, asynchrone);
+
+// kozt_ouvrir_page {chemin}: opens a written page of an accepted unit
+// folder in the browser (a failure of the browser is not reported).
+Reponse kozt_ouvrir_page(Application& app, const ArgumentsChemin& a) {
+  auto page = kozt::page_a_ouvrir(app.etat, a.chemin);
+  if (!page) return Echec{page.erreur()};
+  (void)app.plateforme.ouvrir_adresse(url_fichier(page->native()));
+  return reponse_nulle();
+}
+QB_COMMANDE(kozt_ouvrir_page, asynchrone);
+
+}  // namespace qb::commandes

@@ -1,0 +1,121 @@
+// How a spoken answer is marked: both texts are brought to one form (the
+// recogniser writes numbers as digits and adds or drops punctuation,
+// apostrophes and hyphens), then each expected word is looked for among the
+// words heard, more or less strictly. Pure: no state, no input or output.
+
+/** The comparison levels, from the strictest. */
+export const NIVEAUX = Object.freeze(['stricte', 'normale', 'souple']);
+
+const UNITES = [
+  'zero', 'one', 'two', 'three', 'four', 'five', 'six', 'seven', 'eight', 'nine', 'ten',
+  'eleven', 'twelve', 'thirteen', 'fourteen', 'fifteen', 'sixteen', 'seventeen', 'eighteen', 'nineteen',
+];
+const DIZAINES = ['', '', 'twenty', 'thirty', 'forty', 'fifty', 'sixty', 'seventy', 'eighty', 'ninety'];
+const ORDINAUX = {
+  one: 'first', two: 'second', three: 'third', five: 'fifth', eight: 'eighth', nine: 'ninth', twelve: 'twelfth',
+};
+
+/** HTML text escaping ("&", "<", ">"; quotes untouched). */
+export function esc(t) {
+  return String(t).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+}
+
+/**
+ * The English words of a run of digits. Below 1,000 the number is spelt out
+ * (105: "one hundred five"); from 1,000 on the digits stay as written, less
+ * their leading zeros. Worked on the digits themselves, so a long run never
+ * goes through a floating-point number.
+ */
+export function enMots(chiffres) {
+  const s = String(chiffres).replace(/^0+(?=\d)/, '');
+  if (s.length > 3) return s;
+  const n = Number(s);
+  if (n < 20) return UNITES[n];
+  if (n < 100) return DIZAINES[Math.floor(n / 10)] + (n % 10 ? ` ${UNITES[n % 10]}` : '');
+  return `${UNITES[Math.floor(n / 100)]} hundred${n % 100 ? ` ${enMots(String(n % 100))}` : ''}`;
+}
+
+/** The ordinal of a phrase of number words: its last word made ordinal. */
+export function ordinal(mots) {
+  const parts = mots.split(' ');
+  const dernier = parts.pop();
+  let o;
+  if (Object.hasOwn(ORDINAUX, dernier)) o = ORDINAUX[dernier];
+  else if (dernier.endsWith('y')) o = `${dernier.slice(0, -1)}ieth`;
+  else o = `${dernier}th`;
+  return [...parts, o].join(' ');
+}
+
+/** Ordinals, clock times, then every other run of digits, as words. */
+export function chiffresEnMots(t) {
+  return t
+    .replace(/(\d+)(?:st|nd|rd|th)\b/gi, (m, n) => ordinal(enMots(n)))
+    .replace(/(?<!\d)(\d{1,2}):(\d{2})(?!\d)/g, (m, h, mn) => {
+      const minutes = Number(mn);
+      if (minutes === 0) return `${enMots(h)} o'clock`;
+      return `${enMots(h)} ${minutes < 10 ? 'oh ' : ''}${enMots(mn)}`;
+    })
+    .replace(/\d+/g, (n) => enMots(n));
+}
+
+/** The common form of a text: numbers as words, lower case, letters, digits, apostrophes and single spaces. */
+export function norm(t) {
+  let s = String(t ?? '').replace(/[\u2018\u2019]/g, "'");
+  s = chiffresEnMots(s).toLowerCase();
+  return s.replace(/[^a-z0-9' ]+/g, ' ').replace(/\s+/g, ' ').trim();
+}
+
+/** Levenshtein distance with unit costs. */
+export function distance(a, b) {
+  let precedente = Array.from({ length: b.length + 1 }, (_, j) => j);
+  for (let i = 1; i <= a.length; i++) {
+    const ligne = [i];
+    for (let j = 1; j <= b.length; j++) {
+      ligne[j] = Math.min(precedente[j] + 1, ligne[j - 1] + 1, precedente[j - 1] + (a[i - 1] === b[j - 1] ? 0 : 1));
+    }
+    precedente = ligne;
+  }
+  return precedente[b.length];
+}
+
+/** Whether `w`, a heard word, passes for `p`, a part of an expected word, at the level. */
+export function memeMot(p, w, niveau) {
+  const a = p.replace(/'/g, '');
+  const b = w.replace(/'/g, '');
+  if (a === b) return true;
+  if (niveau === 'stricte') return false;
+  const souple = niveau === 'souple';
+  if (souple && [a + 's', a + 'es'].includes(b)) return true;
+  if (souple && [b + 's', b + 'es'].includes(a)) return true;
+  const n = Math.max(a.length, b.length);
+  let permis;
+  if (souple) permis = n >= 7 ? 2 : n >= 4 ? 1 : 0;
+  else permis = n >= 6 ? 1 : 0;
+  return permis > 0 && distance(a, b) <= permis;
+}
+
+/**
+ * Compares the expected sentence with the cleaned transcription. Each
+ * expected word is heard when every part of its normal form passes for some
+ * heard word (order and repetition play no part). A word of punctuation
+ * alone ("?", "-") can never be heard: it is shown uncoloured and not
+ * counted (`ok` null). Answers {score, html, mots}.
+ */
+export function comparer(attendu, entendu, niveau) {
+  const n = niveau || 'normale';
+  const entendus = norm(entendu).split(' ').filter(Boolean);
+  const mots = String(attendu ?? '').split(/\s+/).filter(Boolean).map((mot) => {
+    const parts = norm(mot).split(' ').filter(Boolean);
+    if (parts.length === 0) return { mot, ok: null };
+    return { mot, ok: parts.every((p) => entendus.some((w) => memeMot(p, w, n))) };
+  });
+  const comptes = mots.filter((m) => m.ok !== null);
+  const score = comptes.length ? comptes.filter((m) => m.ok).length / comptes.length : 0;
+  const html = mots.map((m) => (m.ok === null ? `<span>${esc(m.mot)}</span>` : `<span class="${m.ok ? 'ok' : 'ko'}">${esc(m.mot)}</span>`)).join(' ');
+  return { score, html, mots };
+}
+
+/** The transcription without the recogniser's blank markers, trimmed; '' when nothing was heard. */
+export function nettoyer(texte) {
+  return String(texte ?? '').replace(/\[BLANK_AUDIO\]/g, '').trim();
+}

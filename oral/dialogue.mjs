@@ -1,0 +1,321 @@
+// The practice dialog "Oral : répéter les phrases" over an editor page: the
+// teacher hears the sentences one by one, repeats them and sees which words
+// were heard, at a strictness kept in the shared browser storage. Built once
+// at its first opening, hidden between openings.
+import { NIVEAUX, nettoyer } from './comparaison.mjs';
+
+/** Browser-storage key of the chosen level. */
+export const CLE_NIVEAU = 'qb-oral-niveau';
+
+/** The stored level, "normale" when missing, unknown or unreadable. */
+export function niveauGarde(stockage) {
+  try {
+    const v = stockage?.getItem(CLE_NIVEAU);
+    return NIVEAUX.includes(v) ? v : 'normale';
+  } catch {
+    return 'normale';
+  }
+}
+
+/** The sentences of a list: each as text, trimmed, empty ones dropped. */
+export function phrasesDe(liste) {
+  return (Array.isArray(liste) ? liste : []).map((p) => String(p ?? '').trim()).filter((p) => p !== '');
+}
+
+/** The lines of the paste area (LF or CR LF), trimmed, empty ones dropped. */
+export function lignesCollees(texte) {
+  return phrasesDe(String(texte ?? '').split(/\r?\n/));
+}
+
+/** The error part of a log line: the stack, else the message, else the text. */
+export function texteErreur(e) {
+  return String(e?.stack || e?.message || e);
+}
+
+const COULEURS = {
+  fond: 'var(--qb-surface, var(--haut, var(--strExBGColor, #fff)))',
+  texte: 'var(--qb-text, var(--strTextColor, #1e1d1b))',
+  bord: 'var(--qb-border, var(--bord, var(--strNavLightColor, #ccc)))',
+  fond2: 'var(--qb-surface-2, var(--haut, var(--strExBGColor, #fff)))',
+};
+
+const STYLE = `
+#voile-oral{position:fixed;inset:0;background:rgba(0,0,0,.45);z-index:70;padding:16px;display:flex;align-items:center;justify-content:center;box-sizing:border-box}
+#voile-oral[hidden]{display:none}
+#voile-oral .boite-oral{background:${COULEURS.fond};color:${COULEURS.texte};border:1px solid ${COULEURS.bord};border-radius:16px;padding:20px 24px;max-width:640px;width:100%;max-height:90vh;overflow:auto;box-shadow:0 12px 40px rgba(0,0,0,.25);box-sizing:border-box}
+#voile-oral h3{margin:0 0 8px}
+#oral-phrase{font-size:1.5em;margin:12px 0;overflow-wrap:anywhere}
+#voile-oral .rang-oral{display:flex;flex-wrap:wrap;gap:8px;align-items:center;margin:8px 0}
+#voile-oral button{font:inherit;padding:6px 14px;border-radius:8px;border:1px solid ${COULEURS.bord};background:${COULEURS.fond2};color:${COULEURS.texte};cursor:pointer}
+#voile-oral button:disabled{opacity:.55;cursor:default}
+#oral-micro:enabled{background:linear-gradient(#E6773F,#D2602B);color:#fff;font-weight:600;border-color:#D2602B}
+#oral-micro.enreg{background:#c0392b;color:#fff;border-color:#c0392b}
+#voile-oral .ok{color:#2f8f4e;font-weight:700}
+#voile-oral .ko{color:#c0392b;font-weight:700;text-decoration:underline}
+#oral-texte{width:100%;box-sizing:border-box;font:inherit}
+#oral-coller[hidden]{display:none}
+#voile-oral svg.ico{vertical-align:-3px;margin-right:.35em}
+`;
+
+// The symbols of the dialog's texts and the interface icons that stand for
+// them in a page that has the program's icon set (`window.icone`); elsewhere
+// the texts keep their symbols.
+export const ICONES_SYMBOLES = Object.freeze({
+  '🎤': 'mic', '🔊': 'volume-2', '⏹': 'square', '⏳': 'hourglass', '✅': 'circle-check', '🙂': 'smile', '🔁': 'repeat',
+});
+const SYMBOLE = new RegExp(`(${Object.keys(ICONES_SYMBOLES).join('|')})\\s?`, 'u');
+
+/**
+ * The pieces of `texte` for a page with icons: text, and { icone } for each
+ * symbol of the table (the space after it dropped: the icon has its margin).
+ */
+export function morceaux(texte) {
+  return String(texte).split(SYMBOLE).map((m, i) => (i % 2 ? { icone: ICONES_SYMBOLES[m] } : m)).filter((m) => m !== '');
+}
+
+/** `ouvrirOral(phrases)` for a page, over the speech toolbox `outils`. */
+export function creerDialogue(fenetre, outils) {
+  const doc = fenetre.document;
+  const T = (texte, ...args) => (typeof fenetre.T === 'function'
+    ? fenetre.T(texte, ...args)
+    : String(texte).replace(/\{(\d+)\}/g, (m, i) => (args[i] === undefined ? m : String(args[i]))));
+  const log = (message, e) => {
+    try {
+      Promise.resolve(fenetre.hp?.log?.('oral', message, texteErreur(e))).catch(() => {});
+    } catch { /* logging never fails the dialog */ }
+  };
+  const stockage = () => {
+    try {
+      return fenetre.localStorage;
+    } catch {
+      return null;
+    }
+  };
+
+  // each level labelled with its own word, translated
+  const NOMS_NIVEAUX = { stricte: () => T('stricte'), normale: () => T('normale'), souple: () => T('souple') };
+  let ui = null;
+  let etat = null;
+  let surTouche = null;
+
+  const el = (tag, props = {}, enfants = []) => {
+    const e = doc.createElement(tag);
+    for (const [k, v] of Object.entries(props)) {
+      if (k === 'texte') e.textContent = v;
+      else e.setAttribute(k, v);
+    }
+    for (const x of enfants) e.append(x);
+    return e;
+  };
+
+  // a text of the dialog, its symbols drawn as the program's icons when the page has them
+  const ecrire = (noeud, texte) => {
+    if (typeof fenetre.icone !== 'function') {
+      noeud.textContent = texte;
+      return;
+    }
+    noeud.replaceChildren(...morceaux(texte).map((m) => {
+      if (typeof m === 'string') return m;
+      const icone = fenetre.icone(m.icone, 16);
+      icone.setAttribute('data-icone', m.icone);
+      return icone;
+    }));
+  };
+
+  function construire() {
+    const style = doc.createElement('style');
+    style.textContent = STYLE;
+    doc.head.appendChild(style);
+    const b = (id, texte) => {
+      const bouton = el('button', { type: 'button', id });
+      ecrire(bouton, texte);
+      return bouton;
+    };
+    ui = {
+      etat: el('p', { id: 'oral-etat', 'aria-live': 'polite' }),
+      phrase: el('div', { id: 'oral-phrase' }),
+      ecoute: b('oral-ecoute', `🔊 ${T('Écouter')}`),
+      micro: b('oral-micro', `🎤 ${T('Parler')}`),
+      entendu: el('p', { id: 'oral-entendu', 'aria-live': 'polite' }),
+      verdict: el('p', { id: 'oral-verdict', 'aria-live': 'polite' }),
+      texte: el('textarea', { id: 'oral-texte', rows: '5', placeholder: T('Une phrase par ligne') }),
+      utiliser: b('oral-utiliser', T('Utiliser ces phrases')),
+      prec: b('oral-prec', `◀ ${T('Phrase précédente')}`),
+      num: el('span', { id: 'oral-num' }),
+      suiv: b('oral-suiv', `${T('Phrase suivante')} ▶`),
+      niveau: el('select', { id: 'oral-niveau' }, NIVEAUX.map((n) => el('option', { value: n, texte: NOMS_NIVEAUX[n]() }))),
+      mes: b('oral-mes', T('Mes phrases…')),
+      fermer: b('oral-fermer', T('Fermer')),
+    };
+    ui.micro.disabled = true;
+    ui.coller = el('div', { id: 'oral-coller' }, [ui.texte, ui.utiliser]);
+    ui.coller.hidden = true;
+    const titre = el('h3', { id: 'oral-titre' });
+    ecrire(titre, `🎤 ${T('Oral : répéter les phrases')}`);
+    ui.voile = el('div', { id: 'voile-oral', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'oral-titre' }, [
+      el('div', { class: 'boite-oral' }, [
+        titre,
+        ui.etat,
+        ui.phrase,
+        el('div', { class: 'rang-oral' }, [ui.ecoute, ui.micro]),
+        ui.entendu,
+        ui.verdict,
+        ui.coller,
+        el('div', { class: 'rang-oral' }, [ui.prec, ui.num, ui.suiv]),
+        el('div', { class: 'rang-oral' }, [
+          el('label', { for: 'oral-niveau', texte: T('Exigence :') }), ui.niveau, ui.mes, ui.fermer,
+        ]),
+      ]),
+    ]);
+    ui.voile.hidden = true;
+    doc.body.appendChild(ui.voile);
+  }
+
+  function dessiner() {
+    const { phrases, index } = etat;
+    ui.phrase.textContent = phrases[index] ?? '';
+    ui.entendu.textContent = '';
+    ui.verdict.textContent = '';
+    ui.num.textContent = phrases.length ? T('Phrase {0} sur {1}', index + 1, phrases.length) : '';
+    ui.prec.disabled = index <= 0;
+    ui.suiv.disabled = index >= phrases.length - 1;
+  }
+
+  function boutons() {
+    const avec = etat.phrases.length > 0;
+    ui.ecoute.disabled = !avec;
+    ui.micro.disabled = !(avec && etat.reconnaisseur);
+  }
+
+  function fermer() {
+    if (!etat) return;
+    etat.arret.demande = true;
+    outils.arreterLecture();
+    ui.voile.hidden = true;
+    if (surTouche) doc.removeEventListener('keydown', surTouche, true);
+    surTouche = null;
+  }
+
+  async function parler(e) {
+    if (e.busy) {
+      e.arret.demande = true;
+      return;
+    }
+    outils.arreterLecture();
+    ui.ecoute.disabled = true;
+    e.busy = true;
+    e.arret.demande = false;
+    ui.micro.classList.add('enreg');
+    ecrire(ui.micro, `⏹ ${T('Je vous écoute…')}`);
+    const phrase = e.phrases[e.index];
+    try {
+      const echantillons = await outils.enregistrer(e.arret);
+      ui.micro.classList.remove('enreg');
+      ecrire(ui.micro, `⏳ ${T('Je réfléchis…')}`);
+      ui.micro.disabled = true;
+      const t0 = fenetre.Date.now();
+      const texte = echantillons.length ? nettoyer((await e.reconnaisseur(echantillons))?.text) : '';
+      if (e !== etat) return;
+      if (!texte) {
+        ui.verdict.textContent = T('Je n’ai rien entendu. Essayez encore.');
+        return;
+      }
+      const c = outils.comparer(phrase, texte, ui.niveau.value);
+      ui.entendu.textContent = T('J’ai entendu : « {0} » ({1} s)', texte, ((fenetre.Date.now() - t0) / 1000).toFixed(1));
+      ui.phrase.replaceChildren();
+      c.mots.forEach((m, i) => {
+        if (i) ui.phrase.append(' ');
+        ui.phrase.append(m.ok === null ? m.mot : el('span', { class: m.ok ? 'ok' : 'ko', texte: m.mot }));
+      });
+      if (c.score === 1) ecrire(ui.verdict, `✅ ${T('Bien !')}`);
+      else if (c.score >= 0.6) ecrire(ui.verdict, `🙂 ${T('Presque ! Essayez encore.')}`);
+      else ecrire(ui.verdict, `🔁 ${T('Essayez encore.')}`);
+    } catch (err) {
+      if (e === etat) {
+        ui.verdict.textContent = err?.name === 'NotAllowedError'
+          ? T('Le micro est refusé : autorisez-le dans les réglages de votre appareil.')
+          : T('Problème : {0}', String(err?.message ?? err));
+      }
+      log('erreur', err);
+    } finally {
+      e.busy = false;
+      if (e === etat) {
+        ui.micro.classList.remove('enreg');
+        ecrire(ui.micro, `🎤 ${T('Parler')}`);
+        boutons();
+      }
+    }
+  }
+
+  return function ouvrirOral(phrases) {
+    if (!ui) construire();
+    if (etat) etat.arret.demande = true;
+    const e = { phrases: phrasesDe(phrases), index: 0, busy: false, arret: { demande: false }, reconnaisseur: null };
+    etat = e;
+    if (surTouche) doc.removeEventListener('keydown', surTouche, true);
+    surTouche = (ev) => {
+      if (ev.key === 'Escape' && !ui.voile.hidden) {
+        ev.preventDefault();
+        ev.stopPropagation();
+        fermer();
+      }
+    };
+    doc.addEventListener('keydown', surTouche, true);
+    ui.niveau.value = niveauGarde(stockage());
+    ui.niveau.onchange = () => {
+      try {
+        stockage()?.setItem(CLE_NIVEAU, ui.niveau.value);
+      } catch { /* the choice is not kept */ }
+    };
+    ui.prec.onclick = () => {
+      if (e.index > 0) e.index -= 1;
+      dessiner();
+    };
+    ui.suiv.onclick = () => {
+      if (e.index < e.phrases.length - 1) e.index += 1;
+      dessiner();
+    };
+    ui.ecoute.onclick = () => outils.lire(e.phrases[e.index] ?? '');
+    ui.micro.onclick = () => parler(e);
+    ui.mes.onclick = () => {
+      ui.coller.hidden = !ui.coller.hidden;
+      if (!ui.coller.hidden) ui.texte.focus();
+    };
+    ui.utiliser.onclick = () => {
+      const lignes = lignesCollees(ui.texte.value);
+      if (!lignes.length) return;
+      e.phrases = lignes;
+      e.index = 0;
+      ui.coller.hidden = true;
+      if (e.reconnaisseur) ecrire(ui.etat, T('Cliquez sur 🎤 et dites la phrase.'));
+      dessiner();
+      boutons();
+    };
+    ui.fermer.onclick = fermer;
+    ui.texte.value = '';
+    ui.coller.hidden = true;
+    ui.micro.classList.remove('enreg');
+    ecrire(ui.micro, `🎤 ${T('Parler')}`);
+    ui.voile.hidden = false;
+    dessiner();
+    if (e.phrases.length) {
+      ui.etat.textContent = T('Chargement du moteur de reconnaissance (quelques secondes)…');
+    } else {
+      ui.etat.textContent = `${T('Aucune phrase à répéter dans cet exercice.')} ${T('Cliquez sur « Mes phrases… » pour écrire les vôtres.')}`;
+      ui.coller.hidden = false;
+      ui.texte.focus();
+    }
+    boutons();
+    const t0 = fenetre.Date.now();
+    Promise.resolve().then(() => outils.moteur()).then((r) => {
+      e.reconnaisseur = r;
+      if (e !== etat) return;
+      boutons();
+      if (e.phrases.length) ecrire(ui.etat, T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1)));
+    }, (err) => {
+      if (e === etat) ui.etat.textContent = T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
+      log('moteur', err);
+    });
+    if (e.phrases.length) ui.ecoute.focus();
+  };
+}

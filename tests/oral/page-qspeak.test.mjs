@@ -1,0 +1,185 @@
+// The QSpeak student page in Chromium, the page made by the real generator
+// and its recogniser a stand-in (each attempt's transcription queued by the
+// test, the recording replaced by one second of samples): the pass mark, the
+// attempts, the display modes and gaps, the score and the results form, the
+// blank marker, markup shown as text, and the page opened from a file.
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { TYPES } from '../../moteur/registre.mjs';
+import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
+import { demarrerServeur } from '../outils/page-eleve.mjs';
+import { MOTEUR_FACTICE } from './outils-oral.mjs';
+
+function pageQspeak(items, jsk = {}, plus = {}) {
+  const m = TYPES.jspeak.modeleVide();
+  Object.assign(m.jsk, jsk);
+  Object.assign(m, { titre: 'Repeat <b>me</b>', items }, plus);
+  return TYPES.jspeak.genererHtm(m);
+}
+
+// The recording replaced by one second of silence: the page asks for no microphone.
+const SANS_MICRO = `(${() => {
+  let outils;
+  Object.defineProperty(window, 'oralOutils', {
+    configurable: true,
+    get: () => outils,
+    set: (v) => {
+      outils = v;
+      if (v) v.enregistrer = async () => new Float32Array(16000);
+    },
+  });
+}})();`;
+
+let nav;
+let serveur;
+let n = 0;
+before(async () => {
+  nav = await lancerNavigateur();
+  serveur = await demarrerServeur();
+  serveur.publier('/exos/oral/lib/transformers.web.min.js', readFileSync(join(MOTEUR_FACTICE, 'lib/transformers.web.min.js')), 'text/javascript');
+});
+after(async () => {
+  await nav?.close();
+  await serveur?.fermer();
+});
+
+/** Opens the page of `items` (settings `jsk`) on the loopback server, the recogniser ready. */
+async function avecExercice(items, jsk, corps, plus = {}) {
+  n += 1;
+  const chemin = `/exos/p${n}.htm`;
+  serveur.publier(chemin, pageQspeak(items, jsk, plus));
+  await avecPage(nav, { url: serveur.url(chemin), scripts: [SANS_MICRO] }, async ({ page, erreurs }) => {
+    await page.waitForFunction(() => /^Ready\. \(\d+\.\d s\)$/.test(document.getElementById('o-etat').textContent));
+    const essai = async (entendu) => {
+      await page.evaluate((t) => { (window.__reponsesOrales ||= []).push(t); }, entendu);
+      const avant = await page.evaluate(() => window.__journalOral.length);
+      await page.click('#o-micro');
+      await page.waitForFunction((k) => window.__journalOral.length > k && document.querySelector('#o-micro').textContent.startsWith('🎤'), avant);
+      return page.evaluate(() => ({
+        verdict: document.querySelector('.o-verdict').textContent,
+        entendu: document.querySelector('.o-entendu').textContent,
+        phrase: document.getElementById('o-phrase').innerHTML,
+        texte: document.getElementById('o-phrase').textContent,
+        restants: document.querySelector('.o-essais').textContent,
+        parler: !document.getElementById('o-micro').disabled,
+        suivant: !document.querySelector('.o-suivant').disabled,
+        indice: !document.querySelector('.o-indice').hidden,
+      }));
+    };
+    await corps({ page, essai });
+    assert.deepEqual(erreurs.map(String), []);
+  });
+}
+
+describe('the QSpeak student page', () => {
+  test('pass mark 0.85: four words of five is "almost", five is a pass; markup stays text', async () => {
+    await avecExercice(['I get up at seven'], { instructions: 'Say <i>it</i>' }, async ({ page, essai }) => {
+      assert.equal(await page.textContent('h1'), 'Repeat <b>me</b>');
+      assert.equal(await page.textContent('.cons'), 'Say <i>it</i>');
+      let r = await essai('I get up at <b>x</b>');
+      assert.equal(r.verdict, '🙂 Almost! Try again.');
+      assert.equal(r.entendu, 'I heard: « I get up at <b>x</b> »');
+      assert.equal(r.phrase, '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ko">seven</span>');
+      assert.equal(r.restants, 'Tries left: 2');
+      assert.ok(r.parler && r.suivant);
+      r = await essai('I get up at 7.');
+      assert.equal(r.verdict, '✅ Well done!');
+      assert.ok(!r.parler);
+      // the settings and the call of the library, as the page made them
+      const journal = await page.evaluate(() => window.__journalOral);
+      assert.equal(journal[0].env.localModelPath, serveur.url('/exos/oral/modeles/'));
+    });
+  });
+
+  test('a sentence with a lone question mark, spoken perfectly, passes', async () => {
+    await avecExercice(['Where is the station ?'], {}, async ({ essai }) => {
+      const r = await essai('where is the station');
+      assert.equal(r.verdict, '✅ Well done!');
+      assert.equal(r.texte, 'Where is the station ?');
+    });
+  });
+
+  test('nothing heard ([BLANK_AUDIO]) counts no attempt; three failed attempts reveal the sentence', async () => {
+    await avecExercice(['good morning'], { texte: 'cache' }, async ({ page, essai }) => {
+      assert.equal(await page.textContent('#o-phrase'), '🎧 Listen, then repeat.');
+      let r = await essai('[BLANK_AUDIO]');
+      assert.equal(r.verdict, 'I didn’t hear anything. Try again.');
+      assert.equal(r.restants, 'Tries left: 3');
+      assert.ok(!r.suivant && r.parler);
+      r = await essai('good evening');
+      // hidden mode: the heard word, a gap for the other
+      assert.equal(r.phrase, '<span class="ok">good</span> <span class="trou">▁▁▁▁▁▁▁</span>');
+      assert.equal(r.verdict, '🔁 Try again.');
+      await essai('goodbye');
+      r = await essai('hello');
+      assert.equal(r.restants, 'Tries left: 0');
+      assert.equal(r.phrase, '<span class="ko">good</span> <span class="ko">morning</span>');
+      assert.ok(!r.parler && r.suivant);
+    });
+  });
+
+  test('after failures, by a hint: gaps of 2 to 10 blocks, the text after the hint', async () => {
+    await avecExercice(['a Constantinopolitan don\'t ok'], { texte: 'apres', echecs: '2', revelation: 'indice' }, async ({ page, essai }) => {
+      let r = await essai('ok');
+      assert.equal(r.phrase, '<span class="trou">▁▁</span> <span class="trou">▁▁▁▁▁▁▁▁▁▁</span> <span class="trou">▁▁▁▁</span> <span class="ok">ok</span>');
+      assert.ok(!r.indice);
+      r = await essai('ok');
+      assert.ok(r.indice);
+      assert.match(r.phrase, /trou/);
+      await page.click('.o-indice');
+      assert.equal(await page.innerHTML('#o-phrase'), '<span class="ko">a</span> <span class="ko">Constantinopolitan</span> <span class="ko">don\'t</span> <span class="ok">ok</span>');
+      assert.ok(await page.isHidden('.o-indice'));
+    });
+  });
+
+  test('three items, two passed: 67 %, and the results form posted in a new window', async () => {
+    const url = serveur.url('/resultats');
+    await avecExercice(['one', 'two', 'three'], { envoi: '1' }, async ({ page, essai }) => {
+      await essai('one');
+      await page.click('.o-suivant');
+      await essai('ten');
+      await page.click('.o-suivant');
+      assert.equal(await page.textContent('.o-suivant'), 'Finish ▶');
+      await essai('three');
+      await page.click('.o-suivant');
+      assert.equal(await page.textContent('.grand'), 'Your score is 67 %');
+      const [envoi] = await serveur.attendreEnvois(1);
+      assert.deepEqual(envoi.ordre, ['recipient', 'subject', 'Exercise', 'realname', 'Score', 'Start_Time', 'End_Time', 'title', 'httpReferrer', 'sort']);
+      assert.deepEqual({ ...envoi.champs, Start_Time: '', End_Time: '' }, {
+        recipient: 'prof@ecole.example', subject: 'Repeat <b>me</b>', Exercise: 'Repeat <b>me</b>', realname: '', Score: '67%',
+        Start_Time: '', End_Time: '', title: 'Thanks!', httpReferrer: serveur.url(`/exos/p${n}.htm`),
+        sort: 'order:realname,Exercise,Score,Start_Time,End_Time,httpReferrer',
+      });
+      assert.ok(envoi.champs.Start_Time && envoi.champs.End_Time);
+      assert.equal(await page.textContent('.o-envoi'), 'Your score has been sent.');
+      assert.deepEqual(await page.$$eval('ul.bilan li', (l) => l.map((x) => x.textContent)), [
+        '✔ one — Correct', '✘ two — To practise', '✔ three — Correct',
+      ]);
+      // Restart: item 1 again, the recogniser still there
+      await page.click('.o-recommencer');
+      assert.equal(await page.textContent('.prog'), '1 / 3');
+      assert.ok(await page.isEnabled('#o-micro'));
+    }, { g: { ...TYPES.jspeak.modeleVide().g, 'formmail-url': url, email: 'prof@ecole.example' } });
+  });
+});
+
+test('opened from a file: the file message, no engine, Speak disabled', async () => {
+  const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
+  try {
+    const f = join(d, 'p.htm');
+    writeFileSync(f, pageQspeak(['hello']));
+    await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page }) => {
+      const etat = page.locator('#o-etat');
+      assert.match(await etat.textContent(), /^This exercise cannot run from a file opened on the computer\./);
+      assert.equal(await etat.getAttribute('class'), 'fichier');
+      assert.ok(await page.isDisabled('#o-micro'));
+      assert.equal(await page.evaluate(() => window.__journalOral), undefined);
+    });
+  } finally {
+    rmSync(d, { recursive: true, force: true });
+  }
+});
