@@ -79,6 +79,9 @@ struct AccesKozt {
 struct Etat {
   Verrou<std::unordered_map<std::string, bool>> modifiees;
   Verrou<std::unordered_map<std::string, bool>> fermetures_permises;
+  // The file of the document each editor window shows, as its page last told
+  // (absent while it has none): a close without saving deletes its backup.
+  Verrou<std::unordered_map<std::string, std::string>> documents;
   std::atomic<std::uint64_t> compteur_fenetres{0};
   Verrou<EnsembleChemins> chemins_autorises;
   Verrou<AccesKozt> acces_kozt;

@@ -6,6 +6,7 @@
 #include "coquille/configuration.hpp"
 #include "coquille/dialogues.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/secours.hpp"
 #include "exercices/types_exercice.hpp"
 #include "pont/commande.hpp"
 #include "socle/base64.hpp"
@@ -97,6 +98,19 @@ void boite_fermeture(Application& app, const std::string& label) {
   if (sauver) {
     app.plateforme.evaluer_script(label, std::string(SCRIPT_ENREGISTRER_PUIS_FERMER));
   } else if (abandonner) {
+    // the changes are given up: their automatic backup goes with them, so
+    // that the next opening does not offer them back
+    std::optional<std::string> document;
+    try {
+      document = app.etat.documents
+                     .acceder([&](auto& m) -> std::optional<std::string> {
+                       auto it = m.find(label);
+                       if (it == m.end()) return std::nullopt;
+                       return it->second;
+                     })
+                     .value_or(std::nullopt);
+    } catch (...) {}
+    if (document) (void)secours_effacer(app.etat, *document);
     poser(app.etat.fermetures_permises, label, true);
     (void)app.plateforme.demander_fermeture(label);
   }
@@ -108,6 +122,9 @@ void oublier_fenetre(Application& app, const std::string& label) {
       drapeaux->acceder([&](auto& m) { m.erase(label); });
     } catch (...) {}
   }
+  try {
+    app.etat.documents.acceder([&](auto& m) { m.erase(label); });
+  } catch (...) {}
 }
 
 namespace commandes {
@@ -153,17 +170,28 @@ Reponse titre(Application& app, const FenetreAppelante& fenetre, const Arguments
 }
 QB_COMMANDE(titre, synchrone);
 
-// etat_modifie {modifie}: whether the calling window's document is modified.
+// etat_modifie {modifie, chemin?}: whether the calling window's document is
+// modified, and its file when it has one.
 struct ArgumentsEtatModifie {
   bool modifie = false;
+  std::optional<std::string> chemin;
   static constexpr auto champs() {
-    return std::tuple{champ("modifie", &ArgumentsEtatModifie::modifie)};
+    return std::tuple{champ("modifie", &ArgumentsEtatModifie::modifie),
+                      champ("chemin", &ArgumentsEtatModifie::chemin)};
   }
 };
 
 Reponse etat_modifie(Application& app, const FenetreAppelante& fenetre,
                      const ArgumentsEtatModifie& a) {
   poser(app.etat.modifiees, fenetre.label, a.modifie);
+  try {
+    app.etat.documents.acceder([&](auto& m) {
+      if (a.chemin && !a.chemin->empty())
+        m[fenetre.label] = *a.chemin;
+      else
+        m.erase(fenetre.label);
+    });
+  } catch (...) {}
   return reponse_nulle();
 }
 QB_COMMANDE(etat_modifie, synchrone);

@@ -174,6 +174,23 @@ Resultat<fs::path> sous_dossier_reel(const fs::path& destination, std::string_vi
   return courant;
 }
 
+namespace {
+
+// Whether a path, as written, names an entry of the root folder's tree (no
+// hidden component) that does not exist.
+bool disparu_sous(const std::string& source, const std::optional<fs::path>& racine) {
+  if (!racine || !sans_nul(source)) return false;
+  const auto dossier = chemin_canonique(*racine);
+  if (!dossier) return false;
+  const fs::path donne = fs::path(source).lexically_normal();
+  if (!donne.is_absolute() || !est_dedans(donne, *dossier)) return false;
+  if (composant_cache(donne.lexically_relative(*dossier))) return false;
+  struct stat st;
+  return ::lstat(donne.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+}  // namespace
+
 void copier_media(const Media& media, const fs::path& destination, std::vector<std::string>& echecs,
                   Etat& etat, const std::optional<fs::path>& racine) {
   const auto place = place_media(media);
@@ -184,7 +201,12 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
   const fs::path cible = destination / *place;
   const auto source = source_media(etat, media, racine);
   if (!source) {
-    if (!existe(cible)) echecs.push_back(media.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
+    if (existe(cible)) return;
+    // a medium of the exercise's own folder that is gone is missing, not
+    // unchosen: choosing it again would not bring it back
+    echecs.push_back(media.nom + std::string(disparu_sous(media.source, racine)
+                                                 ? " : fichier introuvable (" + media.source + ")"
+                                                 : std::string(TEXTE_MEDIA_NON_CHOISI)));
     return;
   }
   struct stat st;

@@ -2,10 +2,20 @@
 // file), the manual, the home window, the interface language, the file
 // opened from the home window, the calling window's title, modified flag and
 // close.
-import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
+import { depuisBase64, enTexte, aUnEditeur, nomBase, texteEchec, TEXTE_NON_RECONNU } from './aides.js';
 
 export function creerFenetres({ invoquer, acces, T, info }) {
-  const { typeDuFichier } = acces;
+  const { typeDuFichier, entree, lecteurPret } = acces;
+  // The reader of a tool's files; none for a type whose window reads its
+  // own (the unit builder).
+  const lecteur = (type) => {
+    try {
+      const e = entree(type);
+      return typeof e?.lire === 'function' ? e : null;
+    } catch {
+      return null;
+    }
+  };
   return {
     async ouvrirEditeur(type) {
       if (!aUnEditeur(type)) return;
@@ -23,6 +33,19 @@ export function creerFenetres({ invoquer, acces, T, info }) {
         await info(T(TEXTE_NON_RECONNU));
         return;
       }
+      // read before any window opens: a file its tool cannot read opens
+      // nothing, and does not stay among the recent files
+      const outil = lecteur(type);
+      if (outil) {
+        try {
+          await lecteurPret();
+          outil.lire(octets);
+        } catch (e) {
+          await invoquer('recents_supprimer', { chemin }).catch(() => {});
+          await info(`${T("« {0} » n'est pas un exercice {1} valide.", nomBase(chemin), outil.nom)}\n${texteEchec(e)}`);
+          return;
+        }
+      }
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });
     },
     // A chosen file in the editor of its type (a QMap file opened from QMatch).
@@ -31,7 +54,12 @@ export function creerFenetres({ invoquer, acces, T, info }) {
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin: enTexte(chemin) });
     },
     async titre(t) { await invoquer('titre', { titre: t }); },
-    async etatModifie(v) { await invoquer('etat_modifie', { modifie: !!v }); },
+    // the document's file, when it has one, goes with the flag: closing
+    // without saving deletes that file's automatic backup
+    async etatModifie(v, chemin) {
+      const fichier = chemin ? enTexte(chemin) : '';
+      await invoquer('etat_modifie', fichier ? { modifie: !!v, chemin: fichier } : { modifie: !!v });
+    },
     async fermer() { await invoquer('fermer_fenetre'); },
   };
 }

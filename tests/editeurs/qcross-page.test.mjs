@@ -262,3 +262,26 @@ test('la page de chaque format, créée depuis l’éditeur, résolue une fois :
     });
   }
 });
+
+test('grille de l’éditeur : une case vide se voit sombre à côté d’une case remplie, en clair comme en sombre', async () => {
+  // relative luminance of an "rgb(r, g, b)" colour
+  const luminance = (c) => {
+    const [r, g, b] = c.match(/[\d.]+/g).slice(0, 3).map((v) => {
+      const x = Number(v) / 255;
+      return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  for (const colorScheme of ['light', 'dark']) {
+    await env.avecEditeur({ page: PAGE, contexte: { colorScheme } }, async (page) => {
+      await page.focus('#grille tr:nth-child(1) td:nth-child(1) input');
+      await page.keyboard.type('a');
+      await page.evaluate(() => Promise.all(document.getAnimations().map((a) => a.finished)));
+      const [pleine, vide] = await page.evaluate(() => ['1', '3'].map((n) =>
+        getComputedStyle(document.querySelector(`#grille tr:nth-child(1) td:nth-child(${n}) input`)).backgroundColor));
+      const [lp, lv] = [luminance(pleine), luminance(vide)];
+      // the filled cell is clearly lighter: contrast ratio of at least 3
+      assert.ok((lp + 0.05) / (lv + 0.05) >= 3, `${colorScheme} : remplie ${pleine}, vide ${vide}`);
+    });
+  }
+});

@@ -191,6 +191,17 @@ test('aller-retour : enregistré, rouvert avec l’image à côté (même modèl
     assert.equal(await page.$eval('#mode', (e) => e.value), 'jct');
     assert.equal(await page.$eval('#etat', (e) => e.textContent), `2 zone(s) — image plan.png — clavier (taper) — ${exo}`);
     assert.deepEqual(await infos(page), []);
+    // a zone deleted, then undone and redone: the picture read beside the file stays shown
+    const montree = () => page.evaluate(() => [!!M.jmmImage?.dataUrl, document.getElementById('vide-image').hidden,
+      document.getElementById('scene').hidden]);
+    await page.click('[aria-label="Supprimer la zone 2"]');
+    assert.equal((await zones(page)).length, 1);
+    for (const [canalHist, n] of [['annuler', 2], ['retablir', 1], ['annuler', 2]]) {
+      await canal(page, canalHist);
+      assert.equal((await zones(page)).length, n, canalHist);
+      assert.deepEqual(await montree(), [true, true, false], canalHist);
+    }
+    assert.deepEqual(await infos(page), []);
   });
   const { '/exos/plan.png': _, ...sansImage } = fichiers;
   await env.avecEditeur({ page: PAGE, f: exo, natifA: { fichiers: sansImage } }, async (page) => {

@@ -214,3 +214,16 @@ test('aller-retour : un quiz écrit dans l’éditeur, enregistré, rouvert iden
     assert.deepEqual(erreurs, []);
   });
 });
+
+test('le champ « Indice » dit qu’il reste dans le fichier, où il est écrit', async () => {
+  await env.avecEditeur({ page: 'editeur-jquiz.html' }, async (page) => {
+    assert.equal(await page.$eval('#q-indice', (e) => document.getElementById(e.getAttribute('aria-describedby'))?.textContent),
+      'Gardé dans le fichier seulement : les élèves ne voient pas cet indice.');
+  });
+  // the clue goes to the file
+  const { TYPES } = await import('../../moteur/index.mjs');
+  const M = TYPES.jquiz.modeleVide();
+  Object.assign(M.questions[0], { texte: 'Capitale ?', indice: 'INDICE-DANS-LE-FICHIER' });
+  M.questions[0].reponses[0] = { ...M.questions[0].reponses[0], texte: 'Paris', correct: true, pct: '100' };
+  assert.match(Buffer.from(TYPES.jquiz.ecrire(M)).toString('utf8'), /INDICE-DANS-LE-FICHIER/);
+});

@@ -105,7 +105,7 @@ TEST_F(CommandesPage, PageBesideMediaAlreadyInSoundsCopiesNothing) {
   EXPECT_FALSE(fs::exists(exo / "sounds" / "s.mp3.qb-tmp"));
 }
 
-// The eight cases of the copy rule, through copier_medias.
+// The cases of the copy rule, through copier_medias.
 TEST_F(CommandesPage, RegleDeCopie) {
   ecrire(choix / "x.mp3", "son choisi");
   autoriser_chemin(a.etat, (choix / "x.mp3").string());
@@ -152,6 +152,13 @@ TEST_F(CommandesPage, RegleDeCopie) {
        "y.mp3 : fichier non choisi dans Quillamberton (choisissez-le de nouveau)",
        {}},
       {"non choisi, cible gardée", {hors, "y.mp3", std::nullopt}, "garde", "", "garde"},
+      // a medium of the exercise's folder (read from its file, chosen in an
+      // earlier session) that is gone: missing, not unchosen
+      {"disparu du dossier de l'exercice",
+       {(exo / "medias" / "parti.mp3").string(), "parti.mp3", std::nullopt},
+       {},
+       "parti.mp3 : fichier introuvable (" + (exo / "medias" / "parti.mp3").string() + ")",
+       {}},
   };
   for (const Cas& c : cas) {
     fs::remove_all(exo / "sounds");

@@ -10,6 +10,7 @@
 
 #include "course_test.hpp"
 #include "dossier_test.hpp"
+#include "coquille/fenetres.hpp"
 #include "exercices/secours.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
@@ -69,6 +70,52 @@ TEST_F(Secours, CheminsRefuses) {
   EXPECT_EQ(effacer(ailleurs), (test::Sortie{true, "false"}));
   EXPECT_EQ(lire(ailleurs + ".bak"), "vieux");
   sans_temporaire();
+}
+
+TEST_F(Secours, FermerSansEnregistrerEffaceLaSauvegarde) {
+  // The close box of a modified window, answered by each of its buttons: the
+  // changes given up take their backup with them; a save or a cancel keeps
+  // it; a window whose page named a file not chosen deletes nothing.
+  test::PlateformeFactice& p = a.plateforme;
+  p.sur_demande_fermeture = [&](const std::string& l) { return surveiller_fermeture(a.app, l); };
+  p.sur_fenetre_fermee = [&](const std::string& l) { oublier_fenetre(a.app, l); };
+  std::string reponse;
+  p.sur_boite = [&](BoiteMessage, std::function<void(ReponseBouton)> r) {
+    r({ReponseBouton::Genre::libelle, reponse});
+  };
+  const std::string ailleurs = (exo / "b.jqz").string();
+  ecrire(ailleurs, "b");
+  struct Cas {
+    std::string bouton;
+    std::string chemin;
+    bool garde;
+  };
+  const std::vector<Cas> cas = {{"Annuler", exercice, true},
+                                {"Enregistrer", exercice, true},
+                                {"Ne pas enregistrer", ailleurs, true},
+                                {"Ne pas enregistrer", exercice, false}};
+  int n = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.bouton + " " + c.chemin);
+    const std::string fenetre = "qb-" + std::to_string(n++);
+    ecrire(c.chemin + ".bak", "modifications");
+    ASSERT_EQ(appeler("etat_modifie", {{"modifie", true}, {"chemin", c.chemin}}, fenetre),
+              (test::Sortie{true, "null"}));
+    reponse = c.bouton;
+    (void)p.demander_fermeture(fenetre);
+    p.attendre_taches();
+    EXPECT_EQ(fs::exists(c.chemin + ".bak"), c.garde);
+    fs::remove(c.chemin + ".bak");
+  }
+  // the file a window names is its last one: a page that went on to a new
+  // exercise without a file leaves the old backup alone
+  ecrire(bak(), "modifications");
+  appeler("etat_modifie", {{"modifie", true}, {"chemin", exercice}}, "qb-9");
+  appeler("etat_modifie", {{"modifie", true}}, "qb-9");
+  reponse = "Ne pas enregistrer";
+  (void)p.demander_fermeture("qb-9");
+  p.attendre_taches();
+  EXPECT_TRUE(fs::exists(bak()));
 }
 
 TEST_F(Secours, EcrireDecrireEffacer) {

@@ -168,7 +168,8 @@ export function creerNatifA(config) {
     return c ?? null;
   };
   // the media copy beside a file: the failures, one line each. A source not
-  // chosen is taken only when it is a media file lying under `racine`.
+  // chosen is taken only when it is a media file lying under `racine`; one
+  // there that is gone is missing.
   // A name is a medium's (a sound, a picture, a video), without U+0000.
   const nomSur = (m) => m.nom !== '' && m.nom !== '.' && m.nom !== '..' && !/[/:\\\u0000]/.test(m.nom)
     && MEDIAS.includes(extension(m.nom))
@@ -189,7 +190,10 @@ export function creerNatifA(config) {
         if (present(media.source)) etat.fichiers[cible] = etat.fichiers[media.source];
         else if (!present(cible)) echecs.push(`${media.nom} : fichier introuvable (${media.source})`);
       } else if (!present(cible)) {
-        echecs.push(`${media.nom} : ${NON_CHOISI} (choisissez-le de nouveau)`);
+        // a medium of the exercise's folder that is gone is missing
+        const disparu = racine !== null && String(media.source).startsWith(`${racine}/`)
+          && !String(media.source).slice(racine.length).split('/').some((c) => c.startsWith('.')) && !present(media.source);
+        echecs.push(disparu ? `${media.nom} : fichier introuvable (${media.source})` : `${media.nom} : ${NON_CHOISI} (choisissez-le de nouveau)`);
       }
     }
     return echecs;

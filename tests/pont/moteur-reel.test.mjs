@@ -60,7 +60,7 @@ test('enregistrer puis lire un QQuiz, créer sa page ; une page que le moteur ne
   assert.equal(r.casse.ecriture, 0);
 });
 
-test('ouvrirFichier type le fichier par son extension et son repère QMap', async () => {
+test('ouvrirFichier type le fichier par son extension et son repère QMap, et n’ouvre pas un fichier illisible', async () => {
   const r = await env.avecPage(env.reelle, { natif: 'A' }, (page) => page.evaluate(async () => {
     const e = window.__qbEssai;
     const jmm = await hp.modeleVide('jmm');
@@ -69,9 +69,19 @@ test('ouvrirFichier type le fichier par son extension et son repère QMap', asyn
     e.dialogues.push('/d/carte.JMT');
     e.appels.length = 0;
     await hp.ouvrirFichier();
-    return e.appels.map((a) => [a.nom, a.args]);
+    const bonne = e.appels.map((a) => [a.nom, a.args]);
+    // a broken file of a known extension: no window, the reason in the interface's words
+    e.fichiers['/d/casse.jcl'] = btoa('<?xml version="1.0"?><hotpot-jcloze-file><data>');
+    e.dialogues.push('/d/casse.jcl');
+    e.appels.length = 0;
+    await hp.ouvrirFichier();
+    return { bonne, casse: e.appels.map((a) => [a.nom, a.args]) };
   }));
-  assert.deepEqual(r.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
+  assert.deepEqual(r.bonne.at(-1), ['ouvrir_editeur_fichier', { typeExo: 'jmm', chemin: '/d/carte.JMT' }]);
+  assert.equal(r.casse.some(([nom]) => nom === 'ouvrir_editeur_fichier'), false);
+  const [nom, args] = r.casse.at(-1);
+  assert.equal(nom, 'info');
+  assert.match(args.texte, /^« casse\.jcl » n'est pas un exercice QCloze valide\.\n/);
 });
 
 test('la page que donne la ligne de commande est celle du programme, à l’octet près, ou le même refus', async () => {

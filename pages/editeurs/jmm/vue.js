@@ -30,13 +30,24 @@ export function monter(racine, editeur) {
   // the mode list and its help
   const montrerMode = editeur.listeFormats($id('mode'), $id('aide-mode'), MODES);
 
-  // The picture of a reopened exercise, read beside its file.
+  // The picture of a reopened exercise, read beside its file. It is kept
+  // (by file and name) apart from the model's snapshots, which hold it as
+  // the file does, by name: an undo back to the model as it was read finds
+  // it again.
+  const imagesLues = new Map();
+  const cleImage = (nom) => `${editeur.chemin}\n${nom}`;
+  function reprendreImageLue() {
+    const img = image();
+    const lue = img?.nom && !img.dataUrl ? imagesLues.get(cleImage(img.nom)) : null;
+    if (lue) M().jmmImage = { ...img, ...lue };
+  }
   async function chargerImageVoisine(nom) {
     const modele = M();
     const chemin = editeur.chemin;
     const trouvee = chemin ? await editeur.hp.jmmChargerImage(chemin, nom).catch(() => null) : null;
     if (modele !== M()) return;
     if (trouvee?.dataUrl) {
+      imagesLues.set(cleImage(nom), trouvee);
       M().jmmImage = { ...M().jmmImage, ...trouvee };
       dessiner();
     } else {
@@ -50,6 +61,7 @@ export function monter(racine, editeur) {
   }
 
   function dessinerImage() {
+    reprendreImageLue();
     const img = image();
     const scene = $id('scene');
     const el = $id('image');

@@ -87,9 +87,11 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
       dernierTitre = titre;
       Promise.resolve(h.titre?.(titre)).catch(rien);
     }
-    if (h && suivi.modifie !== dernierDrapeau) {
-      dernierDrapeau = suivi.modifie;
-      Promise.resolve(h.etatModifie?.(suivi.modifie)).catch(rien);
+    // the flag and the document's file (a discarded close deletes its backup)
+    const drapeau = `${suivi.modifie}\n${chemin || ''}`;
+    if (h && drapeau !== dernierDrapeau) {
+      dernierDrapeau = drapeau;
+      Promise.resolve(h.etatModifie?.(suivi.modifie, chemin || '')).catch(rien);
     }
     fenetre.coqueEtat?.(nomFichier(chemin), suivi.modifie);
   }
