@@ -11,7 +11,6 @@ const ICI = fileURLToPath(new URL('.', import.meta.url));
 export const SCRIPTS_ORAUX = Object.freeze({
   'oral.js': ['./outils.mjs', 'installerOral'],
   'exercice.js': ['./exercice.mjs', 'demarrerExercice'],
-  'apercu-conf.js': ['./apercu-conf.mjs', 'installerApercuConf'],
 });
 
 /** The scripts copied into every QSpeak page, from the template store's speak/ folder. */

@@ -99,11 +99,11 @@ function copier({ racine, sortie }) {
 }
 
 // The speech engine folder oral/: its page scripts (built from the modules
-// of oral/), the QSpeak preview page, the engine's file list and the
+// of oral/), the engine's file list and the
 // recogniser's runtime from its npm packages. The model is not laid here:
 // the native build adds it to the embedded table when it is given one
 // (natif/ressources/CMakeLists.txt, QB_MODELE_ORAL).
-export const FICHIERS_ORAUX = Object.freeze(['apercu.html', 'manifeste.json']);
+export const FICHIERS_ORAUX = Object.freeze(['manifeste.json']);
 
 async function moteurOral({ racine, sortie }) {
   const dossier = join(sortie, 'oral');

@@ -1,11 +1,11 @@
 // The preview document under node: the page adapted for a frame (QMap
-// picture, autofocus, the preview script before the last </body>), the
-// QSpeak preview address, and the frames' sandboxes.
+// picture, autofocus, the preview script before the last </body>, QSpeak's
+// speech relay before every script of the page), and the frames' sandbox.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import {
-  adapterApercu, adresseApercuOral, donneesOrales, sandboxApercu, SANDBOX_CONFIG, MESSAGE_ECHAP,
-} from '../../pages/editeurs/services/apercu-doc.js';
+import { adapterApercu, SANDBOX_APERCU, MESSAGE_ECHAP } from '../../pages/editeurs/services/apercu-doc.js';
+import { scriptRelaisCadre } from '../../pages/editeurs/services/relais-oral.js';
+import { TYPES } from '../../moteur/registre.mjs';
 
 const script = (h) => /<script>[\s\S]*?<\/script>/.exec(h)?.[0] ?? '';
 
@@ -36,23 +36,32 @@ test('script d’aperçu : mode forcé sombre, clair ou laissé à la page ; Éc
   }
 });
 
-test('aperçu QSpeak : adresse numérotée, données en base64 de l’UTF-8 ; sans configuration, le texte d’erreur', () => {
-  const config = { titre: 'Répéter « été »', items: ['Bonjour'] };
-  const html = `<script>window.EXERCICE_ORAL = ${JSON.stringify(config)}; window.ORAL_BASE = "oral/";</script>`;
-  const adresse = adresseApercuOral(html, 3);
-  assert.match(adresse, /^oral\/apercu\.html\?n=3#/);
-  const donnees = decodeURIComponent(adresse.split('#')[1]);
-  assert.deepEqual(JSON.parse(Buffer.from(donnees, 'base64').toString('utf8')), config);
-  // the same exercise, another refresh: another address
-  assert.notEqual(adresseApercuOral(html, 4), adresse);
-  assert.ok(!donneesOrales(html).includes('+') && !donneesOrales(html).includes('/'));
-  assert.throws(() => adresseApercuOral('<p>rien</p>', 1), { message: 'configuration QSpeak introuvable dans la page' });
+test('aperçu QSpeak : le relais de la parole avant tout script de la page, et seulement pour lui', () => {
+  const relais = scriptRelaisCadre();
+  const vraie = TYPES.jspeak.genererHtm({ ...TYPES.jspeak.modeleVide(), items: ['Hello'] });
+  const cas = [
+    ['la page QSpeak du programme', vraie],
+    ['une tête avec attributs', '<!DOCTYPE html><html><HEAD lang="en"><script>a()</script></head><body></body></html>'],
+    ['sans tête', '<!DOCTYPE html><p>x</p><script>a()</script></body>'],
+    ['sans tête ni script', '<p>x</p>'],
+  ];
+  for (const [nom, html] of cas) {
+    const h = adapterApercu(html, { oral: true });
+    const i = h.indexOf(relais);
+    assert.ok(i >= 0, nom);
+    // nothing of the page runs before it, and the doctype stays first
+    assert.ok(!/<script\b/i.test(h.slice(0, i)), nom);
+    assert.equal(h.startsWith('<!DOCTYPE html>'), html.startsWith('<!DOCTYPE html>'), nom);
+    // the page's own text is all there, in its order
+    assert.equal(h.replace(relais, '').replace(script(h.slice(h.lastIndexOf('<script>'))), ''), html, nom);
+  }
+  // the relay is self-contained: its text runs in a window that holds only the globals
+  assert.doesNotThrow(() => new Function('window', relais.replace(/^<script>|<\/script>$/g, '')));
+  assert.ok(!adapterApercu(vraie, {}).includes(relais));
 });
 
-test('bacs à sable : jamais la même origine que le programme, sauf l’aperçu QSpeak', () => {
-  for (const type of ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl']) {
-    assert.equal(sandboxApercu(type), 'allow-scripts allow-modals');
-  }
-  assert.equal(sandboxApercu('jspeak'), 'allow-scripts allow-modals allow-same-origin');
-  assert.equal(SANDBOX_CONFIG, 'allow-scripts allow-modals');
+test('bacs à sable : aucun cadre d’aperçu n’a l’origine du programme, celui de QSpeak compris', () => {
+  const jetons = SANDBOX_APERCU.split(/\s+/);
+  assert.deepEqual(jetons, ['allow-scripts', 'allow-modals']);
+  assert.ok(!jetons.includes('allow-same-origin'));
 });

@@ -15,12 +15,16 @@ import { construireEditeurs } from '../../web/construire.mjs';
 // built as the program's editor modules, served beside their pages.
 const ESSAIS = ['essai-proprietes', 'essai-sans-dessin'];
 
-/** `essais`: the test pages of tests/editeurs/pages are served with their modules built (under /essai/). */
-export async function preparer({ essais = false } = {}) {
+/**
+ * `essais`: the test pages of tests/editeurs/pages are served with their
+ * modules built (under /essai/); `lancer`: the browser's launcher (one with
+ * a fake microphone, say).
+ */
+export async function preparer({ essais = false, lancer = lancerNavigateur } = {}) {
   const gen = essais ? mkdtempSync(join(tmpdir(), 'qb-essais-')) : null;
   if (gen) await construireEditeurs(ESSAIS.map((nom) => ({ nom, entree: join('tests', 'editeurs', 'pages', `${nom}.js`) })), RACINE, gen);
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': ['tests/editeurs/pages', ...(gen ? [gen] : [])] });
-  const navigateur = await lancerNavigateur();
+  const navigateur = await lancer();
   return {
     serveur,
     navigateur,

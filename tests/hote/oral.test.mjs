@@ -4,12 +4,13 @@
 // WebKit's mock microphone (MediaRecorder and the decoding of its sound go
 // through GStreamer), says that the engine did not load when the build
 // carries no model, speaks the sentence with one of the platform's English
-// voices, and marks the words of a stand-in recogniser's answer.
+// voices, and marks the words of a stand-in recogniser's answer; the QSpeak
+// editor's preview, an opaque frame, gets its verdict through the editor.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, ouvrirEditeur, attendreQue, capture, peinte, BUILD } from './outils-hote.mjs';
+import { programmesSousXvfb, ouvrirEditeur, attendreQue, capture, peinte, saisirDans, BUILD } from './outils-hote.mjs';
 import { modeleOnnxNeg } from '../oral/outils-oral.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
@@ -102,5 +103,47 @@ test('the microphone and the engine\'s files in frames of a program page', async
       '?isole': { origine: 'null', micro: refus, module: 'refuse : TypeError', fetch: 'refuse' },
       '?isole-etoile': { origine: 'null', micro: 'accorde 1', module: 'refuse : TypeError', fetch: 'refuse' },
     });
+  });
+});
+
+// The QSpeak editor's page preview in the program's window: a probe added
+// to the previewed page reports what the frame reaches and clicks "Speak";
+// the editor records the mock microphone and its stand-in recogniser
+// answers; the verdict comes back to the frame through the relay.
+const SONDE_ORALE = `(function () {
+  function essai(f) { try { return String(f()); } catch (e) { return 'refusé'; } }
+  var dire = function (quoi, v) { window.parent.postMessage({ sonde: quoi, valeur: v }, '*'); };
+  dire('cadre', { origine: String(self.origin), hp: essai(function () { return typeof window.top.hp; }),
+    document: essai(function () { return window.parent.document.title; }), stockage: essai(function () { return localStorage.length; }) });
+  var clique = false;
+  new MutationObserver(function () {
+    var etat = document.getElementById('o-etat');
+    var bouton = document.getElementById('o-micro');
+    var verdict = document.querySelector('.o-verdict');
+    if (!clique && etat && /^Ready\\./.test(etat.textContent) && bouton && !bouton.disabled) { clique = true; bouton.click(); }
+    if (verdict && verdict.textContent && bouton && !bouton.classList.contains('enreg') && /^🎤/.test(bouton.textContent)) {
+      dire('verdict', { verdict: verdict.textContent, entendu: document.querySelector('.o-entendu').textContent });
+    }
+  }).observe(document.documentElement, { subtree: true, childList: true, characterData: true, attributes: true });
+})();`;
+
+test('the QSpeak preview: an opaque frame whose speech is recorded and recognised by the editor', async () => {
+  await avecProgramme({ env: { QB_CONTROLE_MICRO_FACTICE: '1' } }, async (p) => {
+    const ed = await ouvrirEditeur(p, 'jspeak');
+    await saisirDans(p, ed, '#items', 'I get up at seven.');
+    await p.eval(ed, `window.__sondes = []; window.__echantillons = [];
+      window.addEventListener('message', (e) => { if (e.data && e.data.sonde) window.__sondes.push(e.data); });
+      oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven' }; };
+      const fabriquer = hp.apercuHtml;
+      hp.apercuHtml = async (...a) => (await fabriquer(...a)).replace('</body>', '<script>' + ${JSON.stringify(SONDE_ORALE)} + '</' + 'script></body>');
+      qbEditeur.executer('apercu'); return 1`);
+    assert.deepEqual(await p.eval(ed, "const f = document.getElementById('apercu-cadre'); return [f.getAttribute('sandbox'), f.getAttribute('allow'), f.contentDocument === null]"),
+      ['allow-scripts allow-modals', null, true]);
+    // the mock microphone's tone never falls silent: the recording lasts its 8 s
+    const sondes = await attendreQue(() => p.eval(ed, 'return window.__sondes'), (s) => s.some((x) => x.sonde === 'verdict'), 'verdict dans l’aperçu', 90000);
+    assert.deepEqual(sondes.find((x) => x.sonde === 'cadre').valeur, { origine: 'null', hp: 'refusé', document: 'refusé', stockage: 'refusé' });
+    assert.deepEqual(sondes.find((x) => x.sonde === 'verdict').valeur, { verdict: '✅ Well done!', entendu: 'I heard: « i get up at seven »' });
+    const [n] = await p.eval(ed, 'return window.__echantillons');
+    assert.ok(n > 7 * 16000, `${n} échantillons`);
   });
 });

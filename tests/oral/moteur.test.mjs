@@ -1,16 +1,13 @@
 // The speech layer's pure parts under node: the engine folder, its loading
-// shared and retried, the addresses a page may load it from, the preview's
-// configuration in its address, the silence watch, and the build of the
-// scripts and of the recogniser's runtime files.
+// shared and retried, the addresses a page may load it from, the silence
+// watch, and the build of the scripts and of the recogniser's runtime files.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dossierMoteur, creerMoteur, adressePermise, MODELE, BIBLIOTHEQUE } from '../../oral/moteur.mjs';
-import { lireFragment, ecrireFragment, EXERCICE_VIDE } from '../../oral/apercu-conf.mjs';
 import { tic, ecartMax, SILENCE_MS, DUREE_MAX_MS } from '../../oral/enregistrement.mjs';
 import { voixAnglaise } from '../../oral/voix.mjs';
 import { pointerImports, scriptsOraux, SCRIPTS_PAGE } from '../../oral/scripts.mjs';
-import { donneesOrales } from '../../pages/editeurs/services/apercu-doc.js';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 
 test('the engine folder: ORAL_BASE resolved against the page, always with its final "/"', () => {
@@ -92,19 +89,6 @@ test('the file list names the runtime and the model the engine loads', () => {
     'config.json', 'generation_config.json', 'onnx/decoder_model_merged_quantized.onnx', 'onnx/encoder_model_quantized.onnx',
     'preprocessor_config.json', 'tokenizer.json', 'tokenizer_config.json',
   ]);
-});
-
-test('the preview configuration: the editor\'s fragment read back, anything unreadable gives the empty exercise', () => {
-  const ex = { titre: 'Répète « ça » ’ 😀', consignes: 'Écoute', items: ['one', 'deux €'], options: { niveau: 'souple' }, envoi: null };
-  assert.deepEqual(lireFragment(`#${ecrireFragment(ex)}`), ex);
-  // the editor cuts the same fragment out of the page text
-  const page = `<script>window.EXERCICE_ORAL = ${JSON.stringify(ex)}; window.ORAL_BASE = "oral/";</script>`;
-  assert.deepEqual(lireFragment(donneesOrales(page)), ex);
-  for (const mauvais of ['', '#', '#%%%', '#bm90IGpzb24=', `#${encodeURIComponent(btoa('[1,2]'))}`, `#${encodeURIComponent(btoa('null'))}`]) {
-    assert.deepEqual(lireFragment(mauvais), EXERCICE_VIDE, mauvais);
-  }
-  // an invalid UTF-8 sequence becomes a replacement character, not an error
-  assert.equal(lireFragment(`#${encodeURIComponent(btoa('{"titre":"a\xffb","items":[]}'))}`).titre, 'a\ufffdb');
 });
 
 test('the silence watch: 12 from 128 is silence, 13 is sound; the pause, the longest recording, the stop request', () => {

@@ -1,9 +1,9 @@
 // The preview document of an exercise, as far as it is pure: the student
 // page adapted for a frame (the QMap picture in its data address, no
-// autofocus, the preview script), the address of the QSpeak preview page,
-// and the readability of the messages a preview frame may send. Runs under
-// node as well as in the pages.
-import { typeCatalogue } from '../../../moteur/catalogue.mjs';
+// autofocus, the preview script, QSpeak's speech relay), the frames'
+// sandbox, and the readability of the messages a preview frame may send.
+// Runs under node as well as in the pages.
+import { scriptRelaisCadre } from './relais-oral.js';
 
 /** Message posted by a preview page when Escape is pressed in it. */
 export const MESSAGE_ECHAP = 'qb-apercu-echap';
@@ -11,18 +11,12 @@ export const MESSAGE_ECHAP = 'qb-apercu-echap';
 export const MESSAGE_PRET = 'qb-apercu-pret'; // spelt out in apercu.html's own script too
 /** The program page that receives a preview document (opaque origin, inline scripts allowed). */
 export const PAGE_CADRE = 'apercu.html';
-/** The program page of the QSpeak preview. */
-export const PAGE_ORAL = 'oral/apercu.html';
 
 /**
- * Sandbox of the page and live preview frames of a tool: "allow-same-origin"
- * added for the oral preview (QSpeak's, whose page loads the recogniser).
+ * The sandbox of every preview frame (page, live, Configure; QSpeak's too):
+ * scripts and dialogs, never the program's origin.
  */
-export function sandboxApercu(type) {
-  return typeCatalogue(type)?.apercu === 'oral' ? 'allow-scripts allow-modals allow-same-origin' : 'allow-scripts allow-modals';
-}
-/** The Configure preview frame's sandbox, in every editor. */
-export const SANDBOX_CONFIG = 'allow-scripts allow-modals';
+export const SANDBOX_APERCU = 'allow-scripts allow-modals';
 
 // The script added to a previewed page: the mode forced (or not), and Escape
 // told to the editor.
@@ -52,13 +46,23 @@ function texteAttribut(v) {
   });
 }
 
+// Puts `script` before everything the page runs: right after its <head>
+// tag, else before its first script, else first.
+function avantScripts(h, script) {
+  const tete = /<head\b[^>]*>/i.exec(h);
+  const i = tete ? tete.index + tete[0].length : h.search(/<script\b/i);
+  return i < 0 ? script + h : h.slice(0, i) + script + h.slice(i);
+}
+
 /**
  * The student page `html` adapted for a preview frame. `sombre`: true (dark
  * forced), false (light forced) or undefined (the page chooses); `image`:
- * the model's QMap picture { nom, dataUrl } when it has one.
+ * the model's QMap picture { nom, dataUrl } when it has one; `oral`: the
+ * page's speech toolbox relayed to the editor (QSpeak).
  */
-export function adapterApercu(html, { sombre, image } = {}) {
+export function adapterApercu(html, { sombre, image, oral = false } = {}) {
   let h = String(html);
+  if (oral) h = avantScripts(h, scriptRelaisCadre());
   if (image && image.dataUrl && image.nom) {
     // the picture is beside no page yet: its data address instead of its name
     // (the name is written escaped in the markup)
@@ -69,21 +73,4 @@ export function adapterApercu(html, { sombre, image } = {}) {
   const script = scriptApercu(sombre);
   const fin = h.lastIndexOf('</body>');
   return fin < 0 ? h + script : h.slice(0, fin) + script + h.slice(fin);
-}
-
-/** The exercise's configuration in a QSpeak page, for the address fragment of its preview. */
-export function donneesOrales(html) {
-  const debut = 'window.EXERCICE_ORAL = ';
-  const i = String(html).indexOf(debut);
-  const j = i < 0 ? -1 : String(html).indexOf('; window.ORAL_BASE', i + debut.length);
-  if (i < 0 || j < 0) throw new Error('configuration QSpeak introuvable dans la page');
-  const json = String(html).slice(i + debut.length, j);
-  let binaire = '';
-  for (const octet of new TextEncoder().encode(json)) binaire += String.fromCharCode(octet);
-  return encodeURIComponent(btoa(binaire));
-}
-
-/** The address of the n-th QSpeak preview of a page (a new one at each refresh). */
-export function adresseApercuOral(html, n) {
-  return `${PAGE_ORAL}?n=${n}#${donneesOrales(html)}`;
 }

@@ -5,9 +5,12 @@
 // answer it), but it reaches neither the editor, nor the bridge, nor the
 // program's storage. The frame loads the program page apercu.html, which
 // asks for its document by message and writes it in place of itself.
+// QSpeak's preview is no exception: its recogniser, recording and voice
+// are those of the editor page, relayed by messages (relais-oral.js).
 import {
-  adapterApercu, adresseApercuOral, sandboxApercu, SANDBOX_CONFIG, MESSAGE_ECHAP, MESSAGE_PRET, PAGE_CADRE,
+  adapterApercu, SANDBOX_APERCU, MESSAGE_ECHAP, MESSAGE_PRET, PAGE_CADRE,
 } from './apercu-doc.js';
+import { creerRelaisOral } from './relais-oral.js';
 import { LOOKS_SANS_SOMBRE } from '../configurer/config-spec.js';
 import { fabrique } from '../noyau/fenetre.js';
 import { texteEchec } from '../../pont/aides.js';
@@ -23,8 +26,8 @@ const LARGEUR_COLONNES = 1000;
 
 /**
  * The previews of the editor whose core's API is `editeur` (its tool's
- * preview kind: the student page, or QSpeak's oral page with the
- * microphone; the view's hooks refuserApercu and avantSauvegarde).
+ * preview kind: the student page, or QSpeak's with its speech relayed to
+ * this page; the view's hooks refuserApercu and avantSauvegarde).
  */
 export function creerApercus(fenetre, editeur) {
   const { T, outil } = editeur;
@@ -41,24 +44,21 @@ export function creerApercus(fenetre, editeur) {
   // The document each frame shows: given again when the frame reloads itself.
   const documents = new Map();
   let compteur = 0;
-  let compteurOral = 0;
+  // QSpeak: the speech toolbox of this page (oral/oral.js) serves the preview frames
+  const relais = oral ? creerRelaisOral(fenetre, { cadres: () => [cadrePage.contentWindow, live.cadre?.contentWindow].filter(Boolean) }) : null;
 
   function nouveauCadre(attributs) {
-    return el('iframe', { sandbox: sandboxApercu(TYPE_PAGE), ...(oral ? { allow: 'microphone' } : {}), ...attributs });
+    return el('iframe', { sandbox: SANDBOX_APERCU, ...attributs });
   }
 
   /** Shows `html` in a preview frame; an empty text empties it. */
   function poserApercu(cadre, html) {
     cadre.removeAttribute('srcdoc');
+    // the frame's former document records no more
+    if (relais && cadre.contentWindow) relais.arreter(cadre.contentWindow);
     if (!html) {
       documents.delete(cadre);
-      if (oral) cadre.removeAttribute('src');
-      else cadre.src = 'about:blank';
-      return;
-    }
-    if (oral) {
-      compteurOral += 1;
-      cadre.src = adresseApercuOral(html, compteurOral);
+      cadre.src = 'about:blank';
       return;
     }
     documents.set(cadre, html);
@@ -71,7 +71,7 @@ export function creerApercus(fenetre, editeur) {
     // the model as the tool previews it (QSpeak: the program's own recogniser)
     const modele = outil.modeleApercu ? outil.modeleApercu(m) : m;
     const html = await hp().apercuHtml(TYPE_PAGE, modele);
-    return adapterApercu(html, { sombre, image: m?.jmmImage });
+    return adapterApercu(html, { sombre, image: m?.jmmImage, oral });
   }
 
   // ---------------------------------------------------------------- page preview
@@ -222,7 +222,7 @@ export function creerApercus(fenetre, editeur) {
     const sombre = el('input', { type: 'checkbox', class: 'apercu-sombre' });
     const boite = el('label', { class: 'choix-sombre' }, [sombre, ` ${T('Voir en mode sombre')}`]);
     const cadre = el('iframe', {
-      sandbox: SANDBOX_CONFIG, tabindex: '-1', 'aria-hidden': 'true', title: T('Aperçu de la page élève'), class: 'cadre-apercu-cfg',
+      sandbox: SANDBOX_APERCU, tabindex: '-1', 'aria-hidden': 'true', title: T('Aperçu de la page élève'), class: 'cadre-apercu-cfg',
     });
     const aside = el('aside', { class: 'apercu-cfg' }, [
       el('div', { class: 'tete-apercu-cfg' }, [el('span', {}, [T('Aperçu de la page élève')]), boite]),
