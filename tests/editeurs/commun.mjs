@@ -31,14 +31,17 @@ export async function preparer({ essais = false, lancer = lancerNavigateur } = {
     /**
      * `corps(page, o)` on the QMatch editor in a new context, its exercise
      * loaded; options of avecPage, plus `f` (the file the window is opened
-     * for), `largeur` (the window's width, 760 px high) and `page` (another
-     * page of the editor contract, under the server's root).
+     * for), `largeur` (the window's width, 760 px high), `page` (another
+     * page of the editor contract, under the server's root) and `avantPret`
+     * (the body runs without waiting for the start to end).
      */
     async avecEditeur(options, corps) {
       const requete = options.f ? `?f=${encodeURIComponent(options.f)}` : '';
       const contexte = { viewport: { width: options.largeur ?? 1200, height: 760 }, ...(options.contexte ?? {}) };
       return avecPage(navigateur, { natif: 'A', ...options, contexte, url: `${serveur.url}${options.page ?? 'editeur-jmatch.html'}${requete}` }, async (o) => {
-        if (options.figee) {
+        if (options.avantPret) {
+          // the start waits on what the test does first (a message box to answer)
+        } else if (options.figee) {
           // the stand-in answers on the paused page clock: move it until the start is over
           await attendre(o.page, () => {
             window.qbEditeur?.pret?.then(() => { window.__qbPret = true; });

@@ -138,10 +138,13 @@ test('un fichier de départ que l’utilisateur n’a pas choisi : exercice vide
   try {
     const fichier = join(essai.dossier, 'tmp', 'pas-choisi.jmt');
     writeFileSync(fichier, Buffer.from(TYPES.jmatch.ecrire(TYPES.jmatch.modeleVide())));
-    await env.avecEditeur({ natif: 'B', essai, f: fichier }, async (page) => {
+    // the start shows the message and waits for it to be answered
+    await env.avecEditeur({ natif: 'B', essai, f: fichier, avantPret: true }, async (page) => {
       const boite = await essai.attendreEvenement('dialogue_ouvert', (b) => b.genre === 'message');
       assert.equal(boite.texte, "Impossible d'ouvrir « pas-choisi.jmt » : fichier non choisi dans Quillamberton");
       essai.dialogue(null);
+      await page.waitForFunction(() => window.qbEditeur?.pret);
+      await page.evaluate(() => window.qbEditeur.pret);
       assert.equal(await page.evaluate(() => window.chemin), null);
       assert.equal(await page.$$eval('#lignes tr', (l) => l.length), 1);
     });

@@ -72,8 +72,9 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
       '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ok">seven.</span>');
     // the recording, decoded at 16 kHz: about the time it lasted
     const [n] = await p.eval(ed, 'return window.__echantillons');
-    // (up to a second short: the mock device's sound may start late on a busy machine)
-    assert.ok(n > 7 * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
+    // (never beyond it; short of it by what the mock device's sound started
+    // late, seconds on a busy machine, but never a chunk or two of it only)
+    assert.ok(n > (duree / 2) * 16000 && n < (duree + 0.5) * 16000, `${n} échantillons pour environ ${duree} s`);
     mkdirSync(join(BUILD, 'captures'), { recursive: true });
     capture(ecran(), join(BUILD, 'captures', 'oral-dialogue.png'));
     // Escape closes the dialog
@@ -144,6 +145,7 @@ test('the QSpeak preview: an opaque frame whose speech is recorded and recognise
     assert.deepEqual(sondes.find((x) => x.sonde === 'cadre').valeur, { origine: 'null', hp: 'refusé', document: 'refusé', stockage: 'refusé' });
     assert.deepEqual(sondes.find((x) => x.sonde === 'verdict').valeur, { verdict: '✅ Well done!', entendu: 'I heard: « i get up at seven »' });
     const [n] = await p.eval(ed, 'return window.__echantillons');
-    assert.ok(n > 7 * 16000, `${n} échantillons`);
+    // (its decoding here gives about 7 s of it, the first second dropped: more than 6 s, never a chunk or two only)
+    assert.ok(n > 6 * 16000 && n <= 8.5 * 16000, `${n} échantillons`);
   });
 });

@@ -20,9 +20,13 @@ function espion() {
   window.__ticks = [];
   const si = window.setInterval.bind(window);
   const ci = window.clearInterval.bind(window);
+  // a tick's loudness is the one it reads itself (noted once it has run;
+  // read before, it would be the previous tick's)
   window.setInterval = (f, ms, ...a) => (window.__veille = performance.now(), si(() => {
-    window.__ticks.push({ t: performance.now(), ecart: window.__dernierEcart });
+    const tick = { t: performance.now(), ecart: undefined };
+    window.__ticks.push(tick);
     f();
+    tick.ecart = window.__dernierEcart;
   }, ms, ...a));
   window.clearInterval = (id) => {
     window.__fin = { t: performance.now(), ticks: window.__ticks.length };
