@@ -22,8 +22,12 @@ export class PartageNavigateurs {
     this.http = null;
   }
 
-  /** The environment that lets `fichier` reach its folder's browser. */
+  /**
+   * The environment that lets `fichier` reach its folder's browser; none for
+   * a file the sharing was not given (a window test starts its own).
+   */
   async envPour(fichier) {
+    if (!this.restants.has(dirname(fichier))) return {};
     if (!this.http) {
       this.http = new Promise((ok, ko) => {
         const s = createServer((req, res) => this.#repondre(req, res));
