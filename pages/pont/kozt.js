@@ -134,6 +134,15 @@ export function creerKozt({
       }
       return r;
     },
+    // A new folder beside the unit folder for its pages, and a title made
+    // safe as a file or folder name.
+    async dossierSuggere(unite) {
+      const u = avecChemin(unite);
+      return exiger(K(), 'dossierSuggere')(u, exiger(K(), 'racineDe')(u), outilsKozt);
+    },
+    async nomSur(texte) {
+      return exiger(K(), 'nomSur')(texte);
+    },
     async scorm(unite, version) {
       const u = avecChemin(unite);
       const racine = await autoriserUnite(u);
