@@ -81,6 +81,17 @@ export function relatif(de, vers) {
   return encodeURI(chemin).replace(/'/g, '%27');
 }
 
+/** The results address when it is an absolute http(s) address, else empty. */
+export function adresseEnvoi(url) {
+  const t = texte(url).trim();
+  try {
+    const u = new URL(t);
+    return u.protocol === 'http:' || u.protocol === 'https:' ? t : '';
+  } catch {
+    return '';
+  }
+}
+
 // The host of the results address in the shipped defaults: an address on it
 // was never set by the teacher.
 let hoteExemple = null;
@@ -239,7 +250,7 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
     mode: d.mode,
     unSeul: d.unSeul,
     envoi: d.envoi,
-    url: d.envoi ? texte(d.reglages['formmail-url']) : '',
+    url: d.envoi ? adresseEnvoi(d.reglages['formmail-url']) : '',
     nomSVP: texte(d.reglages['name-please']) || 'Please enter your name:',
     textes: d.textes,
   };
@@ -295,7 +306,8 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
   });
 
   if (d.envoi && pages.length) {
-    const url = texte(d.reglages['formmail-url']).trim();
+    // (an address that is not a web one is left out of the pages)
+    const url = adresseEnvoi(d.reglages['formmail-url']);
     if (url === '' || url.toLowerCase().includes(hoteParDefaut())) avertissements.push({ fichier: '', raison: 'adresse-envoi' });
   }
   let sommaire = null;
