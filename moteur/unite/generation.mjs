@@ -157,8 +157,12 @@ export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire)
 
 /** The page with the block before its last "</body>" (any case), or at its end. */
 function inserer(html, bloc) {
-  let i = -1;
-  for (const m of html.matchAll(/<\/body>/gi)) i = m.index;
+  // searched from the end: a page is long and its end of body near its end
+  let i = html.length;
+  for (;;) {
+    i = i > 0 ? html.lastIndexOf('</', i - 1) : -1;
+    if (i < 0 || html.slice(i, i + 7).toLowerCase() === '</body>') break;
+  }
   return i < 0 ? `${html}${bloc}\n` : `${html.slice(0, i)}${bloc}\n${html.slice(i)}`;
 }
 
