@@ -88,6 +88,10 @@ test('une unité générée : meilleur score, marques, rapport envoyé une fois,
     assert.deepEqual(await page.locator('li.MasherExercice a').allTextContents(), ['1 Un', '2 Deux', '3 Trois']);
     assert.deepEqual(await marques(page), [null, null, null]);
     assert.equal(await page.title(), 'Révisions </script>');
+    // the start button stands under the list, centred
+    const [liste, bouton] = [await page.locator('ol.MasherListe').boundingBox(), await page.locator('p.MasherCommencer button').boundingBox()];
+    assert.ok(bouton.y >= liste.y + liste.height, JSON.stringify([liste, bouton]));
+    assert.ok(Math.abs(bouton.x + bouton.width / 2 - (liste.x + liste.width / 2)) < 2, JSON.stringify([liste, bouton]));
     await Promise.all([page.waitForURL(url('q1.htm')), page.click('p.MasherCommencer button')]);
     assert.match(await finir(page, true), /22/);
     assert.deepEqual(questions, ['prompt']);
