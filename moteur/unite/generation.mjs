@@ -260,6 +260,12 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
   };
   const langue = texte(d.options.langue);
   const uniteG = estRecord(unite?.g) ? unite.g : {};
+  // the language's texts, read once per settings section
+  const textesLangue = new Map();
+  const textesDe = (section) => {
+    if (!textesLangue.has(section)) textesLangue.set(section, textesEleves(langue, section));
+    return textesLangue.get(section);
+  };
 
   const pages = travail.map((w, i) => {
     const cleSection = SECTION[w.type];
@@ -270,7 +276,7 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
       for (const k of Object.keys(uniteG)) if (!NON_COPIES.has(k)) g[k] = uniteG[k];
     }
     if (langue !== '') {
-      const t = textesEleves(langue, sectionDuType(w.type === 'jmm' ? 'jmatch' : w.type));
+      const t = textesDe(sectionDuType(w.type === 'jmm' ? 'jmatch' : w.type));
       for (const [k, v] of Object.entries(t.sec)) {
         if ((k === 'instructions' || k === 'exercise-subtitle') && !consigneRemplacable(sec[k], t.defauts)) continue;
         sec[k] = v;
