@@ -38,12 +38,17 @@ try {
     writeFileSync(f, quiz.replace('sounds/ecoute.wav', `sounds/son${i}.mp3`));
     fichiers.push(f);
   }
-  // time spent in each command, printed with QB_BANC_DETAIL=1
+  // time spent in each command, printed with QB_BANC_DETAIL=1; the text
+  // carried by each call (arguments and answer) of the current phase
   const temps = {};
+  const volume = { creer: [], paquet: [] };
+  let phase = null;
   const invoquer = async (nom, args) => {
     const t0 = performance.now();
     try {
-      return await essai.appeler(nom, args, 'main', 300_000);
+      const r = await essai.appeler(nom, args, 'main', 300_000);
+      if (phase) volume[phase].push(JSON.stringify(args ?? {}).length + (typeof r === 'string' ? r.length : 0));
+      return r;
     } finally {
       temps[nom] = (temps[nom] ?? 0) + performance.now() - t0;
     }
@@ -72,6 +77,7 @@ try {
     mkdirSync(sorties);
     essai.dialogue(sorties);
     const dossier = await hp.kozt.choisirDossier(join(cours, 'Banc (pages)'));
+    phase = t === 0 ? 'creer' : null;
     await chrono(creer, async () => {
       const r = await hp.kozt.creer(unite, { dossierSortie: dossier });
       if (r.medias !== EXERCICES) throw new Error(`médias copiés : ${r.medias}`);
@@ -80,6 +86,7 @@ try {
 
     const zip = join(essai.dossier, `paquet${t}.zip`);
     essai.dialogue(zip);
+    phase = t === 0 ? 'paquet' : null;
     await chrono(paquet, async () => {
       const r = await hp.kozt.scorm(unite, '1.2');
       if (r?.medias !== EXERCICES) throw new Error(`médias empaquetés : ${r?.medias}`);
@@ -94,6 +101,20 @@ try {
     });
     rmSync(copie, { recursive: true });
   }
+  // What carrying that much text through this bench's harness (qb-essai's
+  // standard input, a line of JSON read and parsed) costs by itself: the
+  // same calls, of the same sizes, to a command that does nothing with it.
+  // The program's own bridge does not read its messages so.
+  const transport = {};
+  for (const ph of ['creer', 'paquet']) {
+    const mesures = [];
+    for (let t = 0; t < TOURS; t++) {
+      await chrono(mesures, async () => {
+        for (const n of volume[ph]) await essai.appeler('titre', { titre: 'x'.repeat(n) });
+      });
+    }
+    transport[ph] = mediane(mesures);
+  }
   const c = mediane(creer);
   const p = mediane(paquet);
   const cs = mediane(copierSync);
@@ -101,6 +122,10 @@ try {
   console.log(`  cp -r + sync        : ${cs.toFixed(0)} ms`);
   console.log(`  créer (nouveau dossier) : ${c.toFixed(0)} ms   rapport ${(c / cs).toFixed(2)}   (objectif : 2 au plus)`);
   console.log(`  paquet SCORM        : ${p.toFixed(0)} ms   rapport ${(p / cs).toFixed(2)}   (objectif : 2 au plus)`);
+  for (const [ph, ms, nom] of [['creer', c, 'créer'], ['paquet', p, 'paquet']]) {
+    const mo = volume[ph].reduce((a, b) => a + b, 0) / 1e6;
+    console.log(`  dont transport du banc (${volume[ph].length} appels, ${mo.toFixed(1)} Mo de texte) : ${transport[ph].toFixed(0)} ms ; ${nom} sans lui : rapport ${((ms - transport[ph]) / cs).toFixed(2)}`);
+  }
   if (process.env.QB_BANC_DETAIL) {
     for (const [nom, ms] of Object.entries(temps)) console.log(`  ${nom.padEnd(22)} ${(ms / TOURS).toFixed(0)} ms par tour`);
   }
