@@ -2,8 +2,8 @@
 // A unit of 20 quizzes, each citing its own sound (50 MB of media in all),
 // is created into a new folder and packed as SCORM 1.2 through hp.kozt and
 // the real commands (qb-essai, the dialogs answered at once), against
-// copying the same media with cp and with cp followed by sync of the copies
-// (the unit's pages and media, and the package, are written durably).
+// copying the same media with cp followed by sync of the copies (the unit's
+// pages and media, and the package, are written durably).
 // Goal: each within 2 times cp + sync. Each figure is the median of the
 // rounds; the load average is shown beside it.
 import { spawnSync } from 'node:child_process';
