@@ -18,13 +18,13 @@ export function garderMinuteurs() {
 }
 
 // The serious and critical faults of the page as it stands, one line each
-// ("rule: target, target..."). The page must have been opened in a context
-// holding garderMinuteurs.
+// ("rule: target, target..."). A page under a frozen clock must have been
+// opened in a context holding garderMinuteurs.
 export async function fautesAccessibilite(page) {
   return page.evaluate(async ({ source, regles }) => {
     if (!window.axe) {
-      const m = window.__minuteursReels;
-      if (!m) throw new Error('real timers not kept: add garderMinuteurs to the context');
+      // A page whose clock runs on its own needs no timers kept aside.
+      const m = window.__minuteursReels ?? { setTimeout, clearTimeout, setInterval, clearInterval, requestAnimationFrame, cancelAnimationFrame };
       const noms = Object.keys(m);
       new Function(...noms, source).call(window, ...noms.map((n) => m[n].bind(window)));
     }
