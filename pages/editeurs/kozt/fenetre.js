@@ -289,8 +289,8 @@ export function demarrerKozt(fenetre, outil) {
   };
   let file = Promise.resolve();
   function executer(canal) {
-    const commande = COMMANDES[canal];
-    if (!commande) return Promise.resolve();
+    // (a channel this window does not know does nothing, once the commands before it are over)
+    const commande = Object.hasOwn(COMMANDES, canal) ? COMMANDES[canal] : () => {};
     const suite = file.then(() => commande());
     file = suite.catch((e) => { hp()?.log?.('kozt', `commande « ${canal} »`, e); });
     return suite;
