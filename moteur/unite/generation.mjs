@@ -81,6 +81,17 @@ export function relatif(de, vers) {
   return encodeURI(chemin).replace(/'/g, '%27');
 }
 
+/** The results address when it is an absolute http(s) address, else empty. */
+export function adresseEnvoi(url) {
+  const t = texte(url).trim();
+  try {
+    const u = new URL(t);
+    return u.protocol === 'http:' || u.protocol === 'https:' ? t : '';
+  } catch {
+    return '';
+  }
+}
+
 // The host of the results address in the shipped defaults: an address on it
 // was never set by the teacher.
 let hoteExemple = null;
@@ -146,8 +157,12 @@ export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire)
 
 /** The page with the block before its last "</body>" (any case), or at its end. */
 function inserer(html, bloc) {
-  let i = -1;
-  for (const m of html.matchAll(/<\/body>/gi)) i = m.index;
+  // searched from the end: a page is long and its end of body near its end
+  let i = html.length;
+  for (;;) {
+    i = i > 0 ? html.lastIndexOf('</', i - 1) : -1;
+    if (i < 0 || html.slice(i, i + 7).toLowerCase() === '</body>') break;
+  }
   return i < 0 ? `${html}${bloc}\n` : `${html.slice(0, i)}${bloc}\n${html.slice(i)}`;
 }
 
@@ -239,12 +254,18 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
     mode: d.mode,
     unSeul: d.unSeul,
     envoi: d.envoi,
-    url: d.envoi ? texte(d.reglages['formmail-url']) : '',
+    url: d.envoi ? adresseEnvoi(d.reglages['formmail-url']) : '',
     nomSVP: texte(d.reglages['name-please']) || 'Please enter your name:',
     textes: d.textes,
   };
   const langue = texte(d.options.langue);
   const uniteG = estRecord(unite?.g) ? unite.g : {};
+  // the language's texts, read once per settings section
+  const textesLangue = new Map();
+  const textesDe = (section) => {
+    if (!textesLangue.has(section)) textesLangue.set(section, textesEleves(langue, section));
+    return textesLangue.get(section);
+  };
 
   const pages = travail.map((w, i) => {
     const cleSection = SECTION[w.type];
@@ -255,7 +276,7 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
       for (const k of Object.keys(uniteG)) if (!NON_COPIES.has(k)) g[k] = uniteG[k];
     }
     if (langue !== '') {
-      const t = textesEleves(langue, sectionDuType(w.type === 'jmm' ? 'jmatch' : w.type));
+      const t = textesDe(sectionDuType(w.type === 'jmm' ? 'jmatch' : w.type));
       for (const [k, v] of Object.entries(t.sec)) {
         if ((k === 'instructions' || k === 'exercise-subtitle') && !consigneRemplacable(sec[k], t.defauts)) continue;
         sec[k] = v;
@@ -295,7 +316,8 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
   });
 
   if (d.envoi && pages.length) {
-    const url = texte(d.reglages['formmail-url']).trim();
+    // (an address that is not a web one is left out of the pages)
+    const url = adresseEnvoi(d.reglages['formmail-url']);
     if (url === '' || url.toLowerCase().includes(hoteParDefaut())) avertissements.push({ fichier: '', raison: 'adresse-envoi' });
   }
   let sommaire = null;

@@ -131,7 +131,11 @@ export function creerKozt({
       const racine = await autoriserUnite(u);
       const opts = { simulation: !!o.simulation };
       if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
+      // the pages are made from the templates and the user's settings, of
+      // exercises read as XML
       await modelesPrets();
+      await lecteurPret();
+      await acces?.reglagesPrets?.();
       const r = await exiger(K(), 'creer')(u, racine, outilsKozt, opts);
       if (!opts.simulation) {
         const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
@@ -155,6 +159,8 @@ export function creerKozt({
       const u = avecChemin(unite);
       const racine = await autoriserUnite(u);
       await modelesPrets();
+      await lecteurPret();
+      await acces?.reglagesPrets?.();
       const r = await exiger(K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
       const cible = await invoquer('kozt_choisir_sortie', {
         defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),

@@ -151,12 +151,19 @@ test('suivi : modes, un seul essai, envoi, et rien sans sommaire', () => {
   }
 });
 
-test('envoi vers l’adresse d’exemple ou vide : un avertissement, les pages faites quand même', () => {
+test('adresse d’envoi : vide, d’exemple ou pas une adresse web (alors absente des pages) : un avertissement, les pages faites quand même', () => {
   const F = { 'a.jqz': exo('A') };
-  for (const [url, attendu] of [['', 1], ['https://www.SCHOOL.example/cgi-bin/FormMail.pl', 1], ['https://prof.example.org/r', 0]]) {
+  const cas = [
+    ['', ''], ['https://www.SCHOOL.example/cgi-bin/FormMail.pl', 'https://www.SCHOOL.example/cgi-bin/FormMail.pl'],
+    [' https://prof.example.org/r ', null], ['http://10.0.0.2/r.php', null],
+    // never anything but a web address in a page
+    ['javascript:alert(1)', ''], ['file:///etc/passwd', ''], ['/cgi-bin/r.pl', ''], ['ftp://prof.example.org/', ''],
+  ];
+  for (const [url, dansPage] of cas) {
     const r = masher.construire(unite(['a.jqz'], { envoiNotes: true }, { g: { 'formmail-url': url } }), lecteurDe(F), { types: TYPES_FAUX });
     assert.equal(r.pages.length, 1);
-    assert.deepEqual(r.avertissements, attendu ? [{ fichier: '', raison: 'adresse-envoi' }] : [], url);
+    assert.deepEqual(r.avertissements, dansPage === null ? [] : [{ fichier: '', raison: 'adresse-envoi' }], url);
+    assert.equal(recordDe(r.pages[0].html, 'QBU').url, dansPage ?? url.trim(), url);
   }
   // the shipped defaults' address is the placeholder too
   const r = masher.construire(unite(['a.jqz'], { envoiNotes: true }), lecteurDe(F), { types: TYPES_FAUX });
