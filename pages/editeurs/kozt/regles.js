@@ -263,6 +263,7 @@ const RAISONS = Object.freeze({
   'adresse-envoi': (T) => T('adresse du script d’envoi vide ou d’exemple : les résultats ne seront reçus par personne'),
   'media-hors-dossier': (T) => T('image ou son hors du dossier de l’unité, non copié'),
   'media-introuvable': (T) => T('image ou son illisible, non copié'),
+  'media-existant': (T) => T('image ou son déjà présent, laissé tel quel'),
 });
 
 /** One warning of a run as its list says it: its message, else its file's name and its reason. */
