@@ -229,6 +229,7 @@ test('créer l’unité : pages et sommaire, sommaire ouvert ; la seconde fois l
     await executer(page, 'creer');
     assert.deepEqual((await etatNatif(page)).infos, ['L’unité est vide : ajoutez au moins un exercice.']);
     await ajouterTrois(page);
+    await page.fill('#o-code', ' s3cret-42 ');
     await repondre(page, '/u/unite.qbu');
     await executer(page, 'enregistrer');
 
@@ -239,6 +240,10 @@ test('créer l’unité : pages et sommaire, sommaire ouvert ; la seconde fois l
     assert.deepEqual(await appelsDe(page, 'kozt_ouvrir_page'), [{ chemin: '/u/index.htm' }]);
     assert.deepEqual(await message(page), { genre: 'bien', titre: 'Unité créée : 4 fichier(s) écrit(s).', liste: [] });
     assert.match(texte((await etatNatif(page)).fichiers['/u/index.htm']), /verbes\.htm/);
+    // the teacher code stays in the unit file, never in a page
+    const ecrits = (await etatNatif(page)).fichiers;
+    assert.match(texte(ecrits['/u/unite.qbu']), /s3cret-42/);
+    for (const p of pages) assert.doesNotMatch(texte(ecrits[p]), /s3cret/, p);
     assert.equal((await etat(page)).modifie, false);
 
     const dialogue = () => page.$eval('#voile-kozt', (v) => (v.hidden ? null : {
