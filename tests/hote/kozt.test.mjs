@@ -178,7 +178,8 @@ test('un .jms nommé sur la ligne de commande ouvre la fenêtre de l’unité, m
       const { fenetre_creee: f } = await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.page === 'editeur-kozt.html');
       await attendreQue(async () => (await p.geometrie(f.label))?.titre, (t) => t === 'The Kozt *', 'unité du Masher ouverte');
       await attendreQue(() => p.eval(f.label, 'return document.getElementById("titre").value'), (v) => v === 'Vieille unité', 'titre lu');
-      assert.equal(await p.eval(f.label, 'return document.querySelector("#kzCorps .pastille-type")?.textContent'), 'QQuiz');
+      // (the exercise's information is read after the unit is shown)
+      await attendreQue(() => p.eval(f.label, 'return document.querySelector("#kzCorps .pastille-type")?.textContent'), (v) => v === 'QQuiz', 'badge de l’exercice');
     });
   } finally {
     dossiers.effacer();
