@@ -7,12 +7,11 @@
 import { traduction } from '../noyau/fenetre.js';
 import { texteEchec } from '../../pont/aides.js';
 import {
-  nomNu, ajouterExercices, deplacer, retirer, choisirSuivi, appliquerLangue, titreFenetre, ligneEtat,
-  messageOuverture, messageRefusEnregistrement, problemeAvantCreation, messageHorsDossier, messageCreation,
-  messageScorm,
+  nomNu, deplacer, retirer, choisirSuivi, appliquerLangue, titreFenetre, ligneEtat,
 } from './regles.js';
 import { languesEleves } from './textes-eleves.js';
 import { creerVue } from './vue.js';
+import { creerCommandes } from './commandes.js';
 
 /**
  * Starts the window in `fenetre` (the shell installed, the page's markup
@@ -35,15 +34,6 @@ export function demarrerKozt(fenetre, outil) {
   let infos = [];
   // the languages of the student messages, once a new unit has given the English ones
   let langues = [];
-
-  const info = async (texte) => {
-    try {
-      await hp().info(texte);
-    } catch {
-      // the box itself failed: nothing more to show
-    }
-  };
-  const echec = (e) => info(texteEchec(e));
 
   // ------------------------------------------------------------ window state
 
@@ -151,142 +141,23 @@ export function demarrerKozt(fenetre, outil) {
 
   // ------------------------------------------------------------ commands
 
-  /** True when nothing is modified, or when the teacher accepts to lose the changes. */
-  async function verifierPerte() {
-    if (!modifie) return true;
-    return (await hp().confirmer(T('Les modifications non enregistrées seront perdues. Continuer ?'))) === true;
-  }
-
-  async function nouveau() {
-    if (!(await verifierPerte())) return;
-    const unite = await kozt().nouveau();
-    vue.message(null);
-    installer(unite, null, false);
-    vue.dossier('');
-  }
-
-  /** An opened unit shown, with what its opening found. */
-  async function montrer(r) {
-    const jms = r.source === 'jms';
-    installer(r.unite, jms ? null : (r.unite.chemin ?? null), jms);
-    vue.message(messageOuverture(r, T));
-    await rafraichir();
-  }
-
-  async function ouvrir() {
-    if (!(await verifierPerte())) return;
-    const r = await kozt().ouvrir();
-    if (r) await montrer(r);
-  }
-
-  async function ajouter() {
-    let choisis;
-    try {
-      choisis = await kozt().choisirExercices();
-    } catch (e) {
-      await echec(e);
-      return;
-    }
-    if (!choisis?.length) return;
-    if (ajouterExercices(M, choisis)) marquer();
-    await rafraichir();
-  }
-
-  async function enregistrer(sous) {
-    if (!M.exercices.length) {
-      await info(T('L’unité est vide : ajoutez au moins un exercice avant de l’enregistrer.'));
-      return false;
-    }
-    const unite = M;
-    let r;
-    try {
-      r = await kozt().enregistrer(unite, !!sous);
-    } catch (e) {
-      await echec(e);
-      return false;
-    }
-    if (!r || unite !== M) return false;
-    if (r.refuses) {
-      vue.message(messageRefusEnregistrement(r.refuses, T));
-      return false;
-    }
-    chemin = r.chemin;
-    modifie = false;
-    vue.message({ genre: 'bien', titre: T('Unité enregistrée : {0}', nomNu(r.chemin)) });
-    await rafraichir();
-    return true;
-  }
-
-  async function probleme() {
-    const p = problemeAvantCreation(M, infos, T);
-    if (p) await info(p);
-    return !!p;
-  }
-
-  async function creer() {
-    if (await probleme()) return;
-    let essai;
-    try {
-      essai = await kozt().creer(M, { simulation: true });
-    } catch (e) {
-      await echec(e);
-      return;
-    }
-    const hors = messageHorsDossier(essai?.avertissements, T);
-    if (hors) {
-      vue.message(hors);
-      return;
-    }
-    const options = {};
-    if (essai?.ecraseront?.length) {
-      const choix = await vue.demanderEcrasement(essai.ecraseront, essai.dossierSuggere);
-      if (choix === 'annuler') return;
-      if (choix === 'nouveau') {
-        let dossier;
-        try {
-          dossier = await kozt().choisirDossier(essai.dossierSuggere);
-        } catch (e) {
-          await echec(e);
-          return;
-        }
-        if (!dossier) return;
-        options.dossierSortie = dossier;
-      }
-    }
-    let r;
-    try {
-      r = await kozt().creer(M, options);
-    } catch (e) {
-      await echec(e);
-      return;
-    }
-    vue.message(messageCreation(r ?? {}, T));
-  }
-
-  async function scorm() {
-    if (await probleme()) return;
-    let r;
-    try {
-      // the window always makes SCORM 1.2 packages
-      r = await kozt().scorm(M, '1.2');
-    } catch (e) {
-      await echec(e);
-      return;
-    }
-    if (r) vue.message(messageScorm(r, T));
-  }
-
-  async function enregistrerPuisFermer() {
-    await enregistrer(false);
-    if (!modifie) await hp().fermer();
-  }
+  const u = {
+    get M() { return M; },
+    get infos() { return infos; },
+    get modifie() { return modifie; },
+    installer,
+    marquer,
+    rafraichir,
+    /** Saved to `ch`: that file, nothing modified. */
+    enregistre(ch) {
+      chemin = ch;
+      modifie = false;
+    },
+  };
+  const { montrer, ...COMMANDES } = creerCommandes({ u, vue, hp, T });
 
   // One command at a time: a second one waits for the first, as the menu
   // and the buttons may ask while a box is shown.
-  const COMMANDES = {
-    nouveau, ouvrir, enregistrer: () => enregistrer(false), 'enregistrer-sous': () => enregistrer(true),
-    creer, scorm, 'enregistrer-puis-fermer': enregistrerPuisFermer, ajouter,
-  };
   let file = Promise.resolve();
   function executer(canal) {
     // (a channel this window does not know does nothing, once the commands before it are over)
