@@ -138,7 +138,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       const options = await p.evaluate(() => window.ficheEssai.papierOptions(false));
       assert.deepEqual(options, {
         format: 'pdf', answerKey: 'lastPage', versions: 1, header: entete, fontSize: 'normal', dys: false,
-        ...(type === 'jquiz' ? { optionsParLigne: 'auto' } : {}), apercu: false,
+        ...(type === 'jquiz' ? { optionsParLigne: 'auto' } : {}), ...(type === 'jcloze' ? { banqueMots: true } : {}), apercu: false,
       }, type);
 
       // shown: the rest of the page is inert, the format list has the focus;
@@ -225,7 +225,10 @@ test('Aperçu avec deux versions n’ouvre que la version A ; le dialogue reste 
   await session(async ({ essai, fenetre }) => {
     const p = await fenetre('jcloze', exo.texteATrous());
     await ouvrirDialogue(p);
-    await choisir(p, { 'p-versions': '2', 'p-corrige': 'separateFile' });
+    // the tool's own box: the word bank, ticked at first, left out here
+    assert.deepEqual(await p.evaluate(() => [document.getElementById('p-case-banqueMots')?.checked,
+      document.querySelector('label:has(#p-case-banqueMots)')?.textContent.trim()]), [true, 'Banque de mots (réponses mélangées)']);
+    await choisir(p, { 'p-versions': '2', 'p-corrige': 'separateFile', 'p-case-banqueMots': false });
     await p.click('#p-apercu');
     const url = await essai.attendreEvenement('ouvre');
     const chemin = fileURLToPath(url);
@@ -233,8 +236,10 @@ test('Aperçu avec deux versions n’ouvre que la version A ; le dialogue reste 
     const html = readFileSync(chemin, 'utf8');
     assert.match(html, /<h1>Texte à trous<\/h1>/);
     assert.ok(!html.includes('— B'));
-    assert.match(html, /The __________ sat on the __________\./);
-    assert.match(html, /<p class="q">1\. cat<\/p>/);
+    assert.match(html, /The \(1\)\u00a0__________ sat on the \(2\)\u00a0__________\./);
+    assert.match(html, /<p class="q">1\.<\/p>/);
+    assert.ok(!html.includes('Banque de mots') && !html.includes('cat'), html);
+    assert.equal((await stocke(p)).banqueMots, false);
     // no key file for a preview, and nothing else opened
     assert.deepEqual(readdirSync(join(chemin, '..')).filter((n) => n.startsWith('Quillamberton-fiche')), ['Quillamberton-fiche.html']);
     await p.waitForFunction(() => !document.getElementById('p-apercu').disabled);
