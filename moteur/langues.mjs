@@ -30,6 +30,10 @@ export const ORIGINE = geler(structuredClone(donnees.sousTitres));
 // The subtitle of each special page format in the same languages.
 export const NOMS = geler(structuredClone(donnees.nomsFormats));
 
+// The instructions of the page formats whose play is not their tool's (a
+// word search made from a crossword, the picture formats, flashcards, the
+// memory game), in the same languages.
+export const CONSIGNES_FORMATS = geler(structuredClone(donnees.consignesFormats));
 
 // The texts the program adds to a section of a language's settings: in
 // English, the text settings among its defaults (those it adds to the
@@ -131,7 +135,9 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     for (const autre of new Set([...SECTIONS_OUTILS, ...Object.keys(CONSIGNES_ORIGINE)])) {
       if (autre !== section) for (const t of consignesSection(autre)) vus.add(t);
     }
-    for (const parLangue of Object.values(NOMS)) for (const t of Object.values(parLangue)) if (t) vus.add(t);
+    for (const textes of [NOMS, CONSIGNES_FORMATS]) {
+      for (const parLangue of Object.values(textes)) for (const t of Object.values(parLangue)) if (t) vus.add(t);
+    }
     return [...vus];
   }
 
@@ -229,12 +235,43 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     return cfg;
   }
 
-  return { texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue };
+  // The language of instructions the program wrote for section `section`
+  // (its own in some language, a format's), or '' for the teacher's words.
+  function langueConsigne(section, texte) {
+    const t = String(texte ?? '').trim();
+    if (t === '') return '';
+    for (const parLangue of Object.values(CONSIGNES_FORMATS)) {
+      for (const [code, v] of Object.entries(parLangue)) if (v === t) return code;
+    }
+    if ((CONSIGNES_ORIGINE[section] ?? []).some((v) => v.trim() === t)) return 'en';
+    for (const [code] of LISTE) {
+      try {
+        if (String(texteSection(code, section).instructions ?? '').trim() === t) return code;
+      } catch {
+        // a language whose file cannot be read is never recognised
+      }
+    }
+    return '';
+  }
+
+  // The instructions a page of format `format` shows: when the program wrote
+  // those in place, the format's own in the language of the page's buttons
+  // (else in the language of those instructions, else English); the
+  // teacher's own words as they are.
+  function consigneFormat(section, format, courant, g) {
+    const parLangue = CONSIGNES_FORMATS[format];
+    if (!parLangue) return courant;
+    const langue = langueConsigne(section, courant);
+    if (!langue) return courant;
+    return parLangue[langueDesTextes(g)] ?? parLangue[langue] ?? parLangue.en;
+  }
+
+  return { texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue, consigneFormat };
 }
 
 const languesPage = creerLangues();
 export const {
-  texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue,
+  texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue, consigneFormat,
 } = languesPage;
 
 // Applies the texts of one language to a tool section and a global section
