@@ -162,7 +162,7 @@ const CAS = [
     [['secours_ecrire', { chemin: '/d/a.jqz', contenuB64: QQUIZ }]], undefined],
   ['secoursEffacer', "return hp.secoursEffacer('/d/a.jqz')", {}, [['secours_effacer', { chemin: '/d/a.jqz' }]], undefined],
   ['secoursInfo absent', "return hp.secoursInfo('/d/a.jqz')", {}, [['secours_info', { chemin: '/d/a.jqz' }]], null],
-  ['secoursInfo', "const r = await hp.secoursInfo('/d/a.jqz'); return [r.chemin, r.date === new Date(86400000).toLocaleString()]",
+  ['secoursInfo', "const r = await hp.secoursInfo('/d/a.jqz'); return [r.chemin, r.date === new Date(86400000).toLocaleString('fr', { dateStyle: 'long', timeStyle: 'short' })]",
     { reponses: { secours_info: { chemin: '/d/a.jqz.bak', ms: 86400000 } } },
     [['secours_info', { chemin: '/d/a.jqz' }]], ['/d/a.jqz.bak', true]],
   ['apercuHtml', "return hp.apercuHtml('jquiz', { titre: 'Verbes' })", {}, [], PAGE],
