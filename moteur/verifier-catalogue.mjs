@@ -23,7 +23,7 @@ const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix|choix:[a-z0-9-]+(,
 // tables (see pages/editeurs/configurer/config-spec.js).
 export const LIGNES_PARTAGEES = Object.freeze(['score', 'temps', 'symboles', 'indice', 'limite', 'clavier']);
 // The flags and texts of a tool's paper worksheet (pages/editeurs/fiche-papier.js).
-const DRAPEAUX_PAPIER = ['remplacer', 'qcm', 'enteteSiStocke', 'cacherAvant', 'statutCree'];
+const DRAPEAUX_PAPIER = ['remplacer', 'qcm', 'enteteSiStocke', 'cacherAvant'];
 const TEXTES_PAPIER = ['deux', 'conseil', 'vide'];
 
 const estTexte = (v, motif) => typeof v === 'string' && v !== '' && (!motif || motif.test(v));

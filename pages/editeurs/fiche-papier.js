@@ -46,8 +46,7 @@ export function dessinDocument(doc) {
  * `enteteSiStocke`: the header box starts ticked only when the stored
  * choice says so (otherwise unless it says not); `cacherAvant`: "Créer la
  * fiche" hides the dialog before the export (otherwise once the export has
- * answered); `statutCree`: "Fiche créée" in the status line once a sheet is
- * written; `cases`: the tool's own boxes, [key, label, ticked at first],
+ * answered); `cases`: the tool's own boxes, [key, label, ticked at first],
  * whose values its builder gets as `options` — and its texts translated (`deux`, the second version's label;
  * `conseil`, the button's tip; `vide`, the empty-exercise message).
  */
@@ -277,13 +276,15 @@ export function installerFichePapier(hote) {
     let erreur = null;
     let chemin = null;
     try {
-      chemin = await hp.exportPapier(modeles, papierOptions(false));
+      // the chooser starts beside the exercise and proposes its name
+      chemin = await hp.exportPapier(modeles, papierOptions(false), { chemin: hote.chemin?.() ?? null, titre: hote.modele()?.titre });
     } catch (e) {
       erreur = e;
     }
     if (!outil.cacherAvant) fermer();
     if (erreur) await montrer(texteEchec(erreur));
-    else if (outil.statutCree && typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
+    // every tool tells it in its status line (what the line said before, such as a package made, is past)
+    else if (typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
   });
 
   bouton.addEventListener('click', ouvrir);

@@ -268,11 +268,10 @@ test('Créer la fiche : versions A et B, corrigés séparés, lus par LibreOffic
         await p.click('#p-creer');
         await essai.attendreEvenement('dialogue_ouvert', () => essai.evenementsDe('dialogue_ouvert').length > avant);
         const dialogue = essai.evenementsDe('dialogue_ouvert')[avant];
-        const base = modele.titre.replace(/ /g, '_');
-        assert.deepEqual([dialogue.genre, dialogue.nom_propose], ['enregistrer', `${base}-papier-A.${format}`]);
+        // the chooser says what it saves and proposes the exercise's name (here its title's: it has no file)
+        assert.deepEqual([dialogue.genre, dialogue.titre, dialogue.nom_propose], ['enregistrer', 'Enregistrer la fiche', `${modele.titre}-fiche.${format}`]);
         essai.dialogue(join(sortie, nom));
-        if (type === 'jquiz') await p.waitForFunction(() => document.getElementById('etat').textContent === 'Fiche créée');
-        else await p.waitForFunction(() => document.getElementById('voile-papier').hidden);
+        await p.waitForFunction(() => document.getElementById('etat').textContent === 'Fiche créée');
         await p.waitForFunction(() => !document.getElementById('p-creer').disabled);
         const souche = join(sortie, nom.replace(/\.[a-z]+$/, ''));
         const fichiers = [`${souche}.${format}`, `${souche}-corrige.${format}`, `${souche}-B.${format}`, `${souche}-B-corrige.${format}`];
@@ -319,7 +318,7 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     const paires = await fenetre('jmatch', exo.paires());
     await ouvrirDialogue(paires);
     await paires.click('#p-creer');
-    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays_et_capitales-papier.html');
+    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays et capitales-fiche.html');
     essai.dialogue(join(essai.dossier, 'pas-de-dossier', 'fiche.html'));
     const echec = await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'message');
     assert.match(echec.texte, /^fiche\.html : /);
@@ -346,6 +345,25 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     assert.equal((await etat(frise)).ouvert, true);
     assert.equal(essai.evenementsDe('dialogue_ouvert').filter((d) => d.genre === 'enregistrer').length, 0);
     assert.deepEqual(essai.evenementsDe('ouvre'), []);
+  });
+});
+
+test('« Fiche créée » dans la ligne d’état de chaque outil, à la place de ce qu’elle disait', { skip: absent }, async () => {
+  await session(async ({ essai, fenetre }) => {
+    const CAS = [['jcross', exo.grille()], ['jmatch', exo.paires()], ['jcloze', exo.texteATrous()], ['jmix', exo.melange()],
+      ['jquiz', exo.quiz()], ['jmm', exo.carte()], ['jtl', exo.frise()]];
+    for (const [type, modele] of CAS) {
+      const p = await fenetre(type, modele);
+      await p.evaluate(() => { document.getElementById('etat').textContent = 'Package SCORM créé : a.zip'; });
+      await ouvrirDialogue(p);
+      await choisir(p, { 'p-format': 'txt', 'p-versions': '1', 'p-corrige': 'none' });
+      await p.click('#p-creer');
+      await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.titre === 'Enregistrer la fiche');
+      essai.dialogue(join(essai.dossier, `${type}.txt`));
+      await p.waitForFunction(() => !document.getElementById('p-creer').disabled && document.getElementById('voile-papier').hidden);
+      assert.equal((await etat(p)).etat, 'Fiche créée', type);
+      essai.evenements.length = 0;
+    }
   });
 });
 
