@@ -144,7 +144,7 @@ export function installerFichePapier(hote) {
   for (const c of CASES) lignes.push(case_(c.id, c.texte));
   const voile = el('div', { id: 'voile-papier', hidden: true }, [
     el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
-      el('h2', { id: 'p-titre' }, [T('🖨 Fiche papier')]),
+      el('h2', { id: 'p-titre' }, [doc.defaultView?.icone?.('printer', 18) ?? '', ' ', T('Fiche papier')]),
       ...lignes,
       el('div', { class: 'boutons' }, [
         el('button', { type: 'button', id: 'p-annuler' }, [T('Annuler')]),

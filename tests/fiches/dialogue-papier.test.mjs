@@ -91,7 +91,7 @@ const etat = (page) => page.evaluate(() => {
     ouvert: !v.hidden,
     format: liste('p-format'), corrige: liste('p-corrige'), versions: liste('p-versions'), qcm: liste('p-qcm'), taille: liste('p-taille'),
     entete: document.getElementById('p-entete').checked, dys: document.getElementById('p-dys').checked,
-    titre: document.getElementById('p-titre').textContent,
+    titre: document.getElementById('p-titre').textContent.trim(),
     bouton: bouton.textContent, conseil: bouton.title, avantConfig: bouton.nextElementSibling?.id,
     boutons: [...v.querySelectorAll('.boutons button')].map((b) => b.textContent),
     focus: document.activeElement?.id,
@@ -125,7 +125,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       const p = await fenetre(type, modele, page);
       const e = await etat(p);
       assert.equal(e.ouvert, false, type);
-      assert.deepEqual([e.bouton, e.conseil, e.avantConfig, e.titre], ['🖨 Fiche papier…', conseil, 't-config', '🖨 Fiche papier'], type);
+      assert.deepEqual([e.bouton, e.conseil, e.avantConfig, e.titre], ['🖨 Fiche papier…', conseil, 't-config', 'Fiche papier'], type);
       assert.deepEqual(e.format, { valeur: 'pdf', options: [['pdf', 'Fiche PDF (imprimer via le navigateur)'], ['markdown', 'Markdown (.md)'],
         ['txt', 'Texte (.txt)'], ['odt', 'Document LibreOffice (.odt)'], ['odp', 'Diaporama (.odp)']] });
       assert.deepEqual(e.corrige, { valeur: 'lastPage', options: [['lastPage', 'Inclus (dernière page)'], ['separateFile', 'Fichier séparé'], ['none', 'Aucun']] });
