@@ -82,11 +82,13 @@ run: build
 	else echo "le programme n'est pas encore construit sur cette machine"; exit 1; fi
 
 # Desktop host figures: start to first paint and memory, beside a bare
-# WebKitGTK window; the SCORM export of 50 MB of media beside cp (benchmarks,
-# not tests).
+# WebKitGTK window; the SCORM export of 50 MB of media beside cp; a unit of
+# 20 exercises with 50 MB of media created and packed, beside cp + sync
+# (benchmarks, not tests).
 bench: build
 	node tests/hote/banc.mjs
 	node tests/export/banc-scorm.mjs
+	node tests/export/banc-unite.mjs
 
 # Formats the native sources with the project's .clang-format.
 format:

@@ -17,7 +17,7 @@ export {
 export * from './langues.mjs';
 export {
   echapperXml, identifiant, pontScorm2004, injecterPont2004, manifesteScorm12, manifesteScorm2004,
-  manifesteScormUnite, fabriquerPackageScormUnite,
+  manifesteScormUnite, entreesPackageScormUnite, fabriquerPackageScormUnite,
 } from './scorm.mjs';
 export { cheminPosix } from './chemin-posix.mjs';
 export { chemins, mediasCites } from './chemins.mjs';

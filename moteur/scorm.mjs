@@ -196,22 +196,34 @@ function nomArchiveSur(nom) {
 }
 
 /**
- * The unit package: {nom: base name + ".zip" ("unite.zip" without one),
- * donnees: the stored archive with imsmanifest.xml, the pages (with the
- * bridge for "2004") and the media, at the fixed date}. Throws a French
- * message for a page or media name that would land outside the archive's folder.
+ * The entries of a unit package, in archive order: imsmanifest.xml, the
+ * pages (with the bridge for "2004") as texts, then the media as given
+ * (their bytes as `donnees`, or the file to stream as `source`). Throws a
+ * French message for a page or media name that would land outside the
+ * archive's folder.
  */
-export function fabriquerPackageScormUnite(titre, pages, medias, version, nomBase) {
+export function entreesPackageScormUnite(titre, pages, medias, version) {
   const liste = pages || [];
   const fichiers = medias || [];
   for (const x of [...liste, ...fichiers]) {
     if (!nomArchiveSur(x.nom)) throw new Error(`nom refusé dans le package SCORM : ${String(x.nom ?? '')}`);
   }
   const v2004 = version === '2004';
-  const entrees = [
+  return [
     { nom: 'imsmanifest.xml', donnees: manifesteScormUnite(titre, liste, fichiers, version) },
     ...liste.map((p) => ({ nom: p.nom, donnees: v2004 ? injecterPont2004(p.html) : String(p.html ?? '') })),
-    ...fichiers.map((m) => ({ nom: m.nom, donnees: m.donnees })),
+    ...fichiers.map((m) => (m.source !== undefined && m.donnees === undefined
+      ? { nom: m.nom, source: m.source } : { nom: m.nom, donnees: m.donnees })),
   ];
+}
+
+/**
+ * The unit package: {nom: base name + ".zip" ("unite.zip" without one),
+ * donnees: the stored archive with imsmanifest.xml, the pages (with the
+ * bridge for "2004") and the media, at the fixed date}. Throws a French
+ * message for a page or media name that would land outside the archive's folder.
+ */
+export function fabriquerPackageScormUnite(titre, pages, medias, version, nomBase) {
+  const entrees = entreesPackageScormUnite(titre, pages, medias, version);
   return { nom: `${String(nomBase ?? '') || 'unite'}.zip`, donnees: fabriquerZip(entrees, HORODATAGE_FIXE) };
 }

@@ -93,7 +93,16 @@ export async function ouvrir(chemin, outils) {
  * refuses: [{ fichier, raison: "hors-dossier" | "autre-disque" }] }.
  */
 export function contenuQbu(unite, cible) {
-  const B = dossier(cible);
+  const { gardes, refuses } = selection(unite, dossier(cible));
+  if (refuses.length) return { donnees: null, refuses };
+  return { donnees: ecrire({ ...unite, exercices: gardes }), refuses: [] };
+}
+
+/**
+ * The entries of a unit kept against the folder B (paths relative to B)
+ * and those refused: [{ fichier, raison: "hors-dossier" | "autre-disque" }].
+ */
+export function selection(unite, B) {
   const gardes = [];
   const refuses = [];
   for (const e of Array.isArray(unite?.exercices) ? unite.exercices : []) {
@@ -112,8 +121,7 @@ export function contenuQbu(unite, cible) {
     if (monte(rel)) refuses.push({ fichier: f, raison: 'hors-dossier' });
     else gardes.push({ ...e, fichier: rel });
   }
-  if (refuses.length) return { donnees: null, refuses };
-  return { donnees: ecrire({ ...unite, exercices: gardes }), refuses: [] };
+  return { gardes, refuses };
 }
 
 /** What the unit window shows of each exercise entry (read through `outils`). */

@@ -189,7 +189,7 @@ bool verifier_chemin(Etat& etat, std::string_view chemin) {
   return true;
 }
 
-Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin) {
+Resultat<fs::path> source_lisible(Etat& etat, std::string_view chemin) {
   const std::string ext = extension_minuscule(chemin);
   std::optional<fs::path> reel;
   if (extension_exercice(ext)) {
@@ -211,13 +211,32 @@ Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin) {
       reel = n;
   }
   if (!reel) return Echec{non_autorise("fichier non autorisé : ", chemin)};
+  return *reel;
+}
+
+Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin) {
+  auto reel = source_lisible(etat, chemin);
+  if (!reel) return Echec{reel.erreur()};
   // Read where the test looked, through no link: a link swapped in since
   // cannot turn the read to another file.
   return lire_fichier_reel(*reel, chemin);
 }
 
-Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,
-                      bool media) {
+Resultat<fs::path> source_media(Etat& etat, std::string_view chemin) {
+  if (!extension_media_unite(extension_minuscule(chemin)))
+    return Echec{non_autorise("fichier non autorisé : ", chemin)};
+  auto reel = source_lisible(etat, chemin);
+  if (!reel) return reel;
+  if (!extension_media_unite(extension_minuscule(reel->native())))
+    return Echec{non_autorise("fichier non autorisé : ", chemin)};
+  return reel;
+}
+
+namespace {
+
+// The real place of a page or a medium to write: strictly below an
+// accepted unit folder, with an extension of its kind.
+Resultat<fs::path> cible_ecriture(Etat& etat, std::string_view chemin, bool media) {
   const auto reel = normaliser_chemin_kozt(chemin);
   if (!reel) return Echec{std::string(TEXTE_CHEMIN_REFUSE)};
   const bool extension_permise = media ? extensions_permises(chemin, *reel, extension_media_unite)
@@ -228,6 +247,28 @@ Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view cont
           .value_or(false);
   if (!extension_permise || !dedans || est_adresse_contenu(chemin))
     return Echec{non_autorise("écriture non autorisée : ", chemin)};
+  return *reel;
+}
+
+}  // namespace
+
+Resultat<bool> copier_media(Etat& etat, std::string_view source, std::string_view cible) {
+  auto reel = cible_ecriture(etat, cible, true);
+  if (!reel) return Echec{reel.erreur()};
+  auto depuis = source_media(etat, source);
+  if (!depuis) return Echec{depuis.erreur()};
+  VerrouEcriture verrou(reel->native());
+  struct stat st;
+  if (::lstat(reel->c_str(), &st) == 0) return false;
+  if (auto d = creer_dossiers_sans_lien(reel->parent_path()); !d) return Echec{d.erreur()};
+  if (auto r = copier_atomique(verrou, *depuis, *reel); !r) return Echec{r.erreur()};
+  return true;
+}
+
+Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,
+                      bool media) {
+  auto reel = cible_ecriture(etat, chemin, media);
+  if (!reel) return Echec{reel.erreur()};
 
   // From the look at the target to the rename, no other writer of the file.
   VerrouEcriture verrou(reel->native());

@@ -94,6 +94,20 @@ bool verifier_chemin(Etat& etat, std::string_view chemin);
 // or the read error. The real file is read, reached through no link.
 Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin);
 
+// What `kozt_lire` may read: the real place of an exercise in play, of a
+// file the general allow-list holds, or of a medium below the folder of an
+// exercise in play; else "fichier non autorisé : {nom}".
+Resultat<std::filesystem::path> source_lisible(Etat& etat, std::string_view chemin);
+// The same for a medium only (a medium's extension as given and at its
+// real place).
+Resultat<std::filesystem::path> source_media(Etat& etat, std::string_view chemin);
+
+// `kozt_copier`: copies a medium that `source_media` accepts to a medium's
+// place strictly below an accepted unit folder (as `ecrire` writes a
+// medium), streamed, without holding it in memory; false when a medium is
+// there already (left untouched).
+Resultat<bool> copier_media(Etat& etat, std::string_view source, std::string_view cible);
+
 // `kozt_ecrire`: writes a page (`media` false: htm, html) or a medium
 // (`media` true) strictly below an accepted unit folder, at the path's
 // normalised real place, its missing folders made one by one inside the

@@ -78,6 +78,25 @@ Reponse kozt_ecrire(Application& app, const ArgumentsKoztEcrire& a) {
 }
 QB_COMMANDE(kozt_ecrire, asynchrone);
 
+// kozt_copier {source, chemin}: copies a medium beside an exercise into an
+// accepted unit folder, natively (a unit's media never travel through the
+// page); false for a medium that was there already (left as it was).
+struct ArgumentsKoztCopier {
+  std::string source;
+  std::string chemin;
+  static constexpr auto champs() {
+    return std::tuple{champ("source", &ArgumentsKoztCopier::source),
+                      champ("chemin", &ArgumentsKoztCopier::chemin)};
+  }
+};
+
+Reponse kozt_copier(Application& app, const ArgumentsKoztCopier& a) {
+  auto r = kozt::copier_media(app.etat, a.source, a.chemin);
+  if (!r) return Echec{r.erreur()};
+  return reponse_drapeau(*r);
+}
+QB_COMMANDE(kozt_copier, asynchrone);
+
 // kozt_ouvrir_page {chemin}: opens a written page of an accepted unit
 // folder in the browser (a failure of the browser is not reported).
 Reponse kozt_ouvrir_page(Application& app, const ArgumentsChemin& a) {

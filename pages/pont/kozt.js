@@ -26,6 +26,14 @@ export function creerKozt({
     async ecrireOctets(chemin, octets) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(octets), media: true });
     },
+    // a medium copied natively, never through the page (false: one was
+    // there already, left untouched)
+    async copier(source, chemin) {
+      return invoquer('kozt_copier', { source, chemin });
+    },
+    // a unit package names its media by their files: they are streamed
+    // into the archive when it is written (kozt_ecrire_paquet)
+    paquetDiffere: true,
     integrerPlayer: (html) => integrer(html),
   };
 
@@ -123,7 +131,11 @@ export function creerKozt({
       const racine = await autoriserUnite(u);
       const opts = { simulation: !!o.simulation };
       if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
+      // the pages are made from the templates and the user's settings, of
+      // exercises read as XML
       await modelesPrets();
+      await lecteurPret();
+      await acces?.reglagesPrets?.();
       const r = await exiger(K(), 'creer')(u, racine, outilsKozt, opts);
       if (!opts.simulation) {
         const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
@@ -134,15 +146,38 @@ export function creerKozt({
       }
       return r;
     },
+    // A new folder beside the unit folder for its pages, and a title made
+    // safe as a file or folder name.
+    async dossierSuggere(unite) {
+      const u = avecChemin(unite);
+      return exiger(K(), 'dossierSuggere')(u, exiger(K(), 'racineDe')(u), outilsKozt);
+    },
+    async nomSur(texte) {
+      return exiger(K(), 'nomSur')(texte);
+    },
     async scorm(unite, version) {
       const u = avecChemin(unite);
       const racine = await autoriserUnite(u);
       await modelesPrets();
+      await lecteurPret();
+      await acces?.reglagesPrets?.();
       const r = await exiger(K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
       const cible = await invoquer('kozt_choisir_sortie', {
         defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),
       });
       if (!cible) return null;
+      if (Array.isArray(r.entrees)) {
+        const e = await invoquer('kozt_ecrire_paquet', {
+          chemin: cible,
+          entrees: r.entrees.map((x) => (x.source !== undefined ? { nom: x.nom, source: x.source } : { nom: x.nom, texte: x.donnees })),
+        });
+        // a medium that could no longer be opened is left out and said so
+        const echecs = Array.isArray(e?.echecs) ? e.echecs : [];
+        return {
+          nom: r.nom, chemin: e?.chemin ?? cible, medias: r.medias - echecs.length,
+          avertissements: [...r.avertissements, ...echecs.map((fichier) => ({ fichier, raison: 'media-introuvable' }))],
+        };
+      }
       const ecrit = await invoquer('ecrire_fichier', {
         chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
         filtre: 'zip', ext: 'zip', sous: false,

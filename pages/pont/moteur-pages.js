@@ -21,7 +21,8 @@
 //                  the registry's helpers for file names, file types, the audio
 //                  player and the native media records
 //   Kozt           the unit engine (modeleVide, lire, ecrire, lireJms, typeDe, ouvrir,
-//                  infos, contenuQbu, dossierCommun, racineDe; creer, scorm)
+//                  infos, contenuQbu, dossierCommun, racineDe; creer, scorm, dossierSuggere,
+//                  nomSur; masher, the generation of pages)
 //   Menu           the editors' menu bar (construireMenu, champActif)
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 //   Fiches         the editors' worksheet builders (charger(key): a tool's builder and its check)

@@ -13,6 +13,7 @@
 #include "dossier_test.hpp"
 #include "kozt/acces_kozt.hpp"
 #include "plateforme_factice.hpp"
+#include "export/zip.hpp"
 #include "socle/base64.hpp"
 
 namespace fs = std::filesystem;
@@ -368,6 +369,76 @@ TEST_F(Kozt, LienBasculeDansLeDossierDeLUnite) {
   bascule.join();
   EXPECT_EQ(contenu(dehors), avant);
   EXPECT_EQ(lire(dehors / "secret.mp3"), "secret");
+}
+
+TEST_F(Kozt, CopierDesMedias) {
+  // x.jqz is in play: the media below cours/a may be copied into the unit folder
+  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  accepter_unite();
+  ecrire(unite / "pages" / "sons" / "deja.mp3", "ancien");
+  ecrire(cours / "a" / "sons" / "gros.mp3", std::string(3 * 1024 * 1024 + 17, 'g'));
+  fs::create_symlink(dehors / "secret.mp3", cours / "a" / "sons" / "lien.mp3");
+  fs::create_directory_symlink(dehors, unite / "pages" / "vers-dehors");
+  const std::string s = (cours / "a" / "sons" / "profond" / "s.mp3").string();
+  const auto P = [&](const std::string& nom) { return (unite / "pages" / nom).string(); };
+  const auto copier = [&](const std::string& source, const std::string& chemin) {
+    return appeler("kozt_copier", {{"source", source}, {"chemin", chemin}});
+  };
+  EXPECT_EQ(copier(s, P("sons/profond/s.mp3")), VRAI);
+  EXPECT_EQ(copier(s, P("sons/profond/s.mp3")), FAUX);
+  EXPECT_EQ(copier(s, P("sons/deja.mp3")), FAUX);
+  EXPECT_EQ(copier((cours / "a" / "sons" / "gros.mp3").string(), P("gros.mp3")), VRAI);
+  EXPECT_EQ(copier((cours / "a" / "notes.txt").string(), P("n.mp3")), echec("fichier non autorisé : notes.txt"));
+  EXPECT_EQ(copier((cours / "a" / "x.jqz").string(), P("x.mp3")), echec("fichier non autorisé : x.jqz"));
+  EXPECT_EQ(copier((dehors / "secret.mp3").string(), P("secret.mp3")), echec("fichier non autorisé : secret.mp3"));
+  EXPECT_EQ(copier((cours / "a" / "sons" / "lien.mp3").string(), P("lien.mp3")), echec("fichier non autorisé : lien.mp3"));
+  EXPECT_EQ(copier(s, P("vers-dehors/s.mp3")), echec("écriture non autorisée : s.mp3"));
+  EXPECT_EQ(copier(s, P("s.htm")), echec("écriture non autorisée : s.htm"));
+  EXPECT_EQ(copier(s, (dehors / "s.mp3").string()), echec("écriture non autorisée : s.mp3"));
+  EXPECT_EQ(lire(unite / "pages" / "sons" / "profond" / "s.mp3"), "son");
+  EXPECT_EQ(lire(unite / "pages" / "sons" / "deja.mp3"), "ancien");
+  EXPECT_EQ(lire(unite / "pages" / "gros.mp3"), lire(cours / "a" / "sons" / "gros.mp3"));
+  EXPECT_EQ(contenu(dehors), (std::vector<std::string>{"secret.mp3"}));
+}
+
+TEST_F(Kozt, PaquetEcritEnFlux) {
+  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  const std::string zip = (unite / "u.zip").string();
+  const json entrees = json::array({
+      {{"nom", "imsmanifest.xml"}, {"texte", "<manifest/>"}},
+      {{"nom", "a.htm"}, {"texte", "<p>été</p>"}},
+      {{"nom", "sons/s.mp3"}, {"source", (cours / "a" / "sons" / "profond" / "s.mp3").string()}},
+      {{"nom", "secret.mp3"}, {"source", (dehors / "secret.mp3").string()}},
+  });
+  // a path the user never chose in the save dialog is refused
+  EXPECT_EQ(appeler("kozt_ecrire_paquet", {{"chemin", zip}, {"entrees", entrees}}),
+            echec("écriture non autorisée : u.zip"));
+  EXPECT_FALSE(fs::exists(zip));
+  autoriser_chemin(a.etat, zip);
+  const auto r = appeler("kozt_ecrire_paquet", {{"chemin", zip}, {"entrees", entrees}});
+  ASSERT_TRUE(r.succes) << r.texte;
+  EXPECT_EQ(json::parse(r.texte),
+            (json{{"chemin", zip}, {"echecs", {(dehors / "secret.mp3").string()}}}));
+  // the same bytes as the archive written in memory from the same entries
+  const std::string page = "<p>été</p>";
+  const std::string manifeste = "<manifest/>";
+  const std::string son = "son";
+  const auto s = [](const std::string& t) {
+    return std::span(reinterpret_cast<const unsigned char*>(t.data()), t.size());
+  };
+  const std::vector<EntreeZip> attendu{{"imsmanifest.xml", s(manifeste)}, {"a.htm", s(page)},
+                                       {"sons/s.mp3", s(son)}};
+  const auto octets = fabriquer_zip(attendu);
+  ASSERT_TRUE(octets);
+  EXPECT_EQ(lire(zip), std::string(octets->begin(), octets->end()));
+  // a name that would climb out of the archive's folder stops before writing
+  for (const std::string nom : {"../a.htm", "/a.htm", "a/./b.htm", "a\\b.htm", "c:a.htm", ""}) {
+    EXPECT_EQ(appeler("kozt_ecrire_paquet",
+                      {{"chemin", zip}, {"entrees", json::array({{{"nom", nom}, {"texte", "x"}}})}}),
+              echec("nom refusé dans le package SCORM : " + nom))
+        << nom;
+  }
+  EXPECT_EQ(lire(zip), std::string(octets->begin(), octets->end()));
 }
 
 TEST(KoztNoms, DossierPropose) {

@@ -284,6 +284,49 @@ export function creerNatifA(config) {
     if (!kozt.dossiers.includes(d)) kozt.dossiers.push(d);
   };
 
+  // a medium the guard lets out: chosen, or below the folder of an exercise in play
+  const koztSourceMedia = (c) => {
+    const n = koztNormaliser(c);
+    const permis = KOZT_MEDIAS.includes(extension(c)) && (autorise(c)
+      || (n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d))));
+    if (!permis) throw `fichier non autorisé : ${nomDe(c)}`;
+    return n ?? c;
+  };
+  const koztCible = (c, media) => {
+    const n = koztNormaliser(c);
+    if (n === null) throw 'chemin refusé';
+    const ext = extension(c);
+    const permise = media ? KOZT_MEDIAS.includes(ext) : ['htm', 'html'].includes(ext);
+    if (!permise || !kozt.unites.some((d) => d !== n && koztSous(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
+    return n;
+  };
+  // The stored ZIP archive of the program (entries [{nom, octets}], dated
+  // 1980-01-01, names in UTF-8), as a binary string.
+  const zipStocke = (entrees) => {
+    const crc = (o) => {
+      let c = 0xffffffff;
+      for (const x of o) {
+        c ^= x;
+        for (let k = 0; k < 8; k++) c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
+      }
+      return (c ^ 0xffffffff) >>> 0;
+    };
+    const m16 = (v) => String.fromCharCode(v & 0xff, (v >>> 8) & 0xff);
+    const m32 = (v) => m16(v & 0xffff) + m16(v >>> 16);
+    const bin = (o) => { let t = ''; for (const x of o) t += String.fromCharCode(x); return t; };
+    let locaux = '';
+    let central = '';
+    for (const { nom, octets } of entrees) {
+      const n = new TextEncoder().encode(nom);
+      const communs = m16(20) + m16(0x0800) + m16(0) + m16(0) + m16(33) + m32(crc(octets)) + m32(octets.length) + m32(octets.length) + m16(n.length) + m16(0);
+      central += m32(0x02014b50) + m16(20) + communs + m16(0) + m16(0) + m16(0) + m32(0) + m32(locaux.length) + bin(n);
+      locaux += m32(0x04034b50) + communs + bin(n) + bin(octets);
+    }
+    return locaux + central + m32(0x06054b50) + m16(0) + m16(0) + m16(entrees.length) + m16(entrees.length)
+      + m32(central.length) + m32(locaux.length) + m16(0);
+  };
+  const octetsB64 = (b64) => Uint8Array.from(atob(b64), (c) => c.charCodeAt(0));
+
   const parDefaut = {
     lire_base64: (x) => lire(x.chemin),
     exo_existe: (x) => {
@@ -504,6 +547,40 @@ export function creerNatifA(config) {
       if (refus) throw refus;
       etat.fichiers[n] = x.contenuB64;
       return true;
+    },
+    kozt_copier: (x) => {
+      const n = koztCible(String(x.chemin), true);
+      const source = koztSourceMedia(String(x.source));
+      if (present(n)) return false;
+      if (!present(source)) throw introuvable(source);
+      ecrireFichier(n, etat.fichiers[source]);
+      return true;
+    },
+    kozt_ecrire_paquet: (x) => {
+      const c = String(x.chemin);
+      if (!autorise(c) || extension(c) !== 'zip') throw `écriture non autorisée : ${nomDe(c)}`;
+      const entrees = [];
+      const echecs = [];
+      for (const e of x.entrees) {
+        const sur = e.nom !== '' && !e.nom.startsWith('/') && !/[\\:\u0000-\u001f]/.test(e.nom)
+          && e.nom.split('/').every((m) => m !== '' && m !== '.' && m !== '..');
+        if (!sur || (e.texte !== undefined) === (e.source !== undefined)) throw `nom refusé dans le package SCORM : ${e.nom}`;
+        if (e.texte !== undefined) {
+          entrees.push({ nom: e.nom, octets: new TextEncoder().encode(e.texte) });
+          continue;
+        }
+        let source;
+        try {
+          source = koztSourceMedia(e.source);
+        } catch {
+          echecs.push(e.source);
+          continue;
+        }
+        if (!present(source)) echecs.push(e.source);
+        else entrees.push({ nom: e.nom, octets: octetsB64(etat.fichiers[source]) });
+      }
+      ecrireFichier(c, btoa(zipStocke(entrees)));
+      return { chemin: c, echecs };
     },
     kozt_autoriser: (x) => {
       const racine = String(x.racine);

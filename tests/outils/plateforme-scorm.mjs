@@ -81,11 +81,14 @@ window.${globale}.loadFromFlattenedJSON(${JSON.stringify(initiales)});
 
 /**
  * Opens the package in the platform. options.horloge: install Playwright's
- * clock (running) so that the test can move the page's time.
+ * clock (running) so that the test can move the page's time;
+ * options.lancement: the page to launch, for a package of several (its
+ * first by default).
  */
-export async function ouvrirPaquet(nav, zip, { horloge = true } = {}) {
+export async function ouvrirPaquet(nav, zip, { horloge = true, lancement = null } = {}) {
   const { dossier, noms } = deballer(zip);
-  const manifeste = lireManifeste(readFileSync(join(dossier, 'imsmanifest.xml'), 'utf8'));
+  const lu = lireManifeste(readFileSync(join(dossier, 'imsmanifest.xml'), 'utf8'));
+  const manifeste = lancement ? { ...lu, lancement } : lu;
   const commits = [];
   const attentes = [];
   const serveur = await servir({ '/paquet/': dossier, '/scorm-again/': 'node_modules/scorm-again/dist' }, {

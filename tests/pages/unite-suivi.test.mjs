@@ -235,3 +235,22 @@ test('remise à zéro par l’enseignant : seulement avec le bon code', async ()
     }, [faux, bon]);
   }
 });
+
+test('envoi : seulement vers une adresse web ; une autre est un échec, sans requête', async () => {
+  for (const [nom, adresse] of [['js', 'javascript:window.Pris=1'], ['fichier', 'file:///etc/passwd'], ['relative', '/resultats']]) {
+    const url = publierUnite(`envoi-${nom}`, { envoi: true, url: adresse });
+    const avant = env.srv.envois.length;
+    await avecEleve(async ({ page, ouvrir }) => {
+      await ouvrir(url('a.htm'));
+      await page.evaluate(() => SendResults(100));
+      await ouvrir(url('sous/b.htm'));
+      await page.evaluate(() => SendResults(100));
+      const cle = `Quillamberton.unite:${url('index.htm')}`;
+      await page.waitForFunction((k) => JSON.parse(localStorage.getItem(k))._envoi?.ok === false, cle);
+      await ouvrir(url('index.htm'));
+      assert.equal(await page.locator('.MasherEnvoiEtat').textContent(), `✘ ${TEXTES.nonEnvoye}`);
+      assert.equal(await page.evaluate(() => window.Pris), undefined);
+    }, ['Alice']);
+    assert.equal(env.srv.envois.length, avant, nom);
+  }
+});

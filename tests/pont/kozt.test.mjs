@@ -147,6 +147,30 @@ test('creer : dossier de sortie, médias en octets, échec d’ouverture du somm
   assert.deepEqual(r.appels[3][1], { chemin: '/sortie/images/a.png', contenuB64: 'AQID', media: true });
 });
 
+test('scorm en flux : textes et fichiers des médias à kozt_ecrire_paquet, médias perdus en route signalés', async () => {
+  const r = await scenario(`
+    return hp.kozt.scorm({ titre: 'flux', exercices: [{ fichier: '/u/a.jqz' }] }, '2004');`,
+  { dialogues: ['/u/flux.zip'], reponses: { kozt_autoriser: true, kozt_ecrire_paquet: { chemin: '/u/flux.zip', echecs: ['/u/s/b.mp3'] } } });
+  assert.equal(r.rejet, undefined);
+  assert.deepEqual(r.resultat, {
+    nom: 'flux.zip', chemin: '/u/flux.zip', medias: 1,
+    avertissements: ['a', { fichier: '/u/s/b.mp3', raison: 'media-introuvable' }],
+  });
+  assert.deepEqual(r.appels.map((a) => a[0]), ['kozt_autoriser', 'kozt_choisir_sortie', 'kozt_ecrire_paquet']);
+  assert.deepEqual(r.appels[2][1], { chemin: '/u/flux.zip', entrees: [
+    { nom: 'imsmanifest.xml', texte: '<m/>' }, { nom: 'p.htm', texte: '<p>é</p>' },
+    { nom: 's/a.mp3', source: '/u/s/a.mp3' }, { nom: 's/b.mp3', source: '/u/s/b.mp3' }] });
+});
+
+test('dossierSuggere et nomSur passent au service de l’unité', async () => {
+  const r = await scenario(`
+    return [await hp.kozt.dossierSuggere({ titre: 'x', exercices: [{ fichier: '/t/u/a.jqz' }] }), await hp.kozt.nomSur(' a/b ')];`,
+  { fichiers: { '/t/u (pages)/index.htm': 'x' } });
+  assert.equal(r.rejet, undefined);
+  assert.deepEqual(r.resultat, ['/t/u (pages) 2', 'a b']);
+  assert.deepEqual(r.appels.map((a) => a[0]), ['kozt_verifier']);
+});
+
 test('creer et scorm rejettent quand le dossier de l’unité est refusé', async () => {
   const r = await scenario(`
     const u = { titre: 'x', exercices: [{ fichier: '/u/a.jqz' }] };

@@ -4,6 +4,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { writeFileSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { preparer } from './commun.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
@@ -153,5 +154,44 @@ test('une unité du Masher déplacée avec ses exercices s’ouvre sur le vrai r
     assert.match(ecrit, /^<!-- variante: qbu -->\n/);
     assert.deepEqual(JSON.parse(ecrit.slice(ecrit.indexOf('{'))).exercices, [{ fichier: 'verbes/present.jqz', titre: '' }]);
     assert.deepEqual(r.relu, [join(cle, 'verbes', 'present.jqz')]);
+  });
+});
+
+test('hp.kozt dans une page : une unité ouverte, simulée, créée dans un nouveau dossier avec son média, puis empaquetée en flux', { skip: absent }, async () => {
+  await avecEssai(env.reelle, async (page, essai) => {
+    const cours = join(essai.dossier, 'tmp', 'cours');
+    mkdirSync(join(cours, 'sounds'), { recursive: true });
+    mkdirSync(join(cours, 'd'), { recursive: true });
+    const corpus = (nom) => readFileSync(new URL(`../corpus/pages/${nom}`, import.meta.url));
+    writeFileSync(join(cours, 'ecoute.jqz'), corpus('quiz-ecoute.jqz'));
+    writeFileSync(join(cours, 'sounds', 'ecoute.wav'), 'RIFF son');
+    writeFileSync(join(cours, 'd', 'b.jqz'), corpus('quiz.jqz'));
+    writeFileSync(join(cours, 'index.htm'), 'ancien sommaire');
+    const qbu = join(cours, 'unite.qbu');
+    writeFileSync(qbu, '<!-- variante: qbu -->\n{"titre": "Verbes", "exercices": [{"fichier": "ecoute.jqz", "titre": "Écoute"}, {"fichier": "d/b.jqz", "titre": ""}]}\n');
+    const sorties = join(essai.dossier, 'tmp', 'sorties');
+    mkdirSync(sorties);
+    const zip = join(cours, 'Verbes.zip');
+    for (const reponse of [qbu, sorties, zip]) essai.dialogue(reponse);
+    const r = await page.evaluate(async () => {
+      const o = await hp.kozt.ouvrir();
+      const simulation = await hp.kozt.creer(o.unite, { simulation: true });
+      const dossier = await hp.kozt.choisirDossier(simulation.dossierSuggere);
+      const cree = await hp.kozt.creer(o.unite, { dossierSortie: dossier });
+      const paquet = await hp.kozt.scorm(o.unite, '1.2');
+      return { simulation, dossier, cree, paquet };
+    });
+    assert.deepEqual(r.simulation.ecraseront, [join(cours, 'index.htm')]);
+    assert.equal(r.simulation.dossierSuggere, join(essai.dossier, 'tmp', 'Verbes (pages)'));
+    assert.equal(r.dossier, join(sorties, 'Verbes (pages)'));
+    assert.deepEqual(r.cree, {
+      ecrits: ['ecoute.htm', 'd/b.htm', 'index.htm'].map((n) => join(r.dossier, n)), ecrases: [], medias: 1, avertissements: [],
+    });
+    assert.equal(readFileSync(join(r.dossier, 'sounds', 'ecoute.wav'), 'utf8'), 'RIFF son');
+    assert.match(readFileSync(join(r.dossier, 'd', 'b.htm'), 'utf8'), /var QBU = \{"pages":\[\{"page":"ecoute.htm","titre":"Écoute"\}/);
+    assert.equal(readFileSync(join(cours, 'index.htm'), 'utf8'), 'ancien sommaire');
+    assert.deepEqual(r.paquet, { nom: 'Verbes.zip', chemin: zip, medias: 1, avertissements: [] });
+    const noms = spawnSync('/usr/bin/python3', ['-c', 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; print(",".join(z.namelist()))', zip], { encoding: 'utf8' });
+    assert.equal(noms.stdout.trim(), 'imsmanifest.xml,ecoute.htm,d/b.htm,sounds/ecoute.wav', noms.stderr);
   });
 });

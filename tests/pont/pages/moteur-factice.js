@@ -126,8 +126,22 @@ export function creerMoteurFactice() {
     },
     async scorm(u, racine, outils, version) {
       journal.push(['scorm', racine, version]);
+      // an access that streams packages gets the entries, media by their files
+      if (outils.paquetDiffere === true && u.titre === 'flux') {
+        return {
+          nom: 'flux.zip', donnees: null, medias: 2, avertissements: ['a'],
+          entrees: [{ nom: 'imsmanifest.xml', donnees: '<m/>' }, { nom: 'p.htm', donnees: '<p>é</p>' },
+            { nom: 's/a.mp3', source: `${racine}/s/a.mp3` }, { nom: 's/b.mp3', source: `${racine}/s/b.mp3` }],
+        };
+      }
       return { nom: 'unite', donnees: new Uint8Array([80, 75, version === '2004' ? 4 : 1]), medias: 2, avertissements: ['a'] };
     },
+    async dossierSuggere(u, racine, outils) {
+      journal.push(['dossierSuggere', racine]);
+      const c = `${racine} (pages)`;
+      return (await outils.verifier(null, [c]))[c] ? `${c} 2` : c;
+    },
+    nomSur: (t) => String(t).replace(/[/:]/g, ' ').trim(),
   };
   const Maj = {
     FICHIER_VERSION: 'http://127.0.0.1:1/version.json',
