@@ -24,14 +24,14 @@ const tous = (html, re) => [...html.matchAll(re)];
 
 // What must be the same in every language: headings with their anchors,
 // tables with their row counts, figures and their pictures (the language's
-// screenshot folder written as images-*), boxes, links.
+// screenshot folder read as the French page's images/), boxes, links.
 function structure(html) {
   const corps = html.slice(html.indexOf('<body'));
   return {
     titres: tous(corps, /<h([1-4])(?: id="([^"]*)")?>/g).map((m) => `h${m[1]}#${m[2] ?? ''}`),
     tableaux: tous(corps, /<table[^>]*>([\s\S]*?)<\/table>/g).map((m) => tous(m[1], /<tr/g).length),
     figures: tous(corps, /<figure[^>]*>/g).map((m) => m[0]),
-    images: tous(corps, /<img src="([^"]*)"/g).map((m) => m[1].replace(/^images-[a-z]{2}\//, 'images-*/')),
+    images: tous(corps, /<img src="([^"]*)"/g).map((m) => m[1].replace(/^images-[a-z]{2}\//, 'images/')),
     galeries: tous(corps, /class="galerie"/g).length,
     astuces: tous(corps, /class="astuce"/g).length,
     avertissements: tous(corps, /class="attention"/g).length,
