@@ -65,6 +65,7 @@ export const AJOUTS_DEFAUT = Object.freeze({
     'finish-caption': 'Finish',
     'solution-caption': 'Solution',
     'finish-warning': 'The exercise is not finished: what is missing will count 0. Click again to finish.',
+    'memory-card-face-down': 'Card [n], face down',
   },
   jcross: {
     'include-finish': '1',

@@ -6,6 +6,7 @@ import { fsVirtuel } from './fs-virtuel.mjs';
 import { VERSION_PROGRAMME } from './version.mjs';
 import { echapperAttribut, adresseSure } from './attributs.mjs';
 import { canauxCouleur, valeurStyle } from './valeurs-style.mjs';
+import { langueDesTextes } from './langues.mjs';
 
 export const DOSSIER_HP7 = '/moteur/templates-hp7';
 
@@ -494,6 +495,10 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
     JSTimer: lire(dossiers, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
     DublinCoreMetadata: '',
     PlainTitle: titreTexte(titre),
+    // The language the student texts are in, for the page's lang (screen
+    // readers pick their voice by it); English, the defaults' language, when
+    // the texts are the teacher's own words.
+    Langue: langueDesTextes(modele.g || {}) || 'en',
     FullVersionInfo: VERSION_PAGES,
     ExerciseTitle: titreHtml(titre),
     ExerciseSubtitle: titreHtml(sousTitre),

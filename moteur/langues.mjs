@@ -79,6 +79,14 @@ export function consigneRemplacable(valeur, defauts) {
 // By language code, then section: the texts added to the settings files' own.
 export const TEXTES_AJOUTES = textesAjoutes();
 
+// An added text in the language of a model's student texts (English when
+// that language has none of its own): for a page made from a file saved
+// before the text existed.
+export function texteAjoute(modele, section, cle) {
+  const langue = langueDesTextes(modele?.g || {});
+  return TEXTES_AJOUTES[langue]?.[section]?.[cle] ?? TEXTES_AJOUTES.en[section]?.[cle] ?? '';
+}
+
 // QLine's texts by language (the timeline section of TEXTES_AJOUTES).
 export const TEXTES_QLINE = geler(Object.fromEntries(Object.entries(TEXTES_AJOUTES)
   .filter(([, sections]) => sections.jtl).map(([code, sections]) => [code, sections.jtl])));

@@ -133,8 +133,8 @@ export function envoyerScore(fenetre, url, champs) {
 }
 
 export const STYLE = `
-#oral-app{--fond:#f3f2ef;--carte:#fff;--texte:#1e1d1b;--pale:#6c6a66;--bord:#e3dfd8;--accent:#d8622f;--ok:#2f8f4e;--ko:#c0392b}
-@media (prefers-color-scheme: dark){#oral-app{--fond:#111827;--carte:#1f2937;--texte:#e5e7eb;--pale:#9ca3af;--bord:#374151;--accent:#e6773f;--ok:#4ade80;--ko:#f87171}}
+#oral-app{--fond:#f3f2ef;--carte:#fff;--texte:#1e1d1b;--pale:#6c6a66;--bord:#e3dfd8;--accent:#b7491a;--ok:#237a3f;--ko:#c0392b;--sur-accent:#fff}
+@media (prefers-color-scheme: dark){#oral-app{--fond:#111827;--carte:#1f2937;--texte:#e5e7eb;--pale:#9ca3af;--bord:#374151;--accent:#e6773f;--ok:#4ade80;--ko:#f87171;--sur-accent:#111827}}
 html,body{margin:0}
 body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto,sans-serif}
 @media (prefers-color-scheme: dark){body{background:#111827}}
@@ -146,8 +146,8 @@ body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto
 #oral-app .rang{display:flex;flex-wrap:wrap;gap:8px;justify-content:center}
 #oral-app button{font:inherit;border-radius:999px;border:1px solid var(--bord);background:var(--carte);color:var(--texte);padding:.45em 1.1em;cursor:pointer}
 #oral-app button:disabled{opacity:.5;cursor:default}
-#oral-app button.primaire{background:var(--accent);border-color:var(--accent);color:#fff;font-weight:600}
-#oral-app button.enreg{background:var(--ko);border-color:var(--ko);color:#fff;animation:o-pouls 1s infinite}
+#oral-app button.primaire{background:var(--accent);border-color:var(--accent);color:var(--sur-accent);font-weight:600}
+#oral-app button.enreg{background:var(--ko);border-color:var(--ko);color:var(--sur-accent);animation:o-pouls 1s infinite}
 @media (prefers-reduced-motion: reduce){#oral-app button.enreg{animation:none}}
 @keyframes o-pouls{50%{opacity:.7}}
 #oral-app .ok{color:var(--ok);font-weight:700}

@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
-import { OUTILS_CATALOGUE } from '../moteur/catalogue.mjs';
+import { CATALOGUE } from '../moteur/catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
 import { scriptsOraux, fichiersRuntime } from '../oral/scripts.mjs';
@@ -43,13 +43,14 @@ export const PAQUETS = [
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
 ];
 
-// The editors: one module per tool of the catalogue, its page's script
-// (pages/editeurs/<key>/page.js, which starts the editor with the tool's
-// descriptor), named after its page (editeur-<key>.js, imported by the
-// page's one-line module script). What the tools share (the icons, the
-// shell, the Insert commands, the core and its services) is split into
-// modules of their own, fetched once whichever editor comes first.
-export function modulesEditeurs(outils = OUTILS_CATALOGUE) {
+// The editors: one module per type of the catalogue, its page's script
+// (pages/editeurs/<key>/page.js, which starts the tool's editor with its
+// descriptor, or the unit window), named after its page (editeur-<key>.js,
+// imported by the page's one-line module script). What they share (the
+// icons, the shell, the Insert commands, the core and its services) is
+// split into modules of their own, fetched once whichever editor comes
+// first.
+export function modulesEditeurs(outils = CATALOGUE.types) {
   return outils.map((t) => ({
     nom: t.page.replace(/\.html$/, ''),
     entree: join('pages', 'editeurs', t.cle, 'page.js'),

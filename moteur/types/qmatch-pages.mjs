@@ -5,7 +5,7 @@ import {
   lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
   jsonScript, echapperIsoles, titreHtml, titreTexte, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../gabarits.mjs';
-import { sousTitreFormat, langueDesTextes } from '../langues.mjs';
+import { sousTitreFormat, langueDesTextes, texteAjoute } from '../langues.mjs';
 import { htmlUnescape } from '../encodages.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
 
@@ -176,12 +176,13 @@ function genererMemoire(modele, dossier) {
   const valeurs = {
     ...cadre.valeurs,
     CheckCaption: cle(jm, 'solution-caption') || 'Solution',
+    CardFaceDown: cle(jm, 'memory-card-face-down') || texteAjoute(modele, 'jmatch', 'memory-card-face-down'),
     GuessCorrect: cle(jm, 'guess-correct'),
     GuessIncorrect: cle(jm, 'guess-incorrect'),
   };
   let squelette = lire(dossiers, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
   squelette = protegerScripts(squelette, valeurs,
-    ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption']);
+    ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption', 'CardFaceDown']);
   const page = resoudre(squelette, cadre.drapeaux, valeurs);
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }

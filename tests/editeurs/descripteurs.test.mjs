@@ -51,7 +51,8 @@ test('chaque outil du catalogue a son descripteur : son entrée du catalogue et 
 
 test('le dossier de chaque outil : module de page, page de balisage, fiche papier pour ceux qui impriment', async () => {
   const modules = modulesEditeurs();
-  assert.deepEqual(modules.map((m) => m.nom), OUTILS_CATALOGUE.map((t) => t.page.replace(/\.html$/, '')));
+  // the tools' editors, and the unit window's module
+  assert.deepEqual(modules.map((m) => m.nom), CATALOGUE.types.map((t) => t.page.replace(/\.html$/, '')));
   for (const t of OUTILS_CATALOGUE) {
     const dossier = join(racine, 'pages', 'editeurs', t.cle);
     const module = readFileSync(join(dossier, 'page.js'), 'utf8');
@@ -66,10 +67,12 @@ test('le dossier de chaque outil : module de page, page de balisage, fiche papie
     if (t.papier) assert.equal(typeof fiche.printVersions, 'function', t.cle);
     else assert.equal(fiche, null, t.cle);
   }
-  // no folder of a tool the catalogue does not know (fiches, noyau... are the shared parts)
+  // no folder of a type the catalogue does not know (fiches, noyau... are the shared parts; kozt is the unit window's)
   const partages = ['coque', 'configurer', 'ecoute', 'fiches', 'ia', 'inserer', 'menu', 'noyau', 'services'];
   const dossiers = readdirSync(join(racine, 'pages', 'editeurs'), { withFileTypes: true }).filter((e) => e.isDirectory()).map((e) => e.name);
-  assert.deepEqual(dossiers.filter((d) => !partages.includes(d)).sort(), OUTILS_CATALOGUE.map((t) => t.cle).sort());
+  assert.deepEqual(dossiers.filter((d) => !partages.includes(d)).sort(), CATALOGUE.types.map((t) => t.cle).sort());
+  // the unit window's page: markup, and its module's one-line import
+  assert.deepEqual(scriptsEnLigne(readFileSync(join(racine, 'pages', 'editeur-kozt.html'), 'utf8')), ["import './editeur-kozt.js';"]);
   assert.deepEqual(CATALOGUE.types.filter((t) => t.genre !== 'outil').map((t) => t.cle), ['kozt']);
 });
 

@@ -55,7 +55,7 @@ test('réglages d’un nouvel exercice sans fichier utilisateur', () => {
   assert.equal(jm['finish-caption'], 'Finish');
   assert.equal(jm['guess-incorrect'], 'Sorry! Try again. ');
   assert.equal(jm['next-ex-url'], '');
-  assert.deepEqual(Object.keys(jm).slice(0, 4), Object.keys(AJOUTS_DEFAUT.jmatch));
+  assert.deepEqual(Object.keys(jm).slice(0, Object.keys(AJOUTS_DEFAUT.jmatch).length), Object.keys(AJOUTS_DEFAUT.jmatch));
   const g = D.modeleGlobalDefaut();
   for (const k of ['include-back', 'include-contents', 'include-next-ex']) assert.equal(g[k], '0', k);
   for (const k of ['user-string-1', 'user-string-2', 'user-string-3', 'header-code']) assert.equal(g[k], '', k);

@@ -141,6 +141,25 @@ describe('the memory page', () => {
   });
 });
 
+describe('the page says which language its student texts are in', () => {
+  // Screen readers choose their voice by the page's lang.
+  const lang = (html) => /<html lang="([^"]*)">/.exec(html)?.[1];
+  test('every form on the shared frame and the memory game: the texts\' language, English for the teacher\'s own words', () => {
+    for (const nom of ['quiz.jqz', 'trous.jcl', 'fia.jcl', 'liste.jmt', 'jmem.jmt', 'jmm.jmt', 'qcross-standard.jcw', 'qmix-standard.jmx', 'qline-exercice.jtl']) {
+      const section = nom.endsWith('.jqz') ? 'jquiz' : nom.endsWith('.jcl') ? 'jcloze' : nom.endsWith('.jcw') ? 'jcross' : nom.endsWith('.jmx') ? 'jmix' : nom.endsWith('.jtl') ? 'jtl' : 'jmatch';
+      for (const code of ['fr', 'pt-BR', 'de']) assert.equal(lang(pageDe(nom, { g: textesEleves(code, section).g })), code, `${nom} ${code}`);
+      assert.equal(lang(pageDe(nom, { g: { 'ok-caption': 'Vas-y', 'check-caption': 'Regarde' } })), 'en', nom);
+    }
+  });
+
+  test('a face-down memory card is named by its place, in the page\'s language', () => {
+    const t = textesEleves('fr', 'jmatch');
+    const fr = pageDe('jmem.jmt', { g: t.g, section: t.sec });
+    assert.match(fr, /var CardFaceDown = 'Carte \[n\], face cachée';/);
+    assert.match(pageDe('jmem.jmt'), /var CardFaceDown = 'Card \[n\], face down';/);
+  });
+});
+
 describe('the light/dark button speaks the page\'s language', () => {
   test('the language of the settings texts, English when they are the teacher\'s own', () => {
     const vide = TYPES.jmatch.modeleVide();

@@ -132,7 +132,7 @@ describe('crossword page', () => {
     assert.match(page, /<td id="Clue_D_2" class="Clue">A bird of prey<\/td>/);
     assert.match(page, /var CaseSensitive = true;/);
     // The entry form's placeholders are the page's own.
-    assert.match(page, /id="\[strBoxId\]" size="\[strEditSize\]" maxlength="\[strMaxLength\]"/);
+    assert.match(page, /id="\[strBoxId\]" aria-labelledby="\[strBoxId\]_N \[strBoxId\]_C" size="\[strEditSize\]" maxlength="\[strMaxLength\]"/);
     assert.doesNotMatch(page.replace('Woof [strPlainTitle]', '').replace(/\[str(ClueNum|Clue|BoxId|EditSize|MaxLength|Params)\]/g, ''), /\[(?:str|incl|bool)[A-Za-z]|\[V7|\[ShowHideClueList\]/);
     assert.match(page, /<table id="Clues"><tr>/);
     m.jw['include-clue-list'] = '0';

@@ -13,6 +13,7 @@ import { TYPES } from '../../moteur/registre.mjs';
 import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { demarrerServeur } from '../outils/page-eleve.mjs';
 import { MOTEUR_FACTICE } from './outils-oral.mjs';
+import { fautesAccessibilite } from '../outils/accessibilite.mjs';
 
 function pageQspeak(items, jsk = {}, plus = {}) {
   const m = TYPES.jspeak.modeleVide();
@@ -80,7 +81,14 @@ describe('the QSpeak student page', () => {
     await avecExercice(['I get up at seven'], { instructions: 'Say <i>it</i>' }, async ({ page, essai }) => {
       assert.equal(await page.textContent('h1'), 'Repeat <b>me</b>');
       assert.equal(await page.textContent('.cons'), 'Say <i>it</i>');
+      // No serious accessibility fault (axe), before an attempt and after one, light and dark.
+      const acces = [['before', await fautesAccessibilite(page)]];
       let r = await essai('I get up at <b>x</b>');
+      for (const schema of ['light', 'dark']) {
+        await page.emulateMedia({ colorScheme: schema });
+        acces.push([`after, ${schema}`, await fautesAccessibilite(page)]);
+      }
+      assert.deepEqual(acces.filter(([, f]) => f.length), []);
       assert.equal(r.verdict, '🙂 Almost! Try again.');
       assert.equal(r.entendu, 'I heard: « I get up at <b>x</b> »');
       assert.equal(r.phrase, '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ko">seven</span>');

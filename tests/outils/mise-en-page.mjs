@@ -1,5 +1,6 @@
 // The layout matrix of the student pages: every page form, in every look,
-// at a phone's and a desktop's width, light and dark, with awkward content.
+// at a phone's and a desktop's width, light and dark, with awkward content;
+// in the default look, no serious accessibility fault either (axe).
 // A form is one row: how its page is generated (page(look) gives the HTML,
 // or a promise of it), whether it has set itself up once its start-up
 // timers have run (pret), what a student does on it (jouer), which of its
@@ -19,10 +20,15 @@ import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
 import { figerHorloge } from './navigateur.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
+import { garderMinuteurs, fautesAccessibilite } from './accessibilite.mjs';
 
 export const LOOKS_MATRICE = Object.keys(LOOKS);
 export const LARGEURS = [390, 1000];
 export const MODES = ['light', 'dark'];
+
+// The look a new exercise gets: its pages are also held to the accessibility
+// rules (axe), before playing and after, at each width, light and dark.
+export const LOOK_PAR_DEFAUT = 'tuiles';
 
 // Below this contrast ratio a text counts as drawn in its background's colour.
 export const CONTRASTE_MIN = 2;
@@ -355,6 +361,7 @@ async function preparerMatrice(lignes) {
     async verifier(t, forme) {
       const ligne = lignes[forme];
       const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
+      await contexte.addInitScript(garderMinuteurs);
       // Registered before the page's own listeners, so called before them.
       await contexte.addInitScript(() => {
         const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
@@ -386,7 +393,9 @@ async function preparerMatrice(lignes) {
               await page.clock.runFor(400);
               assert.equal(await ligne.pret(page), true, 'the page has set itself up');
               const vues = [];
+              const acces = look === LOOK_PAR_DEFAUT ? [] : null;
               vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
+              acces?.push([`${LARGEURS[0]} light, before playing`, await fautesAccessibilite(page)]);
               // The student plays with the whole page in view (no scrolling during a drag).
               const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
               await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
@@ -399,9 +408,11 @@ async function preparerMatrice(lignes) {
                 for (const schema of MODES) {
                   await mode(page, schema);
                   vues.push([`${largeur} ${schema}`, await fautes(page, ligne)]);
+                  acces?.push([`${largeur} ${schema}, after playing`, await fautesAccessibilite(page)]);
                 }
               }
               assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
+              if (acces) assert.deepEqual(acces.filter(([, f]) => f.length), [], `${forme}: accessibility faults`);
               assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
               assert.deepEqual(erreurs, []);
             } catch (e) {

@@ -1,0 +1,141 @@
+// The keyboard after a feedback box: whatever opened it (Check, Finish, a
+// word found, a card moved), the focus comes back to that control when the
+// box is closed with Enter, or, when the answer took the control away or
+// hid it, to the nearest of its containers still shown: never to the top of
+// the page. Every page form, in its default look, one page load each.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { FORMES_MISE_EN_PAGE, LOOK_PAR_DEFAUT, glisserVers } from '../outils/mise-en-page.mjs';
+import { LIGNES_OUTILS, RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
+import { FORMES_QUESTIONS } from '../outils/mise-en-page-questions.mjs';
+import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
+import { figerHorloge } from '../outils/navigateur.mjs';
+import { imagePng } from '../outils/pages-qmatch.mjs';
+
+const LIGNES = { ...FORMES_MISE_EN_PAGE, ...LIGNES_OUTILS, ...FORMES_QUESTIONS };
+
+// What a student presses with the keyboard alone on a form, before Check and
+// Finish (which every form is tried with): a control that its own answer
+// takes out of the page (a mistake found becomes its correction).
+const MOT_FAUTIF = 'span[id^="GapSpan"] > span.GapSpan[role="button"]';
+const GESTES = {
+  'fia.jcl': [MOT_FAUTIF],
+};
+
+let nav;
+let srv;
+before(async () => {
+  nav = await lancerNavigateur();
+  srv = await demarrerServeur();
+  srv.publier('/carte.png', imagePng(120, 90));
+  srv.publier('/plan#2.png', imagePng());
+  srv.publier('/sounds/a.wav', wavSinus(1));
+  for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
+  for (const [forme, ligne] of Object.entries(LIGNES)) {
+    for (const [adresse, contenu] of Object.entries(ligne.ressources ?? {})) srv.publier(adresse, contenu);
+    srv.publier(`/${forme}.htm`, await ligne.page(LOOK_PAR_DEFAUT));
+  }
+});
+after(async () => {
+  await srv?.fermer();
+  await nav?.close();
+});
+
+// Focuses the first shown control of the selector and presses Enter; when
+// that opens the feedback box, closes it with Enter. Answers null when no
+// box opened, else where the focus went: 0 the control itself, k > 0 its
+// k-th container as it was when pressed, -1 elsewhere (the page's top).
+async function presser(page, selecteur) {
+  const cible = page.locator(selecteur).filter({ visible: true }).first();
+  if (!(await cible.count()) || !(await cible.isEnabled())) return null;
+  await cible.focus();
+  await page.evaluate(() => {
+    const places = [];
+    for (let p = document.activeElement; p && p !== document.body; p = p.parentNode) places.push(p);
+    window.__places = places;
+  });
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(200);
+  if (!(await page.locator('#FeedbackDialog[open]').count())) return null;
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(200);
+  assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0, 'Enter closed the box');
+  return page.evaluate(() => {
+    const a = document.activeElement;
+    const rang = window.__places.indexOf(a);
+    const montre = window.__places[0].isConnected && window.__places[0].getClientRects().length > 0 && !window.__places[0].disabled;
+    return { rang, montre, ou: `${a.tagName}#${a.id}.${a.className}` };
+  });
+}
+
+for (const forme of Object.keys(LIGNES)) {
+  test(`${forme}: the focus comes back where the student was after each box`, async () => {
+    const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
+    try {
+      const page = await contexte.newPage();
+      const erreurs = erreursDe(page);
+      await figerHorloge(page, 1_800_000_000_000);
+      await page.goto(srv.url(`/${forme}.htm`));
+      await page.clock.runFor(400);
+      assert.equal(await LIGNES[forme].pret(page), true, 'the page has set itself up');
+      const vus = [];
+      // Finish twice: its warning, then the end (the button then hides).
+      for (const selecteur of [...(GESTES[forme] ?? []), '#CheckButton1', '#FinishButton', '#FinishButton']) {
+        const r = await presser(page, selecteur);
+        if (r === null) continue;
+        vus.push(selecteur);
+        assert.ok(r.rang >= 0, `${selecteur}: the focus went to ${r.ou}, away from where the student was`);
+        if (r.montre) assert.equal(r.rang, 0, `${selecteur}: the control is still there, the focus goes back to it (went to ${r.ou})`);
+      }
+      for (const selecteur of GESTES[forme] ?? []) assert.ok(vus.includes(selecteur), `${selecteur} opened a box`);
+      assert.deepEqual(erreurs, []);
+    } finally {
+      await contexte.close();
+    }
+  });
+}
+
+// Tab takes the drag form's cards in the order the student sees them (the
+// sentence's line first, each row from left to right), however they were
+// placed: by the keyboard or by a drag.
+for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
+  test(`${forme}: Tab follows the cards as they are shown`, async () => {
+    const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
+    try {
+      const page = await contexte.newPage();
+      const erreurs = erreursDe(page);
+      await figerHorloge(page, 1_800_000_000_000);
+      await page.goto(srv.url(`/${forme}.htm`));
+      await page.clock.runFor(400);
+      assert.equal(await LIGNES[forme].pret(page), true);
+      // In the order Tab takes them, each card's row (its bottom edge) and left edge.
+      const ordreTab = () => page.evaluate(() => [...document.querySelectorAll('.MixCard')]
+        .filter((c) => c.getClientRects().length)
+        .map((c) => { const r = c.getBoundingClientRect(); return [Math.round(r.bottom), Math.round(r.left), c.id]; }));
+      const commeAffiche = (cartes) => [...cartes].sort((a, b) => (a[0] - b[0]) || (a[1] - b[1]));
+      const cartes = page.locator('.MixCard').filter({ visible: true });
+      // The third card, then the first, onto the line by the keyboard; then one dragged there.
+      const ids = await cartes.evaluateAll((l) => l.map((c) => c.id));
+      for (const n of [2, 0]) {
+        await page.focus(`#${ids[n]}`);
+        await page.keyboard.press('Enter');
+        await page.clock.runFor(100);
+      }
+      let ordre = await ordreTab();
+      assert.deepEqual(ordre.map((c) => c[2]), commeAffiche(ordre).map((c) => c[2]), 'after the keyboard');
+      const derniere = ordre.at(-1)[2];
+      await glisserVers(page, `#${derniere}`, '.DropLine >> nth=0');
+      ordre = await ordreTab();
+      assert.deepEqual(ordre.map((c) => c[2]), commeAffiche(ordre).map((c) => c[2]), 'after a drag');
+      // The card moved by the keyboard kept the focus.
+      const id = ids[1];
+      await page.focus(`#${id}`);
+      await page.keyboard.press('Enter');
+      await page.clock.runFor(100);
+      assert.equal(await page.evaluate(() => document.activeElement.id), id);
+      assert.deepEqual(erreurs, []);
+    } finally {
+      await contexte.close();
+    }
+  });
+}
