@@ -38,6 +38,13 @@ export const SECTIONS_NEUVES = Object.freeze({ jtl: SECTION_QLINE });
 
 // The program's additions to the shipped defaults; a section read from a file
 // overrides them key by key.
+// Student texts the pages use that no settings file holds (an exercise
+// saved with the defaults keeps its bytes): a page takes them in its
+// texts' language when its section has none.
+export const TEXTES_PAGES = Object.freeze({
+  jmatch: Object.freeze({ 'memory-card-face-down': 'Card [n], face down' }),
+});
+
 export const AJOUTS_DEFAUT = Object.freeze({
   jmix: {
     'phrase-caption': 'Sentence',
@@ -65,7 +72,6 @@ export const AJOUTS_DEFAUT = Object.freeze({
     'finish-caption': 'Finish',
     'solution-caption': 'Solution',
     'finish-warning': 'The exercise is not finished: what is missing will count 0. Click again to finish.',
-    'memory-card-face-down': 'Card [n], face down',
   },
   jcross: {
     'include-finish': '1',

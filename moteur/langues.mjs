@@ -8,7 +8,7 @@
 // (defauts.mjs), written once there.
 import donnees from './textes-eleves.json' with { type: 'json' };
 import { fsVirtuel } from './fs-virtuel.mjs';
-import { Defauts as DefautsPage, AJOUTS_DEFAUT, SECTIONS_NEUVES, SECTIONS_OUTILS } from './defauts.mjs';
+import { Defauts as DefautsPage, AJOUTS_DEFAUT, SECTIONS_NEUVES, SECTIONS_OUTILS, TEXTES_PAGES } from './defauts.mjs';
 
 const geler = (v) => {
   if (v && typeof v === 'object') {
@@ -42,8 +42,10 @@ export const CONSIGNES_FORMATS = geler(structuredClone(donnees.consignesFormats)
 function textesAjoutes() {
   const parLangue = structuredClone(donnees.textes);
   parLangue.en = {};
-  for (const section of new Set([...Object.keys(AJOUTS_DEFAUT), ...Object.keys(SECTIONS_NEUVES)])) {
-    parLangue.en[section] = filtrerTextes({ ...(SECTIONS_NEUVES[section] ?? {}), ...(AJOUTS_DEFAUT[section] ?? {}) });
+  for (const section of new Set([...Object.keys(AJOUTS_DEFAUT), ...Object.keys(SECTIONS_NEUVES), ...Object.keys(TEXTES_PAGES)])) {
+    parLangue.en[section] = filtrerTextes({
+      ...(SECTIONS_NEUVES[section] ?? {}), ...(AJOUTS_DEFAUT[section] ?? {}), ...(TEXTES_PAGES[section] ?? {}),
+    });
   }
   return geler(parLangue);
 }

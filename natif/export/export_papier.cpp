@@ -110,13 +110,12 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
   d.titre = traduire_natif(app.plateforme, "Enregistrer la fiche");
   d.filtres.push_back(
       FiltreFichiers{traduire_natif(app.plateforme, genre.filtre), {genre.extension}});
-  // the page's name for the sheet (a file name, never a path); without one,
-  // a name made from the title
-  d.nom_propose = (a.defautNom && !a.defautNom->empty()
-                       ? nom_affiche(*a.defautNom)
-                       : nom_sur(modeles.front().title) + "-papier" +
-                             (modeles.size() >= 2 ? "-A" : "")) +
-                  "." + genre.extension;
+  // the page's name for the sheet (the exercise's, a file name, never a
+  // path; without one, a name made from the title), then "-papier" and "-A"
+  // when a version B follows
+  d.nom_propose = (a.defautNom && !a.defautNom->empty() ? nom_affiche(*a.defautNom)
+                                                         : nom_sur(modeles.front().title)) +
+                  "-papier" + (modeles.size() >= 2 ? "-A" : "") + "." + genre.extension;
   // An exercise path the user never chose counts as none.
   if (const auto dossier = dossier_exercice_autorise(app.etat, a.cheminExercice);
       dossier && !dossier->empty())

@@ -22,7 +22,7 @@ export function creerExports({ invoquer, acces }) {
     async exportPapier(modeles, options, { chemin = null, titre } = {}) {
       if (options?.apercu) return invoquer('export_papier', { modeles, options });
       return invoquer('export_papier', {
-        modeles, options, cheminExercice: chemin || null, defautNom: `${baseDe({ titre }, chemin)}-fiche`,
+        modeles, options, cheminExercice: chemin || null, defautNom: baseDe({ titre }, chemin),
       });
     },
     copierMoteurOral: true,

@@ -60,7 +60,7 @@ test('QQuiz : le son choisi par le vrai sélecteur, enregistré, relu du disque,
     assert.deepEqual(dialogues(essai).at(-1).filtres, [{ nom: 'Sons (mp3, ogg, wav)', extensions: ['mp3', 'ogg', 'wav'] }]);
     await page.click('#son-ok');
     const r = await enregistrerEtCreer(page, essai, d, 'ecoute', 'jqz');
-    assert.deepEqual(r.enregistrement, { genre: 'enregistrer', filtres: [{ nom: 'Fichiers QQuiz (*.jqz)', extensions: ['jqz'] }], nom_propose: 'Quiz _ écoute.jqz' });
+    assert.deepEqual(r.enregistrement, { genre: 'enregistrer', titre: "Enregistrer l'exercice", filtres: [{ nom: 'Fichiers QQuiz (*.jqz)', extensions: ['jqz'] }], nom_propose: 'Quiz _ écoute.jqz' });
     assert.equal(r.creation.nom_propose, 'ecoute.htm');
     const lu = TYPES.jquiz.lire(r.exercice);
     assert.deepEqual(lu.son, { actif: true, fichier: 'sounds/Ecoute_ete.mp3', ecoutes: '0' });

@@ -39,7 +39,7 @@ test('enregistrer : le vrai dialogue propose le titre ; « enregistrer sous » a
     await page.keyboard.press('Control+s');
     await page.waitForFunction((c) => window.chemin === c, join(d, 'verbes.jmt'));
     const [dlg] = dialogues(essai);
-    assert.deepEqual(dlg, { genre: 'enregistrer', filtres: [{ nom: 'Fichiers QMatch (*.jmt)', extensions: ['jmt'] }], nom_propose: 'Verbes _ présent.jmt' });
+    assert.deepEqual(dlg, { genre: 'enregistrer', titre: "Enregistrer l'exercice", filtres: [{ nom: 'Fichiers QMatch (*.jmt)', extensions: ['jmt'] }], nom_propose: 'Verbes _ présent.jmt' });
     const lu = TYPES.jmatch.lire(readFileSync(join(d, 'verbes.jmt')));
     assert.deepEqual([lu.titre, lu.paires[0].g, lu.paires[0].d], ['Verbes : présent', 'je suis', 'I am']);
     // (the title reaches the native side without being awaited)
@@ -104,7 +104,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
     await page.click('#t-plus');
     await page.click('#t-son');
     await page.waitForFunction(() => document.querySelector('#lignes [data-c="g"]').value.includes('play('));
-    assert.deepEqual(dialogues(essai).at(-1), { genre: 'ouvrir', filtres: [{ nom: 'Sons (mp3, ogg, wav)', extensions: ['mp3', 'ogg', 'wav'] }] });
+    assert.deepEqual(dialogues(essai).at(-1), { genre: 'ouvrir', titre: 'Choisir un son', filtres: [{ nom: 'Sons (mp3, ogg, wav)', extensions: ['mp3', 'ogg', 'wav'] }] });
     assert.equal(await page.$eval('#lignes [data-c="g"]', (e) => e.value),
       '<a href="javascript:void(0);" onclick="play(\'sounds/Eleve_ete.mp3\');">&#9658;</a>');
     assert.deepEqual(await page.evaluate(() => M.medias), [{ dossier: 'sounds', nom: 'Eleve_ete.mp3', source: son }]);
@@ -119,7 +119,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
     essai.dialogue(join(essai.dossier, 'a', 'c', 'p.htm'));
     assert.equal(await page.evaluate(() => window.hp.parcourirPage(window.chemin)), '../c/p.htm');
     assert.deepEqual(dialogues(essai).at(-1), {
-      genre: 'ouvrir', dossier: d,
+      genre: 'ouvrir', titre: 'Choisir une page', dossier: d,
       filtres: [{ nom: 'Pages Web (*.htm, *.html)', extensions: ['htm', 'html'] }, { nom: 'Tous les fichiers', extensions: ['*'] }],
     });
 

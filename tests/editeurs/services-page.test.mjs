@@ -138,7 +138,7 @@ test('une sauvegarde plus récente est proposée une fois ; « Oui » la restaur
     await attendre(page, () => document.querySelectorAll('#lignes tr').length === 3);
     const [question] = await appelsDe(page, 'confirmer');
     assert.equal(question.texte,
-      `Une sauvegarde automatique du ${await page.evaluate(() => new Date(5000).toLocaleString())} est plus récente que « animaux.jmt ». Restaurer les modifications non enregistrées ?`);
+      `Une sauvegarde automatique du ${await page.evaluate(() => new Date(5000).toLocaleString('fr', { dateStyle: 'long', timeStyle: 'short' }))} est plus récente que « animaux.jmt ». Restaurer les modifications non enregistrées ?`);
     assert.equal(question.opts, null);
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'dog'], ['poule', 'hen']]);
     assert.equal(await page.$eval('#titre', (e) => e.value), 'Animaux (suite)');

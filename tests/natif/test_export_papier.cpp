@@ -209,11 +209,11 @@ TEST_F(ExportPapier, LeSelecteurPartDuDossierDeLExerciceSousSonNom) {
     std::string propose;
   };
   const std::vector<Cas> cas = {
-      {(exo / "Les verbes.jqz").string(), "Les verbes-fiche", exo.string(), "Les verbes-fiche.odt"},
+      {(exo / "Les verbes.jqz").string(), "Les verbes", exo.string(), "Les verbes-papier.odt"},
       // a name is never a path; a file the user never chose gives no folder
-      {(exo / "Les verbes.jqz").string(), "../../etc/Les verbes-fiche", exo.string(), "Les verbes-fiche.odt"},
-      {(sortie / "jamais.jqz").string(), "jamais-fiche", std::nullopt, "jamais-fiche.odt"},
-      {nullptr, "Verbes-fiche", std::nullopt, "Verbes-fiche.odt"},
+      {(exo / "Les verbes.jqz").string(), "../../etc/Les verbes", exo.string(), "Les verbes-papier.odt"},
+      {(sortie / "jamais.jqz").string(), "jamais", std::nullopt, "jamais-papier.odt"},
+      {nullptr, "Verbes", std::nullopt, "Verbes-papier.odt"},
   };
   for (const auto& c : cas) {
     a.plateforme.dialogues.clear();

@@ -193,6 +193,9 @@ test('le bouton de mode fait le tour des trois choix ; une autre fenêtre suit, 
   });
 });
 
+// A recent file is read before it opens: the quiz on the disk, a real one.
+const QUIZ_SUR_DISQUE = { [`/cours/verbes.jqz`]: readFileSync(new URL('../corpus/pages/quiz.jqz', import.meta.url)).toString('base64') };
+
 const RECENTS = [
   { chemin: '/cours/verbes.jqz', nom: 'verbes.jqz', type: 'jquiz', date: 3 },
   { chemin: '/cours/unité 1.qbu', nom: 'unité 1.qbu', type: 'kozt', date: 2 },
@@ -205,7 +208,7 @@ const puces = (page) => page.$$eval('#liste-fichiers-recents .fichier-recent', (
 ]));
 
 test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un clic ouvre', async () => {
-  await avecAccueil({ natifA: { recents: RECENTS } }, async (o) => {
+  await avecAccueil({ natifA: { recents: RECENTS, fichiers: QUIZ_SUR_DISQUE } }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     assert.deepEqual(await puces(page), RECENTS.map((r) => [r.chemin, {
@@ -233,7 +236,7 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
 
 test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou retire, le focus tient', async () => {
   // the quiz is on the disk, so that opening it keeps it in the list (a missing file leaves it)
-  await avecAccueil({ natifA: { recents: RECENTS, fichiers: { [RECENTS[0].chemin]: '<?xml version="1.0"?><hotpot-jquiz-file/>' } }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+  await avecAccueil({ natifA: { recents: RECENTS, fichiers: QUIZ_SUR_DISQUE }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     // [role, accessible name, file] of the focused element
