@@ -84,16 +84,17 @@ int main(int argc, char** argv) {
     const char* v = std::getenv(n.c_str());
     return v ? std::optional<std::string>(v) : std::nullopt;
   };
-  if (qb::peinture_processeur(environnement)) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  if (qb::peinture_processeur(environnement))
+    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
   gtk_init(&argc, &argv);
   g_contexte = webkit_web_context_new();
   webkit_web_context_register_uri_scheme(g_contexte, "banc", servir, nullptr, nullptr);
   g_contenus = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler(g_contenus, "banc");
   g_signal_connect(g_contenus, "script-message-received::banc", G_CALLBACK(peinte), nullptr);
-  WebKitUserScript* s = webkit_user_script_new(
-      SCRIPT_MESURES, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-      nullptr);
+  WebKitUserScript* s =
+      webkit_user_script_new(SCRIPT_MESURES, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(g_contenus, s);
   webkit_user_script_unref(s);
   ouvrir_fenetre(560, 690);  // the size of the home window

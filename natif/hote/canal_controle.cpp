@@ -81,8 +81,11 @@ class Canal : public Observateur {
   void message_controle(const std::string& label, const std::string& brut) override {
     json m = json::parse(brut, nullptr, false);
     if (m.is_object() && m.contains("peinte"))
-      ecrire({{"peinte", {{"fenetre", label}, {"adresse", m["peinte"]}, 
-                             {"t", nombre(m, "t")}, {"validee", nombre(m, "validee")}}}});
+      ecrire({{"peinte",
+               {{"fenetre", label},
+                {"adresse", m["peinte"]},
+                {"t", nombre(m, "t")},
+                {"validee", nombre(m, "validee")}}}});
     else
       ecrire({{"message", {{"fenetre", label}, {"valeur", m}}}});
   }
