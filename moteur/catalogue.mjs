@@ -42,6 +42,7 @@ export function textesCatalogue(catalogue = CATALOGUE) {
     textes.push(t.description);
     for (const e of t.creer ?? []) textes.push(e.nom);
     for (const cle of ['deux', 'conseil', 'vide']) if (t.papier?.[cle]) textes.push(t.papier[cle]);
+    for (const [, texte] of t.papier?.cases ?? []) textes.push(texte);
   }
   return [...new Set(textes)];
 }

@@ -169,7 +169,9 @@ export function creerDefauts(fs = fsParDefaut) {
     return t + '<version>6</version></hotpot-config-file>\n';
   }
 
-  function ecrireCfg(chemin, section, sec, g) {
+  // `completer` (optional) may change the whole settings before they are
+  // written (the user's defaults follow a student language saved with them).
+  function ecrireCfg(chemin, section, sec, g, completer) {
     let base = null;
     if (fs.existsSync(chemin)) {
       const lu = lireCfgSur(chemin);
@@ -178,6 +180,7 @@ export function creerDefauts(fs = fsParDefaut) {
     if (!base) base = cfgParDefaut();
     base[section] = { ...(sec || {}) };
     base.global = { ...(g || {}) };
+    if (typeof completer === 'function') completer(base);
     fs.writeFileSync(chemin, octetsLatin1(texteCfg(base)));
     cache = null;
   }

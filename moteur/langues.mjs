@@ -8,7 +8,7 @@
 // (defauts.mjs), written once there.
 import donnees from './textes-eleves.json' with { type: 'json' };
 import { fsVirtuel } from './fs-virtuel.mjs';
-import { Defauts as DefautsPage, AJOUTS_DEFAUT, SECTIONS_NEUVES } from './defauts.mjs';
+import { Defauts as DefautsPage, AJOUTS_DEFAUT, SECTIONS_NEUVES, SECTIONS_OUTILS } from './defauts.mjs';
 
 const geler = (v) => {
   if (v && typeof v === 'object') {
@@ -29,6 +29,11 @@ export const ORIGINE = geler(structuredClone(donnees.sousTitres));
 
 // The subtitle of each special page format in the same languages.
 export const NOMS = geler(structuredClone(donnees.nomsFormats));
+
+// The instructions of the page formats whose play is not their tool's (a
+// word search made from a crossword, the picture formats, flashcards, the
+// memory game), in the same languages.
+export const CONSIGNES_FORMATS = geler(structuredClone(donnees.consignesFormats));
 
 // The texts the program adds to a section of a language's settings: in
 // English, the text settings among its defaults (those it adds to the
@@ -92,10 +97,15 @@ export const TEXTES_QLINE = geler(Object.fromEntries(Object.entries(TEXTES_AJOUT
   .filter(([, sections]) => sections.jtl).map(([code, sections]) => [code, sections.jtl])));
 
 export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
+  // a language's file, read once (the store does not change)
+  const lus = new Map();
   function lireLangue(code) {
     const chemin = fichierLangue(code);
-    if (!fs.existsSync(chemin)) throw new Error('fichier introuvable : ' + chemin);
-    return Defauts.lireCfg(chemin);
+    if (!lus.has(chemin)) {
+      if (!fs.existsSync(chemin)) throw new Error('fichier introuvable : ' + chemin);
+      lus.set(chemin, Defauts.lireCfg(chemin));
+    }
+    return lus.get(chemin);
   }
 
   // The texts of one section of a language's settings, already read.
@@ -107,7 +117,9 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     return textesDe(code, lireLangue(code), section);
   }
 
-  function consignesParDefaut(section) {
+  // The instructions and subtitles of one section in every language, then
+  // the original ones.
+  function consignesSection(section) {
     const vus = new Set();
     for (const [code] of LISTE) {
       let sec;
@@ -119,7 +131,40 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
       for (const cle of CONSIGNES) if (typeof sec[cle] === 'string' && sec[cle] !== '') vus.add(sec[cle]);
     }
     for (const t of CONSIGNES_ORIGINE[section] || []) if (t) vus.add(t);
+    return vus;
+  }
+
+  // The instructions and subtitles a language may replace in a section: the
+  // section's own in every language first, then every other tool's and the
+  // page formats' subtitles (a text the program wrote is never the
+  // teacher's, whichever tool it came from).
+  function consignesParDefaut(section) {
+    const vus = consignesSection(section);
+    for (const autre of new Set([...SECTIONS_OUTILS, ...Object.keys(CONSIGNES_ORIGINE)])) {
+      if (autre !== section) for (const t of consignesSection(autre)) vus.add(t);
+    }
+    for (const textes of [NOMS, CONSIGNES_FORMATS]) {
+      for (const parLangue of Object.values(textes)) for (const t of Object.values(parLangue)) if (t) vus.add(t);
+    }
     return [...vus];
+  }
+
+  // Every language's text of each key of a section, by key.
+  function textesConnus(section) {
+    const connus = new Map();
+    for (const [code] of LISTE) {
+      let sec;
+      try {
+        sec = texteSection(code, section);
+      } catch {
+        continue;
+      }
+      for (const [cle, v] of Object.entries(sec)) {
+        if (!connus.has(cle)) connus.set(cle, new Set());
+        connus.get(cle).add(v);
+      }
+    }
+    return connus;
   }
 
   function textesEleves(code, section) {
@@ -166,11 +211,76 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     return meilleure;
   }
 
-  return { texteSection, consignesParDefaut, textesEleves, langueDesTextes };
+  // The user's defaults about to be saved (`cfg`, every section) after a
+  // teacher saved the section `gardee` with its global texts: when those
+  // global texts are in one student language, every other tool's student
+  // texts that are still the program's (blank, or any language's text of
+  // the same key; instructions and subtitles by consigneRemplacable) take
+  // that language too, so that a new exercise of another tool never names
+  // in its instructions buttons of another language. A teacher's own words
+  // stay. Changes `cfg` and answers it.
+  function harmoniserLangue(cfg, gardee) {
+    const code = langueDesTextes(cfg?.global);
+    if (!code) return cfg;
+    for (const section of SECTIONS_OUTILS) {
+      if (section === gardee) continue;
+      let textes;
+      try {
+        textes = textesEleves(code, section);
+      } catch {
+        continue;
+      }
+      const connus = textesConnus(section);
+      const sec = { ...(cfg[section] ?? {}) };
+      for (const [cle, v] of Object.entries(textes.sec)) {
+        const actuel = sec[cle];
+        const intact = CONSIGNES.includes(cle) ? consigneRemplacable(actuel, textes.defauts)
+          : actuel === undefined || String(actuel).trim() === '' || !!connus.get(cle)?.has(actuel);
+        if (intact) sec[cle] = v;
+      }
+      cfg[section] = sec;
+    }
+    return cfg;
+  }
+
+  // The language of instructions the program wrote for section `section`
+  // (its own in some language, a format's), or '' for the teacher's words.
+  function langueConsigne(section, texte) {
+    const t = String(texte ?? '').trim();
+    if (t === '') return '';
+    for (const parLangue of Object.values(CONSIGNES_FORMATS)) {
+      for (const [code, v] of Object.entries(parLangue)) if (v === t) return code;
+    }
+    if ((CONSIGNES_ORIGINE[section] ?? []).some((v) => v.trim() === t)) return 'en';
+    for (const [code] of LISTE) {
+      try {
+        if (String(texteSection(code, section).instructions ?? '').trim() === t) return code;
+      } catch {
+        // a language whose file cannot be read is never recognised
+      }
+    }
+    return '';
+  }
+
+  // The instructions a page of format `format` shows: when the program wrote
+  // those in place, the format's own in the language of the page's buttons
+  // (else in the language of those instructions, else English); the
+  // teacher's own words as they are.
+  function consigneFormat(section, format, courant, g) {
+    const parLangue = CONSIGNES_FORMATS[format];
+    if (!parLangue) return courant;
+    const langue = langueConsigne(section, courant);
+    if (!langue) return courant;
+    return parLangue[langueDesTextes(g)] ?? parLangue[langue] ?? parLangue.en;
+  }
+
+  return { texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue, consigneFormat };
 }
 
 const languesPage = creerLangues();
-export const { texteSection, consignesParDefaut, textesEleves, langueDesTextes } = languesPage;
+export const {
+  texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue, consigneFormat,
+} = languesPage;
 
 // Applies the texts of one language to a tool section and a global section
 // (copies): instructions and subtitle only when still empty or a default

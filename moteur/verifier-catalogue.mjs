@@ -23,7 +23,7 @@ const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix|choix:[a-z0-9-]+(,
 // tables (see pages/editeurs/configurer/config-spec.js).
 export const LIGNES_PARTAGEES = Object.freeze(['score', 'temps', 'symboles', 'indice', 'limite', 'clavier']);
 // The flags and texts of a tool's paper worksheet (pages/editeurs/fiche-papier.js).
-const DRAPEAUX_PAPIER = ['remplacer', 'qcm', 'enteteSiStocke', 'cacherAvant', 'statutCree'];
+const DRAPEAUX_PAPIER = ['remplacer', 'qcm', 'enteteSiStocke', 'cacherAvant'];
 const TEXTES_PAPIER = ['deux', 'conseil', 'vide'];
 
 const estTexte = (v, motif) => typeof v === 'string' && v !== '' && (!motif || motif.test(v));
@@ -50,9 +50,14 @@ const estCreer = (v) => Array.isArray(v) && v.length > 0
     && estTexte(e.nom) && (e.touche === undefined || estTexte(e.touche, LETTRE)))
   && new Set(v.map((e) => e.format)).size === v.length;
 
-const estPapier = (v) => estObjet(v) && clesParmi(v, [...DRAPEAUX_PAPIER, ...TEXTES_PAPIER])
+// A tool's own boxes of the worksheet dialog: [key given to its builder, label, ticked at first].
+const estCasesPapier = (v) => Array.isArray(v) && v.every((c) => Array.isArray(c) && c.length === 3
+  && estTexte(c[0], /^[a-z][A-Za-z0-9]*$/) && estTexte(c[1]) && typeof c[2] === 'boolean')
+  && new Set(v.map((c) => c[0])).size === v.length;
+const estPapier = (v) => estObjet(v) && clesParmi(v, [...DRAPEAUX_PAPIER, ...TEXTES_PAPIER, 'cases'])
   && DRAPEAUX_PAPIER.every((k) => v[k] === undefined || typeof v[k] === 'boolean')
-  && TEXTES_PAPIER.every((k) => v[k] === undefined || estTexte(v[k]));
+  && TEXTES_PAPIER.every((k) => v[k] === undefined || estTexte(v[k]))
+  && (v.cases === undefined || estCasesPapier(v.cases));
 
 // A row of a Configure table: a shared row's name, or [source, key, label,
 // widget, options]; the source "S" stands for the tool's own section.

@@ -76,7 +76,7 @@ export async function construireEditeurs(modules, racine, sortie) {
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.
-const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs')];
+const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs'), join('manuel', 'source')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
@@ -88,6 +88,8 @@ const COPIES = [
 const COPIES_FICHIERS = [
   // the program's own icon, on the home page
   ['natif/hote/icones/256x256/quillamberton.png', 'icone-bouton.png'],
+  // and on the manual's cover
+  ['natif/hote/icones/256x256/quillamberton.png', 'manuel/images/icone.png'],
 ];
 
 function copier({ racine, sortie }) {
@@ -96,7 +98,18 @@ function copier({ racine, sortie }) {
     const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
     if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
-  for (const [source, cible] of COPIES_FICHIERS) cpSync(join(racine, source), join(sortie, cible));
+  for (const [source, cible] of COPIES_FICHIERS) {
+    mkdirSync(dirname(join(sortie, cible)), { recursive: true });
+    cpSync(join(racine, source), join(sortie, cible));
+  }
+}
+
+// The manual's pages, written from manuel/source/ (one skeleton, the
+// chapters of each language).
+async function manuel({ sortie }) {
+  const { pagesManuel } = await import('../manuel/source/gabarit.mjs');
+  mkdirSync(join(sortie, 'manuel'), { recursive: true });
+  for (const [nom, html] of Object.entries(await pagesManuel())) writeFileSync(join(sortie, 'manuel', nom), html);
 }
 
 // The speech engine folder oral/: its page scripts (built from the modules
@@ -301,6 +314,7 @@ function synchroniser() {
 const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
   ['copie des pages et du manuel', copier],
+  ['pages du manuel', manuel],
   ['moteur oral', moteurOral],
   ['parties communes des pages', assembler],
   ['paquets de scripts', empaqueter],

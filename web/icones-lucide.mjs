@@ -13,7 +13,7 @@ export const NOMS_ICONES = Object.freeze([
   'panel-left-close', 'panel-left-open', 'menu', 'plus', 'trash-2', 'arrow-up', 'arrow-down', 'x',
   'sliders-horizontal', 'undo-2', 'redo-2', 'image', 'sun', 'moon', 'monitor', 'columns-2', 'package',
   'headphones', 'mic', 'printer', 'sparkles', 'square', 'hourglass', 'circle-check', 'smile', 'repeat',
-  'triangle-alert',
+  'globe', 'party-popper', 'triangle-alert',
 ]);
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));

@@ -4,7 +4,7 @@ import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript, titreHtml,
   titreAttribut,
 } from '../gabarits.mjs';
-import { sousTitreFormat } from '../langues.mjs';
+import { sousTitreFormat, consigneFormat } from '../langues.mjs';
 import { lettresColonne } from '../templates-hp7/grilles.mjs';
 
 // The word search's own folder; its shared parts come from the base folder.
@@ -125,8 +125,11 @@ export function genererMotsCroises(modele, grille, analyse, dossier) {
 }
 
 // mots: the words of the word search (upper case).
-export function genererMotsMeles(modele, format, mots, dossier) {
-  const jw = modele.jw || {};
+export function genererMotsMeles(modeleCroix, format, mots, dossier) {
+  // the crossword's instructions, when the program wrote them, become the word search's
+  const jw = { ...(modeleCroix.jw || {}) };
+  jw.instructions = consigneFormat('jcross', format, jw.instructions, modeleCroix.g);
+  const modele = { ...modeleCroix, jw };
   const vue = vuePage(modele.g, jw);
   const dossiers = chaine(DOSSIER_MOTS_MELES, dossier);
   const liste = format === 'motsmeles';

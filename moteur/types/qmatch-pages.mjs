@@ -5,7 +5,7 @@ import {
   lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
   jsonScript, echapperIsoles, titreHtml, titreTexte, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../gabarits.mjs';
-import { sousTitreFormat, langueDesTextes, texteAjoute } from '../langues.mjs';
+import { sousTitreFormat, langueDesTextes, consigneFormat, texteAjoute } from '../langues.mjs';
 import { htmlUnescape } from '../encodages.mjs';
 import { typeCatalogue } from '../catalogue.mjs';
 
@@ -244,10 +244,17 @@ function genererImage(modele, format, dossier) {
   });
 }
 
+// The model with the instructions of a format whose play is not matching
+// (the program's instructions become the format's; a teacher's stay).
+function avecConsigneFormat(modele, format) {
+  const jm = modele.jm || {};
+  return { ...modele, jm: { ...jm, instructions: consigneFormat('jmatch', format, jm.instructions, modele.g) } };
+}
+
 export function genererPage(modele, format, dossier) {
-  if (format === 'cartes') return genererCartes(modele, dossier);
-  if (format === 'jmem') return genererMemoire(modele, dossier);
-  if (FORMATS_IMAGE.includes(format)) return genererImage(modele, format, dossier);
+  if (format === 'cartes') return genererCartes(avecConsigneFormat(modele, format), dossier);
+  if (format === 'jmem') return genererMemoire(avecConsigneFormat(modele, format), dossier);
+  if (FORMATS_IMAGE.includes(format)) return genererImage(avecConsigneFormat(modele, format), format, dossier);
   return genererListeDrag(modele, FORMATS_DRAG.includes(format) ? format : 'liste', dossier);
 }
 

@@ -10,6 +10,7 @@
 #include "coquille/fenetres.hpp"
 #include "exercices/types_exercice.hpp"
 #include "pont/commande.hpp"
+#include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
@@ -207,6 +208,29 @@ Reponse recents_vider(Application& app) {
   return reponse_nulle();
 }
 QB_COMMANDE(recents_vider, synchrone);
+
+// recents_contenu {chemin}: the bytes (base64) of a listed file, so that the
+// page reads it before a window opens for it; null when it has gone (its
+// entry is then removed) or is no ordinary file (a pipe is never waited on).
+Reponse recents_contenu(Application& app, const ArgumentsChemin& a) {
+  std::optional<std::string> stocke;
+  for (const auto& e : qb::recents_lire(app.plateforme)) {
+    if (e.chemin == a.chemin) {
+      stocke = e.chemin;
+      break;
+    }
+  }
+  if (!stocke) return Echec{"fichier absent de la liste des fichiers récents"};
+  std::error_code ec;
+  if (!fs::exists(fs::path{*stocke}, ec)) {
+    retirer(app.plateforme, *stocke);
+    return reponse_nulle();
+  }
+  auto octets = lire_fichier(*stocke);
+  if (!octets) return Echec{octets.erreur()};
+  return reponse_texte(base64_encoder(*octets));
+}
+QB_COMMANDE(recents_contenu, asynchrone);
 
 // recents_ouvrir {chemin}: opens a listed file in its editor; false when the
 // file has gone (its entry is then removed).

@@ -32,8 +32,11 @@ MediaChoisi media_choisi(const std::string& chemin, bool nom_brut) {
 }
 
 // Shows the open dialog with one filter; a chosen file joins the allow-list.
-std::optional<std::string> choisir_un_media(Application& app, FiltreFichiers filtre) {
-  auto chemin = demander_fichier(app.plateforme, dialogue_ouvrir({std::move(filtre)}));
+std::optional<std::string> choisir_un_media(Application& app, FiltreFichiers filtre,
+                                            std::string_view titre) {
+  DialogueFichier d = dialogue_ouvrir({std::move(filtre)});
+  d.titre = traduire_natif(app.plateforme, titre);
+  auto chemin = demander_fichier(app.plateforme, std::move(d));
   if (chemin) autoriser_chemin(app.etat, *chemin);
   return chemin;
 }
@@ -61,7 +64,8 @@ struct ArgumentsChoisirImage {
 
 Reponse choisir_image(Application& app, const ArgumentsChoisirImage& a) {
   auto chemin = choisir_un_media(
-      app, FiltreFichiers{"Images", {"png", "jpg", "jpeg", "gif", "bmp", "webp", "svg"}});
+      app, FiltreFichiers{"Images", {"png", "jpg", "jpeg", "gif", "bmp", "webp", "svg"}},
+      "Choisir une image");
   if (!chemin) return reponse_nulle();
   MediaChoisi m = media_choisi(*chemin, a.pourJmm);
   // The shared reader takes only a regular file: a pipe or a device chosen
@@ -76,7 +80,8 @@ QB_COMMANDE(choisir_image, asynchrone);
 Reponse choisir_son(Application& app) {
   auto chemin = choisir_un_media(
       app, FiltreFichiers{traduire_natif(app.plateforme, "Sons (mp3, ogg, wav)"),
-                          {"mp3", "ogg", "wav"}});
+                          {"mp3", "ogg", "wav"}},
+      "Choisir un son");
   if (!chemin) return reponse_nulle();
   return reponse_json(ecrire_media_choisi(media_choisi(*chemin, false)));
 }
@@ -85,7 +90,8 @@ QB_COMMANDE(choisir_son, asynchrone);
 // choisir_video: a video (mp4, webm).
 Reponse choisir_video(Application& app) {
   auto chemin = choisir_un_media(
-      app, FiltreFichiers{traduire_natif(app.plateforme, "Vidéos (mp4, webm)"), {"mp4", "webm"}});
+      app, FiltreFichiers{traduire_natif(app.plateforme, "Vidéos (mp4, webm)"), {"mp4", "webm"}},
+      "Choisir une vidéo");
   if (!chemin) return reponse_nulle();
   return reponse_json(ecrire_media_choisi(media_choisi(*chemin, false)));
 }
@@ -109,6 +115,7 @@ Reponse parcourir_page(Application& app, const ArgumentsParcourirPage& a) {
       dialogue_ouvrir({{traduire_natif(app.plateforme, "Pages Web (*.htm, *.html)"), {"htm", "html"}},
                        {traduire_natif(app.plateforme, "Tous les fichiers"), {"*"}}});
   d.dossier_depart = dossier;
+  d.titre = traduire_natif(app.plateforme, "Choisir une page");
   auto chemin = demander_fichier(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
   if (dossier) {

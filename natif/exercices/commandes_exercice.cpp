@@ -29,6 +29,7 @@ DialogueFichier dialogue_un_filtre(std::string libelle, std::vector<std::string>
 // Shows the open dialog; a chosen file joins the allow-list and the recent
 // files.
 Reponse ouvrir_exercice(Application& app, DialogueFichier dialogue) {
+  if (!dialogue.titre) dialogue.titre = traduire_natif(app.plateforme, "Ouvrir un exercice");
   auto chemin = demander_fichier(app.plateforme, std::move(dialogue));
   if (!chemin) return reponse_nulle();
   autoriser_chemin(app.etat, *chemin);
@@ -60,10 +61,10 @@ QB_COMMANDE(cfg_ecrire, synchrone);
 
 // choisir_fichier_cfg: a settings file to read, chosen in a dialog.
 Reponse choisir_fichier_cfg(Application& app) {
-  auto chemin = demander_fichier(
-      app.plateforme,
-      dialogue_un_filtre(traduire_natif(app.plateforme, "Fichiers de configuration (*.cfg)"),
-                         {"cfg"}));
+  DialogueFichier d = dialogue_un_filtre(
+      traduire_natif(app.plateforme, "Fichiers de configuration (*.cfg)"), {"cfg"});
+  d.titre = traduire_natif(app.plateforme, "Ouvrir des réglages");
+  auto chemin = demander_fichier(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
   autoriser_chemin(app.etat, *chemin);
   return reponse_texte(*chemin);
@@ -86,6 +87,7 @@ Reponse enregistrer_texte(Application& app, const ArgumentsEnregistrerTexte& a) 
   if (!octets) return Echec{octets.erreur()};
   DialogueFichier d = dialogue_un_filtre(
       traduire_natif(app.plateforme, "Fichier de configuration (*.cfg)"), {"cfg"});
+  d.titre = traduire_natif(app.plateforme, "Enregistrer les réglages");
   d.nom_propose = a.defautNom;
   auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!chemin) return reponse_nulle();
@@ -155,6 +157,7 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
   }
   if (!cible) {
     DialogueFichier d = dialogue_un_filtre(a.filtre, {a.ext});
+    d.titre = traduire_natif(app.plateforme, "Enregistrer l'exercice");
     d.nom_propose = a.defautNom;
     cible = demander_chemin_enregistrement(app.plateforme, std::move(d));
     if (!cible) return reponse_nulle();

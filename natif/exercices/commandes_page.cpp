@@ -46,6 +46,7 @@ Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
 
   DialogueFichier d;
   d.filtres.push_back(FiltreFichiers{traduire_natif(app.plateforme, "Page Web (*.htm)"), {"htm"}});
+  d.titre = traduire_natif(app.plateforme, "Enregistrer la page Web");
   d.nom_propose = a.defautNom;
   if (dossier_exercice && !dossier_exercice->empty()) d.dossier_depart = dossier_exercice->string();
   auto page = demander_chemin_enregistrement(app.plateforme, std::move(d));

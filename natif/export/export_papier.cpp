@@ -10,6 +10,7 @@
 
 #include "coquille/dialogues.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/medias.hpp"
 #include "export/fiches.hpp"
 #include "pont/commande.hpp"
 #include "socle/chemins.hpp"
@@ -70,14 +71,20 @@ Resultat<void> ecrire_fiche(const PrintModel& modele, const PrintOptions& option
 
 namespace commandes {
 
-// export_papier {modeles, options}: the versions of a worksheet and the
-// paper dialog's choices.
+// export_papier {modeles, options, cheminExercice?, defautNom?}: the versions
+// of a worksheet and the paper dialog's choices; the chooser starts in the
+// exercise's folder (a path the user chose) and proposes `defautNom` (less
+// its extension) with the format's extension.
 struct ArgumentsExportPapier {
   std::vector<PrintModel> modeles;
   PrintOptions options;
+  std::optional<std::string> cheminExercice;
+  std::optional<std::string> defautNom;
   static constexpr auto champs() {
     return std::tuple{champ("modeles", &ArgumentsExportPapier::modeles),
-                      champ("options", &ArgumentsExportPapier::options)};
+                      champ("options", &ArgumentsExportPapier::options),
+                      champ("cheminExercice", &ArgumentsExportPapier::cheminExercice).defaut(),
+                      champ("defautNom", &ArgumentsExportPapier::defautNom).defaut()};
   }
 };
 
@@ -100,10 +107,20 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
   }
 
   DialogueFichier d;
+  d.titre = traduire_natif(app.plateforme, "Enregistrer la fiche");
   d.filtres.push_back(
       FiltreFichiers{traduire_natif(app.plateforme, genre.filtre), {genre.extension}});
-  d.nom_propose = nom_sur(modeles.front().title) + "-papier" + (modeles.size() >= 2 ? "-A" : "") +
+  // the page's name for the sheet (a file name, never a path); without one,
+  // a name made from the title
+  d.nom_propose = (a.defautNom && !a.defautNom->empty()
+                       ? nom_affiche(*a.defautNom)
+                       : nom_sur(modeles.front().title) + "-papier" +
+                             (modeles.size() >= 2 ? "-A" : "")) +
                   "." + genre.extension;
+  // An exercise path the user never chose counts as none.
+  if (const auto dossier = dossier_exercice_autorise(app.etat, a.cheminExercice);
+      dossier && !dossier->empty())
+    d.dossier_depart = dossier->string();
   auto choisi = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!choisi) return reponse_nulle();
 

@@ -153,6 +153,7 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
   DialogueFichier d;
   d.filtres.push_back(
       FiltreFichiers{traduire_natif(app.plateforme, "Package SCORM (*.zip)"), {"zip"}});
+  d.titre = traduire_natif(app.plateforme, "Enregistrer le package SCORM");
   d.nom_propose = a.defautNom;
   if (dossier_exercice && !dossier_exercice->empty()) d.dossier_depart = dossier_exercice->string();
   const auto chemin = demander_chemin_enregistrement(app.plateforme, std::move(d));

@@ -109,8 +109,7 @@ void ecrire_item(std::string& h, const Item& item, const PrintOptions& o) {
                rangees_de_choix(cellules, choix_par_ligne(o.optionsParLigne, it.options)))
             h += "<div class=\"opt\">" + joindre(rangee, "&nbsp;&nbsp;&nbsp;") + "</div>\n";
         } else if constexpr (std::is_same_v<T, ShortAnswer>) {
-          h += "<p class=\"q\">" + std::to_string(it.number) + ". " + echapper_html(it.question) +
-               "</p>\n";
+          h += "<p class=\"q\">" + numerote(it.number, echapper_html(it.question)) + "</p>\n";
           h += "<p class=\"rep\">Réponse : " + POINTS_55 + "</p>\n";
         } else if constexpr (std::is_same_v<T, Matching>) {
           h += "<table class=\"match\">\n";
@@ -146,7 +145,7 @@ void ecrire_item(std::string& h, const Item& item, const PrintOptions& o) {
 // The answer-key paragraphs of every item.
 void corrige_html(std::string& h, const std::vector<Item>& items) {
   auto ligne = [&](const std::string& n, const std::string& texte, const std::string& reponse) {
-    h += "<p>" + n + ". " + texte + " → <b>" + reponse + "</b></p>\n";
+    h += "<p>" + (texte.empty() ? n + "." : n + ". " + texte) + " → <b>" + reponse + "</b></p>\n";
   };
   for (const Item& item : items) {
     std::visit(
@@ -194,7 +193,8 @@ std::string ecrire_fiche_html(const PrintModel& m, const PrintOptions& o, bool c
          "</span><span>Date : " + std::string(12, '.') + "</span></div>\n";
   h += "<h1>" + titre + "</h1>\n";
   if (consigne_visible(m.instructions))
-    h += "<p class=\"consigne\">" + echapper_html(*m.instructions) + "</p>\n";
+    for (const auto& ligne : lignes_consigne(*m.instructions))
+      h += "<p class=\"consigne\">" + (ligne.empty() ? "&nbsp;" : echapper_html(ligne)) + "</p>\n";
   if (m.audio)
     h += "<div class=\"audio\">&#127911; Document audio : " + echapper_html(m.audio->fichier) +
          " — à faire écouter" + suffixe_ecoutes(m.audio->ecoutes) + " en classe.</div>\n";

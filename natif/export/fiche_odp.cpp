@@ -127,7 +127,9 @@ Resultat<Octets> ecrire_fiche_odp(const PrintModel& m, const PrintOptions& o, bo
     if (o.header)
       premiere.push_back({"Nom : " + std::string(22, '_') + "  Classe : " + std::string(8, '_') +
                           "  Date : " + std::string(12, '_')});
-    if (consigne_visible(m.instructions)) premiere.push_back({*m.instructions});
+    if (consigne_visible(m.instructions))
+      for (auto& ligne : lignes_consigne(*m.instructions))
+        if (!ligne.empty()) premiere.push_back({std::move(ligne)});
     if (auto audio = ligne_audio(m)) premiere.push_back({*audio});
     diapositive(s, 1, m.title, premiere);
 
@@ -143,7 +145,7 @@ Resultat<Octets> ecrire_fiche_odp(const PrintModel& m, const PrintOptions& o, bo
               diapositive(s, numero++, std::to_string(it.number) + ". " + it.question, lignes);
             } else if constexpr (std::is_same_v<T, ShortAnswer>) {
               lignes.push_back({"Réponse : " + POINTS_55});
-              diapositive(s, numero++, std::to_string(it.number) + ". " + it.question, lignes);
+              diapositive(s, numero++, numerote(it.number, it.question), lignes);
             } else if constexpr (std::is_same_v<T, Matching>) {
               for (std::size_t i = 0; i < it.left.size(); ++i)
                 lignes.push_back({std::to_string(i + 1) + ") " + it.left[i]});

@@ -142,7 +142,7 @@ struct Redaction {
                  rangees_de_choix(cellules, choix_par_ligne(o.optionsParLigne, it.options)))
               s += paragraphe("P_opt", joindre(r, "<text:s text:c=\"3\"/>"));
           } else if constexpr (std::is_same_v<T, ShortAnswer>) {
-            s += paragraphe("P_q", std::to_string(it.number) + ". " + echapper_odf(it.question));
+            s += paragraphe("P_q", numerote(it.number, echapper_odf(it.question)));
             s += paragraphe("P_rep", "Réponse : " + POINTS_55);
           } else if constexpr (std::is_same_v<T, Matching>) {
             table(it);
@@ -224,7 +224,8 @@ Resultat<Octets> ecrire_fiche_odt(const PrintModel& m, const PrintOptions& o, bo
                                       "<text:tab/>Date : " + std::string(12, '.'));
     s += titre("P_titre", 1, echapper_odf(m.title));
     if (consigne_visible(m.instructions))
-      s += paragraphe("P_consigne", echapper_odf(*m.instructions));
+      for (const auto& ligne : lignes_consigne(*m.instructions))
+        s += paragraphe("P_consigne", echapper_odf(ligne));
     if (auto audio = ligne_audio(m)) s += paragraphe("P_audio", echapper_odf(*audio));
     Redaction r{s, o};
     for (std::size_t i = 0; i < m.items.size(); ++i) r.item(m.items[i], images.par_item[i]);

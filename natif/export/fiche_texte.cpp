@@ -37,7 +37,7 @@ void ecrire_item(std::string& s, const Item& item, const PrintOptions& o, const 
             lignes.push_back((g.markdown ? "" : "   ") + joindre(rangee, "    "));
           s += joindre(lignes, "\n") + "\n\n";
         } else if constexpr (std::is_same_v<T, ShortAnswer>) {
-          const std::string question = std::to_string(it.number) + ". " + it.question;
+          const std::string question = numerote(it.number, it.question);
           if (g.markdown)
             s += "**" + question + "**\n\nRéponse : " + SOULIGNE_38 + "\n\n";
           else
@@ -69,7 +69,7 @@ void ecrire_item(std::string& s, const Item& item, const PrintOptions& o, const 
 // The answer-key lines of every item, one after the other.
 void corrige(std::string& s, const std::vector<Item>& items, const Gabarits& g) {
   auto ligne = [&](const std::string& n, const std::string& texte, const std::string& reponse) {
-    s += n + ". " + texte + " → " + g.gras(reponse) + "\n";
+    s += (texte.empty() ? n + "." : n + ". " + texte) + " → " + g.gras(reponse) + "\n";
   };
   for (const Item& item : items) {
     std::visit(
@@ -103,8 +103,11 @@ std::string ecrire(const PrintModel& m, const PrintOptions& o, bool cle_seule, c
     s += "Nom : " + std::string(22, '_') + "  Classe : " + std::string(8, '_') +
          "  Date : " + std::string(12, '_') + "\n\n";
   s += g.markdown ? "# " + m.title + "\n\n" : utf8::majuscules(m.title) + "\n\n";
-  if (consigne_visible(m.instructions))
-    s += g.markdown ? "*" + *m.instructions + "*\n\n" : *m.instructions + "\n\n";
+  if (consigne_visible(m.instructions)) {
+    for (const auto& ligne : lignes_consigne(*m.instructions))
+      s += g.markdown && !ligne.empty() ? "*" + ligne + "*\n" : ligne + "\n";
+    s += "\n";
+  }
   if (m.audio) {
     const std::string note = "Document audio : " + m.audio->fichier + " — à faire écouter" +
                              suffixe_ecoutes(m.audio->ecoutes) + " en classe.";

@@ -73,6 +73,24 @@ std::string joindre(const std::vector<std::string>& textes, std::string_view sep
   return r;
 }
 
+std::string numerote(std::uint64_t numero, const std::string& question) {
+  bool vide = true;
+  for (char32_t c : utf8::decoder(question))
+    if (!utf8::est_espace_blanc(c)) vide = false;
+  return std::to_string(numero) + (vide ? "." : ". " + question);
+}
+
+std::vector<std::string> lignes_consigne(const std::string& instructions) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  for (;;) {
+    const std::size_t fin = instructions.find('\n', debut);
+    lignes.push_back(instructions.substr(debut, fin - debut));
+    if (fin == std::string::npos) return lignes;
+    debut = fin + 1;
+  }
+}
+
 std::string lettres_correctes(const std::vector<std::uint64_t>& correct) {
   std::vector<std::string> lettres;
   for (std::uint64_t i : correct) lettres.push_back(lettre_choix(i));

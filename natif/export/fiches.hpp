@@ -61,6 +61,11 @@ std::string suffixe_ecoutes(std::uint32_t ecoutes);
 std::string lettres_correctes(const std::vector<std::uint64_t>& correct);
 // Texts joined by a separator.
 std::string joindre(const std::vector<std::string>& textes, std::string_view separateur);
+// "3. question", or "3." alone when the question is blank (the numbered gaps
+// of a text, whose question is their number in the printed text).
+std::string numerote(std::uint64_t numero, const std::string& question);
+// The instructions' lines: a line end of the text starts a new paragraph.
+std::vector<std::string> lignes_consigne(const std::string& instructions);
 
 // Fixed texts of every format.
 inline constexpr std::string_view SUFFIXE_CORRIGE = " — Corrigé";

@@ -96,7 +96,7 @@ std::vector<std::string> corrige_odf(const std::vector<Item>& items) {
             lignes.push_back(std::to_string(it.number) + ". " + it.question + " → " +
                              lettres_correctes(it.correct));
           } else if constexpr (std::is_same_v<T, ShortAnswer>) {
-            lignes.push_back(std::to_string(it.number) + ". " + it.question + " → " +
+            lignes.push_back(numerote(it.number, it.question) + " → " +
                              joindre(it.reponses, " / "));
           } else if constexpr (std::is_same_v<T, Matching>) {
             for (std::size_t i = 0; i < it.right.size(); ++i)

@@ -46,8 +46,8 @@ export function dessinDocument(doc) {
  * `enteteSiStocke`: the header box starts ticked only when the stored
  * choice says so (otherwise unless it says not); `cacherAvant`: "Créer la
  * fiche" hides the dialog before the export (otherwise once the export has
- * answered); `statutCree`: "Fiche créée" in the status line once a sheet is
- * written — and its texts translated (`deux`, the second version's label;
+ * answered); `cases`: the tool's own boxes, [key, label, ticked at first],
+ * whose values its builder gets as `options` — and its texts translated (`deux`, the second version's label;
  * `conseil`, the button's tip; `vide`, the empty-exercise message).
  */
 export function papierDe(type, T) {
@@ -139,9 +139,12 @@ export function installerFichePapier(hote) {
   const case_ = (id, texte) => el('div', { class: 'ligne' }, [el('label', {}, [el('input', { type: 'checkbox', id }), ` ${texte}`])]);
   lignes.splice(LISTES.findIndex(([id]) => id === 'p-taille'), 0, case_('p-entete', T('En-tête nom / classe / date')));
   lignes.push(case_('p-dys', T('Version dys')));
+  // the tool's own boxes, whose values its builder reads (ctx.options)
+  const CASES = (outil.cases ?? []).map(([cle, texte, coche]) => ({ id: `p-case-${cle}`, cle, texte: T(texte), coche }));
+  for (const c of CASES) lignes.push(case_(c.id, c.texte));
   const voile = el('div', { id: 'voile-papier', hidden: true }, [
     el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
-      el('h2', { id: 'p-titre' }, [T('🖨 Fiche papier')]),
+      el('h2', { id: 'p-titre' }, [doc.defaultView?.icone?.('printer', 18) ?? '', ' ', T('Fiche papier')]),
       ...lignes,
       el('div', { class: 'boutons' }, [
         el('button', { type: 'button', id: 'p-annuler' }, [T('Annuler')]),
@@ -183,6 +186,7 @@ export function installerFichePapier(hote) {
   for (const [id, cle] of LISTES) restaurer(id, stocke[cle]);
   $('p-entete').checked = outil.enteteSiStocke ? stocke.header === true : stocke.header !== false;
   $('p-dys').checked = stocke.dys === true;
+  for (const c of CASES) $(c.id).checked = typeof stocke[c.cle] === 'boolean' ? stocke[c.cle] : c.coche;
 
   const nombreVersions = () => (Number($('p-versions').value) === 2 ? 2 : 1);
   const choix = () => {
@@ -195,6 +199,7 @@ export function installerFichePapier(hote) {
       dys: $('p-dys').checked,
     };
     if (outil.qcm) c.optionsParLigne = $('p-qcm').value;
+    for (const k of CASES) c[k.cle] = $(k.id).checked;
     return c;
   };
   const stocker = () => {
@@ -216,7 +221,8 @@ export function installerFichePapier(hote) {
       // the model as it stands
     }
     const { printVersions } = await ficheOutil();
-    return printVersions(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc) });
+    const options = Object.fromEntries(CASES.map((c) => [c.cle, $(c.id).checked]));
+    return printVersions(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc), options });
   };
 
   // ---- showing and hiding
@@ -270,13 +276,15 @@ export function installerFichePapier(hote) {
     let erreur = null;
     let chemin = null;
     try {
-      chemin = await hp.exportPapier(modeles, papierOptions(false));
+      // the chooser starts beside the exercise and proposes its name
+      chemin = await hp.exportPapier(modeles, papierOptions(false), { chemin: hote.chemin?.() ?? null, titre: hote.modele()?.titre });
     } catch (e) {
       erreur = e;
     }
     if (!outil.cacherAvant) fermer();
     if (erreur) await montrer(texteEchec(erreur));
-    else if (outil.statutCree && typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
+    // every tool tells it in its status line (what the line said before, such as a package made, is past)
+    else if (typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
   });
 
   bouton.addEventListener('click', ouvrir);

@@ -3,7 +3,17 @@
 // QMap picture read beside its exercise.
 import { nomBase, dossierDe, versBase64, typeMimeImage } from './aides.js';
 
-export function creerEditeurs({ invoquer, acces }) {
+// A backup's time as the interface language writes it (the system's time zone).
+export function dateSecours(ms, langue) {
+  const options = { dateStyle: 'long', timeStyle: 'short' };
+  try {
+    return new Date(ms).toLocaleString(langue || 'fr', options);
+  } catch {
+    return new Date(ms).toLocaleString('fr', options);
+  }
+}
+
+export function creerEditeurs({ invoquer, acces, fenetre }) {
   const { entree } = acces;
   return {
     async secoursEcrire(type, modele, chemin) {
@@ -13,7 +23,7 @@ export function creerEditeurs({ invoquer, acces }) {
     async secoursInfo(chemin) {
       const r = await invoquer('secours_info', { chemin });
       if (r == null) return null;
-      return { chemin: r.chemin, date: new Date(r.ms).toLocaleString() };
+      return { chemin: r.chemin, date: dateSecours(r.ms, fenetre?.QB_LANGUE?.langue?.()) };
     },
     async jmmChoisirImage() { return invoquer('choisir_image', { pourJmm: true }); },
     async imageChoisir() { return invoquer('choisir_image', { pourJmm: false }); },

@@ -18,7 +18,13 @@ export function creerExports({ invoquer, acces }) {
         relatifs: cites(html),
       });
     },
-    async exportPapier(modeles, options) { return invoquer('export_papier', { modeles, options }); },
+    // the chooser of a sheet starts in the exercise's folder and proposes its name, as the page's does
+    async exportPapier(modeles, options, { chemin = null, titre } = {}) {
+      if (options?.apercu) return invoquer('export_papier', { modeles, options });
+      return invoquer('export_papier', {
+        modeles, options, cheminExercice: chemin || null, defautNom: `${baseDe({ titre }, chemin)}-fiche`,
+      });
+    },
     copierMoteurOral: true,
   };
 }

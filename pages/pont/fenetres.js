@@ -2,20 +2,12 @@
 // file), the manual, the home window, the interface language, the file
 // opened from the home window, the calling window's title, modified flag and
 // close.
-import { depuisBase64, enTexte, aUnEditeur, nomBase, texteEchec, TEXTE_NON_RECONNU } from './aides.js';
+import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
+import { creerLecture } from './lecture.js';
 
 export function creerFenetres({ invoquer, acces, T, info }) {
-  const { typeDuFichier, entree, lecteurPret } = acces;
-  // The reader of a tool's files; none for a type whose window reads its
-  // own (the unit builder).
-  const lecteur = (type) => {
-    try {
-      const e = entree(type);
-      return typeof e?.lire === 'function' ? e : null;
-    } catch {
-      return null;
-    }
-  };
+  const { typeDuFichier } = acces;
+  const { lisible } = creerLecture({ invoquer, acces, T, info });
   return {
     async ouvrirEditeur(type) {
       if (!aUnEditeur(type)) return;
@@ -33,19 +25,8 @@ export function creerFenetres({ invoquer, acces, T, info }) {
         await info(T(TEXTE_NON_RECONNU));
         return;
       }
-      // read before any window opens: a file its tool cannot read opens
-      // nothing, and does not stay among the recent files
-      const outil = lecteur(type);
-      if (outil) {
-        try {
-          await lecteurPret();
-          outil.lire(octets);
-        } catch (e) {
-          await invoquer('recents_supprimer', { chemin }).catch(() => {});
-          await info(`${T("« {0} » n'est pas un exercice {1} valide.", nomBase(chemin), outil.nom)}\n${texteEchec(e)}`);
-          return;
-        }
-      }
+      // read before any window opens
+      if (!(await lisible(type, chemin, octets))) return;
       await invoquer('ouvrir_editeur_fichier', { typeExo: type, chemin });
     },
     // A chosen file in the editor of its type (a QMap file opened from QMatch).

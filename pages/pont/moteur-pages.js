@@ -15,7 +15,8 @@
 //                  settings files are read only after it (the shipped
 //                  defaults need it not)
 //   mediasCites    the media paths cited by a page
-//   LISTE, textesEleves   the student languages and their texts
+//   LISTE, textesEleves, harmoniserLangue   the student languages, their texts, and
+//                  the other tools' texts following a language saved as default
 //   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif
 //                  the registry's helpers for file names, file types, the audio
 //                  player and the native media records
@@ -26,7 +27,7 @@
 //   Maj            the update check (resultat, court, versionsAffichees, FICHIER_VERSION, PAGE, A_PROPOS)
 //   Fiches         the editors' worksheet builders (charger(key): a tool's builder and its check)
 import {
-  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, chargerMagasin, chargerLecteurXml,
+  Buffer, TYPES, Defauts, fsVirtuel, mediasCites, LISTE, textesEleves, harmoniserLangue, chargerMagasin, chargerLecteurXml,
   nomParDefaut, typeDuFichier, integrerPlayer, mediasPourNatif, imageJmmPourNatif,
 } from '../../moteur/index.mjs';
 import { FICHES } from '../editeurs/fiches/index.js';
@@ -46,6 +47,7 @@ export const moteurPages = {
   mediasCites,
   LISTE,
   textesEleves,
+  harmoniserLangue,
   nomParDefaut,
   typeDuFichier,
   integrerPlayer,

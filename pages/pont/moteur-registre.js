@@ -19,6 +19,7 @@ export const MEMBRES_MOTEUR = Object.freeze({
   mediasCites: { genre: fonction },
   LISTE: { genre: objet },
   textesEleves: { genre: fonction },
+  harmoniserLangue: { genre: fonction },
   nomParDefaut: { genre: fonction },
   typeDuFichier: { genre: fonction },
   integrerPlayer: { genre: fonction },

@@ -28,7 +28,9 @@ export function creerReglages({ invoquer, moteur, acces }) {
     async cfgEnregistrer(type, sec, g, _affiche, sous) {
       // the file in place is read first: its other sections are kept
       await acces.lecteurPret();
-      defauts().ecrireCfg(CFG_UTILISATEUR, sectionCfg(type), sec, g);
+      // the other tools' untouched student texts follow a student language saved here
+      const section = sectionCfg(type);
+      defauts().ecrireCfg(CFG_UTILISATEUR, section, sec, g, (cfg) => moteur.harmoniserLangue(cfg, section));
       const contenuB64 = versBase64(fs().readFileSync(CFG_UTILISATEUR));
       await invoquer('cfg_ecrire', { contenuB64 });
       if (!sous) return CFG_AFFICHE;

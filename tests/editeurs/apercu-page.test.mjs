@@ -23,13 +23,18 @@ const avecEditeur = (options, corps) => env.avecEditeur({
   ...HORLOGE_FIGEE, f: ANIMAUX, natifA: { fichiers: { [ANIMAUX]: animaux() } }, contexte: { colorScheme: 'dark' }, ...options,
 }, corps);
 
-/** The student page inside a preview frame, once its scripts are ready (the page clock moved meanwhile). */
+/**
+ * The student page inside a preview frame, once its scripts are ready: the
+ * page clock moves meanwhile, by steps that grow from 1 ms to 16 ms (the
+ * page's start-up timers take a few hundred milliseconds of page time; a
+ * ready page stays ready), 500 ms of page time at most.
+ */
 async function cadreEleve(page, id) {
-  for (let i = 0; i < 500; i++) {
+  for (let temps = 0, pas = 1; temps <= 500; temps += pas, pas = Math.min(pas * 2, 16)) {
     const cadre = await (await page.$(`#${id}`))?.contentFrame();
     const pret = await cadre?.evaluate(() => !!document.getElementById('CheckButton1') && window.JsonEx?.Ready === true).catch(() => false);
     if (pret) return page.frameLocator(`#${id}`);
-    await page.clock.runFor(1);
+    await page.clock.runFor(pas);
   }
   throw new Error(`page élève absente de #${id}`);
 }

@@ -116,21 +116,34 @@ test('barre latérale réduite : gardée pour les éditeurs suivants', async () 
 
 test('l’en-tête de chaque éditeur tient dans la fenêtre à 1200, 1000 et 800 px : les actions passent à la ligne', async () => {
   const editeurs = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak'];
-  for (const largeur of [1200, 1000, 800]) {
-    for (const e of editeurs) {
-      await env.avecEditeur({ largeur, page: `editeur-${e}.html` }, async (page) => {
-        const mesure = await page.evaluate(() => {
-          const entete = document.getElementById('entete');
-          const r = entete.getBoundingClientRect();
-          const dehors = [...entete.querySelectorAll('button, select, input, label')]
-            .filter((x) => x.offsetParent && (x.getBoundingClientRect().right > r.right + 1 || x.getBoundingClientRect().left < r.left - 1))
-            .map((x) => x.id || x.className || x.tagName);
-          return { deborde: entete.scrollWidth - entete.clientWidth, dehors, page: document.documentElement.scrollWidth };
-        });
-        assert.deepEqual(mesure, { deborde: 0, dehors: [], page: largeur }, `${e} à ${largeur} px`);
-      });
-    }
+  const largeurs = [1200, 1000, 800];
+  const mesurer = (page) => page.evaluate(() => {
+    const entete = document.getElementById('entete');
+    const r = entete.getBoundingClientRect();
+    const dehors = [...entete.querySelectorAll('button, select, input, label')]
+      .filter((x) => x.offsetParent && (x.getBoundingClientRect().right > r.right + 1 || x.getBoundingClientRect().left < r.left - 1))
+      .map((x) => x.id || x.className || x.tagName);
+    return { deborde: entete.scrollWidth - entete.clientWidth, dehors, page: document.documentElement.scrollWidth };
+  });
+  // Each editor opens once, at the first width, and the window is then made
+  // narrower, as a teacher does; the page has laid itself out again once its
+  // resize event has been handled and a frame drawn.
+  for (const e of editeurs) {
+    await env.avecEditeur({ largeur: largeurs[0], page: `editeur-${e}.html` }, async (page) => {
+      for (const largeur of largeurs) {
+        if (largeur !== largeurs[0]) {
+          await page.setViewportSize({ width: largeur, height: 760 });
+          await page.waitForFunction((l) => window.innerWidth === l, largeur);
+          await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+        }
+        assert.deepEqual(await mesurer(page), { deborde: 0, dehors: [], page: largeur }, `${e} à ${largeur} px`);
+      }
+    });
   }
+  // One sample opened at the narrowest width measures as the narrowed window does.
+  await env.avecEditeur({ largeur: largeurs.at(-1), page: 'editeur-jquiz.html' }, async (page) => {
+    assert.deepEqual(await mesurer(page), { deborde: 0, dehors: [], page: largeurs.at(-1) }, `jquiz ouvert à ${largeurs.at(-1)} px`);
+  });
 });
 
 test('largeurs 1200, 1000 et 800 px : barre pleine, barre étroite sans « Réduire », tiroir ouvert par ☰', async () => {

@@ -75,9 +75,9 @@ test('Fiche papier depuis QQuiz et QCloze : l’exercice tel qu’édité, versi
       async editer(page) {
         await page.fill('#texte', 'Le [[chat|minou]] dort sur le [[tapis]] du salon.');
       },
-      // each gap a line to write on; its first answer in the word bank
-      feuille: ['Le __________ dort sur le __________ du salon.', 'chat', 'tapis'],
-      cle: ['chat → chat / minou'],
+      // each gap its number and a line to write on; its first answer in the word bank
+      feuille: ['Le (1) __________ dort sur le (2) __________ du salon.', 'Banque de mots :', 'chat', 'tapis'],
+      cle: ['1. → chat / minou'],
       tip: 'Fiche imprimable à partir de cet exercice',
     },
   ];

@@ -96,7 +96,7 @@ test('liste des questions : résumé, type court, statut, aide et colonnes selon
   assert.match(QQ.aideReponses('3', T), /^Saisissez toutes les réponses acceptées/);
   assert.match(QQ.aideReponses('4', T), /^Cochez toutes les bonnes réponses/);
   assert.match(QQ.aideReponses('1', T), /^Cochez la ou les bonnes réponses/);
-  assert.equal(QQ.statut({ questions: [1, 2], son: { actif: true } }, T), '2 question(s) · 🎧');
+  assert.equal(QQ.statut({ questions: [1, 2], son: { actif: true } }, T), '2 question(s) · document audio');
   assert.equal(QQ.statut({ questions: [1], son: { actif: false } }, T), '1 question(s)');
   assert.deepEqual(['', '  ', '0', '5'].map(QQ.poidsSaisi), ['100', '100', '0', '5']);
   assert.deepEqual(QQ.typesQuestion(T).map((x) => x.cle), Object.keys(TYPES_QUESTION));

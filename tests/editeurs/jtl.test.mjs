@@ -37,8 +37,8 @@ test('vérification avant de créer : la première trouvaille l’emporte ; fris
 test('statut, déplacements, audio contre texte de lecture', () => {
   const cas = [
     [{ evenements: [1, 2], format: 'decouverte', son: { actif: false } }, '2 événement(s)'],
-    [{ evenements: [1], format: 'exercice', son: { actif: true } }, '1 événement(s) — exercice · 🎧'],
-    [{ evenements: [], format: 'decouverte', son: { actif: true } }, '0 événement(s) · 🎧'],
+    [{ evenements: [1], format: 'exercice', son: { actif: true } }, '1 événement(s) — exercice · document audio'],
+    [{ evenements: [], format: 'decouverte', son: { actif: true } }, '0 événement(s) · document audio'],
   ];
   for (const [m, s] of cas) assert.equal(QL.statut(m, T), s);
   const m = { evenements: [ev('a', ''), ev('b', ''), ev('c', '')] };

@@ -16,7 +16,11 @@ after(() => env?.fermer());
 
 const PAGE = 'editeur-jtl.html';
 const lignes = (page) => page.$$eval('#lignes tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('input')].map((e) => e.value)
-  .concat([...tr.querySelectorAll('td.media span')].map((s) => s.textContent))));
+  .concat([...tr.querySelectorAll('td.media span')].map((s) => {
+    // a medium's icon stands for its kind (its cell's button says which)
+    const genre = s.parentElement.querySelector('button').dataset.action;
+    return s.querySelector('svg.ico') ? `[${genre}]${s.textContent}` : s.textContent;
+  }))));
 const appels = async (page, nom) => (await etatNatif(page)).appels.filter((a) => a.nom === nom).map((a) => a.args);
 const jtl = (modele) => Buffer.from(TYPES.jtl.ecrire({ ...TYPES.jtl.modeleVide(), ...modele })).toString('base64');
 const pousser = (page, ...r) => page.evaluate((x) => { window.__qbEssai.dialogues.push(...x); }, r);
@@ -63,7 +67,7 @@ test('événements : saisie, ajout, ▲ ▼, image et son rangés sous images/ e
     await pousser(page, '/m/Élève été.mp3');
     await page.click('[aria-label="Choisir un son 1"]');
     await page.waitForFunction(() => M.evenements[0].son);
-    assert.deepEqual(await lignes(page), [['1957', 'Spoutnik', '—', '🔊 Eleve_ete.mp3'], ['1969', '', '🖼 a_b_i_.png', '—']]);
+    assert.deepEqual(await lignes(page), [['1957', 'Spoutnik', '—', '[son] Eleve_ete.mp3'], ['1969', '', '[image] a_b_i_.png', '—']]);
     assert.deepEqual(await page.evaluate(() => M.medias.map((m) => [m.dossier, m.nom])), [['images', 'a_b_i_.png'], ['sounds', 'Eleve_ete.mp3']]);
     await page.click('[aria-label="Monter 2"]');
     assert.deepEqual((await lignes(page)).map((l) => l[0]), ['1969', '1957']);
@@ -95,7 +99,7 @@ test('compréhension orale : le choix d’un son face au texte de lecture ; l’
     await page.click('#son-ok');
     await page.waitForFunction(() => !document.getElementById('dlg-son').open);
     assert.deepEqual(await page.evaluate(() => [M.son, M.lecture.actif]), [{ actif: true, fichier: 'sounds/intro.mp3', ecoutes: '2' }, false]);
-    assert.equal(await page.$eval('#etat', (e) => e.textContent), `1 événement(s) · 🎧 — ${f}`);
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), `1 événement(s) · document audio — ${f}`);
     // both on again (as a file edited elsewhere): the save turns the reading text off
     await page.evaluate(() => { M.lecture.actif = true; });
     await canal(page, 'enregistrer');
@@ -154,7 +158,7 @@ test('aller-retour : composée, enregistrée, rouverte : même modèle', async (
   await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
     const m = await page.evaluate(() => M);
     for (const cle of ['titre', 'evenements', 'medias', 'son', 'format']) assert.deepEqual(m[cle], ecrit[cle], cle);
-    assert.deepEqual(await lignes(page), [['1957', 'Spoutnik <1>', '—', '—'], ['', 'Lune', '🖼 s.png', '—']]);
+    assert.deepEqual(await lignes(page), [['1957', 'Spoutnik <1>', '—', '—'], ['', 'Lune', '[image] s.png', '—']]);
     assert.equal(await page.evaluate(() => window.modifie), false);
   });
 });

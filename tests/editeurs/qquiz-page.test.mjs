@@ -146,7 +146,7 @@ test('compréhension orale : choisir un son (gardé même si on annule), OK enre
     await page.selectOption('#son-ecoutes', '3');
     await page.click('#son-ok');
     assert.deepEqual(await page.evaluate(() => [M.son.actif, M.son.ecoutes, window.modifie]), [true, '3', true]);
-    assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 question(s) · 🎧');
+    assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 question(s) · document audio');
   });
 });
 

@@ -11,6 +11,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { RACINE } from '../outils/navigateur.mjs';
 import { imagePng } from '../outils/pages-qmatch.mjs';
+import { generateur as hasard } from '../formats/alea.mjs';
+import { FICHES } from '../../pages/editeurs/fiches/index.js';
 import {
   capturePremierePage, exportDisponible, ficheNatif, imagesPdf, infosPdf, outilPresent, textePdf, versPdf,
 } from '../outils/export-natif.mjs';
@@ -30,6 +32,11 @@ const MODELE = {
     { kind: 'jct', image: { fichier: 'tour.png', w: 200, h: 1000, data: png(200, 1000) }, zones: [{ label: 'Sommet' }] },
   ],
 };
+
+// A text with gaps as the QCloze editor's worksheet builds it.
+const TEXTE_A_TROUS = (await (await FICHES.charger('jcloze')).printVersions({
+  titre: 'Villes de France', texte: 'Victor Hugo est né à [[Besançon]] en 1802 ; il a vécu à [[Paris|Lutèce]] puis à [[Guernesey]].',
+}, 1, { aleatoire: hasard(3) }))[0];
 
 const options = (format) => ({ format, answerKey: 'lastPage', header: true, fontSize: 'normal', dys: false, optionsParLigne: 'auto' });
 
@@ -62,12 +69,13 @@ test('LibreOffice lit les fiches OpenDocument et les convertit en PDF', {
       'fiche.odt': ficheNatif(MODELE, options('odt')),
       'fiche-corrige.odt': ficheNatif(MODELE, options('odt'), { corrige: true }),
       'diaporama.odp': ficheNatif(MODELE, options('odp')),
+      'texte-a-trous.odt': ficheNatif(TEXTE_A_TROUS, options('odt')),
     };
     for (const [nom, octets] of Object.entries(fichiers)) writeFileSync(join(dossier, nom), octets);
     verifierPaquet(join(dossier, 'fiche.odt'), 'application/vnd.oasis.opendocument.text');
     verifierPaquet(join(dossier, 'diaporama.odp'), 'application/vnd.oasis.opendocument.presentation');
 
-    const [odt, corrige, odp] = versPdf(Object.keys(fichiers).map((n) => join(dossier, n)), dossier);
+    const [odt, corrige, odp, trous] = versPdf(Object.keys(fichiers).map((n) => join(dossier, n)), dossier);
 
     // The text document: A4 portrait on every page, the key on a page of its own.
     const texte = infosPdf(odt);
@@ -120,10 +128,26 @@ test('LibreOffice lit les fiches OpenDocument et les convertit en PDF', {
     const gauche = (mot) => Number(new RegExp(`xMin="([\\d.]+)"[^>]*>${mot}<`).exec(mots)[1]);
     assert.ok(Math.abs(gauche('1\\)') - 36) < 1 && Math.abs(gauche('☐') - gauche('1\\)') - 34) < 2, mots);
 
+    // The text with gaps: numbered gaps, the words apart in another order, one
+    // answer line per gap with no answer on it; the key gives number → answers.
+    const t = pages(trous);
+    const cleTrous = t.findIndex((x) => x.trim().startsWith('Corrigé'));
+    const sujet = t.slice(0, cleTrous).join('\n');
+    assert.match(sujet, /Victor Hugo est né à \(1\) _+ en 1802 ; il a vécu à \(2\) _+ puis à\s+\(3\) _+\./);
+    const banque = /Banque de mots : (.*)/.exec(sujet)?.[1].trim().split(' – ');
+    assert.deepEqual([...banque].sort(), ['Besançon', 'Guernesey', 'Paris'], sujet);
+    assert.notDeepEqual(banque, ['Besançon', 'Paris', 'Guernesey']);
+    assert.deepEqual(sujet.match(/^\s*\d\..*$/gm).map((l) => l.trim()), ['1.', '2.', '3.']);
+    assert.equal(sujet.match(/Réponse : \.+/g).length, 3);
+    assert.ok(!sujet.includes('Lutèce') && sujet.split('Besançon').length === 2, sujet);
+    const cleTexte = t.slice(cleTrous).join('\n');
+    for (const ligne of ['1. → Besançon', '2. → Paris / Lutèce', '3. → Guernesey']) assert.ok(cleTexte.includes(ligne), `corrigé : « ${ligne} » absent`);
+
     const captures = join(RACINE, 'build', 'captures');
     mkdirSync(captures, { recursive: true });
     capturePremierePage(odt, join(captures, 'fiche-odt'));
     capturePremierePage(odp, join(captures, 'fiche-odp'));
+    capturePremierePage(trous, join(captures, 'fiche-texte-a-trous'));
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }

@@ -234,28 +234,40 @@ test('QLine : cas limites de la frise', () => {
   }
 });
 
-test('QCloze : le texte avec une ligne par trou, un mot par trou, B dans un autre ordre', () => {
+test('QCloze : les trous numérotés dans le texte, les mots à part et mélangés, une ligne par trou', () => {
   const [a, b] = construire('jcloze', exo.texteATrous());
-  assert.equal(a.instructions, 'The __________ sat on the __________.');
+  const texte = 'The (1)\u00a0__________ sat on the (2)\u00a0__________.';
+  // the bank never follows the text's order (it would give the answers away); each version draws its own
+  assert.equal(a.instructions, `${texte}\n\nBanque de mots : mat – cat`);
   assert.equal(b.instructions, a.instructions);
+  // the answer lines hold no answer: the number alone, in text order; the key gives the accepted answers
   assert.deepEqual(a.items, [
-    { kind: 'shortAnswer', question: 'cat', reponses: ['cat', 'kitten'], number: 1 },
-    { kind: 'shortAnswer', question: 'mat', reponses: ['mat'], number: 2 },
+    { kind: 'shortAnswer', number: 1, question: '', reponses: ['cat', 'kitten'] },
+    { kind: 'shortAnswer', number: 2, question: '', reponses: ['mat'] },
   ]);
+  assert.deepEqual(b.items, a.items);
   assert.deepEqual([a.title, b.title, a.metadata, a.audio], ['Texte à trous', 'Texte à trous — B', { module: 'QCloze' }, null]);
-  assert.deepEqual(b.items.map((i) => i.number), [1, 2]);
-  assert.deepEqual(questions(b).sort(), ['cat', 'mat']);
+  for (const g of GRAINES) {
+    const [v] = CONSTRUCTEURS.jcloze({ ...exo.texteATrous(), texte: 'a [[un]] b [[deux]] c [[trois]] d [[quatre]]' }, 1, ctx(g));
+    const banque = v.instructions.split('Banque de mots : ')[1].split(' – ');
+    assert.deepEqual([...banque].sort(), ['deux', 'quatre', 'trois', 'un'], `graine ${g}`);
+    assert.notDeepEqual(banque, ['un', 'deux', 'trois', 'quatre'], `graine ${g}`);
+  }
+  // the box left unticked: the text alone
+  const [sans] = CONSTRUCTEURS.jcloze(exo.texteATrous(), 1, ctx(7, { options: { banqueMots: false } }));
+  assert.equal(sans.instructions, texte);
 
   const CAS = [
     ['Sans trou.', null],
     ['Un [[ chat |matou]] et un [[|of]] <strong>gras</strong><br />fin', {
-      instructions: 'Un __________ et un __________ gras\nfin', questions: [' chat ', 'of'], reponses: [['chat', 'matou'], ['of']] }],
+      texte: 'Un (1)\u00a0__________ et un (2)\u00a0__________ gras\nfin', mots: ['chat', 'of'], reponses: [['chat', 'matou'], ['of']] }],
   ];
   for (const [texte, attendu] of CAS) {
     const versions = CONSTRUCTEURS.jcloze({ ...exo.texteATrous(), texte }, 1, ctx());
     if (!attendu) { assert.deepEqual(versions, []); continue; }
-    assert.equal(versions[0].instructions, attendu.instructions);
-    assert.deepEqual(questions(versions[0]), attendu.questions);
+    const [corps, banque] = versions[0].instructions.split('\n\nBanque de mots : ');
+    assert.equal(corps, attendu.texte);
+    assert.deepEqual(banque.split(' – ').sort(), attendu.mots);
     assert.deepEqual(versions[0].items.map((i) => i.reponses), attendu.reponses);
   }
 });
@@ -333,7 +345,7 @@ test('QMix : parties mélangées, jamais dans l’ordre, mêmes questions en A e
 test('le lecteur natif accepte ce que rend chaque constructeur', { skip: !exportDisponible() && 'qb-export absent' }, async () => {
   const options = { format: 'txt', answerKey: 'lastPage', header: false, fontSize: 'normal', dys: false, optionsParLigne: 'auto', apercu: false, versions: 2 };
   const cas = [
-    ['jquiz', exo.quiz(), 'Villes au bord de la mer ?'], ['jcloze', exo.texteATrous(), 'The __________ sat'],
+    ['jquiz', exo.quiz(), 'Villes au bord de la mer ?'], ['jcloze', exo.texteATrous(), 'The (1)\u00a0__________ sat'],
     ['jmix', exo.melange(), 'The cat sat on the mat. / On the mat sat the cat.'], ['jcross', exo.grille(), 'Un animal qui miaule (3 lettres)'],
     ['jmatch', exo.paires(), 'Varsovie'], ['jmm', exo.carte(), 'Centre'], ['jtl', exo.frise(), 'Prise de la Bastille'],
   ];

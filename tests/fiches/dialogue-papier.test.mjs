@@ -91,7 +91,7 @@ const etat = (page) => page.evaluate(() => {
     ouvert: !v.hidden,
     format: liste('p-format'), corrige: liste('p-corrige'), versions: liste('p-versions'), qcm: liste('p-qcm'), taille: liste('p-taille'),
     entete: document.getElementById('p-entete').checked, dys: document.getElementById('p-dys').checked,
-    titre: document.getElementById('p-titre').textContent,
+    titre: document.getElementById('p-titre').textContent.trim(),
     bouton: bouton.textContent, conseil: bouton.title, avantConfig: bouton.nextElementSibling?.id,
     boutons: [...v.querySelectorAll('.boutons button')].map((b) => b.textContent),
     focus: document.activeElement?.id,
@@ -125,7 +125,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       const p = await fenetre(type, modele, page);
       const e = await etat(p);
       assert.equal(e.ouvert, false, type);
-      assert.deepEqual([e.bouton, e.conseil, e.avantConfig, e.titre], ['🖨 Fiche papier…', conseil, 't-config', '🖨 Fiche papier'], type);
+      assert.deepEqual([e.bouton, e.conseil, e.avantConfig, e.titre], ['🖨 Fiche papier…', conseil, 't-config', 'Fiche papier'], type);
       assert.deepEqual(e.format, { valeur: 'pdf', options: [['pdf', 'Fiche PDF (imprimer via le navigateur)'], ['markdown', 'Markdown (.md)'],
         ['txt', 'Texte (.txt)'], ['odt', 'Document LibreOffice (.odt)'], ['odp', 'Diaporama (.odp)']] });
       assert.deepEqual(e.corrige, { valeur: 'lastPage', options: [['lastPage', 'Inclus (dernière page)'], ['separateFile', 'Fichier séparé'], ['none', 'Aucun']] });
@@ -138,7 +138,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       const options = await p.evaluate(() => window.ficheEssai.papierOptions(false));
       assert.deepEqual(options, {
         format: 'pdf', answerKey: 'lastPage', versions: 1, header: entete, fontSize: 'normal', dys: false,
-        ...(type === 'jquiz' ? { optionsParLigne: 'auto' } : {}), apercu: false,
+        ...(type === 'jquiz' ? { optionsParLigne: 'auto' } : {}), ...(type === 'jcloze' ? { banqueMots: true } : {}), apercu: false,
       }, type);
 
       // shown: the rest of the page is inert, the format list has the focus;
@@ -225,7 +225,10 @@ test('Aperçu avec deux versions n’ouvre que la version A ; le dialogue reste 
   await session(async ({ essai, fenetre }) => {
     const p = await fenetre('jcloze', exo.texteATrous());
     await ouvrirDialogue(p);
-    await choisir(p, { 'p-versions': '2', 'p-corrige': 'separateFile' });
+    // the tool's own box: the word bank, ticked at first, left out here
+    assert.deepEqual(await p.evaluate(() => [document.getElementById('p-case-banqueMots')?.checked,
+      document.querySelector('label:has(#p-case-banqueMots)')?.textContent.trim()]), [true, 'Banque de mots (réponses mélangées)']);
+    await choisir(p, { 'p-versions': '2', 'p-corrige': 'separateFile', 'p-case-banqueMots': false });
     await p.click('#p-apercu');
     const url = await essai.attendreEvenement('ouvre');
     const chemin = fileURLToPath(url);
@@ -233,8 +236,10 @@ test('Aperçu avec deux versions n’ouvre que la version A ; le dialogue reste 
     const html = readFileSync(chemin, 'utf8');
     assert.match(html, /<h1>Texte à trous<\/h1>/);
     assert.ok(!html.includes('— B'));
-    assert.match(html, /The __________ sat on the __________\./);
-    assert.match(html, /<p class="q">1\. cat<\/p>/);
+    assert.match(html, /The \(1\)\u00a0__________ sat on the \(2\)\u00a0__________\./);
+    assert.match(html, /<p class="q">1\.<\/p>/);
+    assert.ok(!html.includes('Banque de mots') && !html.includes('cat'), html);
+    assert.equal((await stocke(p)).banqueMots, false);
     // no key file for a preview, and nothing else opened
     assert.deepEqual(readdirSync(join(chemin, '..')).filter((n) => n.startsWith('Quillamberton-fiche')), ['Quillamberton-fiche.html']);
     await p.waitForFunction(() => !document.getElementById('p-apercu').disabled);
@@ -263,11 +268,10 @@ test('Créer la fiche : versions A et B, corrigés séparés, lus par LibreOffic
         await p.click('#p-creer');
         await essai.attendreEvenement('dialogue_ouvert', () => essai.evenementsDe('dialogue_ouvert').length > avant);
         const dialogue = essai.evenementsDe('dialogue_ouvert')[avant];
-        const base = modele.titre.replace(/ /g, '_');
-        assert.deepEqual([dialogue.genre, dialogue.nom_propose], ['enregistrer', `${base}-papier-A.${format}`]);
+        // the chooser says what it saves and proposes the exercise's name (here its title's: it has no file)
+        assert.deepEqual([dialogue.genre, dialogue.titre, dialogue.nom_propose], ['enregistrer', 'Enregistrer la fiche', `${modele.titre}-fiche.${format}`]);
         essai.dialogue(join(sortie, nom));
-        if (type === 'jquiz') await p.waitForFunction(() => document.getElementById('etat').textContent === 'Fiche créée');
-        else await p.waitForFunction(() => document.getElementById('voile-papier').hidden);
+        await p.waitForFunction(() => document.getElementById('etat').textContent === 'Fiche créée');
         await p.waitForFunction(() => !document.getElementById('p-creer').disabled);
         const souche = join(sortie, nom.replace(/\.[a-z]+$/, ''));
         const fichiers = [`${souche}.${format}`, `${souche}-corrige.${format}`, `${souche}-B.${format}`, `${souche}-B-corrige.${format}`];
@@ -314,7 +318,7 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     const paires = await fenetre('jmatch', exo.paires());
     await ouvrirDialogue(paires);
     await paires.click('#p-creer');
-    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays_et_capitales-papier.html');
+    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays et capitales-fiche.html');
     essai.dialogue(join(essai.dossier, 'pas-de-dossier', 'fiche.html'));
     const echec = await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'message');
     assert.match(echec.texte, /^fiche\.html : /);
@@ -341,6 +345,25 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     assert.equal((await etat(frise)).ouvert, true);
     assert.equal(essai.evenementsDe('dialogue_ouvert').filter((d) => d.genre === 'enregistrer').length, 0);
     assert.deepEqual(essai.evenementsDe('ouvre'), []);
+  });
+});
+
+test('« Fiche créée » dans la ligne d’état de chaque outil, à la place de ce qu’elle disait', { skip: absent }, async () => {
+  await session(async ({ essai, fenetre }) => {
+    const CAS = [['jcross', exo.grille()], ['jmatch', exo.paires()], ['jcloze', exo.texteATrous()], ['jmix', exo.melange()],
+      ['jquiz', exo.quiz()], ['jmm', exo.carte()], ['jtl', exo.frise()]];
+    for (const [type, modele] of CAS) {
+      const p = await fenetre(type, modele);
+      await p.evaluate(() => { document.getElementById('etat').textContent = 'Package SCORM créé : a.zip'; });
+      await ouvrirDialogue(p);
+      await choisir(p, { 'p-format': 'txt', 'p-versions': '1', 'p-corrige': 'none' });
+      await p.click('#p-creer');
+      await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.titre === 'Enregistrer la fiche');
+      essai.dialogue(join(essai.dossier, `${type}.txt`));
+      await p.waitForFunction(() => !document.getElementById('p-creer').disabled && document.getElementById('voile-papier').hidden);
+      assert.equal((await etat(p)).etat, 'Fiche créée', type);
+      essai.evenements.length = 0;
+    }
   });
 });
 

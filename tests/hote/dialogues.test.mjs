@@ -157,6 +157,28 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
   });
 });
 
+test('dans une autre langue de l’interface, le sélecteur et la question de remplacement parlent cette langue', async () => {
+  await avecProgramme({}, async (p, dossiers) => {
+    await p.attendre((e) => e.peinte);
+    assert.equal(await p.eval('main', "await QB_LANGUE.choisirLangue('de'); return QB_LANGUE.langue();"), 'de');
+    const d = join(dossiers.base, 'exercices');
+    mkdirSync(d);
+    writeFileSync(join(d, 'deja.jqz'), 'x');
+    const ouvert = p.suivant((e) => e.dialogue_ouvert);
+    p.envoyer({ dialogue_fichier: { genre: 'enregistrer', filtres: [{ nom: 'QQuiz', extensions: ['jqz'] }], dossier: d } });
+    await ouvert;
+    assert.deepEqual((await p.etatDialogue()).boutons, ['_Abbrechen', '_Speichern']);
+    const confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
+    p.envoyer({ enregistrer: { nom: 'deja' } });
+    assert.deepEqual((await confirmation).dialogue_ouvert.boutons, ['Abbrechen', 'Ersetzen']);
+    const etat = await p.etatDialogue();
+    assert.deepEqual([etat.boutons, etat.defaut], [['Abbrechen', 'Ersetzen'], 'Abbrechen']);
+    const ferme = p.suivant((e) => e.dialogue_ferme);
+    p.envoyer({ bouton: 'Abbrechen' });
+    await ferme;
+  });
+});
+
 test('le programme des enseignants ne contient pas le canal de contrôle', async () => {
   const { spawn } = await import('node:child_process');
   const programme = join(BUILD, 'quillamberton');

@@ -43,7 +43,12 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
     assert.equal(await p.eval(ed, texteDe('oral-num')), 'Phrase 1 sur 2');
 
     // a stand-in recogniser; the recording is the mock microphone's
+    // (the recorder's start and stop noted in the page's own time)
     await p.eval(ed, `window.__echantillons = [];
+      window.__enregistrement = {};
+      const { start, stop } = MediaRecorder.prototype;
+      MediaRecorder.prototype.start = function (...a) { window.__enregistrement.debut = performance.now(); return start.apply(this, a); };
+      MediaRecorder.prototype.stop = function (...a) { window.__enregistrement.fin = performance.now(); return stop.apply(this, a); };
       window.__moteurReel = oralOutils.moteur;
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven [BLANK_AUDIO]' }; };
       ouvrirOral(['I get up at seven.', 'Where is the station ?']); return 1`);
@@ -62,9 +67,11 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
     await p.eval(ed, "document.getElementById('oral-micro').click(); return 1");
     await attendreQue(() => p.eval(ed, texteDe('oral-micro')), (t) => t === '{square}Je vous écoute…', 'enregistrement');
     // the mock microphone's tone never falls silent: the recording lasts its 8 s
-    const debut = Date.now();
     const verdict = await attendreQue(() => p.eval(ed, texteDe('oral-verdict')), (t) => t !== '', 'verdict');
-    const duree = (Date.now() - debut) / 1000;
+    // how long it recorded, from the recorder's start to its stop in the page
+    // (the test's own clock would add the decoding, the recogniser and the
+    // polling, seconds more on a busy machine)
+    const duree = await p.eval(ed, 'return (window.__enregistrement.fin - window.__enregistrement.debut) / 1000');
     assert.equal(verdict, '{circle-check}Bien !');
     assert.equal(await p.eval(ed, texteDe('oral-micro')), '{mic}Parler');
     assert.match(await p.eval(ed, texteDe('oral-entendu')), /^J’ai entendu : « i get up at seven » \(\d+\.\d s\)$/);

@@ -1,7 +1,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { fsVirtuel, creerFsVirtuel } from '../../moteur/fs-virtuel.mjs';
-import { creerDefauts, Defauts } from '../../moteur/defauts.mjs';
+import { creerDefauts, Defauts, CFG_UTILISATEUR, SECTIONS_OUTILS } from '../../moteur/defauts.mjs';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import {
   LISTE, ORIGINE, NOMS, CONSIGNES_ORIGINE, fichierLangue, estTexte, consigneRemplacable, textesEleves,
@@ -119,4 +119,38 @@ test('sousTitreFormat', () => {
   ];
   for (const [type, format, courant, attendu] of cas) assert.equal(sousTitreFormat(type, format, courant), attendu, `${type} ${format} ${courant}`);
   assert.deepEqual(Object.keys(NOMS), ['motsmeles', 'dictee', 'cartes', 'lignes', 'hotspot', 'jct']);
+});
+
+test('une langue des élèves enregistrée par défaut dans un outil vaut pour tous les outils, quel que soit l’ordre', () => {
+  const fs = creerFsVirtuel({ magasin: MAGASIN_MODELES, stockage: null });
+  const D = creerDefauts(fs);
+  const L = creerLangues({ fs, Defauts: D });
+  D.definirCfgUtilisateur(CFG_UTILISATEUR);
+  // what Configure's "Enregistrer" does in the editor of section `section`, in language `code`
+  const enregistrer = (section, code, changer = (sec) => sec) => {
+    const t = appliquerTextes(D.reglagesDefaut(section), D.modeleGlobalDefaut(), L.textesEleves(code, section));
+    D.ecrireCfg(CFG_UTILISATEUR, section, changer(t.sec), t.g, (cfg) => L.harmoniserLangue(cfg, section));
+  };
+  // every tool's texts of a new exercise are the language's, but the teacher's own words
+  const verifier = (code, propres) => {
+    const g = D.modeleGlobalDefaut();
+    assert.equal(g['check-caption'], L.textesEleves(code, 'jcloze').g['check-caption']);
+    for (const section of SECTIONS_OUTILS) {
+      const sec = D.reglagesDefaut(section);
+      for (const [cle, v] of Object.entries(L.textesEleves(code, section).sec)) {
+        assert.equal(sec[cle], propres[`${section} ${cle}`] ?? v, `${code} : ${section} ${cle}`);
+      }
+    }
+    // the long instructions name the buttons of the page they are on
+    for (const section of ['jcloze', 'jcross', 'jmix']) assert.ok(D.reglagesDefaut(section).instructions.includes(g['check-caption']), `${code} ${section}`);
+  };
+  const propres = { 'jquiz instructions': 'Réponds à chaque question.', 'jcloze finish-caption': 'Fini !' };
+  enregistrer('jquiz', 'en', (sec) => ({ ...sec, instructions: propres['jquiz instructions'] }));
+  enregistrer('jcloze', 'en', (sec) => ({ ...sec, 'finish-caption': propres['jcloze finish-caption'] }));
+  enregistrer('jmatch', 'fr');
+  verifier('fr', propres);
+  enregistrer('jcross', 'de');
+  verifier('de', propres);
+  enregistrer('jtl', 'fr');
+  verifier('fr', propres);
 });

@@ -295,8 +295,8 @@ class TestApplication : public ::testing::Test {
   }
 };
 
-// The only file dialog shown so far is an untitled save dialog with one
-// filter, the proposed file name and the start folder given.
+// The only file dialog shown so far is a save dialog with a title (what it
+// saves), one filter, the proposed file name and the start folder given.
 inline void verifier_dialogue_enregistrement(const PlateformeFactice& p, const std::string& filtre,
                                              const std::string& ext, const std::string& nom,
                                              const std::optional<std::string>& dossier) {
@@ -308,7 +308,7 @@ inline void verifier_dialogue_enregistrement(const PlateformeFactice& p, const s
   EXPECT_EQ(d.filtres[0].extensions, std::vector<std::string>{ext});
   EXPECT_EQ(d.nom_propose, std::optional<std::string>(nom));
   EXPECT_EQ(d.dossier_depart, dossier);
-  EXPECT_FALSE(d.titre);
+  EXPECT_TRUE(d.titre && !d.titre->empty());
 }
 
 // A command test over an exercise the user chose: exo/a.jqz on the

@@ -3,6 +3,8 @@
 // the allow-list, cancelled dialogs, pictures that cannot be read.
 #include <sys/stat.h>
 
+#include <map>
+
 #include <nlohmann/json.hpp>
 
 #include "coquille/traduction.hpp"
@@ -66,7 +68,13 @@ TEST_F(ChoixMedias, ChaqueSelecteurMontreSesFiltresSansDossierNiTitre) {
     const DialogueFichier& dlg = dernier_dialogue();
     EXPECT_EQ(dlg.genre, GenreDialogueFichier::ouvrir) << c.commande;
     EXPECT_EQ(filtres_de(dlg), c.filtres) << c.commande;
-    EXPECT_FALSE(dlg.titre || dlg.nom_propose || dlg.dossier_depart) << c.commande;
+    EXPECT_FALSE(dlg.nom_propose || dlg.dossier_depart) << c.commande;
+    // every chooser says what it is for
+    const std::map<std::string, std::string> titres = {{"choisir_image", "Choisir une image"},
+                                                       {"choisir_son", "Choisir un son"},
+                                                       {"choisir_video", "Choisir une vidéo"},
+                                                       {"parcourir_page", "Choisir une page"}};
+    EXPECT_EQ(dlg.titre, std::optional<std::string>(titres.at(c.commande))) << c.commande;
   }
   // the sound filter follows the interface language; "Images" never changes
   ecrire(donnees() / "langue.txt", "en");

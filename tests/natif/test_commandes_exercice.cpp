@@ -82,7 +82,9 @@ TEST_F(CommandesExercice, OuvrirDialogueFiltreSelonLeType) {
     ASSERT_EQ(dlg.filtres.size(), 1u);
     EXPECT_EQ(dlg.filtres[0].nom, "Exercices Quillamberton");
     EXPECT_EQ(dlg.filtres[0].extensions, std::vector<std::string>{ext}) << type;
-    EXPECT_FALSE(dlg.titre || dlg.nom_propose || dlg.dossier_depart);
+    // every chooser says what it is for
+    EXPECT_EQ(dlg.titre, std::optional<std::string>("Ouvrir un exercice"));
+    EXPECT_FALSE(dlg.nom_propose || dlg.dossier_depart);
   }
 }
 
@@ -131,7 +133,8 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   const DialogueFichier& dlg = a.plateforme.dialogues[0];
   EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
   EXPECT_EQ(dlg.nom_propose, std::optional<std::string>("defaut.jqz"));
-  EXPECT_FALSE(dlg.dossier_depart || dlg.titre);
+  EXPECT_FALSE(dlg.dossier_depart);
+  EXPECT_EQ(dlg.titre, std::optional<std::string>("Enregistrer l'exercice"));
   ASSERT_EQ(dlg.filtres.size(), 1u);
   EXPECT_EQ(dlg.filtres[0].nom, "Quiz");  // as sent, not translated
   EXPECT_EQ(dlg.filtres[0].extensions, std::vector<std::string>{"jqz"});

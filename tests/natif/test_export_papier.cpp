@@ -14,6 +14,7 @@
 #include "dossier_test.hpp"
 #include "fiches_test.hpp"
 #include "plateforme_factice.hpp"
+#include "exercices/fichiers_choisis.hpp"
 #include "socle/chemins.hpp"
 
 namespace fs = std::filesystem;
@@ -182,7 +183,7 @@ TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
     ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
     EXPECT_EQ(a.plateforme.dialogues[0].genre, GenreDialogueFichier::enregistrer);
     EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, c.propose);
-    EXPECT_FALSE(a.plateforme.dialogues[0].titre.has_value());
+    EXPECT_EQ(a.plateforme.dialogues[0].titre, std::optional<std::string>("Enregistrer la fiche"));
     EXPECT_FALSE(a.plateforme.dialogues[0].dossier_depart.has_value());
     std::set<std::string> attendus;
     for (const auto& [nom, titre] : c.fichiers) {
@@ -193,6 +194,39 @@ TEST_F(ExportPapier, FichiersEcritsSelonVersionsCorrigeEtNom) {
     EXPECT_EQ(ouverts(), c.ouverts);
     for (const auto& adresse : a.plateforme.adresses)
       EXPECT_EQ(adresse.rfind("file:///", 0), 0u) << adresse;
+  }
+}
+
+TEST_F(ExportPapier, LeSelecteurPartDuDossierDeLExerciceSousSonNom) {
+  const fs::path exo = fs::canonical(d.racine()) / "cours";
+  fs::create_directories(exo);
+  ecrire(exo / "Les verbes.jqz", "x");
+  autoriser_chemin(a.etat, (exo / "Les verbes.jqz").string());
+  struct Cas {
+    json exercice;
+    std::string defaut_nom;
+    std::optional<std::string> dossier;
+    std::string propose;
+  };
+  const std::vector<Cas> cas = {
+      {(exo / "Les verbes.jqz").string(), "Les verbes-fiche", exo.string(), "Les verbes-fiche.odt"},
+      // a name is never a path; a file the user never chose gives no folder
+      {(exo / "Les verbes.jqz").string(), "../../etc/Les verbes-fiche", exo.string(), "Les verbes-fiche.odt"},
+      {(sortie / "jamais.jqz").string(), "jamais-fiche", std::nullopt, "jamais-fiche.odt"},
+      {nullptr, "Verbes-fiche", std::nullopt, "Verbes-fiche.odt"},
+  };
+  for (const auto& c : cas) {
+    a.plateforme.dialogues.clear();
+    a.plateforme.reponses_fichiers.push_back(std::nullopt);
+    test::Sortie r = appeler("export_papier", {{"modeles", {TROIS[0]}},
+                                               {"options", en_json(options_fiche("odt"))},
+                                               {"cheminExercice", c.exercice},
+                                               {"defautNom", c.defaut_nom}});
+    ASSERT_TRUE(r.succes) << r.texte;
+    ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
+    EXPECT_EQ(a.plateforme.dialogues[0].dossier_depart, c.dossier) << c.defaut_nom;
+    EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, std::optional<std::string>(c.propose));
+    EXPECT_EQ(a.plateforme.dialogues[0].titre, std::optional<std::string>("Enregistrer la fiche"));
   }
 }
 

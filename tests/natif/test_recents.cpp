@@ -256,3 +256,24 @@ TEST_F(Recents, ChangementsParallelesSansPerte) {
 }
 
 }  // namespace
+
+TEST_F(Recents, ContenuDUnFichierListeSeulementSansAttendreUnTube) {
+  const std::string fichier = creer("q.jqz", "abc");
+  const std::string tube = creer("tube.jqz");
+  const std::string parti = creer("parti.jqz");
+  for (const auto& c : {parti, tube, fichier}) recents_ajouter(a.plateforme, c);
+  fs::remove(parti);
+  // a listed file that became a named pipe with no writer
+  fs::remove(tube);
+  ASSERT_EQ(mkfifo(tube.c_str(), 0600), 0);
+  // a listed file: its bytes, for the page to read before a window opens
+  EXPECT_EQ(appeler("recents_contenu", {{"chemin", fichier}}).texte, json("YWJj").dump());
+  // a pipe: refused at once, never waited on; it stays listed
+  auto r = appeler("recents_contenu", {{"chemin", tube}});
+  EXPECT_FALSE(r.succes);
+  EXPECT_NE(r.texte.find("ce n'est pas un fichier ordinaire"), std::string::npos) << r.texte;
+  // a file gone: null, and off the list; a path not listed: refused
+  EXPECT_EQ(appeler("recents_contenu", {{"chemin", parti}}).texte, "null");
+  EXPECT_FALSE(appeler("recents_contenu", {{"chemin", (exo / "autre.jqz").string()}}).succes);
+  EXPECT_EQ(chemins(), (std::vector<std::string>{fichier, tube}));
+}

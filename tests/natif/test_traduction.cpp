@@ -65,7 +65,8 @@ TEST_F(Traduction, SuitLeFichierAChaqueAppel) {
   langue("de");
   EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
   EXPECT_EQ(traduire_natif(p, "Sons (mp3, ogg, wav)"), "Töne (mp3, ogg, wav)");
-  EXPECT_EQ(traduire_natif(p, "Tous les fichiers"), "Tous les fichiers");
+  EXPECT_EQ(traduire_natif(p, "Tous les fichiers"), "Alle Dateien");
+  EXPECT_EQ(traduire_natif(p, "Enregistrer la fiche"), "Arbeitsblatt speichern");
   langue("nl");
   EXPECT_EQ(traduire_natif(p, "Oui"), "Ja");
   EXPECT_EQ(traduire_natif(p, "Non"), "Nee");
@@ -90,7 +91,7 @@ TEST(TableTraduction, CleExacteOctetParOctet) {
       {"es", "Annuler", "Cancelar"},
       {"pt", "Ne pas enregistrer", "Não guardar"},
       {"de", "Package SCORM (*.zip)", "SCORM-Paket (*.zip)"},
-      {"en", "Vidéos (mp4, webm)", "Vidéos (mp4, webm)"},  // not a key
+      {"en", "Vidéos (avi)", "Vidéos (avi)"},  // not a key
       {"en", "Markdown (*.md)", "Markdown (*.md)"},
       {"en", "oui", "oui"},  // letter case
       {"en",

@@ -12,7 +12,8 @@
 //  - every other file, as many at once as half those cores (at least one),
 //    or JOBS when set (`make test JOBS=n`): a page test keeps a browser and
 //    its own process busy, so more files at once than that only slow every
-//    file down, the window tests most of all.
+//    file down, the window tests most of all. Once the window tests are
+//    over, their places take page files too.
 // The longest files start first (the durations of the last run, kept in
 // build/durees-tests.json, else the folders known to be long).
 //
@@ -142,26 +143,35 @@ function publier(r) {
   resultats.push(r);
 }
 
-/** Runs `liste` in order, `concurrence` files at once; resolves with the lane's wall time in ms. */
-async function voie(liste, concurrence) {
+/**
+ * Runs the files of the queue `file` in order, `concurrence` at once; then,
+ * when `ensuite` is given, each worker goes on with the files left there
+ * (the window lane's workers take page files once the window tests are
+ * over: the cores they held then serve the pages). Resolves with the time
+ * the lane's own queue took, in ms.
+ */
+async function voie(file, concurrence, ensuite = []) {
   const debut = performance.now();
-  const file = [...liste];
+  let fin = debut;
   const ouvrier = async () => {
-    for (let f = file.shift(); f !== undefined && !arrete; f = file.shift()) {
-      const r = await executer(f);
-      partage.fini(f);
-      publier(r);
+    for (const queue of [file, ensuite]) {
+      for (let f = queue.shift(); f !== undefined && !arrete; f = queue.shift()) {
+        const r = await executer(f);
+        partage.fini(f);
+        publier(r);
+      }
+      if (queue === file) fin = Math.max(fin, performance.now());
     }
   };
-  await Promise.all(Array.from({ length: Math.min(concurrence, liste.length) }, ouvrier));
-  return performance.now() - debut;
+  await Promise.all(Array.from({ length: concurrence }, ouvrier));
+  return fin - debut;
 }
 
 const debut = performance.now();
 let dureeFenetres;
-let dureePages;
 try {
-  [dureeFenetres, dureePages] = await Promise.all([voie(fenetres, concurrenceFenetres), voie(autres, concurrencePages)]);
+  const pages = [...autres];
+  [dureeFenetres] = await Promise.all([voie([...fenetres], concurrenceFenetres, pages), voie(pages, concurrencePages)]);
 } finally {
   await partage.fermer();
 }
@@ -185,7 +195,7 @@ for (const [nom, ms] of phases) {
   lignes.push(`  ${nom.padEnd(22)} ${s(Number(ms)).padStart(9)}`);
   total += Number(ms);
 }
-lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (voie des pages : ${s(dureePages)}, ${concurrencePages} fichier(s) à la fois ; voie des fenêtres : ${s(dureeFenetres)}, ${concurrenceFenetres} à la fois ; ${coeurs} cœur(s))`);
+lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (pages : ${concurrencePages} fichier(s) à la fois ; fenêtres : ${s(dureeFenetres)}, ${concurrenceFenetres} à la fois, leurs places prises ensuite par des pages ; ${coeurs} cœur(s))`);
 if (phases.length) lignes.push(`  ${'total'.padEnd(22)} ${s(total).padStart(9)}`);
 lignes.push('', '══ Les dix fichiers les plus lents (durée, temps processeur)');
 for (const r of [...resultats].sort((a, b) => b.ms - a.ms).slice(0, 10)) {

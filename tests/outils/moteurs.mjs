@@ -28,8 +28,9 @@ import { demarrerXvfb, dossiersUtilisateur } from '../hote/outils-hote.mjs';
 
 export const MOTEURS = ['chromium', 'firefox', 'webkit'];
 
-// How many tabs of each engine may work at once (WebKit's driver has one window).
-export const ONGLETS_A_LA_FOIS = { chromium: 4, firefox: 4, webkit: 1 };
+// How many tabs of each engine may work at once (WebKit's are windows of one
+// driver session, which runs one command at a time).
+export const ONGLETS_A_LA_FOIS = { chromium: 4, firefox: 4, webkit: 3 };
 
 const FIREFOX = '/usr/bin/firefox-esr';
 const WEBKIT_PILOTE = '/usr/bin/WebKitWebDriver';
@@ -87,12 +88,12 @@ function onglet(p) {
       const { x, y } = await o.centre(selecteur);
       await p.souris([{ type: 'move', x, y }, { type: 'down' }, { type: 'up' }]);
     },
-    /** Clicks the box, empties it, then types the text key by key. */
-    async saisir(selecteur, texte) {
+    /** Clicks the box, empties it, then types the text key by key (one step: no other tab acts meanwhile). */
+    saisir: (selecteur, texte) => (p.seul ?? ((f) => f()))(async () => {
       await o.cliquer(selecteur);
       await o.evaluer((s) => { const e = document.querySelector(s); e.select?.(); }, selecteur);
       await p.taper(texte);
-    },
+    }),
     /** Picks a value of a list as the browser's own list does (value set, events sent). */
     choisir: (selecteur, valeur) => o.evaluer((s, v) => {
       const e = document.querySelector(s);
@@ -191,13 +192,29 @@ async function firefox() {
     file = tour.catch(() => {});
     return tour;
   };
+  // A tab behind another one would have its timers slowed and its frames
+  // stopped: each tab at work is the front tab of a window of its own. The
+  // windows stay open from one tab to the next (opening a window costs the
+  // browser twice what a tab does), each tab in a new browser context of its
+  // own, in front of its window's blank tab until it is closed.
+  const fenetresLibres = [];
+  const fenetre = async () => fenetresLibres.pop() ?? (await (await nav.createBrowserContext()).newPage({ type: 'window' }));
   return {
     async onglet({ largeur = 1000, hauteur = 800 } = {}) {
-      const contexte = await nav.createBrowserContext();
-      // A window of its own: a tab behind another one would have its timers
-      // slowed and its frames stopped.
-      const page = await contexte.newPage({ type: 'window' });
-      await page.setViewport({ width: largeur, height: hauteur });
+      const place = await fenetre();
+      let contexte;
+      let page;
+      try {
+        contexte = await nav.createBrowserContext();
+        await contexte.userContext.createBrowsingContext('tab', { referenceContext: place.mainFrame().browsingContext });
+        [page] = await contexte.pages();
+        if (!page) throw new Error('Firefox : onglet introuvable');
+        await page.setViewport({ width: largeur, height: hauteur });
+      } catch (e) {
+        await contexte?.close().catch(() => {});
+        fenetresLibres.push(place);
+        throw e;
+      }
       return onglet({
         nom: 'firefox',
         aller: (url) => page.goto(url),
@@ -208,7 +225,10 @@ async function firefox() {
         taper: (texte) => seul(() => page.keyboard.type(texte)),
         touche: (nom) => seul(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
-        fermer: () => contexte.close(),
+        async fermer() {
+          await contexte.close();
+          fenetresLibres.push(place);
+        },
       });
     },
     fermer: () => nav.close(),
@@ -282,29 +302,59 @@ async function webkit() {
       }
     }
     const commande = sessionWebDriver(base, id);
-    let occupe = false;
+    // The session's commands reach its current window: each tab is a window
+    // of the session, and a tab's step (a command, or a gesture with its
+    // release) runs whole, on its own window, before another tab's starts;
+    // the tabs' waits between steps overlap. A closed tab's window serves
+    // the next tab.
+    let courante = await commande('GET', '/window');
+    const fenetresLibres = [courante];
+    // A tab's steps of several commands (typing into a field it clicks)
+    // hold the session meanwhile: `tenues` are the windows whose step runs.
+    let file = Promise.resolve();
+    const tenues = new Set();
+    const sur = (fenetre, etape) => {
+      if (tenues.has(fenetre)) return etape();
+      const tour = file.then(async () => {
+        if (courante !== fenetre) {
+          await commande('POST', '/window', { handle: fenetre });
+          courante = fenetre;
+        }
+        return etape();
+      });
+      file = tour.catch(() => {});
+      return tour;
+    };
+    const seul = (fenetre, etapes) => sur(fenetre, async () => {
+      tenues.add(fenetre);
+      try {
+        return await etapes();
+      } finally {
+        tenues.delete(fenetre);
+      }
+    });
     return {
       async onglet({ largeur = 1000, hauteur = 800 } = {}) {
-        if (occupe) throw new Error('WebKit : un onglet à la fois');
-        occupe = true;
-        await commande('POST', '/window/rect', { width: largeur, height: hauteur });
-        const executer = (corps) => commande('POST', '/execute/async', {
+        const fenetre = fenetresLibres.pop() ?? (await sur(courante, () => commande('POST', '/window/new', { type: 'window' }))).handle;
+        await sur(fenetre, () => commande('POST', '/window/rect', { width: largeur, height: hauteur }));
+        const executerIci = (corps) => commande('POST', '/execute/async', {
           script: `const fin = arguments[arguments.length - 1];
             Promise.resolve().then(() => (function () { ${corps} })()).then((v) => fin({ v: v === undefined ? null : v }), (e) => fin({ e: String(e && e.stack || e) }));`,
           args: [],
         }).then((r) => { if (r && 'e' in r) throw new Error(r.e); return r?.v; });
         return onglet({
           nom: 'webkit',
-          aller: (url) => commande('POST', '/url', { url }),
-          executer,
+          seul: (etapes) => seul(fenetre, etapes),
+          aller: (url) => sur(fenetre, () => commande('POST', '/url', { url })),
+          executer: (corps) => sur(fenetre, () => executerIci(corps)),
           // On a crowded machine the driver now and then answers a pointer
           // sequence with a bare "unknown error". When the page saw no press
           // nor release of it, nothing happened and the sequence is sent once
           // more; otherwise the error stands.
-          async souris(pas) {
+          souris: (pas) => sur(fenetre, async () => {
             const actions = [{ type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: actionsPointeur(pas) }];
             for (let essai = 0; ; essai++) {
-              await executer(`if (!window.__qbAppuis) { window.__qbAppuis = { n: 0 };
+              await executerIci(`if (!window.__qbAppuis) { window.__qbAppuis = { n: 0 };
                 for (const t of ['pointerdown', 'pointerup']) addEventListener(t, () => { window.__qbAppuis.n++; }, true); }
                 window.__qbAppuis.n = 0;`);
               try {
@@ -313,20 +363,20 @@ async function webkit() {
                 return;
               } catch (e) {
                 await commande('DELETE', '/actions').catch(() => {});
-                if (essai > 0 || !/unknown error/.test(e.message) || (await executer('return window.__qbAppuis.n')) !== 0) throw e;
+                if (essai > 0 || !/unknown error/.test(e.message) || (await executerIci('return window.__qbAppuis.n')) !== 0) throw e;
               }
             }
-          },
-          taper: (texte) => commande('POST', '/actions', {
+          }),
+          taper: (texte) => sur(fenetre, () => commande('POST', '/actions', {
             actions: [{ type: 'key', id: 'clavier', actions: [...texte].flatMap((c) => [{ type: 'keyDown', value: c }, { type: 'keyUp', value: c }]) }],
-          }),
-          touche: (nom) => commande('POST', '/actions', {
+          })),
+          touche: (nom) => sur(fenetre, () => commande('POST', '/actions', {
             actions: [{ type: 'key', id: 'clavier', actions: [{ type: 'keyDown', value: TOUCHES[nom] }, { type: 'keyUp', value: TOUCHES[nom] }] }],
-          }),
-          capture: async () => Buffer.from(await commande('GET', '/screenshot'), 'base64'),
+          })),
+          capture: () => sur(fenetre, async () => Buffer.from(await commande('GET', '/screenshot'), 'base64')),
           async fermer() {
-            await commande('POST', '/url', { url: 'about:blank' }).catch(() => {});
-            occupe = false;
+            await sur(fenetre, () => commande('POST', '/url', { url: 'about:blank' })).catch(() => {});
+            fenetresLibres.push(fenetre);
           },
         });
       },

@@ -390,6 +390,15 @@ export function creerNatifA(config) {
       .map(({ chemin, nom, type, date }) => ({ chemin, nom, type, date })),
     recents_supprimer: (x) => { etat.recents = etat.recents.filter((e) => e.chemin !== x.chemin); return null; },
     recents_vider: () => { etat.recents = []; return null; },
+    recents_contenu: (x) => {
+      const entree = etat.recents.find((e) => e.chemin === x.chemin);
+      if (!entree) throw 'fichier absent de la liste des fichiers récents';
+      if (!present(entree.chemin)) {
+        etat.recents = etat.recents.filter((e) => e.chemin !== entree.chemin);
+        return null;
+      }
+      return etat.fichiers[entree.chemin];
+    },
     recents_ouvrir: (x) => {
       const entree = etat.recents.find((e) => e.chemin === x.chemin);
       if (!entree) throw 'fichier absent de la liste des fichiers récents';

@@ -84,6 +84,32 @@ function avecDelai(navigateur) {
 }
 
 /**
+ * Answers a GET with `contenu` (text or bytes) as a web server does: its
+ * length given, byte ranges served (206), so that a sound's player knows its
+ * duration at once and can seek in it.
+ */
+export function envoyerContenu(req, res, contenu, entetes) {
+  const octets = Buffer.from(contenu);
+  const base = { ...entetes, 'accept-ranges': 'bytes' };
+  const plage = /^bytes=(\d*)-(\d*)$/.exec(req.headers.range ?? '');
+  if (plage && (plage[1] !== '' || plage[2] !== '')) {
+    const suffixe = plage[1] === '';
+    const debut = suffixe ? Math.max(0, octets.length - Number(plage[2])) : Number(plage[1]);
+    const fin = suffixe || plage[2] === '' ? octets.length - 1 : Math.min(Number(plage[2]), octets.length - 1);
+    if (debut > fin) {
+      res.writeHead(416, { ...base, 'content-range': `bytes */${octets.length}` });
+      res.end();
+      return;
+    }
+    res.writeHead(206, { ...base, 'content-range': `bytes ${debut}-${fin}/${octets.length}`, 'content-length': fin - debut + 1 });
+    res.end(octets.subarray(debut, fin + 1));
+    return;
+  }
+  res.writeHead(200, { ...base, 'content-length': octets.length });
+  res.end(octets);
+}
+
+/**
  * A static server on 127.0.0.1 for the given prefixes (URL prefix → folder,
  * relative to the source root, or a list of folders laid one over the
  * other), and for extra routes (path → handler(req, res)).
@@ -107,8 +133,7 @@ export async function servir(dossiers, routes = {}) {
       }
       if (!fichier) throw new Error('absent');
       const contenu = await readFile(fichier);
-      res.writeHead(200, { 'Content-Type': TYPES_CONTENU[extname(fichier)] || 'application/octet-stream', 'Cache-Control': 'no-store' });
-      res.end(contenu);
+      envoyerContenu(req, res, contenu, { 'content-type': TYPES_CONTENU[extname(fichier)] || 'application/octet-stream', 'cache-control': 'no-store' });
     } catch {
       res.writeHead(404); res.end();
     }

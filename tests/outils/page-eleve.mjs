@@ -13,6 +13,7 @@
 //   await srv.fermer(); await nav.close();
 import { createServer } from 'node:http';
 import { DELAI_MS } from './delais.mjs';
+import { envoyerContenu } from './navigateur.mjs';
 // The browser is the shared launcher's (navigateur.mjs).
 export { lancerNavigateur } from './navigateur.mjs';
 
@@ -56,8 +57,7 @@ export async function demarrerServeur() {
     }
     const f = fichiers.get(chemin);
     if (!f) { rep.writeHead(404, { 'content-type': 'text/plain' }); rep.end('introuvable'); return; }
-    rep.writeHead(200, { 'content-type': f.type, 'cache-control': 'no-store' });
-    rep.end(f.contenu);
+    envoyerContenu(req, rep, f.contenu, { 'content-type': f.type, 'cache-control': 'no-store' });
   };
   // Each host on a free port of its own: the port of one says nothing of the other's.
   const premier = createServer(gerer);

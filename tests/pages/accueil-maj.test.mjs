@@ -118,9 +118,9 @@ test('au départ et sur demande : plus récente, identique, pré-versions, erreu
   }
 });
 
-test('une réponse qui n’est pas du JSON : le message de l’analyseur', async () => {
+test('une réponse qui n’est pas du JSON : dite dans les mots du programme, pas dans ceux de l’analyseur', async () => {
   await avecAccueil({ statut: 200, corps: '<html>maintenance</html>' }, {}, async (page) => {
-    assert.match(await verifier(page), /^Impossible de vérifier pour le moment \(pas de connexion \?\)\.\n.*JSON/);
+    assert.equal(await verifier(page), 'Impossible de vérifier pour le moment (pas de connexion ?).\nle fichier de version est illisible');
   });
 });
 

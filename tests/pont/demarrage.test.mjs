@@ -108,6 +108,34 @@ test('declencher « maj » : site injoignable, erreur HTTP, nouvelle version, à
   }
 });
 
+test('verifierMaj : l’échec dit dans les mots du programme, traduits, jamais ceux du moteur web', async () => {
+  const reponse = (corps, statut = 200) => async () => new Response(corps, { status: statut });
+  const CAS = [
+    // WebKit's, Chromium's and Firefox's texts of a site that cannot be reached
+    [async () => { throw new TypeError('Load failed'); }, 'le site ne répond pas'],
+    [async () => { throw new TypeError('Failed to fetch'); }, 'le site ne répond pas'],
+    [async () => { throw new TypeError('NetworkError when attempting to fetch resource.'); }, 'le site ne répond pas'],
+    [reponse('<html>'), 'le fichier de version est illisible'],
+    [reponse('{}'), 'fichier de version incomplet'],
+    [reponse('non', 503), 'le site a répondu 503'],
+  ];
+  for (const [fetch, attendu] of CAS) {
+    const { hp, traductions } = pontFactice({}, { fetch, majUrl: 'http://127.0.0.1:1/version.json' });
+    const rec = await hp.verifierMaj();
+    assert.deepEqual([rec.etat, rec.message], ['injoignable', attendu]);
+    assert.ok(traductions.includes(attendu.replace('503', '{0}')), attendu);
+  }
+});
+
+test('secoursInfo : la date de la sauvegarde écrite dans la langue de l’interface, pas celle du système', async () => {
+  const ms = Date.UTC(2026, 2, 5, 12, 0);
+  for (const [langue, mois] of [['fr', 'mars'], ['de', 'März'], ['en', 'March'], ['es', 'marzo'], ['it', 'marzo'], ['nl', 'maart'], ['pt', 'março']]) {
+    const { hp } = pontFactice({ reponses: { secours_info: { chemin: '/d/a.jqz.bak', ms } } }, { globales: { QB_LANGUE: { langue: () => langue } } });
+    const { date } = await hp.secoursInfo('/d/a.jqz');
+    assert.ok(date.includes(mois) && date.includes('2026'), `${langue} : ${date}`);
+  }
+});
+
 test('verifierMaj : sans réponse, abandon au bout de 8 s, pas avant', async () => {
   let signal = null;
   const fetch = (adresse, options) => {

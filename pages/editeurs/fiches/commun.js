@@ -2,10 +2,11 @@
 // exercise text, the numbering and the worksheet record itself.
 //
 // A builder is a function of the exercise model and of a context
-// { T, aleatoire, dessin }: T translates the few texts a builder adds,
+// { T, aleatoire, dessin, options }: T translates the few texts a builder adds,
 // aleatoire draws a number in [0, 1) (Math.random in the pages, a seeded
-// generator in the tests), dessin draws the QMap picture (qmap.js). It never
-// changes the model.
+// generator in the tests), dessin draws the QMap picture (qmap.js), options
+// holds the tool's own boxes of the dialog (its catalogue entry's `cases`).
+// It never changes the model.
 import { remplir } from '../../interface/langue.js';
 import { htmlUnescape } from '../../../moteur/encodages.mjs';
 
@@ -15,6 +16,7 @@ export function contexteFiche(ctx = {}) {
     T: typeof ctx.T === 'function' ? ctx.T : (texte, ...args) => remplir(texte, args),
     aleatoire: typeof ctx.aleatoire === 'function' ? ctx.aleatoire : Math.random,
     dessin: ctx.dessin ?? null,
+    options: ctx.options !== null && typeof ctx.options === 'object' ? ctx.options : {},
   };
 }
 

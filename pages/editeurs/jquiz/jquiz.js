@@ -54,7 +54,7 @@ export function typeCourt(type, T) {
 /** The status text: the number of questions, and the headphones when the listening document is on. */
 export function statut(modele, T) {
   const n = Array.isArray(modele?.questions) ? modele.questions.length : 0;
-  return T('{0} question(s)', n) + (modele?.son?.actif ? ' · 🎧' : '');
+  return T('{0} question(s)', n) + (modele?.son?.actif ? ` · ${T('document audio')}` : '');
 }
 
 /** The help line above the answers, by kind. */

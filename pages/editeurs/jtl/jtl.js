@@ -29,7 +29,7 @@ export function statut(modele, T) {
   const n = Array.isArray(modele?.evenements) ? modele.evenements.length : 0;
   let s = T('{0} événement(s)', n);
   if (modele?.format === 'exercice') s += ` — ${T('exercice')}`;
-  if (modele?.son?.actif) s += ' · 🎧';
+  if (modele?.son?.actif) s += ` · ${T('document audio')}`;
   return s;
 }
 

@@ -13,14 +13,18 @@ export function monter(racine, editeur) {
   const $id = (id) => doc.getElementById(id);
   const M = () => editeur.M;
 
+  // the program's icons (nothing in a page without them)
+  const icone = (nom) => fenetre?.icone?.(nom, 16) ?? doc.createTextNode('');
+
   function celluleMedia(nom, symbole, titre, i, genre) {
     const td = doc.createElement('td');
     td.className = 'media';
     const s = doc.createElement('span');
-    s.textContent = nom ? `${symbole} ${nom}` : '—';
+    if (nom) s.append(icone(symbole), ` ${nom}`);
+    else s.textContent = '—';
     const b = doc.createElement('button');
     b.type = 'button';
-    b.textContent = '📁';
+    b.append(icone('folder-open'));
     b.title = titre;
     b.setAttribute('aria-label', `${titre} ${i + 1}`);
     b.dataset.action = genre;
@@ -63,8 +67,8 @@ export function monter(racine, editeur) {
         num,
         champ('date', T('Date')),
         champ('label', T('Texte de la carte')),
-        celluleMedia(e.image, '🖼', T('Choisir une image'), i, 'image'),
-        celluleMedia(e.son, '🔊', T('Choisir un son'), i, 'son'),
+        celluleMedia(e.image, 'image', T('Choisir une image'), i, 'image'),
+        celluleMedia(e.son, 'volume-2', T('Choisir un son'), i, 'son'),
         fleche('▲', 'haut', i === 0),
         fleche('▼', 'bas', i === n - 1),
       );

@@ -47,11 +47,12 @@ export function creerMoteurFactice() {
       if (!t.startsWith('cfg:')) throw new Error('racine hotpot-config-file attendue');
       return JSON.parse(t.slice(4));
     },
-    ecrireCfg(chemin, section, valeurs, globales) {
+    ecrireCfg(chemin, section, valeurs, globales, completer) {
       let base = {};
       try { base = Defauts.lireCfg(chemin); } catch { /* defaults */ }
       base[section] = { ...valeurs };
       base.global = { ...globales };
+      completer?.(base);
       fs.writeFileSync(chemin, `cfg:${JSON.stringify(base)}`);
     },
   };
@@ -170,6 +171,11 @@ export function creerMoteurFactice() {
     textesEleves: (code, section) => {
       if (!['fr', 'en'].includes(code)) throw new Error(`langue inconnue : ${code}`);
       return { sec: { section }, g: { code }, defauts: {} };
+    },
+    // the other sections follow a global section that names its language
+    harmoniserLangue: (cfg, gardee) => {
+      for (const s of ['jquiz', 'jmatch']) if (s !== gardee && cfg.global?.code && cfg[s]) cfg[s].code = cfg.global.code;
+      return cfg;
     },
   };
 }
