@@ -1,11 +1,14 @@
 // Point of comparison for the benchmark: a bare WebKitGTK window that loads
 // one static page from a custom scheme, with nothing of the program around
-// it. Prints {"peinte": ms} once the page has painted (two animation frames
-// after parsing, as the test channel measures the program). Each line read
-// on standard input then opens one more such window in the same web context,
-// as the program opens an editor beside its home window, and prints
-// {"peinte": ms} again, counted from the line. Ends when standard input
-// closes. It paints the way the program does (on the processor where the
+// it. Prints {"peinte": ms, "page": {...}} once the page has painted (two
+// animation frames after parsing, as the test channel measures the program),
+// the page's own figures taken on its clock (its commit, the end of its
+// scripts and the paint, counted from the start of its navigation); then
+// {"posee": ms, "page": {...}} once it has settled (loaded, its fonts ready,
+// two more frames drawn). Each line read on standard input then opens one
+// more such window in the same web context, as the program opens an editor
+// beside its home window, and prints the same again, counted from the line.
+// Ends when standard input closes. It paints the way the program does (on the processor where the
 // program chooses to), so that the two are compared like for like.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -30,10 +33,27 @@ static void servir(WebKitURISchemeRequest* requete, gpointer) {
   g_object_unref(flux);
 }
 
-static void peinte(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer) {
-  std::printf("{\"peinte\": %.1f}\n", (g_get_monotonic_time() - g_debut) / 1000.0);
+// The page posts {"peinte"|"posee": its clock, ...} as text (JSON).
+static void peinte(WebKitUserContentManager*, WebKitJavascriptResult* r, gpointer) {
+  const double ms = (g_get_monotonic_time() - g_debut) / 1000.0;
+  gchar* page = jsc_value_to_string(webkit_javascript_result_get_js_value(r));
+  std::printf("{\"ms\": %.1f, \"page\": %s}\n", ms, page);
   std::fflush(stdout);
+  g_free(page);
 }
+
+static const char SCRIPT_MESURES[] =
+    "(() => {\n"
+    "  const validee = performance.now();\n"
+    "  const dire = (m) => webkit.messageHandlers.banc.postMessage(JSON.stringify(m));\n"
+    "  const images = (f) => requestAnimationFrame(() => requestAnimationFrame(f));\n"
+    "  const nav = () => performance.getEntriesByType('navigation')[0] || {};\n"
+    "  document.addEventListener('DOMContentLoaded', () => images(() => dire({ peinte: "
+    "performance.now(), validee, scripts: "
+    "nav().domContentLoadedEventEnd })));\n"
+    "  addEventListener('load', () => document.fonts.ready.then(() => images(() => dire({ "
+    "posee: performance.now() }))));\n"
+    "})();\n";
 
 static void ouvrir_fenetre(int largeur, int hauteur) {
   GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", g_contexte,
@@ -64,18 +84,17 @@ int main(int argc, char** argv) {
     const char* v = std::getenv(n.c_str());
     return v ? std::optional<std::string>(v) : std::nullopt;
   };
-  if (qb::peinture_processeur(environnement)) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+  if (qb::peinture_processeur(environnement))
+    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
   gtk_init(&argc, &argv);
   g_contexte = webkit_web_context_new();
   webkit_web_context_register_uri_scheme(g_contexte, "banc", servir, nullptr, nullptr);
   g_contenus = webkit_user_content_manager_new();
   webkit_user_content_manager_register_script_message_handler(g_contenus, "banc");
   g_signal_connect(g_contenus, "script-message-received::banc", G_CALLBACK(peinte), nullptr);
-  WebKitUserScript* s = webkit_user_script_new(
-      "document.addEventListener('DOMContentLoaded', () => requestAnimationFrame(() => "
-      "requestAnimationFrame(() => webkit.messageHandlers.banc.postMessage(1))));",
-      WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr,
-      nullptr);
+  WebKitUserScript* s =
+      webkit_user_script_new(SCRIPT_MESURES, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(g_contenus, s);
   webkit_user_script_unref(s);
   ouvrir_fenetre(560, 690);  // the size of the home window

@@ -29,15 +29,22 @@ void ecrire(const json& j) {
 }
 
 // Reports the first paint of every page (two animation frames after the
-// document was parsed) and forwards what a test page posts.
+// document was parsed), with the page's clock at that moment and at its
+// commit (milliseconds since its navigation began: "t", "validee"), and
+// forwards what a test page posts.
 const char* SCRIPT_PEINTURE =
     "(() => {\n"
+    "  const validee = performance.now();\n"
     "  const dire = (m) => window.webkit.messageHandlers.qbControle.postMessage(m);\n"
     "  const peinte = () => requestAnimationFrame(() => requestAnimationFrame(() => dire({ peinte: "
-    "location.href })));\n"
+    "location.href, t: performance.now(), validee })));\n"
     "  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', "
     "peinte); else peinte();\n"
     "})();\n";
+
+json nombre(const json& m, const char* cle) {
+  return m.contains(cle) && m[cle].is_number() ? m[cle] : json(0);
+}
 
 class Canal : public Observateur {
  public:
@@ -74,7 +81,11 @@ class Canal : public Observateur {
   void message_controle(const std::string& label, const std::string& brut) override {
     json m = json::parse(brut, nullptr, false);
     if (m.is_object() && m.contains("peinte"))
-      ecrire({{"peinte", {{"fenetre", label}, {"adresse", m["peinte"]}}}});
+      ecrire({{"peinte",
+               {{"fenetre", label},
+                {"adresse", m["peinte"]},
+                {"t", nombre(m, "t")},
+                {"validee", nombre(m, "validee")}}}});
     else
       ecrire({{"message", {{"fenetre", label}, {"valeur", m}}}});
   }

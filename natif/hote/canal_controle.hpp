@@ -19,7 +19,7 @@
 //   {"boite": {...}}                       opens a message box through the platform ->
 //   {"bouton_choisi"}
 //   {"ecrire_presse_papiers": TEXT}        puts text on the clipboard
-// Events: fenetre_creee, chargee, peinte, dialogue_ouvert, dialogue_ferme,
+// Events: fenetre_creee, chargee, peinte (with the page clock "t"), dialogue_ouvert, dialogue_ferme,
 // fenetre_fermee, navigation_refusee, message.
 #pragma once
 

@@ -414,7 +414,24 @@ struct Gtk {
     if (evenement != WEBKIT_LOAD_FINISHED) return;
     if (lien->hote->observateur_)
       lien->hote->observateur_->page_chargee(lien->label, webkit_web_view_get_uri(vue));
-    preparer_reserve(*lien->hote);
+  }
+
+  // A page of the program tells once it has loaded, painted and gone idle
+  // (SCRIPT_POSEE): only then is the spare view started, so that its web
+  // process never competes with the first paint of the window being opened.
+  static constexpr const char* SCRIPT_POSEE =
+      "(() => {\n"
+      "  if (location.protocol !== 'qb:') return;\n"
+      "  const dire = () => window.webkit.messageHandlers.qbPosee.postMessage(null);\n"
+      "  const repos = () => window.requestIdleCallback ? requestIdleCallback(dire, { timeout: "
+      "1000 }) : setTimeout(dire, 0);\n"
+      "  const images = () => requestAnimationFrame(() => requestAnimationFrame(repos));\n"
+      "  if (document.readyState === 'complete') images();\n"
+      "  else addEventListener('load', images, { once: true });\n"
+      "})();\n";
+
+  static void sur_page_posee(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer p) {
+    preparer_reserve(*static_cast<HoteGtk*>(p));
   }
 
   // A web process that crashed leaves its window blank: the page is loaded
@@ -500,7 +517,8 @@ struct Gtk {
   }
 
   // ---- the spare view ------------------------------------------------------------
-  // Once a page has loaded and the main loop is idle, one web view waits,
+  // Once a page has loaded, painted and gone idle, and the main loop is
+  // idle too, one web view waits,
   // its web process started, outside any window, for the next window to
   // open; it is no window: never shown, never counted, never named to the
   // pages or the control channel.
@@ -564,6 +582,9 @@ struct Gtk {
     connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
               d.label);
     ajouter_script(ucm, script_pont(f));
+    webkit_user_content_manager_register_script_message_handler(ucm, "qbPosee");
+    g_signal_connect(ucm, "script-message-received::qbPosee", G_CALLBACK(sur_page_posee), &h);
+    ajouter_script(ucm, SCRIPT_POSEE);
     // The window's own values reach its pages only, never an empty page.
     for (const auto& s : d.scripts_init)
       ajouter_script(ucm, "if (location.protocol === 'qb:') {\n" + s + "\n}");
