@@ -192,29 +192,13 @@ async function firefox() {
     file = tour.catch(() => {});
     return tour;
   };
-  // A tab behind another one would have its timers slowed and its frames
-  // stopped: each tab at work is the front tab of a window of its own. The
-  // windows stay open from one tab to the next (opening a window costs the
-  // browser twice what a tab does), each tab in a new browser context of its
-  // own, in front of its window's blank tab until it is closed.
-  const fenetresLibres = [];
-  const fenetre = async () => fenetresLibres.pop() ?? (await (await nav.createBrowserContext()).newPage({ type: 'window' }));
   return {
     async onglet({ largeur = 1000, hauteur = 800 } = {}) {
-      const place = await fenetre();
-      let contexte;
-      let page;
-      try {
-        contexte = await nav.createBrowserContext();
-        await contexte.userContext.createBrowsingContext('tab', { referenceContext: place.mainFrame().browsingContext });
-        [page] = await contexte.pages();
-        if (!page) throw new Error('Firefox : onglet introuvable');
-        await page.setViewport({ width: largeur, height: hauteur });
-      } catch (e) {
-        await contexte?.close().catch(() => {});
-        fenetresLibres.push(place);
-        throw e;
-      }
+      const contexte = await nav.createBrowserContext();
+      // A window of its own: a tab behind another one would have its timers
+      // slowed and its frames stopped.
+      const page = await contexte.newPage({ type: 'window' });
+      await page.setViewport({ width: largeur, height: hauteur });
       return onglet({
         nom: 'firefox',
         aller: (url) => page.goto(url),
@@ -225,10 +209,7 @@ async function firefox() {
         taper: (texte) => seul(() => page.keyboard.type(texte)),
         touche: (nom) => seul(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
-        async fermer() {
-          await contexte.close();
-          fenetresLibres.push(place);
-        },
+        fermer: () => contexte.close(),
       });
     },
     fermer: () => nav.close(),
