@@ -235,8 +235,8 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
 });
 
 test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou retire, le focus tient', async () => {
-  // the quiz is on the disk, so that opening it keeps it in the list (a missing file leaves it)
-  await avecAccueil({ natifA: { recents: RECENTS, fichiers: QUIZ_SUR_DISQUE }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
+  // the files are on the disk, so that opening them keeps them in the list (a missing file leaves it)
+  await avecAccueil({ natifA: { recents: RECENTS, fichiers: { ...QUIZ_SUR_DISQUE, '/cours/étrange.xyz': btoa('?') } }, horloge: new Date('2025-03-01T10:00:00Z') }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
     // [role, accessible name, file] of the focused element
@@ -274,8 +274,9 @@ test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou
     await page.waitForFunction(() => document.querySelectorAll('.fichier-recent').length === 2);
     assert.deepEqual(await appelsDe(page, 'recents_supprimer'), [{ nom: 'recents_supprimer', args: { chemin: RECENTS[1].chemin } }]);
     assert.deepEqual(await focus(), ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin]);
-    // Enter (or Space) on a chip opens its file
+    // Enter (or Space) on a chip opens its file (read first, then opened)
     await page.keyboard.press('Enter');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'recents_ouvrir'));
     await page.keyboard.press('Tab');
     await page.keyboard.press('Tab');
     await page.keyboard.press(' ');
