@@ -268,8 +268,8 @@ test('Créer la fiche : versions A et B, corrigés séparés, lus par LibreOffic
         await p.click('#p-creer');
         await essai.attendreEvenement('dialogue_ouvert', () => essai.evenementsDe('dialogue_ouvert').length > avant);
         const dialogue = essai.evenementsDe('dialogue_ouvert')[avant];
-        // the chooser says what it saves and proposes the exercise's name (here its title's: it has no file)
-        assert.deepEqual([dialogue.genre, dialogue.titre, dialogue.nom_propose], ['enregistrer', 'Enregistrer la fiche', `${modele.titre}-papier.${format}`]);
+        // the chooser says what it saves and proposes the exercise's name (here its title's: it has no file), "-A" before a version B
+        assert.deepEqual([dialogue.genre, dialogue.titre, dialogue.nom_propose], ['enregistrer', 'Enregistrer la fiche', `${modele.titre}-papier-A.${format}`]);
         essai.dialogue(join(sortie, nom));
         await p.waitForFunction(() => document.getElementById('etat').textContent === 'Fiche créée');
         await p.waitForFunction(() => !document.getElementById('p-creer').disabled);
