@@ -93,8 +93,14 @@ describe('hotspots (jhs)', () => {
       assert.equal(await page.locator('#FB').textContent(), 'Encore un effort.');
       const premier = await page.locator('#Consigne').textContent();
       const autre = Object.values(zones).find((k) => k !== zones[premier]);
+      // the wrong mark lasts 700 ms of the page's own time: noted when it is put, however slow the machine
+      await page.evaluate((k) => {
+        const zone = document.getElementById(`Zone_${k}`);
+        new MutationObserver(() => { if (zone.classList.contains('Wrong')) window.__marqueFausse = true; })
+          .observe(zone, { attributes: true, attributeFilter: ['class'] });
+      }, autre);
       await page.click(`#Zone_${autre}`);
-      assert.equal(await page.locator(`#Zone_${autre}.Wrong`).count(), 1);
+      assert.equal(await page.evaluate(() => window.__marqueFausse), true);
       assert.equal(await page.locator('#FB').getAttribute('class'), 'Ko');
       const avant = env.srv.envois.length;
       for (let i = 0; i < 3; i++) {
