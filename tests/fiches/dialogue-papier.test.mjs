@@ -318,7 +318,7 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     const paires = await fenetre('jmatch', exo.paires());
     await ouvrirDialogue(paires);
     await paires.click('#p-creer');
-    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays et capitales-fiche.html');
+    await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'enregistrer' && d.nom_propose === 'Pays et capitales-papier.html');
     essai.dialogue(join(essai.dossier, 'pas-de-dossier', 'fiche.html'));
     const echec = await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'message');
     assert.match(echec.texte, /^fiche\.html : /);
