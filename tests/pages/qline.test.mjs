@@ -17,7 +17,8 @@ const longue = (m) => {
 };
 
 const env = environnementEleve((srv) => {
-  srv.publier('/sounds/recit.wav', wavSinus(1));
+  // a minute long: a slow machine never reaches its end before the test pauses it
+  srv.publier('/sounds/recit.wav', wavSinus(60));
   srv.publier('/decouverte.htm', pageDe('qline-decouverte', reglagesTextes(TEXTES)));
   srv.publier('/exercice.htm', pageDe('qline-exercice', reglagesTextes(TEXTES, {}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-exercice.htm', pageHoteScorm(srv.url('/exercice.htm')));
@@ -92,6 +93,9 @@ test('the listening limit holds across a reload; a pause costs no play', async (
     await page.waitForFunction(() => mediaPlayer.paused);
     await page.click('#COButton');
     assert.equal(await page.locator('#COCounter').textContent(), 'Écoute 2 / 2');
+    // The student listens to the end of the play (once the player knows the sound's length).
+    await page.waitForFunction(() => !mediaPlayer.paused && Number.isFinite(mediaPlayer.duration));
+    await page.evaluate(() => { mediaPlayer.currentTime = mediaPlayer.duration - 0.05; });
     await page.waitForFunction(() => mediaPlayer.ended);
     await page.click('#COButton');
     assert.equal(await page.locator('#COCounter').textContent(), 'Écoutes terminées');
