@@ -119,17 +119,22 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
     return textesDe(code, lireLangue(code), section);
   }
 
+  // A section's texts in every language whose settings file can be read.
+  function* sectionsLisibles(section) {
+    for (const [code] of LISTE) {
+      try {
+        yield texteSection(code, section);
+      } catch {
+        // a language whose file cannot be read brings nothing
+      }
+    }
+  }
+
   // The instructions and subtitles of one section in every language, then
   // the original ones.
   function consignesSection(section) {
     const vus = new Set();
-    for (const [code] of LISTE) {
-      let sec;
-      try {
-        sec = texteSection(code, section);
-      } catch {
-        continue;
-      }
+    for (const sec of sectionsLisibles(section)) {
       for (const cle of CONSIGNES) if (typeof sec[cle] === 'string' && sec[cle] !== '') vus.add(sec[cle]);
     }
     for (const t of CONSIGNES_ORIGINE[section] || []) if (t) vus.add(t);
@@ -154,13 +159,7 @@ export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {
   // Every language's text of each key of a section, by key.
   function textesConnus(section) {
     const connus = new Map();
-    for (const [code] of LISTE) {
-      let sec;
-      try {
-        sec = texteSection(code, section);
-      } catch {
-        continue;
-      }
+    for (const sec of sectionsLisibles(section)) {
       for (const [cle, v] of Object.entries(sec)) {
         if (!connus.has(cle)) connus.set(cle, new Set());
         connus.get(cle).add(v);

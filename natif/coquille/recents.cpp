@@ -209,17 +209,20 @@ Reponse recents_vider(Application& app) {
 }
 QB_COMMANDE(recents_vider, synchrone);
 
+// The stored path of a listed file (only a listed file is ever read or
+// opened, through the path the list holds), or none.
+static std::optional<std::string> chemin_liste(Systeme& systeme, const std::string& chemin) {
+  for (const auto& e : qb::recents_lire(systeme)) {
+    if (e.chemin == chemin) return e.chemin;
+  }
+  return std::nullopt;
+}
+
 // recents_contenu {chemin}: the bytes (base64) of a listed file, so that the
 // page reads it before a window opens for it; null when it has gone (its
 // entry is then removed) or is no ordinary file (a pipe is never waited on).
 Reponse recents_contenu(Application& app, const ArgumentsChemin& a) {
-  std::optional<std::string> stocke;
-  for (const auto& e : qb::recents_lire(app.plateforme)) {
-    if (e.chemin == a.chemin) {
-      stocke = e.chemin;
-      break;
-    }
-  }
+  const std::optional<std::string> stocke = chemin_liste(app.plateforme, a.chemin);
   if (!stocke) return Echec{"fichier absent de la liste des fichiers récents"};
   std::error_code ec;
   if (!fs::exists(fs::path{*stocke}, ec)) {
@@ -235,14 +238,7 @@ QB_COMMANDE(recents_contenu, asynchrone);
 // recents_ouvrir {chemin}: opens a listed file in its editor; false when the
 // file has gone (its entry is then removed).
 Reponse recents_ouvrir(Application& app, const ArgumentsChemin& a) {
-  // Only a listed file can be opened, and the path used is the stored one.
-  std::optional<std::string> stocke;
-  for (const auto& e : qb::recents_lire(app.plateforme)) {
-    if (e.chemin == a.chemin) {
-      stocke = e.chemin;
-      break;
-    }
-  }
+  const std::optional<std::string> stocke = chemin_liste(app.plateforme, a.chemin);
   if (!stocke) return Echec{"fichier absent de la liste des fichiers récents"};
   const fs::path p{*stocke};
   auto type = type_exercice(p);

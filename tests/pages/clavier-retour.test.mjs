@@ -41,6 +41,22 @@ after(async () => {
   await nav?.close();
 });
 
+// The form's page in a context of its own under a frozen clock, set up.
+async function avecForme(forme, corps) {
+  const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
+  try {
+    const page = await contexte.newPage();
+    const erreurs = erreursDe(page);
+    await figerHorloge(page, 1_800_000_000_000);
+    await page.goto(srv.url(`/${forme}.htm`));
+    await page.clock.runFor(400);
+    assert.equal(await LIGNES[forme].pret(page), true, 'the page has set itself up');
+    await corps(page, erreurs);
+  } finally {
+    await contexte.close();
+  }
+}
+
 // Focuses the first shown control of the selector and presses Enter; when
 // that opens the feedback box, closes it with Enter. Answers null when no
 // box opened, else where the focus went: 0 the control itself, k > 0 its
@@ -70,14 +86,7 @@ async function presser(page, selecteur) {
 
 for (const forme of Object.keys(LIGNES)) {
   test(`${forme}: the focus comes back where the student was after each box`, async () => {
-    const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
-    try {
-      const page = await contexte.newPage();
-      const erreurs = erreursDe(page);
-      await figerHorloge(page, 1_800_000_000_000);
-      await page.goto(srv.url(`/${forme}.htm`));
-      await page.clock.runFor(400);
-      assert.equal(await LIGNES[forme].pret(page), true, 'the page has set itself up');
+    await avecForme(forme, async (page, erreurs) => {
       const vus = [];
       // Finish twice: its warning, then the end (the button then hides).
       for (const selecteur of [...(GESTES[forme] ?? []), '#CheckButton1', '#FinishButton', '#FinishButton']) {
@@ -89,9 +98,7 @@ for (const forme of Object.keys(LIGNES)) {
       }
       for (const selecteur of GESTES[forme] ?? []) assert.ok(vus.includes(selecteur), `${selecteur} opened a box`);
       assert.deepEqual(erreurs, []);
-    } finally {
-      await contexte.close();
-    }
+    });
   });
 }
 
@@ -100,14 +107,7 @@ for (const forme of Object.keys(LIGNES)) {
 // placed: by the keyboard or by a drag.
 for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
   test(`${forme}: Tab follows the cards as they are shown`, async () => {
-    const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
-    try {
-      const page = await contexte.newPage();
-      const erreurs = erreursDe(page);
-      await figerHorloge(page, 1_800_000_000_000);
-      await page.goto(srv.url(`/${forme}.htm`));
-      await page.clock.runFor(400);
-      assert.equal(await LIGNES[forme].pret(page), true);
+    await avecForme(forme, async (page, erreurs) => {
       // In the order Tab takes them, each card's row (its bottom edge) and left edge.
       const ordreTab = () => page.evaluate(() => [...document.querySelectorAll('.MixCard')]
         .filter((c) => c.getClientRects().length)
@@ -134,8 +134,6 @@ for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
       await page.clock.runFor(100);
       assert.equal(await page.evaluate(() => document.activeElement.id), id);
       assert.deepEqual(erreurs, []);
-    } finally {
-      await contexte.close();
-    }
+    });
   });
 }
