@@ -14,8 +14,10 @@ export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
 export const CONTROLE = join(BUILD, 'quillamberton-controle');
 
-// One X server for a test file; every program of the file shares it. On a
-// crowded machine a server can stall before it names its display: it is then
+// One X server for a test file; every program of the file shares it. It is
+// told not to reset when its last client leaves: a program started while the
+// server was resetting after the one before it could not open the display.
+// On a crowded machine a server can stall before it names its display: it is then
 // killed (a child left running would keep the test file from ever ending) and
 // another one started, three times at most.
 export async function demarrerXvfb(essais = 3) {
@@ -29,7 +31,7 @@ export async function demarrerXvfb(essais = 3) {
 }
 
 async function lancerXvfb() {
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'], {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'], {
     stdio: ['ignore', 'ignore', 'pipe', 'pipe'],
   });
   const numero = await new Promise((ok, ko) => {
