@@ -327,10 +327,7 @@ void executer_ordre(const json& o) {
     const json& e = o["enregistrer"];
     GtkFileChooser* fc = GTK_FILE_CHOOSER(d);
     std::optional<std::string> dossier;
-    if (e.contains("dossier")) {
-      dossier = e["dossier"].get<std::string>();
-      gtk_file_chooser_set_current_folder(fc, dossier->c_str());
-    }
+    if (e.contains("dossier")) dossier = e["dossier"].get<std::string>();
     if (e.contains("filtre")) {
       GSList* filtres = gtk_file_chooser_list_filters(fc);
       if (auto* f = g_slist_nth_data(filtres, e["filtre"].get<unsigned>()))
@@ -342,12 +339,22 @@ void executer_ordre(const json& o) {
     // As the user does: the name is typed once the chooser shows its folder
     // (settling on a folder may clear a name typed earlier), then the accept
     // button once the name is there.
+    // A folder is asked for once the chooser has settled on the one it
+    // opened in, and only when it differs, as a user would: moving the
+    // chooser twice in a row makes GTK abort when the first move's path-bar
+    // query answers late.
+    auto demande = std::make_shared<bool>(false);
     attendre_etat(
         d, "nom saisi",
-        [dossier, nom](GtkWidget* w) {
+        [dossier, nom, demande](GtkWidget* w) {
           GtkFileChooser* c = GTK_FILE_CHOOSER(w);
           const std::string courant = texte_glib(gtk_file_chooser_get_current_folder(c));
-          if (courant.empty() || (dossier && courant != *dossier)) return false;
+          if (courant.empty()) return false;
+          if (dossier && courant != *dossier) {
+            if (!*demande) gtk_file_chooser_set_current_folder(c, dossier->c_str());
+            *demande = true;
+            return false;
+          }
           if (!nom) return true;
           // Typed into the name entry as a whole, as pasted (not completed
           // from the folder's files): the chooser hears of it and makes its

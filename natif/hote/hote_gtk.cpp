@@ -878,17 +878,22 @@ struct Gtk {
       g_free(dir);
       g_free(base);
     }
-    if (!dossier.empty() && g_file_test(dossier.c_str(), G_FILE_TEST_IS_DIR))
-      gtk_file_chooser_set_current_folder(fc, dossier.c_str());
-    if (!nom.empty()) {
-      if (d.genre == GenreDialogueFichier::enregistrer) {
-        gtk_file_chooser_set_current_name(fc, nom.c_str());
-      } else if (!dossier.empty()) {
-        gchar* plein = g_build_filename(dossier.c_str(), nom.c_str(), nullptr);
-        if (g_file_test(plein, G_FILE_TEST_EXISTS)) gtk_file_chooser_set_filename(fc, plein);
-        g_free(plein);
-      }
+    // The chooser is told its folder once: an existing file to open selects
+    // itself and its folder together. Two moves in a row leave the first
+    // one's path-bar queries in flight, and GTK aborts when one of them
+    // answers after the second move.
+    std::string existant;
+    if (!nom.empty() && !dossier.empty() && d.genre != GenreDialogueFichier::enregistrer) {
+      gchar* plein = g_build_filename(dossier.c_str(), nom.c_str(), nullptr);
+      if (g_file_test(plein, G_FILE_TEST_EXISTS)) existant = plein;
+      g_free(plein);
     }
+    if (!existant.empty())
+      gtk_file_chooser_set_filename(fc, existant.c_str());
+    else if (!dossier.empty() && g_file_test(dossier.c_str(), G_FILE_TEST_IS_DIR))
+      gtk_file_chooser_set_current_folder(fc, dossier.c_str());
+    if (!nom.empty() && d.genre == GenreDialogueFichier::enregistrer)
+      gtk_file_chooser_set_current_name(fc, nom.c_str());
     g_object_set_data_full(G_OBJECT(dlg), "qb-etat", e,
                            [](gpointer p) { delete static_cast<EtatDialogueFichier*>(p); });
     g_signal_connect(dlg, "response", G_CALLBACK(sur_reponse_fichier), nullptr);

@@ -56,7 +56,9 @@ export class PartageNavigateurs {
   /** `fichier` has ended: its folder's browser stops with its last file. */
   fini(fichier) {
     const dossier = dirname(fichier);
-    const n = (this.restants.get(dossier) ?? 1) - 1;
+    // a file the sharing was not given (a window test) leaves it as it is
+    if (!this.restants.has(dossier)) return Promise.resolve();
+    const n = this.restants.get(dossier) - 1;
     this.restants.set(dossier, n);
     if (n === 0 && this.serveurs.has(dossier)) {
       const serveur = this.serveurs.get(dossier);
