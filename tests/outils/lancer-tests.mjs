@@ -9,11 +9,16 @@
 // affinity, as `taskset` sets it, and a container's CPU quota):
 //  - the program's window tests (tests/hote/) drive WebKit under their own X
 //    server, the heaviest files of all: one at a time for each four cores;
-//  - every other file, as many at once as half those cores (at least one),
-//    or JOBS when set (`make test JOBS=n`): a page test keeps a browser and
-//    its own process busy, so more files at once than that only slow every
-//    file down, the window tests most of all. Once the window tests are
-//    over, their places take page files too.
+//  - every other file: at least as many at once as half those cores, and
+//    more while those cores have time to spare (up to twice their number).
+//    A page test mostly waits on its browser's frames and round trips: on a
+//    quiet machine, files at half the cores left more than half of the
+//    processor idle. One more file starts when, over the last second, more
+//    than a third of the cores' time went unused, and not within two
+//    seconds of the last start (a file's start-up is its busiest moment); a
+//    machine kept busy by other work therefore gets no more than the floor.
+//    JOBS (`make test JOBS=n`) fixes the number instead. Once the window
+//    tests are over, their places raise the floor.
 // The longest files start first (the durations of the last run, kept in
 // build/durees-tests.json, else the folders known to be long).
 //
@@ -67,8 +72,54 @@ function coeursDisponibles() {
 
 const coeurs = coeursDisponibles();
 const FENETRES = 'tests/hote/';
-const concurrencePages = Number(process.env.JOBS) > 0 ? Number(process.env.JOBS) : Math.max(1, Math.round(coeurs / 2));
+const JOBS = Number(process.env.JOBS) > 0 ? Number(process.env.JOBS) : null;
+const plancherPages = JOBS ?? Math.max(1, Math.round(coeurs / 2));
+const plafondPages = JOBS ?? Math.max(plancherPages, 2 * coeurs);
 const concurrenceFenetres = Math.max(1, Math.floor(coeurs / 4));
+
+/** The cores of this process's affinity (Cpus_allowed_list), or null where it cannot be read. */
+function coeursPermis() {
+  try {
+    const liste = readFileSync('/proc/self/status', 'utf8').match(/^Cpus_allowed_list:\s*(\S+)/m)[1];
+    const c = new Set();
+    for (const plage of liste.split(',')) {
+      const [a, b = a] = plage.split('-').map(Number);
+      for (let i = a; i <= b; i++) c.add(i);
+    }
+    return c;
+  } catch {
+    return null;
+  }
+}
+
+/**
+ * The share of the allowed cores' time left unused since the previous call
+ * (/proc/stat: idle and iowait over all), null on the first call or where
+ * the counters cannot be read.
+ */
+function mesureurLibre() {
+  const permis = coeursPermis();
+  let avant = null;
+  return () => {
+    let libre = 0;
+    let tout = 0;
+    try {
+      for (const ligne of readFileSync('/proc/stat', 'utf8').split('\n')) {
+        const m = ligne.match(/^cpu(\d+) (.*)$/);
+        if (!m || (permis && !permis.has(Number(m[1])))) continue;
+        const v = m[2].trim().split(/\s+/).map(Number);
+        libre += v[3] + v[4];
+        tout += v.slice(0, 8).reduce((a, b) => a + b, 0);
+      }
+    } catch {
+      return null;
+    }
+    const precedent = avant;
+    avant = { libre, tout };
+    if (!precedent || tout <= precedent.tout) return null;
+    return (libre - precedent.libre) / (tout - precedent.tout);
+  };
+}
 
 // The order: the longest first. Without the durations of an earlier run,
 // the folders whose files are known to be long come first.
@@ -143,35 +194,83 @@ function publier(r) {
   resultats.push(r);
 }
 
-/**
- * Runs the files of the queue `file` in order, `concurrence` at once; then,
- * when `ensuite` is given, each worker goes on with the files left there
- * (the window lane's workers take page files once the window tests are
- * over: the cores they held then serve the pages). Resolves with the time
- * the lane's own queue took, in ms.
- */
-async function voie(file, concurrence, ensuite = []) {
+/** Runs the files of the queue `file` in order, `concurrence` at once; resolves with the time taken, in ms. */
+async function voie(file, concurrence) {
   const debut = performance.now();
-  let fin = debut;
   const ouvrier = async () => {
-    for (const queue of [file, ensuite]) {
-      for (let f = queue.shift(); f !== undefined && !arrete; f = queue.shift()) {
-        const r = await executer(f);
-        partage.fini(f);
-        publier(r);
-      }
-      if (queue === file) fin = Math.max(fin, performance.now());
+    for (let f = file.shift(); f !== undefined && !arrete; f = file.shift()) {
+      const r = await executer(f);
+      partage.fini(f);
+      publier(r);
     }
   };
   await Promise.all(Array.from({ length: concurrence }, ouvrier));
-  return fin - debut;
+  return performance.now() - debut;
+}
+
+/**
+ * The page files: `plancher` at once at least, one more each second while
+ * the cores have more than a third of their time to spare, `plafond` at
+ * most. `relever(n)` raises the floor (the window lane's places, once its
+ * files are over). Resolves once the queue is empty and every file ended.
+ */
+function bassin(file, plancher, plafond) {
+  const libre = mesureurLibre();
+  let enMarche = 0;
+  let dernierDepart = 0;
+  const stats = { plus: 0, somme: 0, mesures: 0 };
+  let relevement = 0;
+  let terminer;
+  const fini = new Promise((ok) => { terminer = ok; });
+  const lancer = () => {
+    const f = file.shift();
+    enMarche++;
+    stats.plus = Math.max(stats.plus, enMarche);
+    dernierDepart = performance.now();
+    executer(f).then((r) => {
+      partage.fini(f);
+      publier(r);
+      enMarche--;
+      remplir();
+    });
+  };
+  const remplir = () => {
+    while (!arrete && file.length && enMarche < Math.min(plafond, plancher + relevement)) lancer();
+    if ((arrete || !file.length) && enMarche === 0) {
+      clearInterval(minuteur);
+      terminer();
+    }
+  };
+  const minuteur = setInterval(() => {
+    const part = libre();
+    stats.somme += enMarche;
+    stats.mesures++;
+    if (arrete || !file.length || enMarche >= plafond || part === null) return;
+    if (part > 1 / 3 && performance.now() - dernierDepart >= 2000) lancer();
+  }, 1000);
+  libre();
+  remplir();
+  return {
+    fini,
+    stats,
+    relever(n) {
+      relevement = n;
+      remplir();
+    },
+  };
 }
 
 const debut = performance.now();
 let dureeFenetres;
+let statsPages;
 try {
-  const pages = [...autres];
-  [dureeFenetres] = await Promise.all([voie([...fenetres], concurrenceFenetres, pages), voie(pages, concurrencePages)]);
+  const pages = bassin([...autres], plancherPages, plafondPages);
+  statsPages = pages.stats;
+  const fen = voie([...fenetres], concurrenceFenetres).then((ms) => {
+    dureeFenetres = ms;
+    pages.relever(concurrenceFenetres);
+  });
+  await Promise.all([fen, pages.fini]);
 } finally {
   await partage.fermer();
 }
@@ -195,7 +294,9 @@ for (const [nom, ms] of phases) {
   lignes.push(`  ${nom.padEnd(22)} ${s(Number(ms)).padStart(9)}`);
   total += Number(ms);
 }
-lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (pages : ${concurrencePages} fichier(s) à la fois ; fenêtres : ${s(dureeFenetres)}, ${concurrenceFenetres} à la fois, leurs places prises ensuite par des pages ; ${coeurs} cœur(s))`);
+const moyenne = statsPages.mesures ? (statsPages.somme / statsPages.mesures).toFixed(1) : '–';
+lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (pages : ${JOBS ? `${JOBS} fichier(s) à la fois` : `${plancherPages} à ${plafondPages} fichiers à la fois selon le processeur libre, ${moyenne} en moyenne, ${statsPages.plus} au plus`} ;`
+  + ` fenêtres : ${s(dureeFenetres ?? 0)}, ${concurrenceFenetres} à la fois, leurs places prises ensuite par des pages ; ${coeurs} cœur(s))`);
 if (phases.length) lignes.push(`  ${'total'.padEnd(22)} ${s(total).padStart(9)}`);
 lignes.push('', '══ Les dix fichiers les plus lents (durée, temps processeur)');
 for (const r of [...resultats].sort((a, b) => b.ms - a.ms).slice(0, 10)) {
