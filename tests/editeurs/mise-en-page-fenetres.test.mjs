@@ -1,0 +1,95 @@
+// The program's windows laid out at their window sizes, in every interface
+// language, light and dark: the home window (with nine recent files, which
+// must fit without a scroll bar), every editor and the unit window. One page
+// load per window and language; the modes are switched on that load. Each
+// fails on what tests/outils/controle-fenetres.mjs reads as broken (a page
+// that scrolls, a text cut or spilling out of its box, a list too narrow for
+// its entry, something out of reach, content under the floating bar), and
+// on a text field's resize grip left above the Configure dialog.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
+import { LANGUES } from '../../pages/interface/langue.js';
+import { fautesMiseEnPage } from '../outils/controle-fenetres.mjs';
+import { preparer } from './commun.mjs';
+
+let env;
+before(async () => { env = await preparer(); });
+after(() => env?.fermer());
+
+// The home window's size is the program's own (natif/coquille/configuration.hpp);
+// the editors' and the unit window's come from the catalogue.
+const FENETRES = [
+  { page: 'accueil.html', largeur: 560, hauteur: 690 },
+  ...CATALOGUE.types.map((t) => ({ page: t.page, largeur: t.fenetre.largeur, hauteur: t.fenetre.hauteur })),
+];
+
+// Nine recent files with names of the length teachers give, two rows and more.
+const RECENTS = [
+  'verbes irréguliers anglais.jqz', 'la Révolution française.jtl', 'unité 4 — les volcans.qbu', 'vocabulaire de la cuisine.jmt',
+  'textes à trous — Maupassant.jcl', 'phrases à remettre en ordre.jmx', 'mots croisés des capitales.jcw',
+  'carte des fleuves d’Europe.jmt', 'prononciation des nombres.jsk',
+].map((nom, i) => ({ chemin: `/home/prof/cours/${nom}`, nom, type: CATALOGUE.types.find((t) => t.extensions.includes(nom.split('.').pop()))?.cle ?? 'jmatch', date: 9 - i }));
+
+// The Configure dialog, open: no text field of the editor behind it shows
+// its resize grip through it (what is drawn at the grip is the dialog's).
+function gripsSousConfigurer() {
+  const voile = document.getElementById('voile');
+  const fautes = [];
+  for (const t of document.querySelectorAll('textarea')) {
+    if (voile.contains(t) || !t.getClientRects().length || getComputedStyle(t).resize === 'none') continue;
+    const r = t.getBoundingClientRect();
+    const x = r.right - 4;
+    const y = r.bottom - 4;
+    if (x < 0 || y < 0 || x > innerWidth || y > innerHeight) continue;
+    const dessus = document.elementFromPoint(x, y);
+    if (!voile.contains(dessus)) fautes.push(`textarea#${t.id} : sa poignée passe devant Configurer`);
+  }
+  return fautes;
+}
+
+const ouvert = (page) => page.waitForFunction(() => document.getElementById('voile')?.classList.contains('on'));
+
+for (const { page: fichier, largeur, hauteur } of FENETRES) {
+  test(`${fichier} à ${largeur} × ${hauteur}, en ${LANGUES.length} langues, clair et sombre : rien de coupé, rien hors d'atteinte`, async () => {
+    const fautes = [];
+    for (const [code] of LANGUES) {
+      const accueil = fichier === 'accueil.html';
+      await env.avecEditeur({
+        page: fichier,
+        avantPret: true,
+        natifA: { recents: RECENTS },
+        contexte: { viewport: { width: largeur, height: hauteur } },
+      }, async (p) => {
+        await p.evaluate((c) => { localStorage.setItem('qb-langue', c); }, code);
+        await p.reload();
+        if (accueil) await p.waitForFunction((n) => document.querySelectorAll('.fichier-recent').length === n && document.fonts.status === 'loaded', RECENTS.length);
+        else {
+          // the editors' core, or the unit window's
+          await p.waitForFunction(() => (window.qbEditeur ?? window.qbKozt)?.pret);
+          await p.evaluate(() => (window.qbEditeur ?? window.qbKozt).pret);
+          // the floating bar is in place once the shell has arranged it
+          await p.waitForFunction(() => document.querySelector('.barre.flottante') || !document.getElementById('entete'));
+        }
+        assert.equal(await p.evaluate(() => document.documentElement.lang), code);
+        const parMode = {};
+        for (const mode of ['clair', 'sombre']) {
+          await p.evaluate((m) => window.qbMode.choisir(m), mode);
+          parMode[mode] = await p.evaluate(fautesMiseEnPage);
+        }
+        // a fault of both modes is named once
+        for (const f of new Set([...parMode.clair, ...parMode.sombre])) {
+          const modes = ['clair', 'sombre'].filter((m) => parMode[m].includes(f));
+          fautes.push(`${code} ${modes.join(' et ')} : ${f}`);
+        }
+        const config = await p.$('#t-config');
+        if (config && await config.isVisible()) {
+          await p.evaluate(() => window.qbEditeur.executer('config', []));
+          await ouvert(p);
+          for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
+        }
+      });
+    }
+    assert.deepEqual(fautes, []);
+  });
+}
