@@ -26,6 +26,8 @@ function fautesMiseEnPage() {
   // shown: drawn with a size, not hidden by an ancestor, not see-through
   const visible = (e) => {
     if (!e.getClientRects().length) return false;
+    // the content of a closed <details> keeps its boxes in some engines
+    if (e.checkVisibility && !e.checkVisibility({ visibilityProperty: true, opacityProperty: true })) return false;
     const r = e.getBoundingClientRect();
     if (r.width < 2 || r.height < 2) return false;
     const s = style(e);
