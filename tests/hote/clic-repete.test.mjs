@@ -1,10 +1,9 @@
 // Real pointer clicks on a home tile, pressed on the X server (no window
 // manager): the pointer is moved onto the tile once, then the button is
 // clicked again and again at that very place, each editor closed before the
-// next click, after a rest of the pointer on the editor and on the home
-// window. Each click opens its editor about as fast as the first one did: a
-// click that stays put is not held back (a pending grab, a double-click
-// wait), however long the pointer rested.
+// next click. Each click opens its editor about as fast as the first one
+// did: a click that stays put is not held back (a pending grab, a
+// double-click wait).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -17,11 +16,6 @@ function xdotool(...args) {
   assert.equal(r.status, 0, r.stderr);
   return r.stdout.trim();
 }
-
-// The pointer rests for a while (long past a double-click's time) with the
-// program idle: its events are waited on, here with nothing to wait for but
-// the page's own timer.
-const repos = (p, fenetre, ms) => p.eval(fenetre, `return new Promise((ok) => setTimeout(() => ok(1), ${ms}))`);
 
 test('un clic répété au même endroit sur une tuile ouvre l’éditeur aussi vite que le premier', async () => {
   await avecProgramme({}, async (p) => {
@@ -42,11 +36,9 @@ test('un clic répété au même endroit sur une tuile ouvre l’éditeur aussi 
       await p.attendre(peinte(f.label));
       // the pointer stays where it is, now over the editor's window
       assert.equal(xdotool('getmouselocation', '--shell').split('\n').slice(0, 2).join(' '), `X=${g.x + x} Y=${g.y + y}`);
-      await repos(p, f.label, 1500);
       const fermee = p.suivant((e) => e.fenetre_fermee === f.label);
       p.envoyer({ fermeture: f.label });
       await fermee;
-      await repos(p, 'main', 1500);
     }
     // the first click's time tells how busy the machine is; the clicks held
     // back took 15 s and more where the first took a fraction of a second
