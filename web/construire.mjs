@@ -75,6 +75,30 @@ export async function construireEditeurs(modules, racine, sortie) {
   });
 }
 
+// The home window's bridge (pont-accueil.js, the home page's module script):
+// the catalogue, the update check and the bridge calls the window makes;
+// the rest of the page-side engine goes into modules of their own
+// (accueil-*.js), fetched the first time a call needs it.
+export const ACCUEIL = Object.freeze({ nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js' });
+
+/** Builds the home window's bridge from `entree` (ACCUEIL's, or one made like it) into `sortie`. */
+export async function construireAccueil(entree, racine, sortie) {
+  await build({
+    entryPoints: { [ACCUEIL.nom]: join(racine, entree) },
+    outdir: sortie,
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    entryNames: '[name]',
+    chunkNames: 'accueil-[hash]',
+    plugins: [pluginMagasin(), pluginLecteurXml()],
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    logLevel: 'warning',
+  });
+}
+
 // Sources that only reach the pages inside a bundle or a generated file.
 const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs'), join('manuel', 'source')];
 
@@ -194,6 +218,7 @@ export async function construirePaquet(p, racine, sortie) {
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
+  await construireAccueil(ACCUEIL.entree, racine, sortie);
   await construireEditeurs(modulesEditeurs(), racine, sortie);
 }
 
