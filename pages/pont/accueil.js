@@ -1,10 +1,12 @@
 // The bridge of the home window: the calls its page makes (the tiles, open,
 // manual, language, recent files, version and updates, messages), built
 // from the same bridge modules as the editors' `hp`, with only what the
-// window needs to draw: the catalogue and the update check. The calls that
-// read a file before its window opens need the exercise engine (the tools'
-// readers): they are built with the whole page-side engine, fetched the
-// first time one of them is made (moteur-accueil.js, a module of its own).
+// window needs to draw: the catalogue and the update check. Reading a file
+// before its window opens needs the exercise engine (the file's type, the
+// tool's reader): the bridge's access to it answers once the whole
+// page-side engine is fetched (moteur-accueil.js, a module of its own),
+// which starts as soon as a file is to be opened, while the teacher
+// chooses it.
 import { NOM_GLOBAL_NATIF } from './global-natif.js';
 import { creerInvoquer } from './invoquer.js';
 import { traductionDe } from './aides.js';
@@ -20,23 +22,32 @@ export const APPELS_AVEC_MOTEUR = Object.freeze(['ouvrirFichier', 'fichiersRecen
 
 /**
  * The home window's `hp`: `Maj` is the update check's module; `chargerMoteur`
- * resolves with the whole page-side engine (called once, on the first call
- * that needs it, and again after a failed load).
+ * resolves with the whole page-side engine (called once, when a file is
+ * first to be opened, and again after a failed load).
  */
 export function creerHpAccueil({ invoquer, T, fenetre, Maj, chargerMoteur }) {
-  const messages = creerMessages({ invoquer, fenetre, ecouteursMenu: [] });
-  const deps = { invoquer, moteur: { Maj }, acces: {}, T, fenetre, info: messages.info };
-  const hp = { ...creerFenetres(deps), ...creerRecents(deps), ...creerMaj(deps), ...messages };
   let complet = null;
-  const avecMoteur = () => {
-    complet ??= Promise.resolve().then(chargerMoteur).then((moteur) => {
-      const d = { ...deps, moteur, acces: accesMoteur(moteur) };
-      return { ...creerFenetres(d), ...creerRecents(d) };
-    });
+  const accesPret = () => {
+    complet ??= Promise.resolve().then(chargerMoteur).then(accesMoteur);
     complet.catch(() => { complet = null; });
     return complet;
   };
-  for (const nom of APPELS_AVEC_MOTEUR) hp[nom] = async (...args) => (await avecMoteur())[nom](...args);
+  // what the file-reading calls use of the bridge's access to the engine
+  const acces = {
+    typeDuFichier: async (chemin, octets) => (await accesPret()).typeDuFichier(chemin, octets),
+    entree: async (type) => (await accesPret()).entree(type),
+    lecteurPret: async () => (await accesPret()).lecteurPret(),
+  };
+  const messages = creerMessages({ invoquer, fenetre, ecouteursMenu: [] });
+  const deps = { invoquer, moteur: { Maj }, acces, T, fenetre, info: messages.info };
+  const hp = { ...creerFenetres(deps), ...creerRecents(deps), ...creerMaj(deps), ...messages };
+  for (const nom of APPELS_AVEC_MOTEUR) {
+    const appel = hp[nom];
+    hp[nom] = (...args) => {
+      accesPret().catch(() => {});
+      return appel(...args);
+    };
+  }
   return hp;
 }
 

@@ -14,16 +14,20 @@ const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const ACCUEIL = fileURLToPath(new URL('../../pages/accueil.html', import.meta.url));
 
 // The home window's hp over the test engine and the level-A stand-in; the
-// engine's loads are counted, and the first `echecs` of them fail.
-function accueilFactice(natif = {}, { echecs = 0 } = {}) {
+// engine's loads are counted, and each answers as `charger` says: the
+// engine ('moteur'), a failure ('echec') or never ('jamais'), the last
+// entry for every further load.
+function accueilFactice(natif = {}, { charger = ['moteur'] } = {}) {
   const a = natifA(natif);
   const f = fenetreFactice({ invoke: a.invoke, adresse: 'qb://app/accueil.html' });
   const moteur = creerMoteurFactice();
   const chargements = { n: 0 };
-  const chargerMoteur = async () => {
+  const chargerMoteur = () => {
+    const quoi = charger[Math.min(chargements.n, charger.length - 1)];
     chargements.n += 1;
-    if (chargements.n <= echecs) throw new Error('module introuvable');
-    return moteur;
+    if (quoi === 'echec') return Promise.reject(new Error('module introuvable'));
+    if (quoi === 'jamais') return new Promise(() => {});
+    return Promise.resolve(moteur);
   };
   const hp = creerHpAccueil({ invoquer: creerInvoquer(f.fenetre), T: f.fenetre.T, fenetre: f.fenetre, Maj: moteur.Maj, chargerMoteur });
   return { hp, etat: a.etat, chargements };
@@ -79,18 +83,24 @@ test('chaque appel de l’accueil fait ce que fait celui des éditeurs, le moteu
   assert.deepEqual([...APPELS_AVEC_MOTEUR].sort(), ['fichiersRecentsOuvrir', 'ouvrirFichier']);
 });
 
-test('le moteur est chargé une fois pour tous les appels, et de nouveau après un échec', async () => {
+test('le dialogue d’ouverture n’attend pas le moteur ; un chargement pour tous les appels, et de nouveau après un échec', async () => {
   const natif = { dialogues: ['/d/a.jqz', '/d/a.jqz'], fichiers: { '/d/a.jqz': b64('jquiz:{}') }, reponses: { recents_contenu: b64('jquiz:{}'), recents_ouvrir: true } };
-  const { hp, etat, chargements } = accueilFactice(natif, { echecs: 1 });
+  // an engine still on its way: the dialog is shown, the file read, and nothing opens meanwhile
+  const lent = accueilFactice(natif, { charger: ['jamais'] });
+  lent.hp.ouvrirFichier();
+  for (let i = 0; i < 1000 && lent.etat.appels.length < 2; i++) await new Promise((ok) => setImmediate(ok));
+  for (let i = 0; i < 20; i++) await new Promise((ok) => setImmediate(ok));
+  assert.deepEqual(lent.etat.appels.map((a) => a.nom), ['choisir_fichier_exercice', 'lire_base64']);
+  // a failed load: the call rejects with it once the file is chosen; the next loads again
+  const { hp, etat, chargements } = accueilFactice(natif, { charger: ['echec', 'echec', 'moteur'] });
   await assert.rejects(hp.ouvrirFichier(), { message: 'module introuvable' });
-  assert.deepEqual(etat.appels, []);
+  assert.deepEqual(etat.appels.map((a) => a.nom), ['choisir_fichier_exercice', 'lire_base64']);
   await Promise.all([hp.ouvrirFichier(), hp.fichiersRecentsOuvrir('/a.jqz')]);
-  await hp.ouvrirFichier();
-  assert.equal(chargements.n, 2);
-  assert.deepEqual(etat.appels.map((a) => a.nom).sort(), [
-    'choisir_fichier_exercice', 'choisir_fichier_exercice', 'lire_base64', 'lire_base64',
-    'ouvrir_editeur_fichier', 'ouvrir_editeur_fichier', 'recents_contenu', 'recents_ouvrir',
-  ]);
+  const n = chargements.n;
+  await hp.ouvrirFichier().catch(() => {});
+  assert.equal(chargements.n, n, 'chargé une fois pour toutes');
+  assert.ok(n <= 3, String(n));
+  assert.deepEqual(etat.appels.map((a) => a.nom).filter((x) => /ouvrir/.test(x)).sort(), ['ouvrir_editeur_fichier', 'recents_ouvrir']);
 });
 
 test('démarrage : hp et la part du moteur que lit la page, seulement avec l’interface native', () => {
