@@ -5,7 +5,7 @@
 // is brought in line with it: unchanged files keep their dates, so the
 // native table is only rebuilt when a file really changed.
 import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, writeFileSync, statSync } from 'node:fs';
-import { join, relative, dirname } from 'node:path';
+import { join, relative, dirname, basename } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
 import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
@@ -57,9 +57,14 @@ export function modulesEditeurs(outils = CATALOGUE.types) {
   }));
 }
 
-/** Builds the editor modules of `modules` (see modulesEditeurs) into `sortie`. */
+/**
+ * Builds the editor modules of `modules` (see modulesEditeurs) into
+ * `sortie`; answers, for each module's name, the files its page fetches
+ * before it runs: its own, then the shared modules it imports, directly or
+ * not (not those it imports on demand).
+ */
 export async function construireEditeurs(modules, racine, sortie) {
-  await build({
+  const { metafile } = await build({
     entryPoints: Object.fromEntries(modules.map((m) => [m.nom, join(racine, m.entree)])),
     outdir: sortie,
     bundle: true,
@@ -71,6 +76,53 @@ export async function construireEditeurs(modules, racine, sortie) {
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'inline',
+    logLevel: 'warning',
+    metafile: true,
+  });
+  const sorties = Object.fromEntries(Object.entries(metafile.outputs).map(([f, o]) => [basename(f), o]));
+  const fetches = (fichier, vus) => {
+    if (vus.includes(fichier)) return vus;
+    vus.push(fichier);
+    for (const i of sorties[fichier]?.imports ?? []) if (i.kind === 'import-statement') fetches(basename(i.path), vus);
+    return vus;
+  };
+  return Object.fromEntries(modules.map((m) => [m.nom, fetches(`${m.nom}.js`, [])]));
+}
+
+/**
+ * The page with a module preload link for each of `fichiers` before the
+ * first link or script of its head: the page fetches its module and what
+ * that imports while the head's scripts run, rather than one after the
+ * other once its body is read.
+ */
+export function prechargerModules(html, fichiers) {
+  const fin = html.indexOf('</head>');
+  if (fin < 0) throw new Error('page sans </head>');
+  const premier = html.slice(0, fin).search(/<(?:script|link)[\s>]/);
+  const i = premier < 0 ? fin : premier;
+  return html.slice(0, i) + fichiers.map((f) => `<link rel="modulepreload" href="${f}">\n`).join('') + html.slice(i);
+}
+
+// The home window's bridge (pont-accueil.js, the home page's module script):
+// the catalogue, the update check and the bridge calls the window makes;
+// the rest of the page-side engine goes into modules of their own
+// (accueil-*.js), fetched the first time a call needs it.
+export const ACCUEIL = Object.freeze({ nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js' });
+
+/** Builds the home window's bridge from `entree` (ACCUEIL's, or one made like it) into `sortie`. */
+export async function construireAccueil(entree, racine, sortie) {
+  await build({
+    entryPoints: { [ACCUEIL.nom]: join(racine, entree) },
+    outdir: sortie,
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    entryNames: '[name]',
+    chunkNames: 'accueil-[hash]',
+    plugins: [pluginMagasin(), pluginLecteurXml()],
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
     logLevel: 'warning',
   });
 }
@@ -194,7 +246,12 @@ export async function construirePaquet(p, racine, sortie) {
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
-  await construireEditeurs(modulesEditeurs(), racine, sortie);
+  await construireAccueil(ACCUEIL.entree, racine, sortie);
+  const chargees = await construireEditeurs(modulesEditeurs(), racine, sortie);
+  for (const [nom, fichiers] of Object.entries(chargees)) {
+    const page = join(sortie, `${nom}.html`);
+    writeFileSync(page, prechargerModules(readFileSync(page, 'utf8'), fichiers));
+  }
 }
 
 // Text of every non-empty inline script of a page, in document order: the

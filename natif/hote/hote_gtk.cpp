@@ -517,14 +517,18 @@ struct Gtk {
   }
 
   // ---- the spare view ------------------------------------------------------------
-  // Once a page has loaded, painted and gone idle, and the main loop is
-  // idle too, one web view waits,
-  // its web process started, outside any window, for the next window to
-  // open; it is no window: never shown, never counted, never named to the
-  // pages or the control channel.
+  // Once a second window has been opened (the teacher works in several:
+  // the next one will open fast), and a page has loaded, painted and gone
+  // idle, and the main loop is idle too, one web view waits, its web
+  // process started, outside any window, for the next window to open; it
+  // is no window: never shown, never counted, never named to the pages or
+  // the control channel. The first window alone (the home window, most
+  // often) has none: its web process would double the memory of a program
+  // that may open no editor at all, and a spare started at the first
+  // window's paint is seldom ready when its first tile is pressed.
 
   static void preparer_reserve(HoteGtk& h) {
-    if (h.reserve_ || h.reserve_prevue_ || !h.boucle_lancee_) return;
+    if (h.reserve_ || h.reserve_prevue_ || !h.boucle_lancee_ || !h.reserve_utile_) return;
     h.reserve_prevue_ = true;
     g_idle_add_full(
         G_PRIORITY_LOW,
@@ -650,6 +654,7 @@ struct Gtk {
   static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
     if (h.trouver(d.label)) return Echec{"une fenêtre porte déjà le nom " + d.label};
     if (!h.contexte_) return Echec{"l'hôte n'est pas initialisé"};
+    if (!h.fenetres_.empty()) h.reserve_utile_ = true;
     auto f = std::make_unique<HoteGtk::Fenetre>();
     f->label = d.label;
     f->jeton = jeton_aleatoire();

@@ -116,6 +116,7 @@ class HoteGtk : public Plateforme {
   void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_gtk.cpp
   bool reserve_prevue_ = false;
   bool reserve_chargee_ = false;
+  bool reserve_utile_ = false;  // a second window was opened: the next may take a spare view
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
 };
 

@@ -101,6 +101,11 @@ export function remplir(texte, args) {
   return String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m));
 }
 
+/** The interface translation of `fenetre` (its T, installed by the language script), looked up at every call. */
+export function traductionDe(fenetre) {
+  return (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : remplir(texte, args));
+}
+
 /**
  * Member `nom` of an optional part of the engine (the unit builder, the AI
  * prompts: see moteur-registre.js), or an error saying that the page lacks it.

@@ -2,8 +2,8 @@
 import { NOM_GLOBAL_NATIF } from './global-natif.js';
 import { creerInvoquer } from './invoquer.js';
 import { creerHp } from './hp.js';
-import { CFG_UTILISATEUR } from '../../moteur/defauts.mjs';
-import { depuisBase64, remplir } from './aides.js';
+import { traductionDe } from './aides.js';
+import { installerCfgFenetre } from './cfg-fenetre.js';
 import { bloquerNavigation } from './navigation.js';
 import { creerDeclencher, appelerEcouteurs } from './menu.js';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
@@ -41,21 +41,9 @@ export function typeDeLaPage(adresse, declare) {
  * answers what it built (for tests), whether or not it was installed.
  */
 export function demarrerPont(fenetre, moteur) {
-  // The interface translation installed by the language script, looked up at every call.
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : remplir(texte, args));
+  const T = traductionDe(fenetre);
 
-  // The user's settings file, as the native side read it for this window.
-  try {
-    const b64 = fenetre.__QB_CFG_B64;
-    if (typeof b64 === 'string' && b64 !== '') moteur.fs.writeFileSync(CFG_UTILISATEUR, depuisBase64(b64));
-  } catch {
-    // the copy left in browser storage, or the defaults, will serve
-  }
-  try {
-    moteur.Defauts?.definirCfgUtilisateur?.(CFG_UTILISATEUR);
-  } catch {
-    // the defaults of the template store serve
-  }
+  installerCfgFenetre(fenetre, moteur);
 
   // A window opened on a file reloads itself once with the file in ?f=.
   const fichier = fenetre.__QB_FICHIER;

@@ -20,7 +20,7 @@ export function creerFenetres({ invoquer, acces, T, info }) {
       const chemin = await invoquer('choisir_fichier_exercice');
       if (!chemin) return;
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
-      const type = typeDuFichier(chemin, octets);
+      const type = await typeDuFichier(chemin, octets);
       if (!type) {
         await info(T(TEXTE_NON_RECONNU));
         return;

@@ -7,10 +7,11 @@ import { nomBase, texteEchec } from './aides.js';
 export function creerLecture({ invoquer, acces, T, info }) {
   const { entree, lecteurPret } = acces;
   // The reader of a tool's files; none for a type whose window reads its
-  // own (the unit builder).
-  const lecteur = (type) => {
+  // own (the unit builder). (The home window's access answers once it has
+  // fetched the engine.)
+  const lecteur = async (type) => {
     try {
-      const e = entree(type);
+      const e = await entree(type);
       return typeof e?.lire === 'function' ? e : null;
     } catch {
       return null;
@@ -19,7 +20,7 @@ export function creerLecture({ invoquer, acces, T, info }) {
   return {
     /** Whether the file at `chemin` (`octets`, of type `type`) may open; false once the teacher was told. */
     async lisible(type, chemin, octets) {
-      const outil = lecteur(type);
+      const outil = await lecteur(type);
       if (!outil) return true;
       try {
         await lecteurPret();

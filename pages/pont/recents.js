@@ -25,7 +25,7 @@ export function creerRecents({ invoquer, acces, T, info }) {
       if (typeof b64 !== 'string') return null;
       try {
         const octets = depuisBase64(b64);
-        const type = acces.typeDuFichier(c, octets);
+        const type = await acces.typeDuFichier(c, octets);
         if (type && !(await lisible(type, c, octets))) return null;
         return (await invoquer('recents_ouvrir', { chemin: c })) ? true : null;
       } catch {

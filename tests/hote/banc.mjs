@@ -136,9 +136,14 @@ async function tourProgramme(x, d, { memoire, aussitot }) {
     r.reserve = await p.reserve();
   }
   if (memoire) {
-    // the spare view counts in the home window's memory
-    while ((await p.reserve()) !== 'prete');
     r.memAccueil = await memoireAuRepos(p.enfant.pid);
+    // a spare view prepared meanwhile counts in the home window's memory,
+    // once ready (the program prepares none for the home window alone)
+    r.reserveAccueil = await p.reserve();
+    if (r.reserveAccueil !== 'aucune') {
+      while ((r.reserveAccueil = await p.reserve()) !== 'prete');
+      r.memAccueil = await memoireAuRepos(p.enfant.pid);
+    }
   }
   const n = aussitot ? 1 : memoire ? EDITEURS_MEMOIRE : EDITEURS;
   r.editeurs = [];
@@ -266,7 +271,7 @@ try {
   for (let k = 1; k < EDITEURS; k++) ligne(`éditeur n° ${k + 1} (précédent posé)`, editeurs[k], secondes[k]);
   console.log('');
   const rapport = (a, b) => `${(a.total / b.total).toFixed(2)} ×`;
-  console.log(`mémoire (PSS), accueil seul        ${mo(memProg.memAccueil.total).padStart(7)}   nue ${mo(memNu.memAccueil.total).padStart(7)}   ${rapport(memProg.memAccueil, memNu.memAccueil)} (objectif ≤ 1,10 ×)`);
+  console.log(`mémoire (PSS), accueil seul        ${mo(memProg.memAccueil.total).padStart(7)}   nue ${mo(memNu.memAccueil.total).padStart(7)}   ${rapport(memProg.memAccueil, memNu.memAccueil)} (objectif ≤ 1,10 ×) ; vue de réserve : ${memProg.reserveAccueil}`);
   console.log(`mémoire (PSS), accueil + QMatch    ${mo(memProg.memEditeur.total).padStart(7)}`);
   console.log(`mémoire (PSS), accueil + ${EDITEURS_MEMOIRE} éditeurs ${mo(memProg.memEditeurs.total).padStart(7)}   nue + ${EDITEURS_MEMOIRE} vues ${mo(memNu.memFenetres.total).padStart(7)}   ${rapport(memProg.memEditeurs, memNu.memFenetres)}`);
   console.log('');

@@ -176,11 +176,29 @@ test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans i
   dossiers.effacer();
 });
 
+// The home window once loaded, two frames drawn and the page idle: what
+// the host waits for before it may prepare a spare view.
+const ACCUEIL_AU_REPOS =
+  "return new Promise((ok) => document.readyState === 'complete' ? ok() : addEventListener('load', ok, { once: true }))" +
+  '.then(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))))' +
+  '.then(() => new Promise((ok) => (window.requestIdleCallback || setTimeout)(() => ok())))' +
+  '.then(() => 1);';
+
+// A first editor opened from the home window alone, which has no spare
+// view: the editor opens on a view of its own.
+async function premierEditeur(p) {
+  await p.eval('main', ACCUEIL_AU_REPOS);
+  assert.equal(await p.reserve(), 'aucune', 'aucune vue prête d\'avance pour la fenêtre d\'accueil seule');
+  assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jquiz' }), { valeur: null });
+  await p.attendre(peinte('qb-0'));
+}
+
 test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, sa politique, rien de la précédente ; la vue prête n\'est pas une fenêtre', async () => {
   await avecProgramme({}, async (p) => {
     await p.attendre(peinte('main'));
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
+    await premierEditeur(p);
     const ouvrir = async (label) => {
       await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
       assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jcloze' }), { valeur: null });
@@ -189,34 +207,34 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
       await p.attendre(peinte(label)); // the control scripts of the window run too
       return f;
     };
-    const f = await ouvrir('qb-0');
+    const f = await ouvrir('qb-1');
     assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`]);
-    assert.equal(await p.eval('qb-0', 'return window.__QB_CFG_B64'), cfg);
-    assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Prête' }), { valeur: null });
-    assert.equal((await p.geometrie('qb-0')).titre, 'Prête');
-    assert.deepEqual([(await p.geometrie('qb-0')).largeur, (await p.geometrie('qb-0')).hauteur], [f.largeur, f.hauteur]);
+    assert.equal(await p.eval('qb-1', 'return window.__QB_CFG_B64'), cfg);
+    assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Prête' }), { valeur: null });
+    assert.equal((await p.geometrie('qb-1')).titre, 'Prête');
+    assert.deepEqual([(await p.geometrie('qb-1')).largeur, (await p.geometrie('qb-1')).hauteur], [f.largeur, f.hauteur]);
     const refus = p.suivant((e) => e.navigation_refusee);
-    await p.eval('qb-0', `location.href = 'https://example.org/'; return 1;`);
-    assert.deepEqual((await refus).navigation_refusee, { fenetre: 'qb-0', adresse: 'https://example.org/' });
+    await p.eval('qb-1', `location.href = 'https://example.org/'; return 1;`);
+    assert.deepEqual((await refus).navigation_refusee, { fenetre: 'qb-1', adresse: 'https://example.org/' });
     // The spare's empty start page is never gone back to.
     const retour = p.suivant((e) => e.navigation_refusee);
-    await p.eval('qb-0', `history.back(); return 1;`);
-    assert.deepEqual((await retour).navigation_refusee, { fenetre: 'qb-0', adresse: 'about:blank' });
-    assert.equal(await p.eval('qb-0', 'return location.href'), 'qb://app/editeur-jcloze.html');
-    await p.eval('qb-0', `window.trace = 1; sessionStorage.setItem('trace', '1'); return 1;`);
-    const fermee = p.suivant((e) => e.fenetre_fermee === 'qb-0');
-    await p.invoquer('qb-0', 'fermer_fenetre', null).catch(() => {});
+    await p.eval('qb-1', `history.back(); return 1;`);
+    assert.deepEqual((await retour).navigation_refusee, { fenetre: 'qb-1', adresse: 'about:blank' });
+    assert.equal(await p.eval('qb-1', 'return location.href'), 'qb://app/editeur-jcloze.html');
+    await p.eval('qb-1', `window.trace = 1; sessionStorage.setItem('trace', '1'); return 1;`);
+    const fermee = p.suivant((e) => e.fenetre_fermee === 'qb-1');
+    await p.invoquer('qb-1', 'fermer_fenetre', null).catch(() => {});
     await fermee;
 
     // The next window starts clean on a spare of its own.
-    await ouvrir('qb-1');
-    assert.deepEqual(await p.eval('qb-1', `return [typeof window.trace, sessionStorage.length]`), ['undefined', 0]);
-    // Two windows, as many as were created; the spare ready again is none,
+    await ouvrir('qb-2');
+    assert.deepEqual(await p.eval('qb-2', `return [typeof window.trace, sessionStorage.length]`), ['undefined', 0]);
+    // Three windows, as many as were created; the spare ready again is none,
     // and the last real window closing ends the program.
     await attendreQue(() => p.reserve(), (e) => e === 'prete', 'nouvelle vue prête');
-    assert.deepEqual(p.fenetresCreees().map((c) => c.label), ['main', 'qb-0', 'qb-1']);
-    assert.equal(p.evenements.filter((e) => e.peinte).every((e) => ['main', 'qb-0', 'qb-1'].includes(e.peinte.fenetre)), true);
-    await p.invoquer('qb-1', 'fermer_fenetre', null).catch(() => {});
+    assert.deepEqual(p.fenetresCreees().map((c) => c.label), ['main', 'qb-0', 'qb-1', 'qb-2']);
+    assert.equal(p.evenements.filter((e) => e.peinte).every((e) => ['main', 'qb-0', 'qb-1', 'qb-2'].includes(e.peinte.fenetre)), true);
+    for (const label of ['qb-0', 'qb-2']) await p.invoquer(label, 'fermer_fenetre', null).catch(() => {});
     p.envoyer({ fermeture: 'main' });
     assert.deepEqual(await p.fin, { code: 0, signal: null });
   });
@@ -225,20 +243,21 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
 test('une fenêtre demandée pendant que la vue prête d\'avance démarre encore : elle la prend, et rien de sa page vide ne lui parvient', async () => {
   await avecProgramme({}, async (p) => {
     await p.attendre(peinte('main'));
-    // the spare starts once the home page has loaded and the program is idle
+    await premierEditeur(p);
+    // the spare starts once the first editor's page has loaded and the program is idle
     let etat;
     while ((etat = await p.reserve()) === 'aucune');
     assert.equal(etat, 'en_cours', 'la vue prête d\'avance démarrait encore');
     assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jmatch' }), { valeur: null });
     assert.equal(await p.reserve(), 'aucune', 'prise par la fenêtre');
-    await p.attendre(peinte('qb-0'));
-    assert.equal(await p.eval('qb-0', 'return location.href'), 'qb://app/editeur-jmatch.html');
+    await p.attendre(peinte('qb-1'));
+    assert.equal(await p.eval('qb-1', 'return location.href'), 'qb://app/editeur-jmatch.html');
     // its bridge answers with this window's token
-    assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Sur la vue en cours' }), { valeur: null });
-    assert.equal((await p.geometrie('qb-0')).titre, 'Sur la vue en cours');
-    await p.attendre((e) => e.chargee?.fenetre === 'qb-0');
-    const deQb0 = p.evenements.filter((e) => (e.peinte ?? e.chargee)?.fenetre === 'qb-0');
-    assert.deepEqual(deQb0.map((e) => (e.peinte ? 'peinte' : e.chargee.adresse)).sort(), ['peinte', 'qb://app/editeur-jmatch.html']);
+    assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Sur la vue en cours' }), { valeur: null });
+    assert.equal((await p.geometrie('qb-1')).titre, 'Sur la vue en cours');
+    await p.attendre((e) => e.chargee?.fenetre === 'qb-1');
+    const deQb1 = p.evenements.filter((e) => (e.peinte ?? e.chargee)?.fenetre === 'qb-1');
+    assert.deepEqual(deQb1.map((e) => (e.peinte ? 'peinte' : e.chargee.adresse)).sort(), ['peinte', 'qb://app/editeur-jmatch.html']);
     // and one more spare is made ready for the next window
     await attendreQue(() => p.reserve(), (e) => e === 'prete', 'nouvelle vue prête');
   });

@@ -93,3 +93,42 @@ test('les pages des éditeurs construites ont leurs parties communes, dans l’o
     assert.ok(t > 0 && t < page.indexOf('</head>') && p > page.indexOf('<body'), nom);
   }
 });
+
+// The files a module of web/genere/ imports before it runs (not those it
+// fetches on demand), itself first, read from the built files.
+function importsStatiques(fichier, vus = []) {
+  if (vus.includes(fichier)) return vus;
+  vus.push(fichier);
+  const texte = readFileSync(join(racine, 'web', 'genere', fichier), 'utf8');
+  for (const m of texte.matchAll(/^(?:import\s*(?:[^;]*?\sfrom\s*)?|export\s*[^;]*?\sfrom\s*)"\.\/([^"]+)";?$/gms)) importsStatiques(m[1], vus);
+  return vus;
+}
+
+test('chaque page d\'éditeur annonce son module et ceux qu\'il importe avant ses scripts', () => {
+  const pages = readdirSync(join(racine, 'web', 'genere')).filter((n) => /^editeur-.*\.html$/.test(n));
+  assert.ok(pages.length >= 9, pages.join(' '));
+  for (const nom of pages) {
+    const html = readFileSync(join(racine, 'web', 'genere', nom), 'utf8');
+    const liens = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)];
+    const attendus = importsStatiques(nom.replace(/\.html$/, '.js'));
+    assert.deepEqual(liens.map((m) => m[1]).sort(), [...attendus].sort(), nom);
+    assert.ok(attendus.length >= 2, `${nom} : ${attendus}`);
+    // before the head's first script, so that they are fetched while it runs
+    assert.ok(liens.at(-1).index < html.indexOf('<script'), nom);
+  }
+});
+
+test('l\'accueil charge son pont sans le moteur des exercices, qui vient à la demande', () => {
+  const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
+  assert.match(page, /<script type="module" src="pont-accueil\.js"><\/script>/);
+  assert.doesNotMatch(page, /pont-api\.js/);
+  const statiques = importsStatiques('pont-accueil.js');
+  const lire = (f) => readFileSync(join(racine, 'web', 'genere', f), 'utf8');
+  const texte = statiques.map(lire).join('\n');
+  // the catalogue and the update check are there; the registry, the template store and the tools are not
+  for (const present of ['// web/types-exercice.json', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
+  for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/']) assert.ok(!texte.includes(absent), absent);
+  const differes = [...lire('pont-accueil.js').matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
+  assert.deepEqual(differes.length, 1);
+  assert.ok(importsStatiques(differes[0]).map(lire).join('\n').includes('// moteur/registre.mjs'));
+});
