@@ -5,6 +5,8 @@
 // Files are reached only through the access object `outils` (see
 // service.mjs), with, for pages and media:
 //   ecrire(chemin, texte)            a page, as UTF-8
+//   ecrirePages([{chemin, texte}])   optional: the pages of a run at once,
+//                                    made durable together
 //   ecrireOctets(chemin, octets)     a medium: false when one was there (left untouched)
 //   copier(source, chemin)           optional: the same, the bytes copied natively
 //   integrerPlayer(html)             optional: the audio player put inline
@@ -174,13 +176,20 @@ export async function creer(unite, racine, outils, { simulation = false, dossier
     }
     await tour();
   }
-  let arret = false;
   const pages = [];
-  for (let i = 0; i < plan.length && !arret; i++) {
-    const { issue } = await appels.lancer(() => outils.ecrire(plan[i].destination, htmls[i]));
-    issue.then((o) => { if (o.echec) arret = true; });
-    pages.push({ destination: plan[i].destination, issue });
-    await tour();
+  if (typeof outils.ecrirePages === 'function') {
+    if (plan.length) {
+      const { issue } = await appels.lancer(() => outils.ecrirePages(plan.map((e, i) => ({ chemin: e.destination, texte: htmls[i] }))));
+      for (const e of plan) pages.push({ destination: e.destination, issue });
+    }
+  } else {
+    let arret = false;
+    for (let i = 0; i < plan.length && !arret; i++) {
+      const { issue } = await appels.lancer(() => outils.ecrire(plan[i].destination, htmls[i]));
+      issue.then((o) => { if (o.echec) arret = true; });
+      pages.push({ destination: plan[i].destination, issue });
+      await tour();
+    }
   }
 
   const ecrits = [];

@@ -21,6 +21,12 @@ export function creerKozt({
     async ecrire(chemin, texte) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(enTexte(texte)), media: false });
     },
+    // the pages of a run, made durable together
+    async ecrirePages(pages) {
+      return invoquer('kozt_ecrire_pages', {
+        pages: pages.map(({ chemin, texte }) => ({ chemin, contenuB64: versBase64(enTexte(texte)) })),
+      });
+    },
     // true when the medium was written; false when one was there already,
     // left untouched (not a copy)
     async ecrireOctets(chemin, octets) {
