@@ -5,6 +5,8 @@
 // Files are reached only through the access object `outils` (see
 // service.mjs), with, for pages and media:
 //   ecrire(chemin, texte)            a page, as UTF-8
+//   ecrirePages([{chemin, texte}])   optional: the pages of a run at once,
+//                                    made durable together
 //   ecrireOctets(chemin, octets)     a medium: false when one was there (left untouched)
 //   copier(source, chemin)           optional: the same, the bytes copied natively
 //   integrerPlayer(html)             optional: the audio player put inline
@@ -13,7 +15,7 @@
 import { chemins, mediasCites } from '../chemins.mjs';
 import { TYPES } from '../registre.mjs';
 import { entreesPackageScormUnite, fabriquerPackageScormUnite } from '../scorm.mjs';
-import { construire } from './generation.mjs';
+import { construire, preparer } from './generation.mjs';
 import { selection } from './service.mjs';
 
 const { normaliser, dossier, nom, joindre, relatif } = chemins;
@@ -42,15 +44,20 @@ export async function dossierSuggere(unite, racine, outils) {
   return joindre(parent, `${N} ${Date.now()}`);
 }
 
-// The kept exercises read, the pages built: { resultat, refuses }.
-async function generer(unite, racine, outils, scorm, types) {
+// The kept exercises read (all asked at once), then the run made ready
+// (`preparer`) or its pages built (`construire`): the refused exercises
+// join the warnings.
+async function generer(unite, racine, outils, scorm, types, faire = construire) {
   const { gardes, refuses } = selection(unite, racine);
   const octets = new Map();
+  const lectures = new Map();
   for (const e of gardes) {
     const rel = normaliser(e.fichier).replace(/\\/g, '/');
-    if (octets.has(rel)) continue;
+    if (!lectures.has(rel)) lectures.set(rel, outils.lire(joindre(racine, rel)));
+  }
+  for (const [rel, lecture] of lectures) {
     try {
-      const o = await outils.lire(joindre(racine, rel));
+      const o = await lecture;
       if (o != null) octets.set(rel, o);
     } catch {
       // missing: the engine reports it
@@ -61,7 +68,7 @@ async function generer(unite, racine, outils, scorm, types) {
     if (!octets.has(k)) throw new Error(`introuvable : ${rel}`);
     return octets.get(k);
   };
-  const resultat = construire({ ...unite, exercices: gardes }, lecteur, { types, scorm });
+  const resultat = faire({ ...unite, exercices: gardes }, lecteur, { types, scorm });
   resultat.avertissements.push(...refuses);
   return resultat;
 }
@@ -76,26 +83,63 @@ function mediasDe(page) {
 
 const avecPlayer = (outils, html) => (typeof outils.integrerPlayer === 'function' ? outils.integrerPlayer(html) : html);
 
+// At most this many page writes and media copies are asked of the native
+// side at once.
+const EN_VOL = 8;
+
+// A turn of the event loop where one is at hand (node's): a bridge that
+// hands its messages over there (a pipe) then sends a page while the next is
+// made. A page's bridge hands its messages over at once and needs none.
+const tour = typeof setImmediate === 'function' ? () => new Promise((r) => setImmediate(r)) : () => Promise.resolve();
+
+// Bridge calls started without waiting for their answers, at most `limite`
+// at once: `lancer(travail)` resolves once the call has started, with its
+// outcome to come ({ valeur } or { erreur }, never a rejection).
+function enParallele(limite) {
+  const enVol = new Set();
+  return {
+    async lancer(travail) {
+      while (enVol.size >= limite) await Promise.race(enVol);
+      let appel;
+      try {
+        appel = Promise.resolve(travail());
+      } catch (erreur) {
+        appel = Promise.reject(erreur);
+      }
+      const issue = appel.then((valeur) => ({ valeur }), (erreur) => ({ erreur, echec: true }));
+      enVol.add(issue);
+      issue.then(() => enVol.delete(issue));
+      return { issue };
+    },
+  };
+}
+
 /**
  * Writes the pages of a unit (or, with `simulation`, tells what it would
- * write): see the results below. Throws on a failed page write.
+ * write): see the results below. Throws on a failed page write: no page
+ * write starts once a failure is known.
+ *
+ * Into a new folder, the media a page cites are copied while the next page
+ * is made; the pages are written once all are made (a long page sent over
+ * a pipe goes while nothing else runs). The run answers once every write
+ * has answered, with the outcomes in the order of the pages.
  */
 export async function creer(unite, racine, outils, { simulation = false, dossierSortie, types = TYPES } = {}) {
-  const r = await generer(unite, racine, outils, false, types);
+  const r = await generer(unite, racine, outils, false, types, preparer);
   const avertissements = r.avertissements;
   const O = dossierSortie ? normaliser(dossierSortie) : racine;
   const plan = [];
-  const aEcrire = [...r.pages.map((p) => ({ p, sommaire: false })), ...(r.sommaire ? [{ p: r.sommaire, sommaire: true }] : [])];
+  const aEcrire = [...r.pages.map((p, i) => ({ p, i, sommaire: false })), ...(r.sommaire ? [{ p: r.sommaire, sommaire: true }] : [])];
   const contenus = [];
-  for (const { p, sommaire } of aEcrire) {
-    const destination = joindre(O, p.nom);
+  for (const e of aEcrire) {
+    const destination = joindre(O, e.p.nom);
     const rel = relatif(O, destination);
     if (rel === null || monte(rel)) {
-      avertissements.push({ fichier: p.nom, raison: 'hors-dossier' });
+      avertissements.push({ fichier: e.p.nom, raison: 'hors-dossier' });
       continue;
     }
-    plan.push({ nom: p.nom, destination, existe: false, sommaire });
-    contenus.push(p);
+    plan.push({ nom: e.p.nom, destination, existe: false, sommaire: e.sommaire });
+    contenus.push(e);
   }
   if (plan.length) {
     const carte = (await outils.verifier(unite?.chemin ?? null, plan.map((e) => e.destination))) ?? {};
@@ -106,40 +150,69 @@ export async function creer(unite, racine, outils, { simulation = false, dossier
     return { plan, ecraseront, dossierSuggere: await dossierSuggere(unite, racine, outils), avertissements };
   }
 
-  const ecrits = [];
+  const appels = enParallele(EN_VOL);
+  // the media, in the order of the pages: a warning, or a copy's outcome
+  const copies = [];
+  const faits = new Set();
+  const htmls = [];
   for (let i = 0; i < plan.length; i++) {
-    const html = plan[i].sommaire ? contenus[i].html : avecPlayer(outils, contenus[i].html);
-    await outils.ecrire(plan[i].destination, html);
-    ecrits.push(plan[i].destination);
-  }
-
-  let medias = 0;
-  if (dossierSortie) {
-    const faits = new Set();
-    for (let i = 0; i < plan.length; i++) {
-      if (plan[i].sommaire) continue;
-      for (const { cite, rel } of mediasDe(contenus[i])) {
-        if (monte(rel)) {
-          avertissements.push({ fichier: cite, raison: 'media-hors-dossier' });
-          continue;
-        }
-        const cible = joindre(O, rel);
-        if (faits.has(cible.toLowerCase())) continue;
-        faits.add(cible.toLowerCase());
-        const source = joindre(racine, rel);
-        try {
-          const copie = typeof outils.copier === 'function'
-            ? await outils.copier(source, cible)
-            : await outils.ecrireOctets(cible, await outils.lire(source));
-          // A medium already at its place is left as it is, and said so.
-          if (copie === false) avertissements.push({ fichier: cible, raison: 'media-existant' });
-          else medias++;
-        } catch {
-          avertissements.push({ fichier: source, raison: 'media-introuvable' });
-        }
+    const { p, sommaire } = contenus[i];
+    const html = sommaire ? p.html() : r.html(contenus[i].i);
+    htmls.push(sommaire ? html : avecPlayer(outils, html));
+    if (!dossierSortie || sommaire) continue;
+    for (const { cite, rel } of mediasDe({ nom: p.nom, html })) {
+      if (monte(rel)) {
+        copies.push({ avertissement: { fichier: cite, raison: 'media-hors-dossier' } });
+        continue;
       }
+      const cible = joindre(O, rel);
+      if (faits.has(cible.toLowerCase())) continue;
+      faits.add(cible.toLowerCase());
+      const source = joindre(racine, rel);
+      const copier = typeof outils.copier === 'function'
+        ? () => outils.copier(source, cible)
+        : async () => outils.ecrireOctets(cible, await outils.lire(source));
+      copies.push({ source, cible, issue: (await appels.lancer(copier)).issue });
+    }
+    await tour();
+  }
+  const pages = [];
+  if (typeof outils.ecrirePages === 'function') {
+    if (plan.length) {
+      const { issue } = await appels.lancer(() => outils.ecrirePages(plan.map((e, i) => ({ chemin: e.destination, texte: htmls[i] }))));
+      for (const e of plan) pages.push({ destination: e.destination, issue });
+    }
+  } else {
+    let arret = false;
+    for (let i = 0; i < plan.length && !arret; i++) {
+      const { issue } = await appels.lancer(() => outils.ecrire(plan[i].destination, htmls[i]));
+      issue.then((o) => { if (o.echec) arret = true; });
+      pages.push({ destination: plan[i].destination, issue });
+      await tour();
     }
   }
+
+  const ecrits = [];
+  let echec = null;
+  for (const e of pages) {
+    const o = await e.issue;
+    if (o.echec) echec ??= o;
+    else if (!echec) ecrits.push(e.destination);
+  }
+  let medias = 0;
+  for (const c of copies) {
+    if (c.avertissement) {
+      avertissements.push(c.avertissement);
+      continue;
+    }
+    const o = await c.issue;
+    // A medium already at its place is left as it is, and said so.
+    if (o.echec) avertissements.push({ fichier: c.source, raison: 'media-introuvable' });
+    else if (o.valeur === false) avertissements.push({ fichier: c.cible, raison: 'media-existant' });
+    else medias++;
+  }
+  // (a failure is told once nothing more is being written)
+  if (echec) throw echec.erreur;
   return { ecrits, ecrases: ecraseront, medias, avertissements };
 }
 

@@ -238,11 +238,13 @@ function nommerPages(travail, d) {
 }
 
 /**
- * The pages of a unit: { pages [{nom, titre, type, fichier, html}],
- * sommaire ({nom, html} or null), avertissements }. `lecteur` answers the
- * bytes of an exercise path relative to the unit folder.
+ * A unit's run made ready: the exercises read, their titles and page names
+ * settled, the warnings met; each page's HTML is made on demand, so that a
+ * caller can write one page while the next is made. { pages [{nom, titre,
+ * type, fichier}], html(i), sommaire ({nom, html()} or null), avertissements }.
+ * `lecteur` answers the bytes of an exercise path relative to the unit folder.
  */
-export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}) {
+export function preparer(unite, lecteur, { types = TYPES, scorm = false } = {}) {
   const d = decisions(unite, scorm);
   const { travail, avertissements } = entreesDeTravail(unite, lecteur, types);
   departagerTitres(travail);
@@ -267,7 +269,8 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
     return textesLangue.get(section);
   };
 
-  const pages = travail.map((w, i) => {
+  const html = (i) => {
+    const w = travail[i];
     const cleSection = SECTION[w.type];
     const m = { ...w.m, g: { ...(w.m?.g ?? {}) }, [cleSection]: { ...(w.m?.[cleSection] ?? {}) } };
     const g = m.g;
@@ -306,14 +309,13 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
         sec['next-ex-url'] = relatif(w.page, cible);
       }
     }
-    let html = String(types[w.type].genererHtm(m));
-    if (d.suivi) {
-      html = inserer(html, scriptSuivi('suivi-page.js_', 'QBU', {
-        ...base, sommaire: relatif(w.page, d.nomSommaire), page: w.page,
-      }));
-    }
-    return { nom: w.page, titre: w.titre, type: w.type, fichier: w.fichier, html };
-  });
+    const page = String(types[w.type].genererHtm(m));
+    if (!d.suivi) return page;
+    return inserer(page, scriptSuivi('suivi-page.js_', 'QBU', {
+      ...base, sommaire: relatif(w.page, d.nomSommaire), page: w.page,
+    }));
+  };
+  const pages = travail.map((w) => ({ nom: w.page, titre: w.titre, type: w.type, fichier: w.fichier }));
 
   if (d.envoi && pages.length) {
     // (an address that is not a web one is left out of the pages)
@@ -329,7 +331,21 @@ export function construire(unite, lecteur, { types = TYPES, scorm = false } = {}
       code: d.options.codeEnseignant !== '' && d.options.codeEnseignant != null
         ? empreinte(texte(d.options.codeEnseignant).trim()) : '',
     } : null;
-    sommaire = { nom: d.nomSommaire, html: pageSommaire(unite, pages, d.nomSommaire, d.options, record) };
+    sommaire = { nom: d.nomSommaire, html: () => pageSommaire(unite, pages, d.nomSommaire, d.options, record) };
   }
-  return { pages, sommaire, avertissements };
+  return { pages, html, sommaire, avertissements };
+}
+
+/**
+ * The pages of a unit: { pages [{nom, titre, type, fichier, html}],
+ * sommaire ({nom, html} or null), avertissements }. `lecteur` answers the
+ * bytes of an exercise path relative to the unit folder.
+ */
+export function construire(unite, lecteur, options) {
+  const p = preparer(unite, lecteur, options);
+  return {
+    pages: p.pages.map((e, i) => ({ ...e, html: p.html(i) })),
+    sommaire: p.sommaire && { nom: p.sommaire.nom, html: p.sommaire.html() },
+    avertissements: p.avertissements,
+  };
 }

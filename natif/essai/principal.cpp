@@ -66,6 +66,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<qb::TableRessources> table;
   if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES"))
     table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
+  // The lines are read through the stream's own buffer rather than a
+  // character at a time through C's input (a page of a unit is a line of
+  // hundreds of kilobytes); nothing else here reads or writes the standard
+  // streams through C's functions.
+  std::ios::sync_with_stdio(false);
   qb::PlateformeScriptee plateforme(std::cin, std::cout);
   return qb::demarrer(plateforme, arguments, table ? &table->vue() : nullptr, essai);
 }

@@ -35,6 +35,7 @@ inline constexpr std::string_view TEXTE_DOSSIER_INCONNU = "dossier d'unité inco
 inline constexpr std::string_view TEXTE_DOSSIER_NON_AUTORISE = "dossier d'unité non autorisé";
 inline constexpr std::string_view TEXTE_PAGE_NON_AUTORISEE = "page non autorisée";
 inline constexpr std::string_view TEXTE_EXTENSION_NON_PERMISE = "extension non permise";
+inline constexpr std::string_view TEXTE_PAGE_EN_DOUBLE = "page en double : ";
 
 // The lower-cased text after the last dot of the path's final name; empty
 // when there is none (a name whose only dot is its first character has none).
@@ -117,6 +118,19 @@ Resultat<bool> copier_media(Etat& etat, std::string_view source, std::string_vie
 // decoder's text, the system's text.
 Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,
                       bool media);
+
+// One page of `ecrire_pages`: its path and its bytes in base64.
+struct PageKozt {
+  std::string chemin;
+  std::string contenu_b64;
+};
+
+// `kozt_ecrire_pages`: the pages of a run written as `ecrire` writes one
+// page, all checked and decoded before any is written, then made durable
+// together (`ecrire_lot_reel`). A page named twice is refused: "page en
+// double : {nom}". Errors as `ecrire`; a failure before the renames leaves
+// every page as it was.
+Resultat<void> ecrire_pages(Etat& etat, std::span<const PageKozt> pages);
 
 // `kozt_ouvrir_page`: the real page (htm, html) lying below or in an
 // accepted unit folder, as it is to be opened; else "chemin refusé" or

@@ -78,6 +78,35 @@ Reponse kozt_ecrire(Application& app, const ArgumentsKoztEcrire& a) {
 }
 QB_COMMANDE(kozt_ecrire, asynchrone);
 
+// kozt_ecrire_pages {pages: [{chemin, contenuB64}]}: the pages of a run
+// inside an accepted unit folder, all checked first and made durable
+// together (one flush a file and one a folder, rather than two a page);
+// true. A refused page leaves every page as it was.
+struct PageKoztArguments {
+  std::string chemin;
+  std::string contenuB64;
+  static constexpr auto champs() {
+    return std::tuple{champ("chemin", &PageKoztArguments::chemin),
+                      champ("contenuB64", &PageKoztArguments::contenuB64)};
+  }
+};
+struct ArgumentsKoztEcrirePages {
+  std::vector<PageKoztArguments> pages;
+  static constexpr auto champs() {
+    return std::tuple{champ("pages", &ArgumentsKoztEcrirePages::pages)};
+  }
+};
+
+Reponse kozt_ecrire_pages(Application& app, const ArgumentsKoztEcrirePages& a) {
+  std::vector<kozt::PageKozt> pages;
+  pages.reserve(a.pages.size());
+  for (const auto& p : a.pages) pages.push_back({p.chemin, p.contenuB64});
+  auto r = kozt::ecrire_pages(app.etat, pages);
+  if (!r) return Echec{r.erreur()};
+  return reponse_drapeau(true);
+}
+QB_COMMANDE(kozt_ecrire_pages, asynchrone);
+
 // kozt_copier {source, chemin}: copies a medium beside an exercise into an
 // accepted unit folder, natively (a unit's media never travel through the
 // page); false for a medium that was there already (left as it was).

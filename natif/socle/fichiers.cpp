@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -223,16 +224,27 @@ bool mettre_en_place(int dossier, const std::string& temporaire, const std::stri
   return true;
 }
 
-// Puts the name `nom` of the folder `dossier` (opened for writing, no link on
-// its way) on a temporary file that `remplir` fills; the write lock is held
-// by the caller.
-Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir,
-                         Mode mode = Mode::remplacer) {
+// A temporary file beside its target, filled and not yet flushed: its
+// folder (opened for writing, no link on its way), the two names, and the
+// open file.
+struct Temporaire {
+  Descripteur dossier;
+  std::string nom;
+  std::string temporaire;
+  Descripteur fd;
+};
+
+// Makes and fills the temporary file of the name `reel` (the write lock is
+// held by the caller); on failure nothing of it is left.
+Resultat<Temporaire> remplir_temporaire(const fs::path& reel, const RemplirFichier& remplir,
+                                        Mode mode) {
   if (!sans_nul(reel.native()) || !reel.has_filename()) return Echec{texte_systeme(EINVAL)};
-  const Descripteur dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
-  if (!dossier) return Echec{texte_systeme(errno)};
-  const std::string nom = reel.filename().native();
-  const std::string temporaire = nom + ".qb-tmp";
+  Temporaire t;
+  t.dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
+  if (!t.dossier) return Echec{texte_systeme(errno)};
+  t.nom = reel.filename().native();
+  t.temporaire = t.nom + ".qb-tmp";
+  const int dossier = t.dossier.fd();
 
   // The old file's permission bits carry over to the new one. A file the
   // user may not write (no write bit at all, which also binds the
@@ -241,46 +253,69 @@ Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir,
   // Nor is anything but a regular file: a link, a named pipe or a device
   // in its place stays as it is (a folder fails the rename).
   struct stat ancien;
-  const bool existe = ::fstatat(dossier.fd(), nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) == 0;
+  const bool existe = ::fstatat(dossier, t.nom.c_str(), &ancien, AT_SYMLINK_NOFOLLOW) == 0;
   if (existe && mode == Mode::creer) return Echec{texte_systeme(EEXIST)};
   const bool garder_mode = existe && S_ISREG(ancien.st_mode);
   if (existe && !garder_mode && !S_ISDIR(ancien.st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
   if (garder_mode) {
     if ((ancien.st_mode & 0222) == 0) return Echec{texte_systeme(EACCES)};
-    if (::faccessat(dossier.fd(), nom.c_str(), W_OK, 0) != 0) return Echec{texte_systeme(errno)};
+    if (::faccessat(dossier, t.nom.c_str(), W_OK, 0) != 0) return Echec{texte_systeme(errno)};
   }
 
   // A leftover temporary file (or a link planted in its place) is removed,
   // then the temporary file is created afresh, never through a link.
-  if (::unlinkat(dossier.fd(), temporaire.c_str(), 0) != 0 && errno != ENOENT)
+  if (::unlinkat(dossier, t.temporaire.c_str(), 0) != 0 && errno != ENOENT)
     return Echec{texte_systeme(errno)};
-  const int fd = ::openat(dossier.fd(), temporaire.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return Echec{texte_systeme(errno)};
-  int erreur = 0;
-  if (garder_mode && ::fchmod(fd, ancien.st_mode & 0777) != 0) erreur = errno;
-  if (erreur == 0) {
-    if (auto r = remplir(fd); !r) {
-      ::close(fd);
-      ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
-      return r;
-    }
+  t.fd = Descripteur(::openat(dossier, t.temporaire.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+  if (!t.fd) return Echec{texte_systeme(errno)};
+  Resultat<void> r;
+  if (garder_mode && ::fchmod(t.fd.fd(), ancien.st_mode & 0777) != 0)
+    r = Echec{texte_systeme(errno)};
+  if (r) r = remplir(t.fd.fd());
+  if (!r) {
+    t.fd = Descripteur{};
+    ::unlinkat(dossier, t.temporaire.c_str(), 0);
+    return Echec{r.erreur()};
   }
-  // The bytes reach the disk before the name points at them.
-  if (erreur == 0 && synchroniser_descripteur(fd) != 0) erreur = errno;
+  return t;
+}
+
+// Flushes and closes a filled temporary file; on failure it is removed.
+Resultat<void> fermer_temporaire(Temporaire& t) {
+  const int fd = t.fd.liberer();
+  int erreur = 0;
+  if (synchroniser_descripteur(fd) != 0) erreur = errno;
   if (::close(fd) != 0 && erreur == 0) erreur = errno;
   if (erreur != 0) {
-    ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
+    ::unlinkat(t.dossier.fd(), t.temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
   }
-  if (!mettre_en_place(dossier.fd(), temporaire, nom, mode)) {
-    erreur = errno;
-    ::unlinkat(dossier.fd(), temporaire.c_str(), 0);
+  return {};
+}
+
+// Puts the name of a flushed temporary file on it; on failure it is removed.
+Resultat<void> nommer_temporaire(Temporaire& t, Mode mode) {
+  if (!mettre_en_place(t.dossier.fd(), t.temporaire, t.nom, mode)) {
+    const int erreur = errno;
+    ::unlinkat(t.dossier.fd(), t.temporaire.c_str(), 0);
     return Echec{texte_systeme(erreur)};
   }
+  return {};
+}
+
+// Puts the name of `reel` on a temporary file that `remplir` fills; the
+// write lock is held by the caller.
+Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir,
+                         Mode mode = Mode::remplacer) {
+  auto t = remplir_temporaire(reel, remplir, mode);
+  if (!t) return Echec{t.erreur()};
+  // The bytes reach the disk before the name points at them.
+  if (auto r = fermer_temporaire(*t); !r) return r;
+  if (auto r = nommer_temporaire(*t, mode); !r) return r;
   // And the rename itself reaches the disk.
-  if (synchroniser_descripteur(dossier.fd()) != 0) return Echec{texte_systeme(errno)};
+  if (synchroniser_descripteur(t->dossier.fd()) != 0) return Echec{texte_systeme(errno)};
   return {};
 }
 
@@ -294,6 +329,66 @@ Resultat<void> ecrire_atomique_reel(const VerrouEcriture&, const fs::path& reel,
 Resultat<void> ecrire_nouveau_reel(const VerrouEcriture&, const fs::path& reel,
                                    std::span<const unsigned char> octets) {
   return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); }, Mode::creer);
+}
+
+VerrousEcriture::VerrousEcriture(std::span<const fs::path> chemins) {
+  // Each lock once, in one order for every writer of several files, so that
+  // two of them never wait on each other.
+  std::vector<std::mutex*> a_prendre;
+  for (const fs::path& c : chemins) a_prendre.push_back(&verrou_de(normaliser_chemin(c.native())));
+  std::sort(a_prendre.begin(), a_prendre.end(), std::less<std::mutex*>());
+  a_prendre.erase(std::unique(a_prendre.begin(), a_prendre.end()), a_prendre.end());
+  for (std::mutex* m : a_prendre) verrous_.emplace_back(*m);
+}
+
+Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLot> fichiers) {
+  std::vector<Temporaire> temporaires;
+  temporaires.reserve(fichiers.size());
+  // Until every new file has reached the disk, a failure leaves the old
+  // ones as they are and takes the temporary files away.
+  const auto abandonner = [&](std::size_t depuis) {
+    for (std::size_t i = depuis; i < temporaires.size(); ++i) {
+      temporaires[i].fd = Descripteur{};
+      ::unlinkat(temporaires[i].dossier.fd(), temporaires[i].temporaire.c_str(), 0);
+    }
+  };
+  for (const FichierLot& f : fichiers) {
+    auto t = remplir_temporaire(f.reel, [&](int fd) { return ecrire_tout(fd, f.octets); },
+                                Mode::remplacer);
+    if (!t) {
+      abandonner(0);
+      return Echec{t.erreur()};
+    }
+    // the bytes start on their way to the disk while the next file is filled
+    ::sync_file_range(t->fd.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    temporaires.push_back(std::move(*t));
+  }
+  for (std::size_t i = 0; i < temporaires.size(); ++i) {
+    if (auto r = fermer_temporaire(temporaires[i]); !r) {
+      abandonner(i + 1);
+      for (std::size_t k = 0; k < i; ++k)
+        ::unlinkat(temporaires[k].dossier.fd(), temporaires[k].temporaire.c_str(), 0);
+      return r;
+    }
+  }
+  // Each new file takes its name, then each folder is flushed once.
+  for (std::size_t i = 0; i < temporaires.size(); ++i) {
+    if (auto r = nommer_temporaire(temporaires[i], Mode::remplacer); !r) {
+      for (std::size_t k = i + 1; k < temporaires.size(); ++k)
+        ::unlinkat(temporaires[k].dossier.fd(), temporaires[k].temporaire.c_str(), 0);
+      return r;
+    }
+  }
+  std::vector<std::pair<dev_t, ino_t>> faits;
+  for (const Temporaire& t : temporaires) {
+    struct stat st;
+    if (::fstat(t.dossier.fd(), &st) != 0) return Echec{texte_systeme(errno)};
+    if (std::find(faits.begin(), faits.end(), std::pair{st.st_dev, st.st_ino}) != faits.end())
+      continue;
+    faits.emplace_back(st.st_dev, st.st_ino);
+    if (synchroniser_descripteur(t.dossier.fd()) != 0) return Echec{texte_systeme(errno)};
+  }
+  return {};
 }
 
 std::optional<struct stat> entree_reelle(const fs::path& reel) {

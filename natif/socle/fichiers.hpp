@@ -47,6 +47,12 @@ class Descripteur {
   ~Descripteur();
   int fd() const { return fd_; }
   explicit operator bool() const { return fd_ >= 0; }
+  // The descriptor, no longer closed by this object.
+  int liberer() {
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+  }
 
  private:
   int fd_ = -1;
@@ -126,6 +132,31 @@ Resultat<void> ecrire_atomique_reel(const VerrouEcriture& verrou, const std::fil
 // link): "File exists".
 Resultat<void> ecrire_nouveau_reel(const VerrouEcriture& verrou, const std::filesystem::path& reel,
                                    std::span<const unsigned char> octets);
+
+// The write locks of several files, taken together (each once, in the one
+// order every such writer takes them).
+class VerrousEcriture {
+ public:
+  explicit VerrousEcriture(std::span<const std::filesystem::path> chemins);
+
+ private:
+  std::vector<std::unique_lock<std::mutex>> verrous_;
+};
+
+// One file of a batch: its real place and its bytes.
+struct FichierLot {
+  std::filesystem::path reel;
+  std::span<const unsigned char> octets;
+};
+
+// Several files written as `ecrire_atomique_reel` writes one, made durable
+// together: every temporary file is filled, then all are flushed, then each
+// takes its name in turn, then each folder is flushed once (rather than two
+// flushes a file). A failure before the names are given leaves every old
+// file as it was and no temporary file; a rename that fails stops there
+// (the files before it are the new ones, the others the old ones). The
+// caller holds the files' locks.
+Resultat<void> ecrire_lot_reel(const VerrousEcriture& verrous, std::span<const FichierLot> fichiers);
 
 // What stands at a real path (the entry itself: a link there is described,
 // not followed), reached without following any link on the way; none when

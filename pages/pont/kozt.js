@@ -8,6 +8,9 @@ import { typeCatalogue } from '../../moteur/catalogue.mjs';
 const UNITE = typeCatalogue('kozt');
 const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
+// The base64 text one kozt_ecrire_pages call carries at most (a longer page
+// goes alone).
+const LOT_PAGES = 256 * 1024;
 
 export function creerKozt({
   invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
@@ -20,6 +23,26 @@ export function creerKozt({
     async verifier(_cheminUnite, chemins) { return invoquer('kozt_verifier', { chemins }); },
     async ecrire(chemin, texte) {
       return invoquer('kozt_ecrire', { chemin, contenuB64: versBase64(enTexte(texte)), media: false });
+    },
+    // The pages of a run, made durable together by calls of a few hundred
+    // kilobytes each (a message is read whole before it is handled), all
+    // sent at once; answers once every call has answered.
+    async ecrirePages(pages) {
+      const lots = [];
+      let taille = Infinity;
+      for (const { chemin, texte } of pages) {
+        const page = { chemin, contenuB64: versBase64(enTexte(texte)) };
+        if (taille + page.contenuB64.length > LOT_PAGES) {
+          lots.push([]);
+          taille = 0;
+        }
+        lots.at(-1).push(page);
+        taille += page.contenuB64.length;
+      }
+      const issues = await Promise.allSettled(lots.map((lot) => invoquer('kozt_ecrire_pages', { pages: lot })));
+      const echec = issues.find((i) => i.status === 'rejected');
+      if (echec) throw echec.reason;
+      return true;
     },
     // true when the medium was written; false when one was there already,
     // left untouched (not a copy)

@@ -6,7 +6,9 @@
 // is handed; the real tools make the index page and the pages of a fixture.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import vm from 'node:vm';
 import { spawnSync } from 'node:child_process';
 import { Kozt, masher } from '../../moteur/unite/index.mjs';
@@ -318,6 +320,26 @@ const MEDIAS_FIXTURE = () => ({
   '/t/u/d/b.jqz': exo('B', {}, { medias: ['../SONS/S.MP3', '../img/x.png', 'z.jpg'] }),
   '/t/u/sons/s.mp3': 'son', '/t/u/SONS/S.MP3': 'SON', '/t/u/img/x.png': 'png', '/t/u/d/z.jpg': 'jpg',
   '/t/v/c.jqz': exo('C'),
+});
+
+// The desktop opens a written page with the handler of the type GIO finds
+// in it (from its bytes as well as its name): a web page, never XHTML.
+const gio = spawnSync('gio', ['version']).status === 0;
+test('pages et sommaire écrits : GIO y voit du text/html', { skip: !gio && 'gio absent' }, () => {
+  const corpus = (c) => readFileSync(new URL(`../corpus/${c}`, import.meta.url));
+  const F = { 'a.jqz': corpus('jquiz/quatre-types.jqz'), 'b.jcl': corpus('jcloze/trous.jcl') };
+  const r = masher.construire(unite(['a.jqz', 'b.jcl'], { suivi: 'notes' }), (c) => F[c]);
+  const d = mkdtempSync(join(tmpdir(), 'qb-gio-'));
+  try {
+    const types = [...r.pages, r.sommaire].map((p) => {
+      writeFileSync(join(d, p.nom), p.html);
+      const info = spawnSync('gio', ['info', '-a', 'standard::content-type', join(d, p.nom)], { encoding: 'utf8' });
+      return [p.nom, /standard::content-type: (\S+)/.exec(info.stdout)?.[1]];
+    });
+    assert.deepEqual(types, [['a.htm', 'text/html'], ['b.htm', 'text/html'], ['index.htm', 'text/html']]);
+  } finally {
+    rmSync(d, { recursive: true, force: true });
+  }
 });
 
 test('créer : simulation (plan, pages qui seraient remplacées, dossier proposé), rien d’écrit', async () => {

@@ -275,13 +275,14 @@ struct Flushes {
   static inline fs::path cible;
   static inline std::vector<std::pair<std::string, std::string>> vus;  // path, target's bytes
   static inline int echec = 0;  // errno to fail every flush with
+  static inline std::size_t echec_au = 0;  // when set, only that flush fails (1 the first), EIO
   static int enregistrer(int fd) {
     char lien[4096];
     const ssize_t n =
         ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
     vus.emplace_back(n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : "?", lire(cible));
-    if (echec) {
-      errno = echec;
+    if (echec || (echec_au != 0 && vus.size() == echec_au)) {
+      errno = echec ? echec : EIO;
       return -1;
     }
     return 0;
@@ -297,6 +298,7 @@ class Synchronisation : public ::testing::Test {
     Flushes::cible = dossier / "x.jqz";
     Flushes::vus.clear();
     Flushes::echec = 0;
+    Flushes::echec_au = 0;
     synchroniser_descripteur = &Flushes::enregistrer;
   }
   void TearDown() override { synchroniser_descripteur = ::fsync; }
@@ -347,6 +349,80 @@ TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
   EXPECT_EQ(r.erreur(), std::strerror(EIO));
   EXPECT_EQ(lire(Flushes::cible), "ancien");
   EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
+}
+
+// A batch: x.jqz replaced, sous/y.htm and z.htm new.
+struct Lot {
+  std::vector<fs::path> chemins;
+  std::vector<Octets> contenus;
+  std::vector<FichierLot> fichiers;
+  explicit Lot(const fs::path& dossier) {
+    fs::create_directory(dossier / "sous");
+    chemins = {dossier / "x.jqz", dossier / "sous" / "y.htm", dossier / "z.htm"};
+    for (const char* t : {"nouveau", "y", "z"}) contenus.push_back(octets(t));
+    for (std::size_t i = 0; i < chemins.size(); ++i) fichiers.push_back({chemins[i], contenus[i]});
+  }
+  Resultat<void> ecrire() {
+    VerrousEcriture verrous(chemins);
+    return ecrire_lot_reel(verrous, fichiers);
+  }
+};
+
+TEST_F(Synchronisation, LotFichiersPuisChaqueDossierUneFois) {
+  ecrire(Flushes::cible, "ancien");
+  Lot lot(dossier);
+  ASSERT_TRUE(lot.ecrire().ok());
+  // Every new file flushed while the old one still has its name, then each
+  // folder once, after the renames.
+  const std::string t = Flushes::cible.string() + ".qb-tmp";
+  EXPECT_EQ(Flushes::vus, (std::vector<std::pair<std::string, std::string>>{
+                              {t, "ancien"},
+                              {(dossier / "sous" / "y.htm.qb-tmp").string(), "ancien"},
+                              {(dossier / "z.htm.qb-tmp").string(), "ancien"},
+                              {dossier.string(), "nouveau"},
+                              {(dossier / "sous").string(), "nouveau"}}));
+  EXPECT_EQ(lire(dossier / "sous" / "y.htm"), "y");
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"sous", "x.jqz", "z.htm"}));
+}
+
+TEST_F(Synchronisation, LotFlushEchoueRienNeChange) {
+  // A file's flush fails: its text, every old file as it was, no new file
+  // and no temporary file left.
+  for (std::size_t rang : {1u, 2u, 3u}) {
+    ecrire(Flushes::cible, "ancien");
+    Lot lot(dossier);
+    Flushes::vus.clear();
+    Flushes::echec_au = rang;
+    auto r = lot.ecrire();
+    EXPECT_EQ(r.erreur(), std::strerror(EIO)) << rang;
+    EXPECT_EQ(lire(Flushes::cible), "ancien") << rang;
+    EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"sous", "x.jqz"})) << rang;
+    EXPECT_TRUE(contenu_du_dossier(dossier / "sous").empty()) << rang;
+  }
+  // A folder's flush fails: the failure is told (the files are whole).
+  Lot lot(dossier);
+  Flushes::vus.clear();
+  Flushes::echec_au = 4;
+  EXPECT_EQ(lot.ecrire().erreur(), std::strerror(EIO));
+  EXPECT_EQ(lire(Flushes::cible), "nouveau");
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"sous", "x.jqz", "z.htm"}));
+}
+
+TEST(Fichiers, LotEntreeQuiNEstPasUnFichierRienNeChange) {
+  // A link in the place of the second file: refused before anything is
+  // written, the first file still the old one.
+  DossierTest d;
+  const fs::path dossier = fs::canonical(d.racine());
+  ecrire(dossier / "a.htm", "ancien");
+  fs::create_symlink(dossier / "ailleurs", dossier / "b.htm");
+  const auto a = octets("nouveau"), b = octets("b");
+  const std::vector<fs::path> chemins{dossier / "a.htm", dossier / "b.htm"};
+  const std::vector<FichierLot> lot{{chemins[0], a}, {chemins[1], b}};
+  VerrousEcriture verrous(chemins);
+  EXPECT_EQ(ecrire_lot_reel(verrous, lot).erreur(), TEXTE_PAS_UN_FICHIER);
+  EXPECT_EQ(lire(dossier / "a.htm"), "ancien");
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"a.htm", "b.htm"}));
+  EXPECT_FALSE(fs::exists(dossier / "ailleurs"));
 }
 
 TEST(Fichiers, AdresseDeContenuNeCreeRien) {

@@ -548,6 +548,19 @@ export function creerNatifA(config) {
       etat.fichiers[n] = x.contenuB64;
       return true;
     },
+    // every page checked and decoded before any is written
+    kozt_ecrire_pages: (x) => {
+      const faites = [];
+      for (const p of x.pages) {
+        const n = koztCible(String(p.chemin), false);
+        if (faites.some((f) => f.n === n)) throw `page en double : ${nomDe(String(p.chemin))}`;
+        const refus = refusBase64(String(p.contenuB64));
+        if (refus) throw refus;
+        faites.push({ n, contenu: p.contenuB64 });
+      }
+      for (const { n, contenu } of faites) etat.fichiers[n] = contenu;
+      return true;
+    },
     kozt_copier: (x) => {
       const n = koztCible(String(x.chemin), true);
       const source = koztSourceMedia(String(x.source));
