@@ -47,7 +47,7 @@ ${h3('Linux (Debian, Ubuntu, MX Linux…)')}
 <p>Dans le dossier des sources, la commande <code>make run</code> installe les paquets Debian qui manquent (elle demande votre mot de passe pour <code>sudo</code>), construit le programme puis le lance. Ensuite, <code>build/quillamberton</code> démarre directement le programme ; la commande <code>cmake --install build</code> ajoute son raccourci et ses icônes au menu de votre bureau.</p>
 <p>Vos réglages sont rangés dans le dossier <code>~/.config/Quillamberton</code> (ou dans <code>$XDG_CONFIG_HOME/Quillamberton</code> si cette variable est définie) : la langue de l'interface (<code>langue.txt</code>), les réglages par défaut des pages (<code>virudiv8.cfg</code>), la liste des fichiers récents et les réglages de l'IA. Ce dossier n'est créé qu'au premier enregistrement.</p>
 ${attention('Mises à jour.', `Il n'existe pas d'installateur à télécharger pour ce système. ${menu('Aide', 'Rechercher une mise à jour…')} (ou le lien « ${libelle('Rechercher une mise à jour')} » de la fenêtre d'accueil) vous signale une nouvelle version ; le bouton « ${libelle('Télécharger')} » ouvre alors la page de téléchargement dans votre navigateur. Récupérez les nouvelles sources, puis reconstruisez le programme avec <code>make run</code>.`)}
-${attention('Reconnaissance vocale.', 'Le modèle de reconnaissance vocale de QSpeak n\'est pas fourni avec cette édition : sans lui, la page d\'entraînement oral indique que le moteur ne s\'est pas chargé (voir la section 5.8). Les autres outils n\'en ont pas besoin.')}
+<p>Le modèle de reconnaissance vocale de QSpeak n'est pas fourni avec cette édition (voir la section 5.8) ; les autres outils n'en ont pas besoin.</p>
 ${h3('macOS (Mac)')}
 <p>Cette édition ne fournit pas de programme pour macOS. Les pages créées fonctionnent dans Safari, Firefox et Chrome sur Mac.</p>
 ${h3('Android (téléphone, tablette)')}
@@ -258,121 +258,252 @@ ${figure('kozt-pages-existantes.png', 'Des pages existent déjà', 'Fenêtre des
     {
       id: 'inserer',
       titre: '6. Le menu « Insérer » : liens, images, sons, vidéos',
-      corps: `<p>Placez le curseur dans un champ, puis choisissez une commande du menu ${menu('Insérer')}.</p>
-${tableau(['Commande', 'Effet'], [
-  [menu('Insérer', 'Lien hypertexte…'), `un lien vers une adresse (${touche('Ctrl+K')})`],
-  [menu('Insérer', 'Image…'), 'une image, copiée à côté de l\'exercice'],
-  [menu('Insérer', 'Son…'), 'un bouton qui joue un son'],
-  [menu('Insérer', 'Vidéo…'), 'une vidéo'],
-  [menu('Insérer', 'Gras'), 'du texte en gras'],
+      corps: `<p>Placez le curseur dans un champ de l'exercice (une question, une réponse, le texte d'un QCloze…), puis choisissez une commande du menu ${menu('Insérer')}. La commande écrit à cet endroit le code de l'élément ; la page de l'élève l'affiche.</p>
+${figure('menu-inserer.png', 'Le menu Insérer', 'Menu Insérer ouvert avec ses commandes', { capture: true, classe: 'petite' })}
+${tableau(['Commande', 'Ce qu\'elle insère'], [
+  [`${menu('Insérer', 'Lien hypertexte…')} (${touche('Ctrl+K')})`, 'un lien vers une adresse Web (<code>https://…</code>) ou vers un fichier choisi avec « Parcourir… », par exemple un autre exercice ; le lien peut s\'ouvrir dans une nouvelle fenêtre'],
+  [menu('Insérer', 'Image…'), 'une image de votre ordinateur ou d\'une adresse Web, avec son texte de remplacement et, si vous le voulez, sa largeur en pixels'],
+  [menu('Insérer', 'Son…'), 'un bouton qui joue un fichier son (mp3, ogg ou wav)'],
+  [menu('Insérer', 'Vidéo…'), 'une vidéo YouTube (collez son adresse) ou un fichier vidéo <code>.mp4</code>'],
+  [`${menu('Insérer', 'Gras')}, ${menu('Insérer', 'Italique')}, ${menu('Insérer', 'Souligné')}`, `la mise en forme du texte choisi (${touche('Ctrl+B')}, ${touche('Ctrl+I')}, ${touche('Ctrl+U')})`],
+  [menu('Insérer', 'Saut de ligne'), 'un retour à la ligne dans le texte de l\'élève'],
+  [menu('Insérer', 'Caractères spéciaux'), 'une lettre accentuée ou un signe absent du clavier (français ; espagnol, portugais, italien ; allemand ; ponctuation et symboles)'],
 ])}
+${figure('inserer-lien.png', 'La fenêtre « Insérer un lien »', 'Fenêtre Insérer un lien avec l\'adresse et le texte affiché', { capture: true, classe: 'moyenne' })}
+<p>Quand vous choisissez un fichier de votre ordinateur, le programme le copie à côté de l'exercice (à l'enregistrement et à la création de la page), dans un dossier selon sa nature : <code>images</code> pour les images, <code>sounds</code> pour les sons, <code>videos</code> pour les vidéos. Le texte de l'exercice cite ce fichier par une adresse relative (<code>sounds/red.mp3</code>) : la page le retrouve tant que le dossier reste à côté d'elle.</p>
+${attention('Adresses refusées.', 'Un lien ne peut mener qu\'à une adresse <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou à un fichier à côté de l\'exercice. Toute autre adresse est refusée avec un message, pour que la page de l\'élève ne lance rien d\'inattendu.')}
 ${h3('Les sons')}
-<p>Les sons sont copiés dans un dossier <code>sounds</code> à côté de la page ; copiez ce dossier avec la page.</p>
+<p>Le bouton « ${libelle('🔊 Insérer un son…')} » de la barre d'outils fait la même chose que ${menu('Insérer', 'Son…')}. Préférez le format mp3, que tous les navigateurs lisent. Sur la page, l'élève clique sur le bouton de lecture pour entendre le son, autant de fois qu'il le veut. Les exemples <code>cartes.jmt</code> et <code>dictee.jcl</code> montrent des sons placés devant des mots et des phrases.</p>
+${astuce('Astuce.', 'Des sons courts et légers se chargent vite, même sur un téléphone. Enregistrez-les en mono : la voix n\'a pas besoin de stéréo.')}
+${h3('Les vidéos')}
+<p>Pour une vidéo YouTube, collez simplement son adresse : le programme la reconnaît (« ${libelle('Vidéo YouTube reconnue')} ») et la page l'affiche dans un lecteur. Une vidéo de YouTube demande une connexion à Internet au moment où l'élève la regarde. Un fichier <code>.mp4</code> choisi sur votre ordinateur est copié dans le dossier <code>videos</code> et fonctionne sans connexion.</p>
+<p>Les fichiers vidéo sont lourds : vérifiez que la plateforme ou le site où vous publiez accepte leur taille.</p>
+${h3('Sans dossier : tout à côté de la page', 'medias-a-cote')}
+<p>Certains sites et formulaires d'envoi n'acceptent pas de sous-dossiers. Dans ce cas, cochez dans l'onglet « ${libelle('Autres')} » de Configurer la case « ${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')} ». Les fichiers que vous insérez ensuite sont copiés directement à côté de la page, et le texte les cite par leur seul nom.</p>
 `,
     },
     {
       id: 'configurer',
       titre: '7. La fenêtre « Configurer »',
-      corps: `<p>${menu('Options', 'Configurer la sortie...')} (${touche('F8')}) règle la page de l'élève en huit onglets : titres et consignes, messages, boutons, apparence, minuteur, autres, personnalisé et envoi des résultats.</p>
+      corps: `<p>${menu('Options', 'Configurer la sortie...')} (${touche('F8')}), ou le bouton « ${libelle('Configurer...')} », ouvre les réglages de la page de l'élève : ses textes, ses boutons, son apparence. Les réglages sont répartis en huit onglets ; le bouton « ${libelle('? Aide')} » explique l'onglet ouvert. ${touche('Échap')} ou « ✕ » ferme la fenêtre sans rien appliquer.</p>
+${tableau(['Onglet', 'Ce qu\'il règle'], [
+  [libelle('Titres/Consignes'), 'le sous-titre de l\'exercice et les consignes, affichés en haut de la page'],
+  [libelle('Messages'), 'les textes que l\'élève voit pendant l\'exercice : bonne ou mauvaise réponse, score, temps écoulé, symboles des réponses justes et fausses'],
+  [libelle('Boutons'), 'les légendes des boutons, les boutons facultatifs (« Indice », « Terminer »…) et les boutons de navigation entre exercices'],
+  [libelle('Apparence'), 'le look de la page, la police, la taille du texte, les couleurs et l\'image de fond'],
+  [libelle('Minuteur'), 'un compte à rebours : quand le temps est écoulé, le travail est noté et l\'exercice est verrouillé'],
+  [libelle('Autres'), 'les réglages propres à chaque outil (mélanger les questions, limiter leur nombre, respecter les majuscules…), le texte de lecture et le rangement des médias'],
+  [libelle('Personnalisé'), 'les trois chaînes personnelles utilisées par les formats particuliers (voir leurs fiches au chapitre 5) et un code à insérer dans la balise <code>&lt;head&gt;</code> de la page'],
+  [libelle('CGI'), 'l\'envoi des résultats par e-mail avec un script FormMail, et le suivi SCORM 1.2 de la page'],
+])}
+${figure('config-titresconsignes.png', 'L\'onglet « Titres/Consignes »', 'Fenêtre Configurer ouverte sur l\'onglet Titres/Consignes', { capture: true })}
 ${h3('Choisir le style et les couleurs', 'apparence')}
-<p>L'onglet Apparence choisit le look de la page et ses couleurs ; préférez les codes hexadécimaux (<code>#RRGGBB</code>).</p>
+<p>Dans l'onglet « ${libelle('Apparence')} », la liste du haut choisit le look de la page (voir le <a href="#styles">chapitre 8</a>). Certains looks apportent leur propre palette de couleurs : le programme l'applique aussitôt, et le bouton « ${libelle('Remettre mes couleurs')} » vous rend les vôtres. Un aperçu dans la fenêtre montre le résultat pendant que vous réglez ; pour les looks qui ont un mode sombre, « ${libelle('Voir en mode sombre')} » le montre aussi.</p>
+<p>Chaque couleur se choisit avec la pipette ou se tape en code hexadécimal (<code>#RRGGBB</code>), que tous les navigateurs comprennent. Si un texte devient difficile à lire sur son fond, la fenêtre vous prévient : « ${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')} » suivi des textes concernés.</p>
+${figure('config-apparence.png', 'L\'onglet « Apparence » et son aperçu', 'Onglet Apparence avec la liste des looks, les couleurs et l\'aperçu', { capture: true })}
+${astuce('Astuce.', 'Un bon contraste aide tous les élèves, et en particulier ceux qui lisent sur un écran de mauvaise qualité ou au soleil. Tenez compte des avertissements de contraste.')}
+${h3('Enchaîner plusieurs exercices')}
+<p>Dans l'onglet « ${libelle('Boutons')} », cochez « ${libelle('Inclure le bouton « Exercice suivant »')} » et indiquez l'« ${libelle('Adresse de l\'exercice suivant')} » ; « ${libelle('Parcourir…')} » vous laisse choisir la page <code>.htm</code> sur votre ordinateur. De même, « ${libelle('Inclure le bouton « Sommaire »')} » mène à une page de sommaire et « ${libelle('Inclure le bouton « Retour »')} » revient à la page précédente.</p>
+${attention('Adresses relatives.', 'Écrivez l\'adresse de l\'exercice suivant par rapport au dossier de la page (<code>exercice2.htm</code>, <code>../theme2/exercice1.htm</code>), jamais avec le chemin complet de votre ordinateur : sur le site ou sur l\'ordinateur d\'un élève, ce chemin n\'existe pas. Pour toute une série, The Kozt fait ce travail à votre place (section 5.9).')}
+${figure('config-boutons.png', 'L\'onglet « Boutons » : la navigation entre exercices', 'Onglet Boutons avec les cases Exercice suivant, Sommaire et Retour', { capture: true })}
+${h3('Les boutons du bas')}
+<ul>
+<li><strong>« ${libelle('📂 Charger')} »</strong> lit les réglages d'un fichier <code>.cfg</code> que vous avez enregistré auparavant.</li>
+<li><strong>« ${libelle('💾 Enregistrer')} »</strong> garde ces réglages comme réglages par défaut : les prochains exercices de cet outil les reprendront. Ils sont écrits dans le fichier <code>virudiv8.cfg</code> de votre dossier de réglages (<code>~/.config/Quillamberton</code>).</li>
+<li><strong>« ${libelle('💾 Enregistrer sous')} »</strong> fait de même, puis en écrit aussi une copie dans un fichier <code>.cfg</code> de votre choix, par exemple un jeu de réglages par classe, à recharger plus tard.</li>
+<li><strong>« ${libelle('? Aide')} »</strong> explique l'onglet ouvert ; <strong>« ${libelle('OK')} »</strong> applique les réglages à l'exercice et ferme la fenêtre.</li>
+</ul>
+<p>Le titre de la fenêtre indique le fichier de configuration utilisé. Les réglages appliqués par « ${libelle('OK')} » font partie de l'exercice : ils sont enregistrés avec son fichier de travail.</p>
 `,
     },
     {
       id: 'eleves',
       titre: '8. Ce que voient les élèves',
-      corps: `<p>L'élève répond, vérifie, demande un indice s'il est proposé et voit son score.</p>
+      corps: `<p>La page de l'élève montre le titre, les consignes et l'exercice. L'élève répond, puis clique sur « Vérifier » : la page marque les réponses justes et fausses, affiche un commentaire et le score. Selon vos réglages, d'autres boutons l'aident ou le guident.</p>
+${figure('page-qquiz.png', 'Une page QQuiz vue par l\'élève', 'Page QQuiz : une question à choix multiple et le commentaire de la réponse')}
+${tableau(['Élément de la page', 'Ce qu\'il fait'], [
+  ['Vérifier', 'corrige les réponses données et affiche le score'],
+  ['Indice', 'donne une aide : la lettre suivante d\'une réponse courte, l\'indice d\'un trou'],
+  ['Terminer', 'enregistre la note même si tout n\'est pas fait ; un avertissement, que vous rédigez dans l\'onglet « Messages », demande d\'abord confirmation à l\'élève'],
+  ['Minuteur', 'affiche le temps restant ; à la fin, le travail est noté et verrouillé'],
+  ['Navigation', 'les boutons « Exercice suivant », « Sommaire » et « Retour », si vous les avez inclus'],
+  ['Lune / soleil', 'bascule entre le mode clair et le mode sombre, pour les looks qui en ont un'],
+])}
+${astuce('Astuce.', 'Testez toujours la page comme un élève avant de la distribuer : faites exprès quelques erreurs et vérifiez que les commentaires sont utiles.')}
 ${h3('Les styles de page', 'styles')}
-<p>Sept looks existent : Tuiles (par défaut), Quillamberton, Ludique, Sobre, Cartes, Quiz couleurs et Classique. Tous sauf Quiz couleurs et Classique suivent le mode sombre.</p>
+<p>Le look se choisit dans l'onglet « ${libelle('Apparence')} » de Configurer. Les sept looks présentent le même exercice ; seuls la mise en page et les couleurs changent.</p>
+${tableau(['Look', 'Aspect', 'Mode sombre'], [
+  ['Tuiles', 'cartes et grands boutons ; le look par défaut', 'oui'],
+  ['Quillamberton', 'cartes claires et couleur terracotta', 'oui'],
+  ['Ludique', 'gros texte, couleurs vives, pour les plus jeunes', 'oui'],
+  ['Sobre', 'une réponse par ligne, en plus grand', 'oui'],
+  ['Cartes', 'sobre, en cartes', 'oui'],
+  ['Quiz couleurs', 'couleurs fixes, vives', 'non'],
+  ['Classique', 'la présentation d\'origine de Hot Potatoes', 'non'],
+])}
+${galerie(
+  figure('style-tuiles.png', 'Tuiles', 'Exercice avec le look Tuiles'),
+  figure('style-quillamberton.png', 'Quillamberton', 'Exercice avec le look Quillamberton'),
+  figure('style-ludique.png', 'Ludique', 'Exercice avec le look Ludique'),
+  figure('style-sobre.png', 'Sobre', 'Exercice avec le look Sobre'),
+  figure('style-cartes.png', 'Cartes', 'Exercice avec le look Cartes'),
+  figure('style-quiz-couleurs.png', 'Quiz couleurs', 'Exercice avec le look Quiz couleurs'),
+  figure('style-classique.png', 'Classique', 'Exercice avec le look Classique'),
+  figure('style-ludique-sombre.png', 'Ludique, en mode sombre', 'Exercice avec le look Ludique en mode sombre'),
+)}
+<p>Avec les looks qui ont un mode sombre, le bouton lune / soleil de la page permet à l'élève de passer du mode clair au mode sombre.</p>
 ${h3('La langue des élèves', 'langue-eleves')}
-<p>Les textes de la page (boutons, messages) se règlent dans la fenêtre Configurer.</p>
+<p>Les boutons et les messages de la page (« Check », « Your score is… ») se règlent dans les onglets de Configurer. Pour les mettre tous d'un coup dans une autre langue, choisissez-la dans la liste « ${libelle('Langue des élèves')} » de la fenêtre Configurer : le programme remplace les textes vus par les élèves (boutons, messages, consignes) par ceux de cette langue, sans toucher à vos couleurs ni à vos adresses. Vérifiez-les dans les onglets, puis cliquez sur « ${libelle('OK')} ». Pour les garder pour vos prochains exercices, cliquez aussi sur « ${libelle('💾 Enregistrer')} ».</p>
+<p>La langue de l'interface du programme et celle des élèves sont indépendantes : changer l'une ne change pas l'autre.</p>
 `,
     },
     {
       id: 'papier',
       titre: '9. Imprimer et exporter (fiche papier)',
-      corps: `<p>La fiche papier transforme l'exercice en document à imprimer : PDF par le navigateur, Markdown, texte, document LibreOffice (<code>.odt</code>) ou diaporama (<code>.odp</code>), avec un corrigé et, au besoin, une version B.</p>
-<p>Les paquets SCORM 1.2 et 2004 se créent par ${menu('Fichier', 'Paquet SCORM...')} dans The Kozt, et depuis les éditeurs qui le proposent.</p>
+      corps: `<p>Le bouton « ${libelle('Fiche papier')} » de la barre d'outils transforme l'exercice ouvert en document à imprimer ou à projeter. Il existe dans tous les éditeurs sauf QSpeak. Choisissez les options, regardez l'« ${libelle('Aperçu')} », puis cliquez sur « ${libelle('Créer la fiche')} ».</p>
+${tableau(['Format', 'Résultat'], [
+  [libelle('Fiche PDF (imprimer via le navigateur)'), 'la fiche s\'ouvre dans votre navigateur ; imprimez-la ou enregistrez-la en PDF depuis sa fenêtre d\'impression'],
+  [libelle('Document LibreOffice (.odt)'), 'un document à retoucher dans LibreOffice Writer ou un autre traitement de texte'],
+  [libelle('Diaporama (.odp)'), 'un diaporama à projeter en classe'],
+  [libelle('Markdown (.md)'), 'un texte structuré, pour un site ou un carnet de notes'],
+  [libelle('Texte (.txt)'), 'le texte brut de l\'exercice'],
+])}
+${tableau(['Option', 'Choix'], [
+  [libelle('Taille :'), `${libelle('Compacte')}, ${libelle('Normale')} ou ${libelle('Large')}`],
+  [libelle('En-tête nom / classe / date'), 'ajoute en haut de la fiche des lignes pour le nom, la classe et la date'],
+  [libelle('Corrigé :'), `${libelle('Aucun')}, ${libelle('Inclus (dernière page)')} ou ${libelle('Fichier séparé')}`],
+  [libelle('Versions :'), `${libelle('Une')} ou ${libelle('Deux (A/B)')} : la version B présente les mêmes questions dans un autre ordre, pour deux voisins de table`],
+  [libelle('Version dys'), 'des espacements plus larges, plus confortables pour les élèves dyslexiques'],
+  [libelle('Réponses QCM :'), `dans QQuiz, le nombre de réponses par ligne : ${libelle('Une par ligne')}, ${libelle('2 par ligne')}, ${libelle('4 par ligne')} ou automatique`],
+])}
+<p>Dans QCloze, la case « ${libelle('Banque de mots (réponses mélangées)')} » imprime la liste des mots à placer. Dans QMatch, la fiche présente les deux colonnes, celle de droite mélangée, pour que l'élève relie ou numérote les paires. Le programme propose d'enregistrer la fiche sous le nom de l'exercice suivi de <code>-papier</code> ; la barre d'état confirme « ${libelle('Fiche créée')} ».</p>
+<p><strong>Paquets SCORM.</strong> Le bouton « ${libelle('📦 SCORM (.zip)…')} » exporte l'exercice en paquet SCORM, à déposer tel quel dans Moodle ou une autre plateforme d'apprentissage (LMS) : choisissez la « ${libelle('Version SCORM :')} » (${libelle('SCORM 1.2')} ou ${libelle('SCORM 2004 (4th Edition)')}) selon ce qu'accepte votre plateforme. La note de l'élève remonte alors dans le carnet de notes de la plateforme. Pour une unité entière, utilisez ${menu('Fichier', 'Paquet SCORM...')} dans The Kozt.</p>
+${astuce('Astuce.', 'En cas de doute, choisissez SCORM 1.2 : c\'est la version la plus largement acceptée par les plateformes.')}
 `,
     },
     {
       id: 'ia',
       titre: '10. Remplir avec l\'IA',
-      corps: `<p>« ${libelle('Remplir avec l’IA')} » prépare une demande à coller dans un service d'IA, ou appelle directement le service configuré. Le programme vérifie la réponse et demande confirmation avant de remplacer le contenu. La clé du service est gardée dans le trousseau du bureau quand il existe.</p>
+      corps: `<p>Le bouton « ${libelle('Remplir avec l’IA')} » vous aide à remplir un exercice à partir d'un thème : il fabrique une demande (un <em>prompt</em>) adaptée à l'outil ouvert, puis insère la réponse de l'IA dans l'exercice. Indiquez le « ${libelle('Thème / consigne')} », le « ${libelle('Niveau')} » et le « ${libelle('Nombre d’éléments')} » ; vous pouvez aussi coller un texte source, à partir duquel l'exercice sera fait.</p>
+<p>Deux façons de travailler, au choix dans la liste « ${libelle('Mode')} » :</p>
+<ul>
+<li><strong>${libelle('Coller le prompt (aucun réseau)')}</strong> : cliquez sur « ${libelle('Fabriquer le prompt')} », copiez le prompt dans l'assistant IA de votre choix, puis collez sa réponse dans la case prévue. Le programme ne se connecte à rien.</li>
+<li><strong>Appel direct</strong> : choisissez un service, réglez-le une fois avec « ${libelle('⚙ Réglages…')} », et le programme l'appelle lui-même.</li>
+</ul>
+${tableau(['Service', 'Ce qu\'il demande'], [
+  [libelle('Ollama (local)'), 'Ollama installé sur votre ordinateur, avec au moins un modèle ; rien ne quitte votre ordinateur et aucune clé n\'est nécessaire'],
+  [libelle('Albert (API du portail)'), 'une clé demandée sur le portail Albert, réservé aux agents publics'],
+  [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'une clé personnelle créée sur le site du service ; l\'utilisation peut être payante, à votre charge'],
+  [libelle('Autre service (adresse à saisir)'), 'un service qui accepte le même format qu\'OpenAI : son adresse, votre clé et le nom du modèle'],
+])}
+<p>Le programme vérifie la réponse avant de l'insérer : une réponse mal formée est refusée avec un message qui dit pourquoi. Si l'exercice contient déjà du contenu, il vous demande confirmation avant de le remplacer. Vous pouvez aussi demander plusieurs exercices à la fois (de 1 à 5) : ils sont alors enregistrés dans de nouveaux fichiers à côté de l'exercice ouvert, qui n'est pas modifié. La liste « ${libelle('Rejouer une demande précédente')} » garde vos 10 dernières demandes.</p>
+${attention('Votre clé.', 'La clé d\'un service est gardée dans le trousseau de votre session, sur cet ordinateur. Quand aucun trousseau n\'est disponible, elle est enregistrée dans le fichier <code>ia.json</code> de votre dossier de réglages, lisible par vous seul. Ne la communiquez pas.')}
+${attention('Relisez toujours.', 'Une IA se trompe parfois, avec assurance. Relisez chaque question, chaque réponse et chaque commentaire avant de donner l\'exercice à vos élèves.')}
 `,
     },
     {
       id: 'en-ligne',
       titre: '11. Mettre vos exercices sur un site',
-      corps: `<p>Copiez sur le site la page <code>.htm</code> et ses dossiers de médias. Utilisez des noms de fichiers simples, sans espaces ni accents, et respectez les majuscules : les serveurs les distinguent.</p>
+      corps: `<p>Une page d'exercice est un simple fichier : pour la rendre accessible à vos élèves, copiez-la sur un site Web, sur l'espace de votre établissement ou dans un cours de votre plateforme. Copiez avec elle tout ce qu'elle utilise, en gardant la même organisation des dossiers.</p>
+${tableau(['À copier', 'Pourquoi'], [
+  ['la page <code>.htm</code>', 'c\'est l\'exercice que l\'élève ouvre'],
+  ['les dossiers <code>images</code>, <code>sounds</code> et <code>videos</code>', 'les médias insérés, que la page cite par des adresses relatives'],
+  ['l\'image d\'un exercice QMap', 'elle est copiée à côté de la page'],
+  ['le dossier <code>oral</code> d\'un exercice QSpeak', 'le moteur de reconnaissance, une fois par dossier d\'exercices'],
+  ['les autres pages d\'une série', 'pour que les boutons « Exercice suivant » et « Sommaire » les trouvent'],
+])}
+<p>Le fichier de travail (<code>.jmt</code>, <code>.jqz</code>…) n'a pas besoin d'être sur le site : gardez-le sur votre ordinateur.</p>
+${attention('Noms de fichiers.', 'Donnez à vos fichiers et dossiers des noms simples : des lettres sans accents, des chiffres et des tirets, sans espaces. Sur la plupart des serveurs, <code>Images</code> et <code>images</code> sont deux dossiers différents : respectez exactement les majuscules et les minuscules des noms cités par la page.')}
 `,
     },
     {
       id: 'version-en-ligne',
       titre: '12. La version en ligne',
-      corps: `<p>Cette édition ne comprend pas de version du programme à installer sur un site. Les pages créées, elles, fonctionnent dans tout navigateur.</p>
+      corps: `<p>Cette édition de Quillamberton n'a pas de version en ligne : le programme s'installe et s'utilise sur votre ordinateur (voir le chapitre 2). Ce qui se publie en ligne, ce sont les pages que vous créez, qui fonctionnent dans tout navigateur, sans rien installer.</p>
+${h3('Pour installer la version en ligne sur votre site')}
+<p>Il n'y a rien à installer sur votre site pour faire fonctionner les exercices : copiez-y les pages et leurs dossiers comme l'explique le <a href="#en-ligne">chapitre 11</a>. Le programme lui-même ne se place pas sur un site.</p>
 `,
     },
     {
       id: 'hp7',
       titre: '13. Reprendre des exercices Hot Potatoes 7',
-      corps: `<p>${menu('Fichier', 'Ouvrir...')} accepte les fichiers Hot Potatoes (<code>.jmt</code>, <code>.jqz</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code>) ; The Kozt lit les unités Masher (<code>.jms</code>) sans les réécrire.</p>
+      corps: `<p>${menu('Fichier', 'Ouvrir...')} (${touche('Ctrl+O')}) ouvre vos fichiers Hot Potatoes : chaque fichier s'ouvre dans l'éditeur de son outil, avec son contenu et ses réglages. Vous pouvez ensuite le modifier, l'enregistrer et créer sa page avec les looks et les formats de Quillamberton.</p>
+${tableau(['Fichier Hot Potatoes', 'S\'ouvre dans'], [
+  ['<code>.jmt</code> (associations)', 'QMatch, ou QMap pour une image à zones'],
+  ['<code>.jqz</code> (questionnaire)', 'QQuiz'],
+  ['<code>.jcl</code> (texte à trous)', 'QCloze'],
+  ['<code>.jmx</code> (phrase mélangée)', 'QMix'],
+  ['<code>.jcw</code> (mots croisés)', 'QCross'],
+  ['<code>.jms</code> (unité Masher)', 'The Kozt, qui la lit mais ne la réécrit pas : enregistrez-la en <code>.qbu</code>'],
+])}
+<p>Ce qui reste compatible : le programme enregistre ces fichiers dans leur format d'origine. Un fichier enregistré par Quillamberton se rouvre donc dans Hot Potatoes. Les ajouts propres à Quillamberton (le format de page choisi, les phrases supplémentaires de QMix) sont rangés dans un commentaire que Hot Potatoes ignore. Les pages créées, elles, sont celles de Quillamberton : elles ne sont pas identiques à celles que Hot Potatoes aurait créées.</p>
+${astuce('Astuce.', 'Avant de reprendre une ancienne collection, faites-en une copie. Vous pourrez ainsi comparer les anciennes pages et les nouvelles.')}
 `,
     },
     {
       id: 'problemes',
       titre: '14. Questions fréquentes et problèmes',
       corps: `${tableau(['Problème', 'À essayer'], [
-  ['Le son ne se joue pas', 'Vérifiez que le dossier <code>sounds</code> a été copié avec la page.'],
-  ['L\'image n\'apparaît pas', 'Copiez le dossier de l\'image avec la page ; respectez les majuscules du nom.'],
-  ['Le programme ne démarre pas', 'Lancez <code>make run</code> dans le dossier des sources pour installer ce qui manque.'],
+  ['Le système refuse de lancer le programme, ou une bibliothèque manque', 'Dans le dossier des sources, lancez <code>make run</code> : il installe les paquets Debian manquants, reconstruit le programme et le lance.'],
+  ['Le son ne se joue pas sur la page', 'Vérifiez que le dossier <code>sounds</code> a été copié avec la page et que le fichier est en mp3. Sur certains appareils, le premier son ne part qu\'après un clic de l\'élève.'],
+  ['Une image n\'apparaît pas', 'Copiez le dossier <code>images</code> avec la page et respectez les majuscules du nom du fichier (chapitre 11).'],
+  ['Un avertissement s\'affiche quand je crée la page', 'Le programme vérifie l\'exercice avant de créer la page (une question sans réponse juste, une adresse vide…). Lisez le message : vous pouvez corriger, ou créer la page quand même.'],
+  ['Le bouton « Exercice suivant » mène à une page introuvable', 'L\'adresse doit être relative au dossier de la page, et la page suivante doit être copiée au même endroit sur le site (chapitre 7).'],
+  ['Les accents ou certains caractères s\'affichent mal', 'Utilisez ' + menu('Insérer', 'Caractères spéciaux') + ' pour les lettres absentes de votre clavier, et recréez la page avec le programme plutôt que de la retoucher dans un autre éditeur.'],
+  ['J\'ai fermé sans enregistrer', 'Le programme demande toujours avant de fermer un exercice modifié. Si vous avez répondu de ne pas enregistrer, les modifications sont perdues ; ' + menu('Fichier', 'Fichiers récents') + ' rouvre la dernière version enregistrée.'],
+  ['Je veux modifier une page déjà créée', 'Rouvrez le fichier de travail (pas la page <code>.htm</code>), modifiez-le, puis recréez la page sous le même nom : elle remplace l\'ancienne.'],
+  ['Le programme ne démarre pas sous Linux', 'Lancez-le depuis un terminal avec <code>build/quillamberton</code> pour lire le message d\'erreur ; le journal des erreurs est dans le dossier <code>Quillamberton-logs</code> de votre dossier temporaire.'],
 ])}
+<p>Avant de signaler un problème, notez le message exact et l'outil utilisé, et gardez si possible le fichier de travail concerné : ils permettent de reproduire le problème.</p>
 `,
     },
     {
       id: 'raccourcis',
       titre: '15. Raccourcis clavier',
-      corps: raccourcis(['Touches', 'Effet'], [
+      corps: `<p>Ces raccourcis fonctionnent dans tous les éditeurs ; ceux du menu ${menu('Fichier')} s'affichent aussi à côté des commandes.</p>
+${raccourcis(['Touches', 'Effet'], [
   ['Ctrl+N', 'nouvel exercice'],
   ['Ctrl+O', 'ouvrir un fichier'],
   ['Ctrl+S', 'enregistrer'],
   ['Ctrl+Shift+S', 'enregistrer sous un autre nom'],
-  ['Ctrl+Z', 'annuler'],
+  ['Ctrl+Z', 'annuler la dernière modification'],
   ['Ctrl+Y', 'rétablir'],
-  ['Ctrl+Shift+Z', 'rétablir aussi'],
+  ['Ctrl+Shift+Z', 'rétablir, aussi'],
   ['Ctrl+P', 'aperçu de la page de l\'élève'],
-  ['Ctrl+E', 'créer la page dans le format choisi dans la liste'],
+  ['Ctrl+E', 'créer la page dans le format choisi dans la liste de la barre d\'outils'],
   ['Ctrl+W', 'créer la page dans le premier format du menu Fichier'],
-  ['Ctrl+D', 'créer la page en glisser-déposer (QMatch et QMix)'],
-  ['F8', 'Configurer'],
+  ['Ctrl+D', 'créer la page en glisser-déposer (QMatch et QMix seulement)'],
+  ['F8', 'ouvrir Configurer'],
   ['Ctrl+K', 'insérer un lien'],
   ['Ctrl+B', 'gras'],
   ['Ctrl+I', 'italique'],
   ['Ctrl+U', 'souligné'],
   ['Ctrl+Q', 'fermer la fenêtre'],
   ['F10', 'entrer dans les menus'],
-  ['Escape', 'fermer l\'aperçu ou une petite fenêtre de saisie'],
-  ['Enter', 'dans QCross : changer le sens de la saisie'],
+  ['Escape', 'fermer Configurer, l\'aperçu ou une petite fenêtre de saisie'],
+  ['Enter', 'dans la grille de QCross : changer le sens de la saisie'],
   ['Delete', 'dans QMap : supprimer la zone choisie'],
-], { Escape: 'Échap', Enter: 'Entrée', Delete: 'Suppr' }),
+], { Escape: 'Échap', Enter: 'Entrée', Delete: 'Suppr' })}
+`,
     },
     {
       id: 'glossaire',
       titre: '16. Petit glossaire',
       corps: `${tableau(null, [
-  ['<strong>Fichier de travail</strong>', 'le fichier que vous enregistrez et rouvrez dans l\'éditeur.'],
-  ['<strong>Page Web</strong>', 'le fichier <code>.htm</code> que vous donnez aux élèves.'],
-  ['<strong>Navigateur</strong>', 'le programme qui affiche les pages Web (Firefox, Chromium…).'],
-  ['<strong>Adresse relative</strong>', 'un chemin écrit à partir du dossier de la page, comme <code>sounds/red.mp3</code>.'],
-  ['<strong>Trou</strong>', 'un mot retiré du texte que l\'élève doit retrouver.'],
-  ['<strong>Indice</strong>', 'une aide que l\'élève peut demander.'],
-  ['<strong>Commentaire</strong>', 'le texte affiché après une réponse.'],
-  ['<strong>Code couleur</strong>', 'une couleur écrite <code>#RRGGBB</code>.'],
-  ['<strong>Unité</strong>', 'plusieurs exercices réunis par The Kozt.'],
-  ['<strong>Page de sommaire</strong>', 'la page d\'une unité qui mène à ses exercices.'],
+  ['<strong>Fichier de travail</strong>', 'le fichier que vous enregistrez (<code>.jmt</code>, <code>.jqz</code>, <code>.jcl</code>…) et que vous rouvrez dans l\'éditeur pour modifier l\'exercice.'],
+  ['<strong>Page Web</strong>', 'le fichier <code>.htm</code> créé à partir du fichier de travail, que vous donnez aux élèves.'],
+  ['<strong>Navigateur</strong>', 'le programme qui affiche les pages Web : Firefox, Chromium, Chrome, Edge, Safari…'],
+  ['<strong>Adresse relative</strong>', 'un chemin écrit à partir du dossier de la page, comme <code>sounds/red.mp3</code> ou <code>exercice2.htm</code> ; il reste juste quand vous copiez le dossier ailleurs.'],
+  ['<strong>Trou</strong>', 'dans QCloze, un mot retiré du texte que l\'élève doit retrouver.'],
+  ['<strong>Indice</strong>', 'une aide que l\'élève peut demander : la lettre suivante, une définition, une explication.'],
+  ['<strong>Commentaire</strong>', 'le texte affiché à l\'élève après une réponse, pour lui expliquer pourquoi elle est juste ou fausse.'],
+  ['<strong>Code couleur</strong>', 'une couleur écrite en hexadécimal, <code>#RRGGBB</code> : <code>#A95732</code> est un brun-orangé.'],
+  ['<strong>Version portable</strong>', 'un programme qui se lance sans installation. Cette édition de Linux s\'en approche : <code>build/quillamberton</code> se lance depuis le dossier des sources, sans rien installer dans le système.'],
+  ['<strong>Unité</strong>', 'plusieurs exercices réunis par The Kozt, avec une page de sommaire et des boutons « Suivant ».'],
+  ['<strong>Page de sommaire</strong>', 'la page d\'une unité (par exemple <code>index.htm</code>) qui mène à ses exercices et montre ceux qui sont faits.'],
 ])}
 ${h3('Les exemples fournis')}
-<p>Les exemples se trouvent dans le dossier <code>manuel/exemples</code> des sources du programme ; ouvrez-les avec ${menu('Fichier', 'Ouvrir...')}.</p>
+<p>Les exemples se trouvent dans le dossier <code>manuel/exemples</code> des sources du programme. Ouvrez-les avec ${menu('Fichier', 'Ouvrir...')} ; enregistrez vos modifications sous un autre nom, dans votre propre dossier. Les sons des cartes-éclair et de la dictée sont dans son dossier <code>sounds</code> ; l'image des trois exemples QMap, <code>pomme-de-terre.png</code>, est à côté d'eux.</p>
 ${tableau(['Fichier', 'Outil', 'Contenu'], EXEMPLES.map(([f, o, c]) => [`<code>${f}</code>`, o, c.fr]))}
 `,
     },
