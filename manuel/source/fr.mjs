@@ -14,7 +14,7 @@ export default {
       id: 'presentation',
       titre: '1. À quoi sert Quillamberton ?',
       corps: `<p>Quillamberton vous aide à fabriquer des exercices interactifs pour vos élèves. Vous saisissez le contenu dans un éditeur (des paires de mots, des questions, un texte à trous…), puis le programme crée une <strong>page Web</strong> qui se corrige toute seule : l'élève répond, vérifie, voit son score. Cette page fonctionne dans n'importe quel navigateur récent, sur ordinateur, tablette ou téléphone, même sans connexion à Internet, et sans rien installer chez l'élève.</p>
-<p>Le programme lit et écrit les fichiers de Hot Potatoes : vos anciens exercices se rouvrent tels quels (voir le <a href="#hp7">chapitre 13</a>).</p>
+<p>Le programme lit et écrit les fichiers de Hot Potatoes : vos anciens exercices se rouvrent tels quels (voir le chapitre 13).</p>
 ${h3('Les huit outils')}
 <p>La fenêtre d'accueil présente un bouton par outil. Chacun ouvre son éditeur dans une nouvelle fenêtre ; vous pouvez en ouvrir plusieurs à la fois.</p>
 ${tableau(['Outil', 'Ce que fait l\'élève', 'Fichier de travail'], [
@@ -27,7 +27,7 @@ ${tableau(['Outil', 'Ce que fait l\'élève', 'Fichier de travail'], [
   ['QLine', 'découvre une frise chronologique, ou remet ses cartes dans l\'ordre des dates', '<code>.jtl</code>'],
   ['QSpeak', 'écoute des mots ou des phrases et les répète au micro', '<code>.jsk</code>'],
 ])}
-<p>Un neuvième bouton, <strong>The Kozt</strong>, n'est pas un outil d'exercice : il assemble plusieurs exercices déjà faits en une <em>unité</em>, avec une page de sommaire, des boutons « Suivant » et, si vous le voulez, le suivi des notes des élèves. Une unité s'enregistre dans un fichier <code>.qbu</code> (voir la <a href="#kozt">section 5.9</a>).</p>
+<p>Un neuvième bouton, <strong>The Kozt</strong>, n'est pas un outil d'exercice : il assemble plusieurs exercices déjà faits en une <em>unité</em>, avec une page de sommaire, des boutons « Suivant » et, si vous le voulez, le suivi des notes des élèves. Une unité s'enregistre dans un fichier <code>.qbu</code> (voir la section 5.9).</p>
 ${h3('Deux sortes de fichiers')}
 <p>Ne confondez pas ces deux fichiers :</p>
 <ul>
@@ -68,7 +68,7 @@ ${h3('Étape 2 – Saisir l\'exercice')}
 <p>La case « ${libelle('Fixe')} » d'une ligne laisse l'élément de gauche à sa place quand la page mélange les éléments. Les boutons « ${libelle('▲ Monter')} » et « ${libelle('▼ Descendre')} » changent l'ordre des lignes.</p>
 ${figure('qmatch-editeur.png', 'L\'éditeur QMatch avec les cinq paires de couleurs', 'Éditeur QMatch rempli de cinq paires de couleurs', { capture: true })}
 ${h3('Étape 3 – Écrire les consignes')}
-<p>Ouvrez ${menu('Options', 'Configurer la sortie...')} (${touche('F8')}). Dans l'onglet « ${libelle('Titres/Consignes')} », écrivez la consigne que verront les élèves, par exemple <em>Match each colour with its French name.</em> Cliquez sur « ${libelle('OK')} ». Le <a href="#configurer">chapitre 7</a> présente les autres onglets.</p>
+<p>Ouvrez ${menu('Options', 'Configurer la sortie...')} (${touche('F8')}). Dans l'onglet « ${libelle('Titres/Consignes')} », écrivez la consigne que verront les élèves, par exemple <em>Match each colour with its French name.</em> Cliquez sur « ${libelle('OK')} ». Le chapitre 7 présente les autres onglets.</p>
 ${h3('Étape 4 – Enregistrer le fichier de travail')}
 <p>${menu('Fichier', 'Enregistrer')} (${touche('Ctrl+S')}) ouvre la fenêtre d'enregistrement la première fois : nommez le fichier <code>couleurs.jmt</code> et choisissez son dossier. Tant qu'il reste des modifications non enregistrées, une étoile s'affiche dans le titre de la fenêtre.</p>
 ${h3('Étape 5 – Créer la page Web')}
@@ -86,19 +86,19 @@ ${tableau(['Partie', 'À quoi elle sert'], [
   ['Barre latérale', `« ${libelle('Accueil')} » revient à la fenêtre d'accueil ; les boutons des outils ouvrent un autre éditeur dans une nouvelle fenêtre ; « ${libelle('Manuel')} » ouvre ce manuel ; « ${libelle('Ouvrir un exercice…')} » ouvre un fichier de n'importe quel outil. « ${libelle('Réduire')} » la replie.`],
   ['Boutons de fichier', `« ${libelle('Nouveau')} », « ${libelle('Ouvrir')} », « ${libelle('Enregistrer')} » et « ${libelle('Enregistrer sous')} », comme dans le menu ${menu('Fichier')}.`],
   ['Annuler et rétablir', `« ${libelle('Annuler (Ctrl+Z)')} » et « ${libelle('Rétablir (Ctrl+Y)')} » défont et refont vos dernières modifications.`],
-  ['Son', `« ${libelle('🔊 Insérer un son…')} » place un bouton de lecture à l'endroit du curseur (voir le <a href="#inserer">chapitre 6</a>).`],
-  ['Configurer', `« ${libelle('Configurer...')} » ouvre la fenêtre des réglages de la page (voir le <a href="#configurer">chapitre 7</a>).`],
+  ['Son', `« ${libelle('🔊 Insérer un son…')} » place un bouton de lecture à l'endroit du curseur (voir le chapitre 6).`],
+  ['Configurer', `« ${libelle('Configurer...')} » ouvre la fenêtre des réglages de la page (voir le chapitre 7).`],
   ['Aperçus', `« ${libelle('Aperçu')} » montre la page de l'élève sans l'enregistrer ; « ${libelle('Aperçu live')} » l'affiche à côté de l'éditeur et la met à jour à chaque modification.`],
   ['Création de la page', `« ${libelle('Créer la page')} » écrit la page Web. Dans les outils qui ont plusieurs formats, la liste « ${libelle('Format de la page :')} » choisit celui de ce bouton.`],
-  ['Fiche papier et IA', `« ${libelle('Fiche papier')} » prépare une version à imprimer (voir le <a href="#papier">chapitre 9</a>) ; « ${libelle('Remplir avec l’IA')} » remplit l'exercice (voir le <a href="#ia">chapitre 10</a>).`],
-  ['SCORM', 'Le bouton SCORM emballe l\'exercice dans un paquet <code>.zip</code> pour Moodle ou une autre plateforme (voir le <a href="#papier">chapitre 9</a>).'],
+  ['Fiche papier et IA', `« ${libelle('Fiche papier')} » prépare une version à imprimer (voir le chapitre 9) ; « ${libelle('Remplir avec l’IA')} » remplit l'exercice (voir le chapitre 10).`],
+  ['SCORM', 'Le bouton SCORM emballe l\'exercice dans un paquet <code>.zip</code> pour Moodle ou une autre plateforme (voir le chapitre 9).'],
   ['Titre', `Le champ « ${libelle('Titre :')} » donne le titre de l'exercice, affiché en haut de la page de l'élève.`],
   ['Panneau des propriétés', `Le bouton « ${libelle('Propriétés')} » ouvre le panneau de droite : réglages de l'élément choisi et vérification de l'exercice. Le nombre de problèmes trouvés s'affiche sur le bouton.`],
   ['Menus', `${menu('Fichier')}, ${menu('Édition')}, ${menu('Insérer')}, ${menu('Options')} et ${menu('Aide')} ; ${touche('F10')} entre dans les menus au clavier.`],
   ['Barre d\'état', `Elle indique « ${libelle('Enregistré')} », « ${libelle('Modifications non enregistrées')} » ou « ${libelle('Pas encore enregistré')} », et confirme la création des pages.`],
 ])}
 <p>Tant que l'exercice a des modifications non enregistrées, une <strong>étoile</strong> s'affiche dans le titre de la fenêtre. Si vous fermez la fenêtre à ce moment, le programme vous demande s'il faut enregistrer.</p>
-<p>Tout se fait aussi au clavier : ${touche('Tab')} passe d'un champ à l'autre, ${touche('F10')} ouvre les menus et les flèches s'y déplacent. Les raccourcis sont réunis au <a href="#raccourcis">chapitre 15</a>.</p>
+<p>Tout se fait aussi au clavier : ${touche('Tab')} passe d'un champ à l'autre, ${touche('F10')} ouvre les menus et les flèches s'y déplacent. Les raccourcis sont réunis au chapitre 15.</p>
 `,
     },
     {
@@ -187,6 +187,11 @@ ${h4('Fiche – Les lignes à remettre dans l\'ordre', 'fiche-lignes')}
 <p><strong>À quoi il sert :</strong> remettre en ordre les répliques d'un dialogue, les étapes d'une recette, les vers d'un poème. <strong>Préparation :</strong> une ligne entière par partie, dans le bon ordre. <strong>Ce que voit l'élève :</strong> les lignes mélangées, l'une sous l'autre, qu'il déplace jusqu'au bon ordre avant de vérifier. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>dialogue.jmx</code>, avec ${menu('Fichier', ['Créer la page Web ({0})', 'lignes à remettre dans l\'ordre'])}.</p>
 ${figure('page-lignes.png', 'Les lignes à remettre dans l\'ordre', 'Page des lignes : les six répliques d\'un dialogue à ordonner', { classe: 'moyenne' })}
 ${h3('5.5 QCross – mots croisés', 'qcross')}
+${tableau(['Commande du menu Fichier', 'Ce que fait l\'élève'], [
+  [menu('Fichier', ['Créer la page Web ({0})', 'mots croisés']), 'remplit la grille à l\'aide des définitions, horizontalement et verticalement'],
+  [menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver']), 'cherche dans une grille de lettres les mots de la liste'],
+  [menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement']), 'cherche les mots dans la grille à partir de leurs seules définitions'],
+])}
 <p>Il y a deux façons de construire la grille.</p>
 ${h4('A. Générer la grille automatiquement')}
 <p>Dans « ${libelle('Mots à placer')} », écrivez une ligne par mot : le mot, un point-virgule, puis sa définition (<code>LION;The king of the animals.</code>). Cliquez sur « ${libelle('Générer la grille automatiquement')} » : le programme place les mots en les croisant. Cliquez de nouveau pour obtenir une autre disposition.</p>
@@ -298,7 +303,7 @@ ${tableau(['Onglet', 'Ce qu\'il règle'], [
 ])}
 ${figure('config-titresconsignes.png', 'L\'onglet « Titres/Consignes »', 'Fenêtre Configurer ouverte sur l\'onglet Titres/Consignes', { capture: true })}
 ${h3('Choisir le style et les couleurs', 'apparence')}
-<p>Dans l'onglet « ${libelle('Apparence')} », la liste du haut choisit le look de la page (voir le <a href="#styles">chapitre 8</a>). Certains looks apportent leur propre palette de couleurs : le programme l'applique aussitôt, et le bouton « ${libelle('Remettre mes couleurs')} » vous rend les vôtres. Un aperçu dans la fenêtre montre le résultat pendant que vous réglez ; pour les looks qui ont un mode sombre, « ${libelle('Voir en mode sombre')} » le montre aussi.</p>
+<p>Dans l'onglet « ${libelle('Apparence')} », la liste du haut choisit le look de la page (voir le chapitre 8). Certains looks apportent leur propre palette de couleurs : le programme l'applique aussitôt, et le bouton « ${libelle('Remettre mes couleurs')} » vous rend les vôtres. Un aperçu dans la fenêtre montre le résultat pendant que vous réglez ; pour les looks qui ont un mode sombre, « ${libelle('Voir en mode sombre')} » le montre aussi.</p>
 <p>Chaque couleur se choisit avec la pipette ou se tape en code hexadécimal (<code>#RRGGBB</code>), que tous les navigateurs comprennent. Si un texte devient difficile à lire sur son fond, la fenêtre vous prévient : « ${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')} » suivi des textes concernés.</p>
 ${figure('config-apparence.png', 'L\'onglet « Apparence » et son aperçu', 'Onglet Apparence avec la liste des looks, les couleurs et l\'aperçu', { capture: true })}
 ${astuce('Astuce.', 'Un bon contraste aide tous les élèves, et en particulier ceux qui lisent sur un écran de mauvaise qualité ou au soleil. Tenez compte des avertissements de contraste.')}
@@ -421,7 +426,7 @@ ${attention('Noms de fichiers.', 'Donnez à vos fichiers et dossiers des noms si
       titre: '12. La version en ligne',
       corps: `<p>Cette édition de Quillamberton n'a pas de version en ligne : le programme s'installe et s'utilise sur votre ordinateur (voir le chapitre 2). Ce qui se publie en ligne, ce sont les pages que vous créez, qui fonctionnent dans tout navigateur, sans rien installer.</p>
 ${h3('Pour installer la version en ligne sur votre site')}
-<p>Il n'y a rien à installer sur votre site pour faire fonctionner les exercices : copiez-y les pages et leurs dossiers comme l'explique le <a href="#en-ligne">chapitre 11</a>. Le programme lui-même ne se place pas sur un site.</p>
+<p>Il n'y a rien à installer sur votre site pour faire fonctionner les exercices : copiez-y les pages et leurs dossiers comme l'explique le chapitre 11. Le programme lui-même ne se place pas sur un site.</p>
 `,
     },
     {
