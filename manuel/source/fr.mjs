@@ -28,6 +28,7 @@ ${tableau(['Outil', 'Ce que fait l\'élève', 'Fichier de travail'], [
   ['QSpeak', 'écoute des mots ou des phrases et les répète au micro', '<code>.jsk</code>'],
 ])}
 <p>Un neuvième bouton, <strong>The Kozt</strong>, n'est pas un outil d'exercice : il assemble plusieurs exercices déjà faits en une <em>unité</em>, avec une page de sommaire, des boutons « Suivant » et, si vous le voulez, le suivi des notes des élèves. Une unité s'enregistre dans un fichier <code>.qbu</code> (voir la section 5.9).</p>
+<p>Quillamberton convient à toutes les matières et à tous les niveaux : vocabulaire de langue vivante, dates d'histoire, légendes d'un schéma de sciences, règles de grammaire, calcul mental. Les exemples fournis avec le programme (voir le chapitre 16) sont des exercices d'anglais pour des élèves francophones ; ouvrez-les pour voir ce que chaque outil produit avant de créer les vôtres.</p>
 ${h3('Deux sortes de fichiers')}
 <p>Ne confondez pas ces deux fichiers :</p>
 <ul>
@@ -61,7 +62,8 @@ ${h3('Dans un navigateur (sans installation)')}
       titre: '3. Premiers pas : un exercice en 5 minutes',
       corps: `<p>Nous allons refaire l'exemple fourni <code>couleurs.jmt</code> : cinq couleurs en anglais que l'élève associe à leur nom français.</p>
 ${h3('Étape 1 – Choisir l\'outil')}
-<p>Dans la fenêtre d'accueil, cliquez sur le bouton <strong>QMatch</strong>. L'éditeur s'ouvre dans une nouvelle fenêtre ; la fenêtre d'accueil reste ouverte.</p>
+<p>Dans la fenêtre d'accueil, cliquez sur le bouton <strong>QMatch</strong>. L'éditeur s'ouvre dans une nouvelle fenêtre, sur un exercice vide.</p>
+<p>La fenêtre d'accueil donne aussi accès aux « ${libelle('Fichiers récents')} », au bouton « ${libelle('Ouvrir un exercice ou une unité…')} », à ce manuel et à la recherche de mises à jour. Sa liste de langues change la langue de l'interface du programme ; les fenêtres ouvertes ensuite s'affichent dans cette langue, et ce manuel aussi.</p>
 ${figure('accueil.png', 'La fenêtre d\'accueil : un bouton par outil, puis The Kozt', 'Fenêtre d\'accueil de Quillamberton avec les boutons des outils', { capture: true, classe: 'moyenne' })}
 ${h3('Étape 2 – Saisir l\'exercice')}
 <p>Dans le champ « ${libelle('Titre :')} », tapez <em>Colours</em>. Chaque ligne de l'éditeur est une paire : écrivez <em>red</em> à gauche et <em>rouge</em> à droite. Cliquez sur « ${libelle('+ Ajouter une paire')} » et continuez avec <em>blue / bleu</em>, <em>green / vert</em>, <em>yellow / jaune</em> et <em>black / noir</em>.</p>
@@ -130,10 +132,10 @@ ${h4('Fiche – Le jeu de mémoire (JMem)', 'fiche-jmem')}
 <p><strong>À quoi il sert :</strong> mémoriser du vocabulaire en jouant. <strong>Préparation :</strong> saisissez les paires ; chaque élément devient une carte face cachée. Gardez un petit nombre de paires (quatre à huit). <strong>Ce que voit l'élève :</strong> il retourne deux cartes ; si elles vont ensemble, elles restent visibles, sinon elles se retournent. Le bouton « Solution », dont vous réglez la légende dans l'onglet « ${libelle('Boutons')} », montre toutes les paires. Ce format n'a pas de bouton « Terminer ». <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>memoire.jmt</code>.</p>
 ${figure('page-jmem.png', 'Le jeu de mémoire (JMem)', 'Page JMem : des cartes retournées deux par deux', { classe: 'moyenne' })}
 ${h4('Fiche – Les cartes-éclair (flash cards)', 'fiche-cartes')}
-<p><strong>À quoi il sert :</strong> réviser seul, sans note : chaque carte montre un élément de gauche, l'élève se demande la réponse puis retourne la carte. <strong>Préparation :</strong> saisissez les paires ; ajoutez si vous le voulez un son devant chaque mot avec « ${libelle('🔊 Insérer un son…')} », pour que l'élève entende la prononciation. <strong>Ce que voit l'élève :</strong> une carte à la fois, qu'il retourne, puis passe à la suivante. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>cartes.jmt</code> ; ses sons sont dans le dossier <code>sounds</code> des exemples, à copier avec la page.</p>
+<p><strong>À quoi il sert :</strong> réviser seul, sans note : chaque carte montre un élément de gauche, l'élève se demande la réponse puis retourne la carte. <strong>Préparation :</strong> saisissez les paires ; ajoutez si vous le voulez un son devant chaque mot avec « ${libelle('🔊 Insérer un son…')} », pour que l'élève entende la prononciation. <strong>Ce que voit l'élève :</strong> une carte à la fois. Il la retourne d'un clic (ou avec la barre d'espace), puis indique s'il savait la réponse (✓) ou s'il doit la revoir (✗) ; un bouton permet de recommencer le paquet. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>cartes.jmt</code> ; ses sons sont dans le dossier <code>sounds</code> des exemples, à copier avec la page.</p>
 ${figure('page-cartes.png', 'Les cartes-éclair', 'Page des cartes-éclair : une carte avec un mot anglais et son bouton de lecture', { classe: 'moyenne' })}
 ${h3('5.2 QQuiz – questions', 'qquiz')}
-<p>Cliquez sur « ${libelle('+ Question')} » pour ajouter une question, choisissez son type, écrivez la question, puis ses réponses avec « ${libelle('+ Réponse')} ». Chaque réponse est marquée juste ou fausse et peut avoir son propre commentaire, que l'élève lit après l'avoir choisie. Le champ « ${libelle('Indice (clue)')} » reste dans le fichier de travail : les élèves ne le voient pas. Le « ${libelle('Poids (points)')} » d'une question compte dans le score.</p>
+<p>Un questionnaire peut mêler les quatre types de questions. Cliquez sur « ${libelle('+ Question')} » pour ajouter une question, choisissez son type, écrivez la question, puis ses réponses avec « ${libelle('+ Réponse')} ». Chaque réponse est marquée juste ou fausse et peut avoir son propre commentaire, que l'élève lit après l'avoir choisie. Le champ « ${libelle('Indice (clue)')} » reste dans le fichier de travail : les élèves ne le voient pas. Le « ${libelle('Poids (points)')} » d'une question compte dans le score.</p>
 ${h4('Les quatre types de questions')}
 ${tableau(['Type', 'Ce que fait l\'élève'], [
   [libelle('Choix multiple'), 'choisit une réponse parmi plusieurs ; le commentaire de la réponse choisie s\'affiche'],
@@ -142,6 +144,7 @@ ${tableau(['Type', 'Ce que fait l\'élève'], [
   [libelle('Sélection multiple'), 'coche toutes les bonnes réponses, et seulement elles'],
 ])}
 ${figure('qquiz-editeur.png', 'L\'éditeur QQuiz', 'Éditeur QQuiz : une question à choix multiple et ses réponses', { capture: true })}
+<p>Soignez les commentaires : un élève qui se trompe apprend davantage avec « Non : <em>a dog</em> says <em>woof</em>. » qu'avec un simple « Faux ». L'exemple <code>animaux.jqz</code> montre une question de chaque sorte courante, avec un commentaire par réponse.</p>
 <p>Dans l'onglet « ${libelle('Autres')} » de Configurer, vous pouvez mélanger les questions et les réponses, n'afficher qu'une partie des questions, respecter ou non les majuscules dans les réponses courtes, et ajouter un clavier de caractères spéciaux.</p>
 ${h3('5.3 QCloze – texte à trous', 'qcloze')}
 <p>Tapez ou collez votre texte, sélectionnez un mot, puis cliquez sur « ${libelle('Créer un trou')} ». Dans le texte, un trou s'écrit <code>[[réponse|autre réponse||indice]]</code> : vous pouvez aussi le taper directement. Les réponses séparées par une barre sont toutes acceptées ; ce qui suit les deux barres est l'indice. « ${libelle('Retirer le trou')} » remet le mot dans le texte.</p>
@@ -171,7 +174,7 @@ ${h4('Fiche – Le choix dans le texte (cliquer sur le bon mot)', 'fiche-choix')
 <p><strong>À quoi il sert :</strong> choisir entre deux ou trois formes (<em>play</em> ou <em>plays</em>) sans quitter la lecture. <strong>Préparation :</strong> comme pour JCdd, le bon mot en premier, puis les autres. <strong>Ce que voit l'élève :</strong> les mots proposés côte à côte dans la phrase ; il clique sur le bon. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>choix-dans-le-texte.jcl</code>.</p>
 ${figure('page-choix.png', 'Le choix dans le texte', 'Page de choix dans le texte : deux mots proposés dans chaque phrase', { classe: 'moyenne' })}
 ${h4('Fiche – Le glossaire (JGloss)', 'fiche-jgloss')}
-<p><strong>À quoi il sert :</strong> un texte de lecture avec des explications de vocabulaire, sans exercice noté. <strong>Préparation :</strong> faites un trou de chaque mot à expliquer et écrivez l'explication comme indice : <code>[[referee||l'arbitre]]</code>. <strong>Ce que voit l'élève :</strong> le texte entier, les mots expliqués soulignés ; leur explication s'affiche quand il les survole ou les touche. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>glossaire.jcl</code>.</p>
+<p><strong>À quoi il sert :</strong> un texte de lecture avec des explications de vocabulaire, sans exercice noté. <strong>Préparation :</strong> faites un trou de chaque mot à expliquer et écrivez l'explication comme indice : <code>[[referee||l'arbitre]]</code>. <strong>Ce que voit l'élève :</strong> le texte entier, les mots expliqués en gras et soulignés en pointillé ; un clic sur l'un d'eux ouvre une bulle avec son explication. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>glossaire.jcl</code>.</p>
 ${figure('page-jgloss.png', 'Le glossaire (JGloss)', 'Page JGloss : l\'explication d\'un mot affichée au-dessus du texte', { classe: 'moyenne' })}
 ${h4('Fiche – La dictée', 'fiche-dictee')}
 <p><strong>À quoi il sert :</strong> une dictée que l'élève fait seul, à son rythme. <strong>Préparation :</strong> chaque trou est une phrase entière ; placez devant chacun un son (« ${libelle('🔊 Insérer un son…')} ») où la phrase est lue. <strong>Ce que voit l'élève :</strong> un bouton de lecture et une case par phrase ; la correction se fait mot à mot et montre les mots justes et les mots faux. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>dictee.jcl</code> ; ses trois sons sont dans le dossier <code>sounds</code> des exemples.</p>
@@ -194,13 +197,13 @@ ${tableau(['Commande du menu Fichier', 'Ce que fait l\'élève'], [
 ])}
 <p>Il y a deux façons de construire la grille.</p>
 ${h4('A. Générer la grille automatiquement')}
-<p>Dans « ${libelle('Mots à placer')} », écrivez une ligne par mot : le mot, un point-virgule, puis sa définition (<code>LION;The king of the animals.</code>). Cliquez sur « ${libelle('Générer la grille automatiquement')} » : le programme place les mots en les croisant. Cliquez de nouveau pour obtenir une autre disposition.</p>
+<p>Dans « ${libelle('Mots à placer')} », écrivez une ligne par mot : le mot, un point-virgule, puis sa définition (<code>LION;The king of the animals.</code>). Cliquez sur « ${libelle('Générer la grille automatiquement')} » : le programme place les mots en les croisant.</p>
 ${h4('B. Remplir la grille à la main')}
 <p>Réglez le nombre de « ${libelle('Lignes')} » et de « ${libelle('Colonnes')} », cliquez sur « ${libelle('Appliquer la taille')} », puis tapez les lettres directement dans la grille. ${touche('Entrée')} change le sens de la saisie (horizontal ou vertical). Écrivez ensuite les « ${libelle('Définitions')} » de chaque mot. « ${libelle('Vider la grille')} » repart d'une grille vide.</p>
 ${figure('qcross-editeur.png', 'L\'éditeur QCross', 'Éditeur QCross : une grille de six animaux et leurs définitions', { capture: true })}
 ${figure('page-qcross.png', 'Les mots croisés vus par l\'élève', 'Page QCross : une grille à remplir et ses définitions', { classe: 'moyenne' })}
 ${h4('Fiche – Les mots mêlés', 'fiche-motsmeles')}
-<p><strong>À quoi il sert :</strong> retrouver des mots cachés dans une grille de lettres. <strong>Préparation :</strong> saisissez les mots et leurs définitions comme pour des mots croisés, puis choisissez ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver'])} (l'élève voit la liste des mots) ou ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement'])} (il ne voit que les définitions, par exemple les mots en français à retrouver en anglais). Le programme complète la grille avec des lettres au hasard. <strong>Ce que voit l'élève :</strong> la grille ; il sélectionne chaque mot trouvé, qui reste coloré. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>mots-meles.jcw</code>.</p>
+<p><strong>À quoi il sert :</strong> retrouver des mots cachés dans une grille de lettres. <strong>Préparation :</strong> saisissez les mots et leurs définitions comme pour des mots croisés, puis choisissez ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver'])} (l'élève voit la liste des mots) ou ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement'])} (il ne voit que les définitions, par exemple les mots en français à retrouver en anglais). Le programme complète la grille avec des lettres au hasard. <strong>Ce que voit l'élève :</strong> la grille de lettres et, selon le format, la liste des mots ou leurs définitions ; il repère chaque mot dans la grille. <strong>Chaînes personnalisées :</strong> aucune. <strong>À essayer :</strong> <code>mots-meles.jcw</code>.</p>
 ${figure('page-motsmeles.png', 'Les mots mêlés', 'Page de mots mêlés : une grille de lettres et les définitions à côté', { classe: 'moyenne' })}
 ${h3('5.6 QMap – image à zones', 'qmm')}
 <p>Cliquez sur « ${libelle('🖼 Choisir l\'image…')} » (une carte, un schéma, un plan, une photographie). Tracez ensuite des rectangles sur l'image avec la souris, un par zone, puis donnez à chaque zone son étiquette dans la liste « ${libelle('Zones et étiquettes')} ». Cliquez sur une zone pour la sélectionner ; déplacez-la avec la souris ou agrandissez-la par son coin ; ${touche('Suppr')} retire la zone choisie. La liste « ${libelle('Affichage')} » règle la taille de l'image à l'écran.</p>
@@ -250,6 +253,7 @@ ${tableau(['Réglage de l\'unité', 'Effet'], [
 ])}
 ${figure('kozt-reglages.png', 'Les réglages de l\'unité', 'Réglages de l\'unité : sommaire, suivi, essais, code enseignant', { capture: true, classe: 'moyenne' })}
 ${attention('Le code enseignant n\'est pas un mot de passe.', 'Il n\'est jamais écrit en clair dans la page, mais son empreinte y est et un élève curieux peut la retrouver : c\'est une commodité, pas une protection. N\'y mettez pas un vrai mot de passe.')}
+<p>Avec le suivi, le navigateur de chaque élève retient les exercices qu'il a faits et, selon votre choix, sa note. Avec « ${libelle('Illimités (meilleure note)')} », l'élève peut refaire un exercice et le sommaire garde sa meilleure note ; avec « ${libelle('Un seul essai')} », un exercice déjà commencé ne peut pas être repris. Comme le suivi reste dans le navigateur, il ne suit pas l'élève d'un appareil à l'autre : pour recueillir les résultats, utilisez l'envoi du bilan par e-mail ou un paquet SCORM.</p>
 <p>${menu('Fichier', 'Créer l\'unité')} écrit la page de sommaire et les pages des exercices. Le sommaire montre à l'élève les exercices faits et, selon le suivi choisi, sa note.</p>
 ${galerie(
   figure('kozt-sommaire.png', 'La page de sommaire', 'Page de sommaire d\'une unité avec trois exercices'),
@@ -324,7 +328,7 @@ ${h3('Les boutons du bas')}
     {
       id: 'eleves',
       titre: '8. Ce que voient les élèves',
-      corps: `<p>La page de l'élève montre le titre, les consignes et l'exercice. L'élève répond, puis clique sur « Vérifier » : la page marque les réponses justes et fausses, affiche un commentaire et le score. Selon vos réglages, d'autres boutons l'aident ou le guident.</p>
+      corps: `<p>La page de l'élève s'ouvre dans n'importe quel navigateur récent et s'adapte à la taille de l'écran, du téléphone au tableau numérique. Elle n'envoie rien sur Internet, sauf si vous avez réglé un envoi des résultats. La page montre le titre, les consignes et l'exercice. L'élève répond, puis clique sur « Vérifier » : la page marque les réponses justes et fausses, affiche un commentaire et le score. Selon vos réglages, d'autres boutons l'aident ou le guident.</p>
 ${figure('page-qquiz.png', 'Une page QQuiz vue par l\'élève', 'Page QQuiz : une question à choix multiple et le commentaire de la réponse')}
 ${tableau(['Élément de la page', 'Ce qu\'il fait'], [
   ['Vérifier', 'corrige les réponses données et affiche le score'],
@@ -336,7 +340,7 @@ ${tableau(['Élément de la page', 'Ce qu\'il fait'], [
 ])}
 ${astuce('Astuce.', 'Testez toujours la page comme un élève avant de la distribuer : faites exprès quelques erreurs et vérifiez que les commentaires sont utiles.')}
 ${h3('Les styles de page', 'styles')}
-<p>Le look se choisit dans l'onglet « ${libelle('Apparence')} » de Configurer. Les sept looks présentent le même exercice ; seuls la mise en page et les couleurs changent.</p>
+<p>Le look se choisit dans l'onglet « ${libelle('Apparence')} » de Configurer, exercice par exercice ; enregistrez-le comme réglage par défaut pour l'appliquer à vos prochains exercices. Les sept looks présentent le même exercice ; seuls la mise en page et les couleurs changent.</p>
 ${tableau(['Look', 'Aspect', 'Mode sombre'], [
   ['Tuiles', 'cartes et grands boutons ; le look par défaut', 'oui'],
   ['Quillamberton', 'cartes claires et couleur terracotta', 'oui'],
@@ -418,6 +422,8 @@ ${tableau(['À copier', 'Pourquoi'], [
   ['les autres pages d\'une série', 'pour que les boutons « Exercice suivant » et « Sommaire » les trouvent'],
 ])}
 <p>Le fichier de travail (<code>.jmt</code>, <code>.jqz</code>…) n'a pas besoin d'être sur le site : gardez-le sur votre ordinateur.</p>
+<p>Le plus simple est de préparer sur votre ordinateur un dossier qui ressemble déjà au site : un dossier par séquence, les pages dedans, les dossiers de médias à côté d'elles. Ouvrez les pages depuis ce dossier pour tout vérifier, puis copiez le dossier entier sur le site, par le gestionnaire de fichiers de votre hébergement ou par un logiciel de transfert. Après la copie, ouvrez de nouveau les pages depuis le site, sur un autre appareil si possible : c'est là qu'un nom mal écrit ou un dossier oublié se remarque.</p>
+<p>Dans une plateforme comme Moodle, vous pouvez aussi déposer la page et ses dossiers dans une ressource de type « fichier » ou « dossier », ou, plus simplement, déposer un paquet SCORM (chapitre 9) : tout ce dont la page a besoin est alors dans le même fichier <code>.zip</code>.</p>
 ${attention('Noms de fichiers.', 'Donnez à vos fichiers et dossiers des noms simples : des lettres sans accents, des chiffres et des tirets, sans espaces. Sur la plupart des serveurs, <code>Images</code> et <code>images</code> sont deux dossiers différents : respectez exactement les majuscules et les minuscules des noms cités par la page.')}
 `,
     },
