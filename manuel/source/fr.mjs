@@ -82,15 +82,15 @@ ${astuce('Astuce.', `Avant d'enregistrer la page, ${menu('Fichier', 'Aperçu de 
     {
       id: 'fenetre',
       titre: '4. La fenêtre d\'un éditeur',
-      corps: `<p>Tous les éditeurs sont construits de la même façon : une barre latérale à gauche, une barre d'outils en haut, la zone de saisie au centre, le panneau des propriétés à droite et une barre d'état en bas.</p>
+      corps: `<p>Tous les éditeurs sont construits de la même façon : une barre latérale à gauche, un bandeau en haut (titre, aperçus, création de la page), la zone de saisie au centre, le panneau des propriétés à droite et une barre d'outils flottante en bas. Au-dessus de tout, la barre des menus.</p>
 ${figure('qquiz-editeur.png', 'L\'éditeur QQuiz : les parties communes à tous les éditeurs', 'Éditeur QQuiz avec trois questions sur les animaux', { capture: true })}
 ${tableau(['Partie', 'À quoi elle sert'], [
   ['Barre latérale', `« ${libelle('Accueil')} » revient à la fenêtre d'accueil ; les boutons des outils ouvrent un autre éditeur dans une nouvelle fenêtre ; « ${libelle('Manuel')} » ouvre ce manuel ; « ${libelle('Ouvrir un exercice…')} » ouvre un fichier de n'importe quel outil. « ${libelle('Réduire')} » la replie.`],
-  ['Boutons de fichier', `« ${libelle('Nouveau')} », « ${libelle('Ouvrir')} », « ${libelle('Enregistrer')} » et « ${libelle('Enregistrer sous')} », comme dans le menu ${menu('Fichier')}.`],
-  ['Annuler et rétablir', `« ${libelle('Annuler (Ctrl+Z)')} » et « ${libelle('Rétablir (Ctrl+Y)')} » défont et refont vos dernières modifications.`],
+  ['Barre d\'outils', `En bas de la zone de saisie : « ${libelle('Enregistrer')} », « ${libelle('Ouvrir')} », « ${libelle('Configurer...')} » ; le bouton « ⋯ » (« ${libelle('Autres actions')} ») donne « ${libelle('Nouveau')} », « ${libelle('Enregistrer sous')} », la fiche papier et les autres commandes de l'outil.`],
+  ['Annuler et rétablir', `Les deux flèches au début de la barre d'outils, « ${libelle('Annuler (Ctrl+Z)')} » et « ${libelle('Rétablir (Ctrl+Y)')} », défont et refont vos dernières modifications.`],
   ['Son', `« ${libelle('🔊 Insérer un son…')} » place un bouton de lecture à l'endroit du curseur (voir le chapitre 6).`],
   ['Configurer', `« ${libelle('Configurer...')} » ouvre la fenêtre des réglages de la page (voir le chapitre 7).`],
-  ['Aperçus', `« ${libelle('Aperçu')} » montre la page de l'élève sans l'enregistrer ; « ${libelle('Aperçu live')} » l'affiche à côté de l'éditeur et la met à jour à chaque modification.`],
+  ['Aperçus', `En haut à droite, « ${libelle('Aperçu')} » (l'œil) montre la page de l'élève sans l'enregistrer ; « ${libelle('Aperçu live')} » l'affiche à côté de l'éditeur et la met à jour à chaque modification.`],
   ['Création de la page', `« ${libelle('Créer la page')} » écrit la page Web. Dans les outils qui ont plusieurs formats, la liste « ${libelle('Format de la page :')} » choisit celui de ce bouton.`],
   ['Fiche papier et IA', `« ${libelle('Fiche papier')} » prépare une version à imprimer (voir le chapitre 9) ; « ${libelle('Remplir avec l’IA')} » remplit l'exercice (voir le chapitre 10).`],
   ['SCORM', 'Le bouton SCORM emballe l\'exercice dans un paquet <code>.zip</code> pour Moodle ou une autre plateforme (voir le chapitre 9).'],
@@ -362,7 +362,7 @@ ${galerie(
 )}
 <p>Avec les looks qui ont un mode sombre, le bouton lune / soleil de la page permet à l'élève de passer du mode clair au mode sombre.</p>
 ${h3('La langue des élèves', 'langue-eleves')}
-<p>Les boutons et les messages de la page (« Check », « Your score is… ») se règlent dans les onglets de Configurer. Pour les mettre tous d'un coup dans une autre langue, choisissez-la dans la liste « ${libelle('Langue des élèves')} » de la fenêtre Configurer : le programme remplace les textes vus par les élèves (boutons, messages, consignes) par ceux de cette langue, sans toucher à vos couleurs ni à vos adresses. Vérifiez-les dans les onglets, puis cliquez sur « ${libelle('OK')} ». Pour les garder pour vos prochains exercices, cliquez aussi sur « ${libelle('💾 Enregistrer')} ».</p>
+<p>Les boutons et les messages de la page (« Check », « Your score is… ») se règlent dans les onglets de Configurer. Pour les mettre tous d'un coup dans une autre langue, choisissez-la dans la liste « ${libelle('Langue des élèves')} » du bandeau de l'éditeur (ou dans la fenêtre Configurer) : le programme remplace les textes vus par les élèves (boutons, messages, consignes) par ceux de cette langue, sans toucher à vos couleurs ni à vos adresses. Vérifiez-les dans les onglets, puis cliquez sur « ${libelle('OK')} ». Pour les garder pour vos prochains exercices, cliquez aussi sur « ${libelle('💾 Enregistrer')} ».</p>
 <p>La langue de l'interface du programme et celle des élèves sont indépendantes : changer l'une ne change pas l'autre.</p>
 `,
     },

@@ -102,8 +102,11 @@ export function outils(code) {
     menu: (...chemin) => `<span class="menu">${chemin
       .map((c) => echapper(Array.isArray(c) ? remplir(T(c[0]), c.slice(1).map(T)) : T(c)))
       .join(' › ')}</span>`,
-    /** A label of the program (a French key), in quotes of the language. */
-    libelle: (cle) => echapper(T(cle)),
+    /**
+     * A label of the program (a French key), in quotes of the language;
+     * without the leading symbol that the program draws as an icon.
+     */
+    libelle: (cle) => echapper(T(cle).replace(/^(?!✔)\p{Extended_Pictographic}\uFE0F?\s+/u, '')),
     touche: (t) => `<kbd>${echapper(t)}</kbd>`,
     astuce: (mot, texte) => `<div class="astuce"><strong>${mot}</strong> ${texte}</div>\n`,
     attention: (mot, texte) => `<div class="attention"><strong>${mot}</strong> ${texte}</div>\n`,
