@@ -218,6 +218,7 @@ ${tableau(['Mode', 'Ce que fait l\'élève'], [
 ])}
 ${figure('qmm-editeur.png', 'L\'éditeur QMap', 'Éditeur QMap : l\'image d\'une pomme de terre avec deux zones', { capture: true })}
 ${figure('page-qmm.png', 'QMap : les étiquettes à placer sur l\'image', 'Page QMap : deux étiquettes à glisser sur l\'image', { classe: 'moyenne' })}
+<p>QMap utilise les réglages de QMatch dans la fenêtre Configurer. Dans l'onglet « ${libelle('Personnalisé')} », la chaîne 1 règle la transparence des zones, la chaîne 2 la taille du texte des étiquettes (par exemple <code>1em</code>) et la chaîne 3 la surbrillance automatique des bonnes réponses (<code>1</code> = oui, <code>0</code> = non).</p>
 <p>À essayer : <code>carte-hotspot.jmt</code> (clic sur les zones) et <code>carte-jct.jmt</code> (étiquettes à taper). Ils utilisent l'image <code>pomme-de-terre.png</code>, fournie dans le même dossier.</p>
 ${attention('Attention.', 'L\'image est copiée à côté de la page quand vous la créez. Si vous déplacez la page, déplacez l\'image avec elle.')}
 ${h3('5.7 QLine – frise chronologique', 'timeline')}
@@ -226,6 +227,7 @@ ${tableau(['Commande du menu Fichier', 'Ce que fait l\'élève'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'frise dans l\'ordre (découverte)']), 'parcourt la frise, les événements dans l\'ordre des dates'],
   [menu('Fichier', ['Créer la page Web ({0})', 'exercice : cartes à remettre dans l\'ordre']), 'remet les cartes mélangées dans l\'ordre chronologique'],
 ])}
+<p>Les dates s'écrivent comme vous voulez qu'elles s'affichent ; rangez les événements dans l'ordre chronologique dans l'éditeur, c'est cet ordre que la page vérifie. Une frise se prête aussi à une fiche papier, où les cartes sont à remettre dans l'ordre.</p>
 ${h3('5.8 QSpeak – répéter à voix haute', 'qspeak')}
 <p>Écrivez dans « ${libelle('Mots ou phrases à répéter (un par ligne)')} » ce que les élèves doivent dire. Sur la page, chaque élève écoute le mot ou la phrase, puis le répète au micro ; la page compare ce qu'elle entend au texte attendu. Le son reste sur l'appareil de l'élève : rien n'est envoyé sur Internet.</p>
 ${figure('qspeak-editeur.png', 'L\'éditeur QSpeak', 'Éditeur QSpeak : cinq phrases à répéter', { capture: true })}
@@ -238,6 +240,7 @@ ${tableau(['Réglage', 'Choix'], [
   [libelle('Où se trouve le moteur :'), `${libelle('copié à côté de la page (autonome)')}, ou ${libelle('chargé depuis une adresse (moteur déjà installé sur un site)')}`],
 ])}
 ${figure('qspeak-reglages.png', 'Les réglages de QSpeak', 'Réglages de QSpeak : exigence, essais, texte affiché et moteur', { capture: true, classe: 'moyenne' })}
+<p>Choisissez des phrases courtes et des mots bien distincts : la reconnaissance est plus fiable, et l'élève se concentre sur la prononciation. Le niveau « normale » convient à la plupart des classes ; gardez « stricte » pour des élèves avancés, et « souple » pour les débutants ou les plus jeunes.</p>
 <p>Quand le moteur est copié à côté de la page, un dossier <code>oral</code> (environ 63 Mo) est créé à côté d'elle : envoyez-le sur votre site avec l'exercice, une seule fois par dossier d'exercices. À essayer : <code>repeter.jsk</code>.</p>
 ${attention('Publiez la page sur un site.', 'La page QSpeak doit être ouverte depuis un site Web en https : un double-clic sur le fichier ne suffit pas, car les navigateurs refusent alors le micro et le chargement du moteur.')}
 ${attention('Moteur absent dans cette édition.', 'Le modèle de reconnaissance vocale n\'est pas fourni avec cette édition de Linux. Sans lui, la page créée indique que le moteur ne s\'est pas chargé. La personne qui construit le programme peut lui fournir ce modèle (voir le fichier README des sources).')}
@@ -452,6 +455,7 @@ ${tableau(['Fichier Hot Potatoes', 'S\'ouvre dans'], [
   ['<code>.jcw</code> (mots croisés)', 'QCross'],
   ['<code>.jms</code> (unité Masher)', 'The Kozt, qui la lit mais ne la réécrit pas : enregistrez-la en <code>.qbu</code>'],
 ])}
+<p>Une unité Masher cite ses exercices par leur chemin. Si vous avez déplacé le fichier <code>.jms</code> avec ses exercices, The Kozt les retrouve à côté de lui et vous l'indique ; un exercice introuvable est signalé, pour que vous le retiriez de l'unité ou remettiez le fichier à sa place.</p>
 <p>Ce qui reste compatible : le programme enregistre ces fichiers dans leur format d'origine. Un fichier enregistré par Quillamberton se rouvre donc dans Hot Potatoes. Les ajouts propres à Quillamberton (le format de page choisi, les phrases supplémentaires de QMix) sont rangés dans un commentaire que Hot Potatoes ignore. Les pages créées, elles, sont celles de Quillamberton : elles ne sont pas identiques à celles que Hot Potatoes aurait créées.</p>
 ${astuce('Astuce.', 'Avant de reprendre une ancienne collection, faites-en une copie. Vous pourrez ainsi comparer les anciennes pages et les nouvelles.')}
 `,
@@ -514,7 +518,7 @@ ${raccourcis(['Touches', 'Effet'], [
   ['<strong>Indice</strong>', 'une aide que l\'élève peut demander : la lettre suivante, une définition, une explication.'],
   ['<strong>Commentaire</strong>', 'le texte affiché à l\'élève après une réponse, pour lui expliquer pourquoi elle est juste ou fausse.'],
   ['<strong>Code couleur</strong>', 'une couleur écrite en hexadécimal, <code>#RRGGBB</code> : <code>#A95732</code> est un brun-orangé.'],
-  ['<strong>Version portable</strong>', 'un programme qui se lance sans installation. Cette édition de Linux s\'en approche : <code>build/quillamberton</code> se lance depuis le dossier des sources, sans rien installer dans le système.'],
+  ['<strong>Version portable</strong>', 'un programme qui se lance sans installateur. C\'est le cas de cette édition de Linux : <code>build/quillamberton</code> se lance depuis le dossier des sources (seules les bibliothèques Debian dont il a besoin sont installées dans le système) ; c\'est aussi pourquoi ses mises à jour se font en reconstruisant le programme.'],
   ['<strong>Unité</strong>', 'plusieurs exercices réunis par The Kozt, avec une page de sommaire et des boutons « Suivant ».'],
   ['<strong>Page de sommaire</strong>', 'la page d\'une unité (par exemple <code>index.htm</code>) qui mène à ses exercices et montre ceux qui sont faits.'],
 ])}
