@@ -77,6 +77,7 @@ ${h3('Étape 4 – Enregistrer le fichier de travail')}
 ${h3('Étape 5 – Créer la page Web')}
 <p>${menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes'])} (${touche('Ctrl+W')}) crée la page avec des listes déroulantes ; ${menu('Fichier', ['Créer la page Web ({0})', 'glisser-déposer'])} (${touche('Ctrl+D')}) crée une page où l'élève fait glisser les mots français en face des mots anglais. Le programme vous demande où enregistrer la page <code>.htm</code> ; la barre d'état confirme ensuite « Page créée ». Ouvrez la page dans votre navigateur et faites l'exercice comme un élève.</p>
 ${figure('page-qmatch-glisser.png', 'La page de l\'élève, en glisser-déposer', 'Page de l\'élève : étiquettes françaises à glisser en face des couleurs anglaises')}
+<p>Et ensuite ? Le chapitre 4 présente les parties de la fenêtre que vous venez d'utiliser, le chapitre 5 les autres outils et leurs formats de page, le chapitre 7 les réglages de la page, et le chapitre 11 la façon de mettre la page à la disposition de vos élèves.</p>
 ${astuce('Astuce.', `Avant d'enregistrer la page, ${menu('Fichier', 'Aperçu de la page')} (${touche('Ctrl+P')}) montre la page de l'élève sans rien écrire sur le disque.`)}
 `,
     },
@@ -107,7 +108,7 @@ ${tableau(['Partie', 'À quoi elle sert'], [
     {
       id: 'outils',
       titre: '5. Les huit outils (et The Kozt)',
-      corps: `<p>Chaque outil a son éditeur. Plusieurs outils proposent, en plus de leur page habituelle, des formats de page particuliers : ils se choisissent dans le menu ${menu('Fichier')} (une commande « Créer la page Web » par format) ou dans la liste « ${libelle('Format de la page :')} » de la barre d'outils. Le fichier de travail retient le dernier format choisi.</p>
+      corps: `<p>Chaque outil a son éditeur. Plusieurs outils proposent, en plus de leur page habituelle, des formats de page particuliers : ils se choisissent dans le menu ${menu('Fichier')} (une commande « Créer la page Web » par format) ou dans la liste « ${libelle('Format de la page :')} » du bandeau de l'éditeur. Le fichier de travail retient le dernier format choisi.</p>
 <p>Beaucoup de ces formats viennent de modules complémentaires créés pour Hot Potatoes par des enseignants et des développeurs de sa communauté ; ils ont été adaptés à Quillamberton. Nous remercions leurs auteurs, qui les ont partagés. Chaque format particulier a ci-dessous sa <strong>fiche</strong> : à quoi il sert, comment le préparer, ce que voit l'élève, les chaînes 1 à 3 de l'onglet « ${libelle('Personnalisé')} » qu'il utilise, et l'exemple fourni à essayer.</p>
 ${h3('5.1 QMatch – associer', 'qmatch')}
 <p>Saisissez les paires ligne par ligne : l'élément de gauche, que l'élève voit, et l'élément de droite, qu'il doit lui associer. La case « ${libelle('Fixe')} » garde l'élément de gauche à sa place quand la page mélange les éléments. Un élément de gauche laissé vide crée un <em>intrus</em> : un élément de droite qui ne va nulle part. Les éléments peuvent contenir des images et des sons (menu ${menu('Insérer')}).</p>
@@ -289,7 +290,7 @@ ${figure('inserer-lien.png', 'La fenêtre « Insérer un lien »', 'Fenêtre Ins
 <p>Quand vous choisissez un fichier de votre ordinateur, le programme le copie à côté de l'exercice (à l'enregistrement et à la création de la page), dans un dossier selon sa nature : <code>images</code> pour les images, <code>sounds</code> pour les sons, <code>videos</code> pour les vidéos. Le texte de l'exercice cite ce fichier par une adresse relative (<code>sounds/red.mp3</code>) : la page le retrouve tant que le dossier reste à côté d'elle.</p>
 ${attention('Adresses refusées.', 'Un lien ne peut mener qu\'à une adresse <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou à un fichier à côté de l\'exercice. Toute autre adresse est refusée avec un message, pour que la page de l\'élève ne lance rien d\'inattendu.')}
 ${h3('Les sons')}
-<p>Le bouton « ${libelle('🔊 Insérer un son…')} » de la barre d'outils fait la même chose que ${menu('Insérer', 'Son…')}. Préférez le format mp3, que tous les navigateurs lisent. Sur la page, l'élève clique sur le bouton de lecture pour entendre le son, autant de fois qu'il le veut. Les exemples <code>cartes.jmt</code> et <code>dictee.jcl</code> montrent des sons placés devant des mots et des phrases.</p>
+<p>Le bouton « ${libelle('🔊 Insérer un son…')} » des éditeurs et la commande ${menu('Insérer', 'Son…')} ont le même effet. Préférez le format mp3, que tous les navigateurs lisent. Sur la page, l'élève clique sur le bouton de lecture pour entendre le son, autant de fois qu'il le veut. Les exemples <code>cartes.jmt</code> et <code>dictee.jcl</code> montrent des sons placés devant des mots et des phrases.</p>
 ${astuce('Astuce.', 'Des sons courts et légers se chargent vite, même sur un téléphone. Enregistrez-les en mono : la voix n\'a pas besoin de stéréo.')}
 ${h3('Les vidéos')}
 <p>Pour une vidéo YouTube, collez simplement son adresse : le programme la reconnaît (« ${libelle('Vidéo YouTube reconnue')} ») et la page l'affiche dans un lecteur. Une vidéo de YouTube demande une connexion à Internet au moment où l'élève la regarde. Un fichier <code>.mp4</code> choisi sur votre ordinateur est copié dans le dossier <code>videos</code> et fonctionne sans connexion.</p>
@@ -346,6 +347,7 @@ ${tableau(['Élément de la page', 'Ce qu\'il fait'], [
   ['Navigation', 'les boutons « Exercice suivant », « Sommaire » et « Retour », si vous les avez inclus'],
   ['Lune / soleil', 'bascule entre le mode clair et le mode sombre, pour les looks qui en ont un'],
 ])}
+<p>Les textes de ces boutons et des messages (« Bonne réponse », le texte du score, le message de fin du temps…) se modifient dans les onglets « ${libelle('Messages')} » et « ${libelle('Boutons')} » de Configurer : écrivez-les dans la langue et avec le ton qui conviennent à vos élèves.</p>
 ${astuce('Astuce.', 'Testez toujours la page comme un élève avant de la distribuer : faites exprès quelques erreurs et vérifiez que les commentaires sont utiles.')}
 ${h3('Les styles de page', 'styles')}
 <p>Le look se choisit dans l'onglet « ${libelle('Apparence')} » de Configurer, exercice par exercice ; enregistrez-le comme réglage par défaut pour l'appliquer à vos prochains exercices. Les sept looks présentent le même exercice ; seuls la mise en page et les couleurs changent.</p>
@@ -377,7 +379,7 @@ ${h3('La langue des élèves', 'langue-eleves')}
     {
       id: 'papier',
       titre: '9. Imprimer et exporter (fiche papier)',
-      corps: `<p>Le bouton « ${libelle('Fiche papier')} » de la barre d'outils transforme l'exercice ouvert en document à imprimer ou à projeter. Il existe dans tous les éditeurs sauf QSpeak. Choisissez les options, regardez l'« ${libelle('Aperçu')} », puis cliquez sur « ${libelle('Créer la fiche')} ».</p>
+      corps: `<p>La commande « ${libelle('Fiche papier')} », dans les « ${libelle('Autres actions')} » (le bouton « ⋯ » de la barre d'outils), transforme l'exercice ouvert en document à imprimer ou à projeter. Il existe dans tous les éditeurs sauf QSpeak. Choisissez les options, regardez l'« ${libelle('Aperçu')} », puis cliquez sur « ${libelle('Créer la fiche')} ».</p>
 ${tableau(['Format', 'Résultat'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'la fiche s\'ouvre dans votre navigateur ; imprimez-la ou enregistrez-la en PDF depuis sa fenêtre d\'impression'],
   [libelle('Document LibreOffice (.odt)'), 'un document à retoucher dans LibreOffice Writer ou un autre traitement de texte'],
@@ -439,6 +441,7 @@ ${attention('Noms de fichiers.', 'Donnez à vos fichiers et dossiers des noms si
       id: 'version-en-ligne',
       titre: '12. La version en ligne',
       corps: `<p>Cette édition de Quillamberton n'a pas de version en ligne : le programme s'installe et s'utilise sur votre ordinateur (voir le chapitre 2). Ce qui se publie en ligne, ce sont les pages que vous créez, qui fonctionnent dans tout navigateur, sans rien installer.</p>
+<p>Vos élèves n'ont donc besoin d'aucun compte ni d'aucun logiciel particulier. Vous pouvez leur donner les pages de plusieurs façons : sur un site Web ou l'espace numérique de travail de votre établissement, dans un cours Moodle (fichiers ou paquet SCORM), ou simplement copiées sur les ordinateurs de la salle. Dans ce dernier cas, un double-clic sur la page suffit, sauf pour QSpeak, qui demande une page publiée sur un site en https.</p>
 ${h3('Pour installer la version en ligne sur votre site')}
 <p>Il n'y a rien à installer sur votre site pour faire fonctionner les exercices : copiez-y les pages et leurs dossiers comme l'explique le chapitre 11. Le programme lui-même ne se place pas sur un site.</p>
 `,
@@ -490,7 +493,7 @@ ${raccourcis(['Touches', 'Effet'], [
   ['Ctrl+Y', 'rétablir'],
   ['Ctrl+Shift+Z', 'rétablir, aussi'],
   ['Ctrl+P', 'aperçu de la page de l\'élève'],
-  ['Ctrl+E', 'créer la page dans le format choisi dans la liste de la barre d\'outils'],
+  ['Ctrl+E', 'créer la page dans le format choisi dans la liste du bandeau de l\'éditeur'],
   ['Ctrl+W', 'créer la page dans le premier format du menu Fichier'],
   ['Ctrl+D', 'créer la page en glisser-déposer (QMatch et QMix seulement)'],
   ['F8', 'ouvrir Configurer'],
