@@ -378,7 +378,7 @@ ${h3('La langue des élèves', 'langue-eleves')}
     },
     {
       id: 'papier',
-      titre: '9. Imprimer et exporter (fiche papier)',
+      titre: '9. Imprimer et exporter (Fiche papier)',
       corps: `<p>La commande « ${libelle('Fiche papier')} », dans les « ${libelle('Autres actions')} » (le bouton « ⋯ » de la barre d'outils), transforme l'exercice ouvert en document à imprimer ou à projeter. Il existe dans tous les éditeurs sauf QSpeak. Choisissez les options, regardez l'« ${libelle('Aperçu')} », puis cliquez sur « ${libelle('Créer la fiche')} ».</p>
 ${tableau(['Format', 'Résultat'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'la fiche s\'ouvre dans votre navigateur ; imprimez-la ou enregistrez-la en PDF depuis sa fenêtre d\'impression'],
