@@ -296,7 +296,7 @@ ${h3('Videos')}
 <p>For a YouTube video, simply paste its address: the program recognises it (“${libelle('Vidéo YouTube reconnue')}”) and the page shows it in a player. A YouTube video needs an Internet connection when the student watches it. An <code>.mp4</code> file chosen on your computer is copied into the <code>videos</code> folder and works offline.</p>
 <p>Video files are heavy: check that the platform or site where you publish accepts their size.</p>
 ${h3('Without folders: everything next to the page', 'medias-a-cote')}
-<p>Some sites and upload forms do not accept subfolders. In that case, tick the box “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}” in the “${libelle('Autres')}” tab of Configure. The files you insert from then on are copied straight next to the page, and the text refers to them by their name alone.</p>
+<p>Some sites and upload forms do not accept subfolders. In that case, tick the box <em>${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}</em> in the “${libelle('Autres')}” tab of Configure. The files you insert from then on are copied straight next to the page, and the text refers to them by their name alone.</p>
 `,
     },
     {
@@ -321,9 +321,9 @@ ${h3('Choosing the style and colours', 'apparence')}
 ${figure('config-apparence.png', 'The “Appearance” tab and its preview', 'Appearance tab with the list of looks, the colours and the preview', { capture: true })}
 ${astuce('Tip.', 'Good contrast helps every student, especially those reading on a poor screen or in sunlight. Take the contrast warnings into account.')}
 ${h3('Chaining several exercises')}
-<p>In the “${libelle('Boutons')}” tab, tick “${libelle('Inclure le bouton « Exercice suivant »')}” and fill in the “${libelle('Adresse de l\'exercice suivant')}”; “${libelle('Parcourir…')}” lets you choose the <code>.htm</code> page on your computer. In the same way, “${libelle('Inclure le bouton « Sommaire »')}” leads to an index page and “${libelle('Inclure le bouton « Retour »')}” goes back to the previous page.</p>
+<p>In the “${libelle('Boutons')}” tab, tick the box <em>${libelle('Inclure le bouton « Exercice suivant »')}</em> and fill in the “${libelle('Adresse de l\'exercice suivant')}”; “${libelle('Parcourir…')}” lets you choose the <code>.htm</code> page on your computer. In the same way, <em>${libelle('Inclure le bouton « Sommaire »')}</em> adds a button that leads to a contents page, and <em>${libelle('Inclure le bouton « Retour »')}</em> one that goes back to the previous page.</p>
 ${attention('Relative addresses.', 'Write the address of the next exercise relative to the page\'s folder (<code>exercise2.htm</code>, <code>../topic2/exercise1.htm</code>), never with the full path on your computer: on the web site or on a student\'s computer, that path does not exist. For a whole series, The Kozt does this work for you (section 5.9).')}
-${figure('config-boutons.png', 'The “Buttons” tab: moving between exercises', 'Buttons tab with the Next exercise, Index and Back boxes', { capture: true })}
+${figure('config-boutons.png', 'The “Buttons” tab: moving between exercises', 'Buttons tab with the Next exercise, Contents and Back boxes', { capture: true })}
 ${h3('The buttons at the bottom')}
 <ul>
 <li><strong>“${libelle('📂 Charger')}”</strong> reads the settings of a <code>.cfg</code> file you saved earlier.</li>
@@ -344,7 +344,7 @@ ${tableau(['Element of the page', 'What it does'], [
   ['Hint', 'gives some help: the next letter of a short answer, the hint of a gap'],
   ['Finish', 'records the score even if not everything is done; a warning, which you write in the “Messages” tab, first asks the student to confirm'],
   ['Timer', 'shows the time left; at the end, the work is marked and locked'],
-  ['Navigation', 'the “Next exercise”, “Index” and “Back” buttons, if you have included them'],
+  ['Navigation', 'the “Next exercise”, “Contents” and “Back” buttons, if you have included them'],
   ['Moon / sun', 'switches between light and dark mode, for the looks that have one'],
 ])}
 <p>The texts of these buttons and of the messages (“Right answer”, the score text, the time-up message…) are changed in the “${libelle('Messages')}” and “${libelle('Boutons')}” tabs of Configure: write them in the language and the tone that suit your students.</p>
@@ -429,7 +429,7 @@ ${tableau(['What to copy', 'Why'], [
   ['the <code>images</code>, <code>sounds</code> and <code>videos</code> folders', 'the inserted media, which the page refers to by relative addresses'],
   ['the picture of a QMap exercise', 'it is copied next to the page'],
   ['the <code>oral</code> folder of a QSpeak exercise', 'the recognition engine, once per exercise folder'],
-  ['the other pages of a series', 'so that the “Next exercise” and “Index” buttons find them'],
+  ['the other pages of a series', 'so that the “Next exercise” and “Contents” buttons find them'],
 ])}
 <p>The working file (<code>.jmt</code>, <code>.jqz</code>…) does not need to be on the site: keep it on your computer.</p>
 <p>The simplest way is to prepare, on your computer, a folder that already looks like the site: one folder per sequence of lessons, the pages inside it, the media folders next to them. Open the pages from this folder to check everything, then copy the whole folder to the site, with your web host's file manager or with a file transfer program. After copying, open the pages again from the site, on another device if you can: that is where a misspelt name or a forgotten folder shows up.</p>
