@@ -357,7 +357,7 @@ ${tableau(['Stil', 'Aussehen', 'Dunkler Modus'], [
   ['Verspielt', 'große Schrift, kräftige Farben, für die Jüngsten', 'ja'],
   ['Schlicht', 'eine Antwort pro Zeile, größer', 'ja'],
   ['Karten', 'schlicht, in Karten', 'ja'],
-  ['Farbenquiz', 'feste, kräftige Farben', 'nein'],
+  ['Farbquiz', 'feste, kräftige Farben', 'nein'],
   ['Klassisch', 'die ursprüngliche Darstellung von Hot Potatoes', 'nein'],
 ])}
 ${galerie(
@@ -366,7 +366,7 @@ ${galerie(
   figure('style-ludique.png', 'Verspielt', 'Übung im Stil Verspielt'),
   figure('style-sobre.png', 'Schlicht', 'Übung im Stil Schlicht'),
   figure('style-cartes.png', 'Karten', 'Übung im Stil Karten'),
-  figure('style-quiz-couleurs.png', 'Farbenquiz', 'Übung im Stil Farbenquiz'),
+  figure('style-quiz-couleurs.png', 'Farbquiz', 'Übung im Stil Farbquiz'),
   figure('style-classique.png', 'Klassisch', 'Übung im Stil Klassisch'),
   figure('style-ludique-sombre.png', 'Verspielt, im dunklen Modus', 'Übung im Stil Verspielt im dunklen Modus'),
 )}

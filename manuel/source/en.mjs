@@ -27,7 +27,7 @@ ${tableau(['Tool', 'What the student does', 'Working file'], [
   ['QLine', 'explores a timeline, or puts its cards back in date order', '<code>.jtl</code>'],
   ['QSpeak', 'listens to words or sentences and repeats them into the microphone', '<code>.jsk</code>'],
 ])}
-<p>A ninth button, <strong>The Kozt</strong>, is not an exercise tool: it brings several finished exercises together into a <em>unit</em>, with an index page, “Next” buttons and, if you wish, a record of the students' scores. A unit is saved in a <code>.qbu</code> file (see section 5.9).</p>
+<p>A ninth button, <strong>The Kozt</strong>, is not an exercise tool: it brings several finished exercises together into a <em>unit</em>, with an index page, “Next” buttons and, if you wish, tracking of the students' scores. A unit is saved in a <code>.qbu</code> file (see section 5.9).</p>
 <p>Quillamberton suits every subject and every level: modern-language vocabulary, history dates, the labels of a science diagram, grammar rules, mental arithmetic. The examples supplied with the program (see chapter 16) are English exercises for French-speaking students; open them to see what each tool produces before you build your own.</p>
 ${h3('Two kinds of files')}
 <p>Do not mix up these two files:</p>
@@ -246,23 +246,23 @@ ${figure('qspeak-reglages.png', 'The QSpeak settings', 'QSpeak settings: strictn
 ${attention('Publish the page on a web site.', 'The QSpeak page must be opened from a web site over https: double-clicking the file is not enough, because browsers then refuse the microphone and the loading of the engine.')}
 ${attention('No engine in this edition.', 'The speech recognition model is not supplied with this Linux edition. Without it, the page you create says that the engine did not load. Whoever builds the program can supply the model (see the README file of the sources).')}
 ${h3('5.9 The Kozt – gathering several exercises into a unit', 'kozt')}
-<p>The Kozt brings several saved exercises together into a <strong>unit</strong>: an index page that leads to each exercise, a “Next” button in each exercise and, if you wish, a record of the students' progress. Click “${libelle('+ Ajouter des exercices…')}” and choose <code>.jqz</code>, <code>.jmt</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code> or <code>.jtl</code> files. “${libelle('Monter')}” and “${libelle('Descendre')}” set their order; the “${libelle('Titre affiché')}” column, if you fill it in, replaces the exercise's title.</p>
+<p>The Kozt brings several saved exercises together into a <strong>unit</strong>: an index page that leads to each exercise, a “Next” button in each exercise and, if you wish, tracking of the students' progress. Click “${libelle('+ Ajouter des exercices…')}” and choose <code>.jqz</code>, <code>.jmt</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code> or <code>.jtl</code> files. “${libelle('Monter')}” and “${libelle('Descendre')}” set their order; the “${libelle('Titre affiché')}” column, if you fill it in, replaces the exercise's title.</p>
 ${figure('kozt-ecran.png', 'The Kozt window', 'The Kozt window with three exercises in order', { capture: true })}
 ${attention('One folder.', 'Each exercise must be in the unit\'s folder or in one of its subfolders: each exercise\'s page is written next to it, with its pictures and sounds. An exercise kept anywhere else is refused.')}
 ${tableau(['Unit setting', 'Effect'], [
   [libelle('Nom du sommaire :'), 'the name of the index page, for example <code>index.htm</code>'],
   [libelle('Bouton « Suivant » dans chaque exercice'), 'each exercise page leads to the next exercise'],
   [libelle('Mêmes réglages pour tous les exercices'), 'all the pages are created with the same page settings; without this box, each exercise keeps its own'],
-  [libelle('Suivi de l\'élève :'), `${libelle('✔ et note')}, ${libelle('✔ seulement')} or ${libelle('Aucun suivi')}; the record stays in the student's browser and nothing is sent`],
+  [libelle('Suivi de l\'élève :'), `${libelle('✔ et note')}, ${libelle('✔ seulement')} or ${libelle('Aucun suivi')}; tracking stays in the student's browser and nothing is sent`],
   [libelle('Essais :'), `${libelle('Illimités (meilleure note)')} or ${libelle('Un seul essai')}`],
-  [libelle('Code enseignant :'), 'controls the ↺ button of the index page, which clears the record'],
+  [libelle('Code enseignant :'), 'controls the ↺ button of the index page, which clears the tracking'],
   [libelle('Envoyer le bilan de l\'élève par e-mail (un seul mail par élève et par unité)'), 'sends the summary to the address of the mailing script you give'],
   [libelle('Messages vus par l\'élève'), 'the texts of the index page, translated into the students\' language with one click'],
 ])}
-${figure('kozt-reglages.png', 'The unit settings', 'Unit settings: index page, record, tries, teacher code', { capture: true, classe: 'moyenne' })}
+${figure('kozt-reglages.png', 'The unit settings', 'Unit settings: index page, tracking, attempts, teacher code', { capture: true, classe: 'moyenne' })}
 ${attention('The teacher code is not a password.', 'It is never written in clear in the page, but its fingerprint is, and a curious student can work it out: it is a convenience, not a protection. Do not use a real password for it.')}
-<p>With the record switched on, each student's browser remembers the exercises done and, depending on your choice, the score. With “${libelle('Illimités (meilleure note)')}”, the student can do an exercise again and the index page keeps the best score; with “${libelle('Un seul essai')}”, an exercise already started cannot be taken again. As the record stays in the browser, it does not follow the student from one device to another: to collect results, use the summary sent by e-mail or a SCORM package.</p>
-<p>${menu('Fichier', 'Créer l\'unité')} writes the index page and the exercise pages. The index page shows the student which exercises are done and, depending on the record chosen, the score.</p>
+<p>With tracking switched on, each student's browser remembers the exercises done and, depending on your choice, the score. With “${libelle('Illimités (meilleure note)')}”, the student can do an exercise again and the index page keeps the best score; with “${libelle('Un seul essai')}”, an exercise already started cannot be taken again. As tracking stays in the browser, it does not follow the student from one device to another: to collect results, use the summary sent by e-mail or a SCORM package.</p>
+<p>${menu('Fichier', 'Créer l\'unité')} writes the index page and the exercise pages. The index page shows the student which exercises are done and, depending on the tracking chosen, the score.</p>
 ${galerie(
   figure('kozt-sommaire.png', 'The index page', 'Index page of a unit with three exercises'),
   figure('kozt-exercice.png', 'An exercise of the unit', 'Exercise of a unit with its Next button'),
