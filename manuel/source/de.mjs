@@ -19,7 +19,7 @@ ${h3('Die acht Werkzeuge')}
 <p>Das Startfenster zeigt für jedes Werkzeug eine Schaltfläche. Jede öffnet ihren Editor in einem neuen Fenster; Sie können mehrere gleichzeitig geöffnet haben.</p>
 ${tableau(['Werkzeug', 'Was die Lernenden tun', 'Arbeitsdatei'], [
   ['QMatch', 'ordnen Elemente paarweise zu: Auswahllisten, Ziehen und Ablegen, Sortieren nach Kategorien, Memory, Lernkarten', '<code>.jmt</code>'],
-  ['QQuiz', 'beantworten Fragen: Einfachauswahl, Kurzantwort, Hybridfrage, Mehrfachauswahl', '<code>.jqz</code>'],
+  ['QQuiz', 'beantworten Fragen: Multiple Choice, Kurzantwort, Hybridfrage, Mehrfachauswahl', '<code>.jqz</code>'],
   ['QCloze', 'ergänzen einen Lückentext durch Eintippen, durch Auswahl aus einer Liste oder durch Anklicken des richtigen Wortes; suchen Fehler; schreiben ein Diktat', '<code>.jcl</code>'],
   ['QMix', 'bringen die Teile eines Satzes oder die Zeilen eines Textes wieder in die richtige Reihenfolge', '<code>.jmx</code>'],
   ['QCross', 'füllen ein Kreuzworträtsel aus oder finden Wörter in einem Suchrätsel', '<code>.jcw</code>'],
@@ -142,10 +142,10 @@ ${h4('Die vier Fragetypen')}
 ${tableau(['Typ', 'Was die Lernenden tun'], [
   [libelle('Choix multiple'), 'wählen eine Antwort unter mehreren; das Feedback zur gewählten Antwort wird angezeigt'],
   [libelle('Réponse courte'), 'tippen ihre Antwort ein; alle richtigen Antworten, die Sie eingegeben haben, werden angenommen, und die Schaltfläche „Tipp“ kann den nächsten Buchstaben verraten'],
-  [libelle('Hybride (courte puis choix multiple)'), 'tippen zuerst ihre Antwort ein; nach einigen Versuchen wird die Frage zur Auswahlfrage'],
+  [libelle('Hybride (courte puis choix multiple)'), 'tippen zuerst ihre Antwort ein; nach einigen Versuchen wird die Frage zur Multiple-Choice-Frage'],
   [libelle('Sélection multiple'), 'kreuzen alle richtigen Antworten an, und nur diese'],
 ])}
-${figure('qquiz-editeur.png', 'Der QQuiz-Editor', 'QQuiz-Editor: eine Auswahlfrage und ihre Antworten', { capture: true })}
+${figure('qquiz-editeur.png', 'Der QQuiz-Editor', 'QQuiz-Editor: eine Multiple-Choice-Frage und ihre Antworten', { capture: true })}
 <p>Geben Sie sich Mühe mit dem Feedback: Wer sich irrt, lernt mehr aus „Nein: <em>a dog</em> says <em>woof</em>.“ als aus einem bloßen „Falsch“. Das Beispiel <code>animaux.jqz</code> zeigt je eine Frage der gängigen Typen, mit einem Feedback zu jeder Antwort.</p>
 <p>Auf der Registerkarte „${libelle('Autres')}“ von „Konfigurieren“ können Sie Fragen und Antworten mischen, nur einen Teil der Fragen anzeigen, bei Kurzantworten Groß- und Kleinschreibung beachten lassen oder nicht und eine Tastatur mit Sonderzeichen hinzufügen.</p>
 ${h3('5.3 QCloze – Lückentext', 'qcloze')}
@@ -338,7 +338,7 @@ ${h3('Die Schaltflächen unten')}
       id: 'eleves',
       titre: '8. Was die Lernenden sehen',
       corps: `<p>Die Seite der Lernenden öffnet sich in jedem aktuellen Browser und passt sich der Bildschirmgröße an, vom Smartphone bis zum interaktiven Whiteboard. Sie sendet nichts ins Internet, außer Sie haben einen Versand der Ergebnisse eingerichtet. Die Seite zeigt den Titel, die Aufgabenstellung und die Übung. Die Lernenden antworten und klicken dann auf die Schaltfläche zum Prüfen: Die Seite markiert richtige und falsche Antworten und zeigt ein Feedback und die Punktzahl. Je nach Ihren Einstellungen helfen oder leiten weitere Schaltflächen.</p>
-${figure('page-qquiz.png', 'Eine QQuiz-Seite aus Sicht der Lernenden', 'QQuiz-Seite: eine Auswahlfrage und das Feedback zur Antwort')}
+${figure('page-qquiz.png', 'Eine QQuiz-Seite aus Sicht der Lernenden', 'QQuiz-Seite: eine Multiple-Choice-Frage und das Feedback zur Antwort')}
 ${tableau(['Element der Seite', 'Was es tut'], [
   ['Prüfen', 'korrigiert die gegebenen Antworten und zeigt die Punktzahl'],
   ['Tipp', 'gibt eine Hilfe: den nächsten Buchstaben einer Kurzantwort, den Tipp zu einer Lücke'],
@@ -526,7 +526,7 @@ ${raccourcis(['Tasten', 'Wirkung'], [
   ['<strong>Inhaltsseite</strong>', 'die Seite einer Einheit (zum Beispiel <code>index.htm</code>), die zu ihren Übungen führt und die erledigten zeigt.'],
 ])}
 ${h3('Die mitgelieferten Beispiele')}
-<p>Die Beispiele liegen im Ordner <code>manuel/exemples</code> der Quellen des Programms. Öffnen Sie sie mit ${menu('Fichier', 'Ouvrir...')}; speichern Sie Ihre Änderungen unter einem anderen Namen in Ihrem eigenen Ordner. Die Töne der Lernkarten und des Diktats liegen in dessen Ordner <code>sounds</code>; das Bild der drei QMap-Beispiele, <code>pomme-de-terre.png</code>, liegt daneben.</p>
+<p>Die Beispiele liegen im Ordner <code>manuel/exemples</code> der Quellen des Programms. Öffnen Sie sie mit ${menu('Fichier', 'Ouvrir...')}; speichern Sie Ihre Änderungen unter einem anderen Namen in Ihrem eigenen Ordner. Die Töne der Lernkarten und des Diktats liegen dort im Unterordner <code>sounds</code>; das Bild der drei QMap-Beispiele, <code>pomme-de-terre.png</code>, liegt daneben.</p>
 ${tableau(['Datei', 'Werkzeug', 'Inhalt'], EXEMPLES.map(([f, o, c]) => [`<code>${f}</code>`, o, c.de]))}
 `,
     },

@@ -526,7 +526,7 @@ ${raccourcis(['Keys', 'Effect'], [
   ['<strong>Index page</strong>', 'a unit\'s page (for example <code>index.htm</code>) that leads to its exercises and shows those that are done.'],
 ])}
 ${h3('The supplied examples')}
-<p>The examples are in the <code>manuel/exemples</code> folder of the program's sources. Open them with ${menu('Fichier', 'Ouvrir...')}; save your changes under another name, in your own folder. The sounds of the flash cards and of the dictation are in its <code>sounds</code> folder; the picture of the three QMap examples, <code>pomme-de-terre.png</code>, is next to them.</p>
+<p>The examples are in the <code>manuel/exemples</code> folder of the program's sources. Open them with ${menu('Fichier', 'Ouvrir...')}; save your changes under another name, in your own folder. The sounds of the flash cards and of the dictation are in the <code>sounds</code> folder inside it; the picture of the three QMap examples, <code>pomme-de-terre.png</code>, is next to them.</p>
 ${tableau(['File', 'Tool', 'Contents'], EXEMPLES.map(([f, o, c]) => [`<code>${f}</code>`, o, c.en]))}
 `,
     },
