@@ -9,7 +9,7 @@ export default {
   sousTitre: 'Versión beta – crear ejercicios interactivos para la Web',
   sommaire: 'En este manual',
   fin: ['Quillamberton beta – Manual del usuario', 'Este manual acompaña al programa y se distribuye en las mismas condiciones que él.'],
-  chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
+  chapitres: ({ T, figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
       id: 'presentation',
       titre: '1. ¿Para qué sirve Quillamberton?',
@@ -274,9 +274,9 @@ ${figure('kozt-pages-existantes.png', 'Ya existen páginas', 'Ventana de página
     },
     {
       id: 'inserer',
-      titre: '6. El menú «Insertar»: enlaces, imágenes, sonidos, vídeos',
+      titre: `6. El menú «${T('Insérer')}»: enlaces, imágenes, sonidos, vídeos`,
       corps: `<p>Coloque el cursor en un campo del ejercicio (una pregunta, una respuesta, el texto de un QCloze…) y elija una orden del menú ${menu('Insérer')}. La orden escribe en ese punto el código del elemento; la página del alumno lo muestra.</p>
-${figure('menu-inserer.png', 'El menú Insertar', 'Menú Insertar abierto con sus órdenes', { capture: true, classe: 'petite' })}
+${figure('menu-inserer.png', `El menú ${T('Insérer')}`, `Menú ${T('Insérer')} abierto con sus órdenes`, { capture: true, classe: 'petite' })}
 ${tableau(['Orden', 'Qué inserta'], [
   [`${menu('Insérer', 'Lien hypertexte…')} (${touche('Ctrl+K')})`, `un enlace a una dirección web (<code>https://…</code>) o a un archivo elegido con «${libelle('Parcourir…')}», por ejemplo otro ejercicio; el enlace puede abrirse en una ventana nueva`],
   [menu('Insérer', 'Image…'), 'una imagen de su ordenador o de una dirección web, con su texto alternativo y, si lo desea, su anchura en píxeles'],
@@ -286,7 +286,7 @@ ${tableau(['Orden', 'Qué inserta'], [
   [menu('Insérer', 'Saut de ligne'), 'un salto de línea en el texto del alumno'],
   [menu('Insérer', 'Caractères spéciaux'), 'una letra acentuada o un signo que no está en el teclado (francés; español, portugués, italiano; alemán; puntuación y símbolos)'],
 ])}
-${figure('inserer-lien.png', 'La ventana «Insertar un enlace»', 'Ventana Insertar un enlace con la dirección y el texto mostrado', { capture: true, classe: 'moyenne' })}
+${figure('inserer-lien.png', `La ventana «${libelle('Insérer un lien')}»`, `Ventana ${T('Insérer un lien')} con la dirección y el texto mostrado`, { capture: true, classe: 'moyenne' })}
 <p>Cuando elige un archivo de su ordenador, el programa lo copia junto al ejercicio (al guardarlo y al crear la página), en una carpeta según su tipo: <code>images</code> para las imágenes, <code>sounds</code> para los sonidos, <code>videos</code> para los vídeos. El texto del ejercicio cita ese archivo mediante una dirección relativa (<code>sounds/red.mp3</code>): la página lo encuentra mientras la carpeta siga a su lado.</p>
 ${attention('Direcciones rechazadas.', 'Un enlace solo puede llevar a una dirección <code>http://</code>, <code>https://</code> o <code>file://</code>, o a un archivo situado junto al ejercicio. Cualquier otra dirección se rechaza con un mensaje, para que la página del alumno no ejecute nada inesperado.')}
 ${h3('Los sonidos')}
@@ -313,17 +313,17 @@ ${tableau(['Pestaña', 'Qué ajusta'], [
   [libelle('Personnalisé'), 'las tres cadenas personalizadas que usan los formatos especiales (véanse sus fichas en el capítulo 5) y un código que se inserta en la etiqueta <code>&lt;head&gt;</code> de la página'],
   [libelle('CGI'), 'el envío de los resultados por correo electrónico con un script FormMail y el seguimiento SCORM 1.2 de la página'],
 ])}
-${figure('config-titresconsignes.png', 'La pestaña «Títulos/Consignas»', 'Ventana Configurar abierta en la pestaña Títulos/Consignas', { capture: true })}
+${figure('config-titresconsignes.png', `La pestaña «${libelle('Titres/Consignes')}»`, `Ventana Configurar abierta en la pestaña ${T('Titres/Consignes')}`, { capture: true })}
 <p>Dos pestañas merecen un comentario. En «${libelle('Minuteur')}», marque «${libelle('Inclure un minuteur')}» y fije la «${libelle('Durée')}»: el alumno ve el tiempo que le queda, y el ejercicio se puntúa y se bloquea cuando se agota. En «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» añade a la página un texto para leer (con su título), por ejemplo el artículo sobre el que tratan las preguntas. La pestaña «${libelle('CGI')}» sirve para recibir los resultados por correo electrónico gracias a un script FormMail instalado en un servidor; para esta función no se ofrece asistencia técnica.</p>
 ${h3('Elegir el estilo y los colores', 'apparence')}
 <p>En la pestaña «${libelle('Apparence')}», la lista superior elige el estilo de la página (véase el capítulo 8). Algunos estilos traen su propia paleta de colores: el programa la aplica de inmediato, y el botón «${libelle('Remettre mes couleurs')}» le devuelve los suyos. Una vista previa en la ventana muestra el resultado mientras hace los ajustes; para los estilos con modo oscuro, «${libelle('Voir en mode sombre')}» lo muestra también.</p>
 <p>Cada color se elige con el cuentagotas o se escribe en código hexadecimal (<code>#RRGGBB</code>), que todos los navegadores entienden. Si un texto se vuelve difícil de leer sobre su fondo, la ventana le avisa: «${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')}», seguido de los textos afectados.</p>
-${figure('config-apparence.png', 'La pestaña «Apariencia» y su vista previa', 'Pestaña Apariencia con la lista de estilos, los colores y la vista previa', { capture: true })}
+${figure('config-apparence.png', `La pestaña «${libelle('Apparence')}» y su vista previa`, `Pestaña ${T('Apparence')} con la lista de estilos, los colores y la vista previa`, { capture: true })}
 ${astuce('Consejo.', 'Un buen contraste ayuda a todos los alumnos, y sobre todo a quienes leen en una pantalla de mala calidad o al sol. Tenga en cuenta los avisos de contraste.')}
 ${h3('Encadenar varios ejercicios')}
 <p>En la pestaña «${libelle('Boutons')}», marque «${libelle('Inclure le bouton « Exercice suivant »')}» e indique la «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» le permite elegir la página <code>.htm</code> en su ordenador. Del mismo modo, «${libelle('Inclure le bouton « Sommaire »')}» lleva a una página de índice e «${libelle('Inclure le bouton « Retour »')}» vuelve a la página anterior.</p>
 ${attention('Direcciones relativas.', 'Escriba la dirección del ejercicio siguiente respecto a la carpeta de la página (<code>ejercicio2.htm</code>, <code>../tema2/ejercicio1.htm</code>), nunca con la ruta completa de su ordenador: en el sitio web o en el ordenador de un alumno, esa ruta no existe. Para toda una serie, The Kozt hace este trabajo por usted (sección 5.9).')}
-${figure('config-boutons.png', 'La pestaña «Botones»: la navegación entre ejercicios', 'Pestaña Botones con las casillas Ejercicio siguiente, Índice y Volver', { capture: true })}
+${figure('config-boutons.png', `La pestaña «${libelle('Boutons')}»: la navegación entre ejercicios`, `Pestaña ${T('Boutons')} con las casillas Ejercicio siguiente, Índice y Volver`, { capture: true })}
 ${h3('Los botones inferiores')}
 <ul>
 <li><strong>«${libelle('📂 Charger')}»</strong> lee los ajustes de un archivo <code>.cfg</code> que haya guardado antes.</li>
@@ -342,7 +342,7 @@ ${figure('page-qquiz.png', 'Una página de QQuiz tal como la ve el alumno', 'Pá
 ${tableau(['Elemento de la página', 'Qué hace'], [
   ['Comprobar', 'corrige las respuestas dadas y muestra la puntuación'],
   ['Pista', 'ofrece ayuda: la letra siguiente de una respuesta corta, la pista de un hueco'],
-  ['Terminar', 'registra la nota aunque no esté todo hecho; antes, un aviso que usted redacta en la pestaña «Mensajes» pide confirmación al alumno'],
+  ['Terminar', `registra la nota aunque no esté todo hecho; antes, un aviso que usted redacta en la pestaña «${libelle('Messages')}» pide confirmación al alumno`],
   ['Temporizador', 'muestra el tiempo que queda; al final, el trabajo se puntúa y se bloquea'],
   ['Navegación', 'los botones «Ejercicio siguiente», «Índice» y «Volver», si los ha incluido'],
   ['Luna / sol', 'cambia entre el modo claro y el modo oscuro, en los estilos que lo tienen'],
