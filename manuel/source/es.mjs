@@ -259,8 +259,8 @@ ${tableau(['Ajuste de la unidad', 'Efecto'], [
   [libelle('Envoyer le bilan de l\'élève par e-mail (un seul mail par élève et par unité)'), 'envía el resumen a la dirección del script de envío que usted indique'],
   [libelle('Messages vus par l\'élève'), 'los textos del índice, que se traducen con un clic al idioma de los alumnos'],
 ])}
-${figure('kozt-reglages.png', 'Los ajustes de la unidad', 'Ajustes de la unidad: índice, seguimiento, intentos, código del docente', { capture: true, classe: 'moyenne' })}
-${attention('El código del docente no es una contraseña.', 'Nunca se escribe en claro en la página, pero su huella sí, y un alumno curioso puede averiguarlo: es una comodidad, no una protección. No utilice una contraseña real.')}
+${figure('kozt-reglages.png', 'Los ajustes de la unidad', 'Ajustes de la unidad: índice, seguimiento, intentos, código del profesor', { capture: true, classe: 'moyenne' })}
+${attention('El código del profesor no es una contraseña.', 'Nunca se escribe en claro en la página, pero su huella sí, y un alumno curioso puede averiguarlo: es una comodidad, no una protección. No utilice una contraseña real.')}
 <p>Con el seguimiento, el navegador de cada alumno recuerda los ejercicios que ha hecho y, según lo que usted elija, su nota. Con «${libelle('Illimités (meilleure note)')}», el alumno puede repetir un ejercicio y el índice conserva su mejor nota; con «${libelle('Un seul essai')}», un ejercicio ya empezado no puede retomarse. Como el seguimiento se queda en el navegador, no acompaña al alumno de un dispositivo a otro: para recoger los resultados, utilice el envío del resumen por correo electrónico o un paquete SCORM.</p>
 <p>${menu('Fichier', 'Créer l\'unité')} escribe la página de índice y las páginas de los ejercicios. El índice muestra al alumno los ejercicios hechos y, según el seguimiento elegido, su nota.</p>
 ${galerie(
@@ -491,7 +491,7 @@ ${raccourcis(['Teclas', 'Efecto'], [
   ['Ctrl+Shift+S', 'guardar con otro nombre'],
   ['Ctrl+Z', 'deshacer el último cambio'],
   ['Ctrl+Y', 'rehacer'],
-  ['Ctrl+Shift+Z', 'rehacer, también'],
+  ['Ctrl+Shift+Z', 'rehacer (otra combinación)'],
   ['Ctrl+P', 'vista previa de la página del alumno'],
   ['Ctrl+E', 'crear la página en el formato elegido en la lista de la franja superior del editor'],
   ['Ctrl+W', `crear la página en el primer formato del menú ${menu('Fichier')}`],
@@ -526,7 +526,7 @@ ${raccourcis(['Teclas', 'Efecto'], [
   ['<strong>Página de índice</strong>', 'la página de una unidad (por ejemplo <code>index.htm</code>) que lleva a sus ejercicios y muestra los que ya se han hecho.'],
 ])}
 ${h3('Los ejemplos incluidos')}
-<p>Los ejemplos están en la carpeta <code>manuel/exemples</code> de las fuentes del programa. Ábralos con ${menu('Fichier', 'Ouvrir...')} y guarde sus cambios con otro nombre, en su propia carpeta. Los sonidos de las tarjetas de memoria y del dictado están en su carpeta <code>sounds</code>; la imagen de los tres ejemplos de QMap, <code>pomme-de-terre.png</code>, está junto a ellos.</p>
+<p>Los ejemplos están en la carpeta <code>manuel/exemples</code> de las fuentes del programa. Ábralos con ${menu('Fichier', 'Ouvrir...')} y guarde sus cambios con otro nombre, en su propia carpeta. Los sonidos de las tarjetas de memoria y del dictado están en su subcarpeta <code>sounds</code>; la imagen de los tres ejemplos de QMap, <code>pomme-de-terre.png</code>, está junto a ellos.</p>
 ${tableau(['Archivo', 'Herramienta', 'Contenido'], EXEMPLES.map(([f, o, c]) => [`<code>${f}</code>`, o, c.es]))}
 `,
     },

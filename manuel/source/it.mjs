@@ -24,7 +24,7 @@ ${tableau(['Strumento', 'Che cosa fa lo studente', 'File di lavoro'], [
   ['QMix', 'rimette in ordine le parti di una frase o le righe di un testo', '<code>.jmx</code>'],
   ['QCross', 'compila un cruciverba o trova parole in un crucipuzzle', '<code>.jcw</code>'],
   ['QMap', 'colloca etichette su un\'immagine, clicca sulla zona giusta o scrive il nome di ogni zona', '<code>.jmt</code>'],
-  ['QLine', 'esplora una linea del tempo o rimette le sue schede nell\'ordine delle date', '<code>.jtl</code>'],
+  ['QLine', 'esplora una linea del tempo o rimette le sue carte nell\'ordine delle date', '<code>.jtl</code>'],
   ['QSpeak', 'ascolta parole o frasi e le ripete al microfono', '<code>.jsk</code>'],
 ])}
 <p>Un nono pulsante, <strong>The Kozt</strong>, non è uno strumento per creare esercizi: riunisce più esercizi già pronti in un'<em>unità</em>, con una pagina indice, pulsanti «Avanti» e, se lo desiderate, il monitoraggio dei voti degli studenti. Un'unità si salva in un file <code>.qbu</code> (vedi la sezione 5.9).</p>
@@ -223,12 +223,12 @@ ${figure('page-qmm.png', 'QMap: le etichette da collocare sull\'immagine', 'Pagi
 <p>Da provare: <code>carte-hotspot.jmt</code> (clic sulle zone) e <code>carte-jct.jmt</code> (etichette da scrivere). Usano l'immagine <code>pomme-de-terre.png</code>, fornita nella stessa cartella.</p>
 ${attention('Attenzione.', 'Quando create la pagina, l\'immagine viene copiata accanto a essa. Se spostate la pagina, spostate anche l\'immagine.')}
 ${h3('5.7 QLine – linea del tempo', 'timeline')}
-<p>Sotto «${libelle('Événements, dans l\'ordre chronologique')}», cliccate su «${libelle('+ Ajouter un événement')}» e date a ciascun evento una data (<em>1969</em>, <em>July 1969</em>…), il testo della sua scheda e, se volete, un'immagine e un suono.</p>
+<p>Sotto «${libelle('Événements, dans l\'ordre chronologique')}», cliccate su «${libelle('+ Ajouter un événement')}» e date a ciascun evento una data (<em>1969</em>, <em>July 1969</em>…), il testo della sua carta e, se volete, un'immagine e un suono.</p>
 ${tableau([`Comando del menu ${menu('Fichier')}`, 'Che cosa fa lo studente'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'frise dans l\'ordre (découverte)']), 'percorre la linea del tempo, con gli eventi nell\'ordine delle date'],
-  [menu('Fichier', ['Créer la page Web ({0})', 'exercice : cartes à remettre dans l\'ordre']), 'rimette le schede mescolate in ordine cronologico'],
+  [menu('Fichier', ['Créer la page Web ({0})', 'exercice : cartes à remettre dans l\'ordre']), 'rimette le carte mescolate in ordine cronologico'],
 ])}
-<p>Scrivete le date come volete che compaiano; disponete gli eventi in ordine cronologico nell'editor, perché è questo l'ordine che la pagina verifica. Una linea del tempo si presta anche a una scheda cartacea, con le schede da rimettere in ordine.</p>
+<p>Scrivete le date come volete che compaiano; disponete gli eventi in ordine cronologico nell'editor, perché è questo l'ordine che la pagina verifica. Una linea del tempo si presta anche a una scheda cartacea, con le carte da rimettere in ordine.</p>
 ${h3('5.8 QSpeak – ripetere ad alta voce', 'qspeak')}
 <p>Scrivete in «${libelle('Mots ou phrases à répéter (un par ligne)')}» ciò che gli studenti devono dire. Sulla pagina, ogni studente ascolta la parola o la frase e la ripete al microfono; la pagina confronta ciò che sente con il testo atteso. L'audio resta sul dispositivo dello studente: nulla viene inviato su Internet.</p>
 ${figure('qspeak-editeur.png', 'L\'editor di QSpeak', 'Editor di QSpeak: cinque frasi da ripetere', { capture: true })}
@@ -259,8 +259,8 @@ ${tableau(['Impostazione dell\'unità', 'Effetto'], [
   [libelle('Envoyer le bilan de l\'élève par e-mail (un seul mail par élève et par unité)'), 'invia il riepilogo all\'indirizzo dello script di invio che indicate'],
   [libelle('Messages vus par l\'élève'), 'i testi dell\'indice, da tradurre con un clic nella lingua degli studenti'],
 ])}
-${figure('kozt-reglages.png', 'Le impostazioni dell\'unità', 'Impostazioni dell\'unità: indice, monitoraggio, tentativi, codice docente', { capture: true, classe: 'moyenne' })}
-${attention('Il codice docente non è una password.', 'Non è mai scritto in chiaro nella pagina, ma la sua impronta sì, e uno studente curioso può risalirvi: è una comodità, non una protezione. Non usate una vera password.')}
+${figure('kozt-reglages.png', 'Le impostazioni dell\'unità', 'Impostazioni dell\'unità: indice, monitoraggio, tentativi, codice dell\'insegnante', { capture: true, classe: 'moyenne' })}
+${attention('Il codice dell\'insegnante non è una password.', 'Non è mai scritto in chiaro nella pagina, ma la sua impronta sì, e uno studente curioso può risalirvi: è una comodità, non una protezione. Non usate una vera password.')}
 <p>Con il monitoraggio, il browser di ogni studente ricorda gli esercizi svolti e, secondo la vostra scelta, il voto. Con «${libelle('Illimités (meilleure note)')}» lo studente può rifare un esercizio e l'indice conserva il voto migliore; con «${libelle('Un seul essai')}» un esercizio già iniziato non può essere ripreso. Poiché il monitoraggio resta nel browser, non segue lo studente da un dispositivo all'altro: per raccogliere i risultati, usate l'invio del riepilogo per e-mail o un pacchetto SCORM.</p>
 <p>${menu('Fichier', 'Créer l\'unité')} scrive la pagina indice e le pagine degli esercizi. L'indice mostra allo studente gli esercizi svolti e, secondo il monitoraggio scelto, il voto.</p>
 ${galerie(
@@ -491,7 +491,7 @@ ${raccourcis(['Tasti', 'Effetto'], [
   ['Ctrl+Shift+S', 'salvare con un altro nome'],
   ['Ctrl+Z', 'annullare l\'ultima modifica'],
   ['Ctrl+Y', 'ripristinare'],
-  ['Ctrl+Shift+Z', 'ripristinare, anche questa'],
+  ['Ctrl+Shift+Z', 'ripristinare (seconda combinazione)'],
   ['Ctrl+P', 'anteprima della pagina dello studente'],
   ['Ctrl+E', 'creare la pagina nel formato scelto nell\'elenco della fascia superiore dell\'editor'],
   ['Ctrl+W', `creare la pagina nel primo formato del menu ${menu('Fichier')}`],
@@ -526,7 +526,7 @@ ${raccourcis(['Tasti', 'Effetto'], [
   ['<strong>Pagina indice</strong>', 'la pagina di un\'unità (per esempio <code>index.htm</code>) che porta ai suoi esercizi e mostra quelli svolti.'],
 ])}
 ${h3('Gli esempi forniti')}
-<p>Gli esempi si trovano nella cartella <code>manuel/exemples</code> dei sorgenti del programma. Apriteli con ${menu('Fichier', 'Ouvrir...')} e salvate le vostre modifiche con un altro nome, in una vostra cartella. I suoni delle flashcard e del dettato sono nella sua cartella <code>sounds</code>; l'immagine dei tre esempi di QMap, <code>pomme-de-terre.png</code>, si trova accanto a essi.</p>
+<p>Gli esempi si trovano nella cartella <code>manuel/exemples</code> dei sorgenti del programma. Apriteli con ${menu('Fichier', 'Ouvrir...')} e salvate le vostre modifiche con un altro nome, in una vostra cartella. I suoni delle flashcard e del dettato sono nella sottocartella <code>sounds</code>; l'immagine dei tre esempi di QMap, <code>pomme-de-terre.png</code>, si trova accanto a essi.</p>
 ${tableau(['File', 'Strumento', 'Contenuto'], EXEMPLES.map(([f, o, c]) => [`<code>${f}</code>`, o, c.it]))}
 `,
     },
