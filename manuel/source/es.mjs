@@ -378,7 +378,7 @@ ${h3('El idioma de los alumnos', 'langue-eleves')}
     },
     {
       id: 'papier',
-      titre: '9. Imprimir y exportar (Ficha en papel)',
+      titre: `9. Imprimir y exportar (${libelle('Fiche papier')})`,
       corps: `<p>La orden «${libelle('Fiche papier')}», en «${libelle('Autres actions')}» (el botón «⋯» de la barra de herramientas), convierte el ejercicio abierto en un documento para imprimir o proyectar. Está disponible en todos los editores salvo QSpeak. Elija las opciones, revise la «${libelle('Aperçu')}» y haga clic en «${libelle('Créer la fiche')}».</p>
 ${tableau(['Formato', 'Resultado'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'la ficha se abre en su navegador; imprímala o guárdela en PDF desde su ventana de impresión'],

@@ -378,7 +378,7 @@ ${h3('La lingua degli studenti', 'langue-eleves')}
     },
     {
       id: 'papier',
-      titre: '9. Stampare ed esportare (Scheda cartacea)',
+      titre: `9. Stampare ed esportare (${libelle('Fiche papier')})`,
       corps: `<p>Il comando «${libelle('Fiche papier')}», tra le «${libelle('Autres actions')}» (il pulsante «⋯» della barra degli strumenti), trasforma l'esercizio aperto in un documento da stampare o da proiettare. È presente in tutti gli editor tranne QSpeak. Scegliete le opzioni, guardate l'«${libelle('Aperçu')}» e cliccate su «${libelle('Créer la fiche')}».</p>
 ${tableau(['Formato', 'Risultato'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'la scheda si apre nel browser; stampatela o salvatela in PDF dalla sua finestra di stampa'],
