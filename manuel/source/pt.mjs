@@ -314,14 +314,14 @@ ${tableau(['Separador', 'O que define'], [
   [libelle('CGI'), 'o envio dos resultados por e-mail com um script FormMail, e o acompanhamento SCORM 1.2 da página'],
 ])}
 ${figure('config-titresconsignes.png', 'O separador «Títulos/Instruções»', 'Janela Configurar aberta no separador Títulos/Instruções', { capture: true })}
-<p>Dois separadores merecem mais algumas palavras. Em «${libelle('Minuteur')}», assinale «${libelle('Inclure un minuteur')}» e defina a «${libelle('Durée')}»: o aluno vê o tempo que falta, e o exercício é avaliado e bloqueado quando o tempo acaba. Em «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» acrescenta à página um texto para ler (com o seu título), por exemplo o artigo sobre o qual incidem as perguntas. O separador «${libelle('CGI')}» serve para receber os resultados por e-mail através de um script FormMail instalado num servidor; não é prestado apoio técnico para esta função.</p>
+<p>Dois separadores merecem mais algumas palavras. No separador «${libelle('Minuteur')}», assinale «${libelle('Inclure un minuteur')}» e defina a «${libelle('Durée')}»: o aluno vê o tempo que falta, e o exercício é avaliado e bloqueado quando o tempo acaba. No separador «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» acrescenta à página um texto para ler (com o seu título), por exemplo o artigo sobre o qual incidem as perguntas. O separador «${libelle('CGI')}» serve para receber os resultados por e-mail através de um script FormMail instalado num servidor; não é prestado apoio técnico para esta função.</p>
 ${h3('Escolher o estilo e as cores', 'apparence')}
 <p>No separador «${libelle('Apparence')}», a lista de cima escolhe o estilo da página (ver o capítulo 8). Alguns estilos trazem a sua própria paleta de cores: o programa aplica-a de imediato, e o botão «${libelle('Remettre mes couleurs')}» devolve-lhe as suas. Uma pré-visualização na janela mostra o resultado enquanto faz as definições; nos estilos com modo escuro, «${libelle('Voir en mode sombre')}» mostra-o também.</p>
 <p>Cada cor escolhe-se com o conta-gotas ou escreve-se em código hexadecimal (<code>#RRGGBB</code>), que todos os navegadores entendem. Se um texto ficar difícil de ler sobre o fundo, a janela avisa-o: «${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')}», seguido dos textos em causa.</p>
 ${figure('config-apparence.png', 'O separador «Aparência» e a sua pré-visualização', 'Separador Aparência com a lista de estilos, as cores e a pré-visualização', { capture: true })}
 ${astuce('Sugestão.', 'Um bom contraste ajuda todos os alunos, em especial os que leem num ecrã de má qualidade ou ao sol. Tenha em conta os avisos de contraste.')}
 ${h3('Encadear vários exercícios')}
-<p>No separador «${libelle('Boutons')}», assinale “${libelle('Inclure le bouton « Exercice suivant »')}” e indique o «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» deixa-o escolher a página <code>.htm</code> no seu computador. Da mesma forma, “${libelle('Inclure le bouton « Sommaire »')}” leva a uma página de índice e “${libelle('Inclure le bouton « Retour »')}” volta à página anterior.</p>
+<p>No separador «${libelle('Boutons')}», assinale “${libelle('Inclure le bouton « Exercice suivant »')}” e indique o «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» deixa-o escolher a página <code>.htm</code> no seu computador. Da mesma forma, “${libelle('Inclure le bouton « Sommaire »')}” acrescenta um botão que leva a uma página de índice, e “${libelle('Inclure le bouton « Retour »')}” um botão que volta à página anterior.</p>
 ${attention('Endereços relativos.', 'Escreva o endereço do exercício seguinte em relação à pasta da página (<code>exercicio2.htm</code>, <code>../tema2/exercicio1.htm</code>), nunca com o caminho completo do seu computador: no sítio Web ou no computador de um aluno, esse caminho não existe. Para uma série inteira, o The Kozt faz esse trabalho por si (secção 5.9).')}
 ${figure('config-boutons.png', 'O separador «Botões»: a navegação entre exercícios', 'Separador Botões com as caixas Exercício seguinte, Índice e Voltar', { capture: true })}
 ${h3('Os botões de baixo')}
@@ -350,7 +350,7 @@ ${tableau(['Elemento da página', 'O que faz'], [
 <p>Os textos destes botões e das mensagens («Resposta certa», o texto da pontuação, a mensagem de fim do tempo…) alteram-se nos separadores «${libelle('Messages')}» e «${libelle('Boutons')}» de Configurar: escreva-os no idioma e com o tom adequados aos seus alunos.</p>
 ${astuce('Sugestão.', 'Teste sempre a página como se fosse um aluno antes de a distribuir: dê de propósito algumas respostas erradas e confirme que os comentários são úteis.')}
 ${h3('Os estilos de página', 'styles')}
-<p>O estilo escolhe-se no separador «${libelle('Apparence')}» de Configurar, exercício a exercício; guarde-o como predefinição para o aplicar aos próximos exercícios. Os sete estilos apresentam o mesmo exercício; só mudam a paginação e as cores.</p>
+<p>O estilo escolhe-se no separador «${libelle('Apparence')}» de Configurar, exercício a exercício; guarde-o como predefinição para o aplicar aos próximos exercícios. Os sete estilos apresentam o mesmo exercício; só mudam a disposição e as cores.</p>
 ${tableau(['Estilo', 'Aspeto', 'Modo escuro'], [
   ['Tuiles', 'cartões e botões grandes; o estilo predefinido', 'sim'],
   ['Quillamberton', 'cartões claros e cor terracota', 'sim'],
@@ -416,7 +416,7 @@ ${tableau(['Serviço', 'O que é preciso'], [
   [libelle('Autre service (adresse à saisir)'), 'um serviço que aceite o mesmo formato que a OpenAI: o seu endereço, a sua chave e o nome do modelo'],
 ])}
 <p>O programa verifica a resposta antes de a inserir: uma resposta mal formada é recusada com uma mensagem que diz porquê. Se o exercício já tiver conteúdo, pede-lhe confirmação antes de o substituir. Também pode pedir vários exercícios de uma vez (de 1 a 5): são então guardados em ficheiros novos ao lado do exercício aberto, que não é alterado. A lista «${libelle('Rejouer une demande précédente')}» guarda os seus 10 últimos pedidos.</p>
-${attention('A sua chave.', 'A chave de um serviço é guardada no porta-chaves da sua sessão, neste computador. Quando não há nenhum porta-chaves disponível, fica guardada no ficheiro <code>ia.json</code> da sua pasta de definições, que só o próprio utilizador pode ler. Não a partilhe.')}
+${attention('A sua chave.', 'A chave de um serviço é guardada no porta-chaves da sua sessão, neste computador. Quando não há nenhum porta-chaves disponível, fica guardada no ficheiro <code>ia.json</code> da sua pasta de definições, legível apenas por si. Não a partilhe.')}
 ${attention('Reveja sempre.', 'Uma IA às vezes engana-se, e com toda a segurança. Reveja cada pergunta, cada resposta e cada comentário antes de dar o exercício aos seus alunos.')}
 `,
     },
