@@ -41,9 +41,9 @@ ${astuce('Tip.', 'Zet het werkbestand en de webpagina in dezelfde map, samen met
     {
       id: 'installation',
       titre: '2. Het programma installeren',
-      corps: `<p>Deze editie van Quillamberton is de Linux-editie. Ze wordt gebouwd uit de broncode en levert geen pakket voor andere systemen. Hieronder leest u per systeem wat er van toepassing is.</p>
+      corps: `<p>Deze editie van Quillamberton is de Linux-editie. Ze wordt gebouwd uit de broncode en levert geen pakket voor andere systemen. Hieronder leest u per systeem wat van toepassing is.</p>
 ${h3('Windows')}
-<p>Deze editie heeft geen installatieprogramma voor Windows. De <strong>pagina’s die u maakt</strong> openen wel zonder problemen in de browsers van Windows (Edge, Firefox, Chrome): uw leerlingen hoeven niets te installeren.</p>
+<p>Deze editie heeft geen installatieprogramma voor Windows. De <strong>pagina’s die u maakt</strong>, openen wel zonder problemen in de browsers van Windows (Edge, Firefox, Chrome): uw leerlingen hoeven niets te installeren.</p>
 ${h3('Linux (Debian, Ubuntu, MX Linux…)')}
 <p>Het commando <code>make run</code> in de map met de broncode installeert de Debian-pakketten die ontbreken (het vraagt uw wachtwoord voor <code>sudo</code>), bouwt het programma en start het. Daarna start <code>build/quillamberton</code> het programma rechtstreeks; het commando <code>cmake --install build</code> zet de snelkoppeling en de pictogrammen in het menu van uw bureaublad.</p>
 <p>Wilt u bij het starten meteen een oefening openen, geef dan haar pad mee: <code>make run ARGS=/pad/naar/oefening.jqz</code>. Bij de eerste start is de interface in het Frans; met de taallijst van het startvenster zet u haar in een van de zeven talen van het programma (Duits, Engels, Frans, Italiaans, Nederlands, Portugees, Spaans).</p>
