@@ -4,13 +4,12 @@
 // taken from the program's own menus and dictionaries, so the manual always
 // names what the program shows. Pure: runs under node (the front-end build
 // writes the pages, the checker reads them).
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { SEPARATEUR_CONTEXTE, remplir } from '../../pages/interface/langue.js';
 
 const RACINE = fileURLToPath(new URL('../..', import.meta.url));
-const DOSSIER_MANUEL = join(RACINE, 'manuel');
 
 /** The manual's languages, French first (the reference page). */
 export const LANGUES_MANUEL = Object.freeze(['fr', 'de', 'en', 'es', 'it', 'nl', 'pt']);
@@ -78,14 +77,15 @@ a{color:inherit;text-decoration:none}
  * The helpers a language's chapters are written with, for language `code`.
  * Pictures: `capture` names a screenshot of the program's windows, taken in
  * each interface language (images-<code>/, French in images/); other
- * pictures are shared. A figure whose picture has not been made is left out.
+ * pictures are shared. Every figure is written, so that the pages keep the
+ * same structure while pictures are being made; the checker reports any
+ * picture that does not resolve.
  */
 export function outils(code) {
   const T = traducteur(code);
   const dossierCaptures = code === 'fr' ? 'images' : `images-${code}`;
   const figure = (nom, legende, alt, { capture = false, classe = '' } = {}) => {
     const chemin = `${capture ? dossierCaptures : 'images'}/${nom}`;
-    if (!existsSync(join(DOSSIER_MANUEL, chemin))) return '';
     return `<figure${classe ? ` class="${classe}"` : ''}><img src="${chemin}" alt="${echapper(alt)}"><figcaption>${legende}</figcaption></figure>\n`;
   };
   return {
@@ -102,8 +102,11 @@ export function outils(code) {
     menu: (...chemin) => `<span class="menu">${chemin
       .map((c) => echapper(Array.isArray(c) ? remplir(T(c[0]), c.slice(1).map(T)) : T(c)))
       .join(' › ')}</span>`,
-    /** A label of the program (a French key), in quotes of the language. */
-    libelle: (cle) => echapper(T(cle)),
+    /**
+     * A label of the program (a French key), in quotes of the language;
+     * without the leading symbol that the program draws as an icon.
+     */
+    libelle: (cle) => echapper(T(cle).replace(/^(?!✔)\p{Extended_Pictographic}\uFE0F?\s+/u, '')),
     touche: (t) => `<kbd>${echapper(t)}</kbd>`,
     astuce: (mot, texte) => `<div class="astuce"><strong>${mot}</strong> ${texte}</div>\n`,
     attention: (mot, texte) => `<div class="attention"><strong>${mot}</strong> ${texte}</div>\n`,

@@ -44,6 +44,45 @@ test('les pages construites sont celles des sources, une par langue, aux noms qu
   for (const [nom, html] of Object.entries(await pagesManuel())) assert.equal(readFileSync(join(dossier, nom), 'utf8'), html, nom);
 });
 
+// The reference page's fixed frame: the anchors of its chapters, sections
+// and sheets in order, its tables, figures and pictures, its boxes.
+const ANCRES = [
+  'presentation', 'installation', 'premiers-pas', 'fenetre', 'outils', 'qmatch', 'fiche-jmh', 'fiche-jms', 'fiche-jmem', 'fiche-cartes',
+  'qquiz', 'qcloze', 'fiche-fia', 'fiche-fib', 'fiche-jcdd', 'fiche-choix', 'fiche-jgloss', 'fiche-dictee', 'qmix', 'fiche-lignes',
+  'qcross', 'fiche-motsmeles', 'qmm', 'timeline', 'qspeak', 'kozt', 'inserer', 'medias-a-cote', 'configurer', 'apparence', 'eleves',
+  'styles', 'langue-eleves', 'papier', 'ia', 'en-ligne', 'version-en-ligne', 'hp7', 'problemes', 'raccourcis', 'glossaire',
+];
+// the pictures in page order; * marks a screenshot taken in each language
+const IMAGES = [
+  'accueil*', 'qmatch-editeur*', 'page-qmatch-glisser', 'qquiz-editeur*',
+  'page-qmatch-liste', 'page-jmh', 'page-jms', 'page-jmsv', 'page-jmem', 'page-cartes', 'qquiz-editeur*',
+  'qcloze-editeur*', 'page-qcloze', 'page-fia', 'page-fib', 'page-jcdd', 'page-choix', 'page-jgloss', 'page-dictee',
+  'qmix-editeur*', 'page-qmix', 'page-lignes', 'qcross-editeur*', 'page-qcross', 'page-motsmeles', 'qmm-editeur*', 'page-qmm',
+  'qspeak-editeur*', 'qspeak-reglages*', 'kozt-ecran*', 'kozt-reglages*', 'kozt-sommaire', 'kozt-exercice', 'kozt-pages-existantes*',
+  'menu-inserer*', 'inserer-lien*', 'config-titresconsignes*', 'config-apparence*', 'config-boutons*', 'page-qquiz',
+  'style-tuiles', 'style-quillamberton', 'style-ludique', 'style-sobre', 'style-cartes', 'style-quiz-couleurs', 'style-classique', 'style-ludique-sombre',
+];
+
+test('la page de référence a le cadre fixe du manuel : titres, ancres, tableaux, figures, encadrés, liens', () => {
+  const s = structure(PAGES.fr);
+  const compte = (n) => s.titres.filter((t) => t.startsWith(`h${n}`)).length;
+  assert.deepEqual([s.titres.length, compte(1), compte(2), compte(3), compte(4)], [66, 1, 16, 31, 18]);
+  assert.deepEqual(s.titres.map((t) => t.split('#')[1]).filter(Boolean), ANCRES);
+  assert.equal(s.tableaux.length, 23);
+  assert.equal(s.figures.length, 48);
+  assert.deepEqual(s.images, ['images/icone.png', ...IMAGES.map((n) => `images/${n.replace('*', '')}.png`)]);
+  assert.deepEqual([s.galeries, s.astuces, s.avertissements], [2, 7, 12]);
+  // the contents, then one more link: to the online version, from chapter 2
+  assert.deepEqual(s.liens.slice(16), ['#version-en-ligne']);
+  const chapitre2 = PAGES.fr.slice(PAGES.fr.indexOf('<h2 id="installation"'), PAGES.fr.indexOf('<h2 id="premiers-pas"'));
+  assert.match(chapitre2, /<a href="#version-en-ligne">/);
+  // the screenshots of the program's windows are the language's own; the rest is shared
+  for (const code of LANGUES_MANUEL.filter((c) => c !== 'fr')) {
+    const src = tous(PAGES[code], /<img src="([^"]*)"/g).map((m) => m[1]).slice(1);
+    assert.deepEqual(src, IMAGES.map((n) => (n.endsWith('*') ? `images-${code}/${n.slice(0, -1)}.png` : `images/${n}.png`)), code);
+  }
+});
+
 test('même structure dans les sept langues, une seule feuille de style identique', () => {
   const reference = structure(PAGES.fr);
   assert.equal(reference.titres.filter((t) => t.startsWith('h1')).length, 1);
