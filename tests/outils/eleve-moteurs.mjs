@@ -32,25 +32,25 @@ export async function message(o) {
   return texte;
 }
 
-async function verifier(o, bouton = '#CheckButton1') {
+export async function verifier(o, bouton = '#CheckButton1') {
   await o.cliquer(bouton);
   return message(o);
 }
 
 // QMatch: waits until no card slides any more.
-const calme = (o) => o.attendre(() => typeof Moving === 'undefined' || Moving === 0);
+export const calme = (o) => o.attendre(() => typeof Moving === 'undefined' || Moving === 0);
 
-async function glisserCarte(o, de, vers) {
+export async function glisserCarte(o, de, vers) {
   await o.glisser(de, vers);
   await calme(o);
 }
 
-const pretObjet = (objet) => (o) => o.attendre((n) => window[n]?.Ready === true, objet);
-const pretImage = (o) => o.attendre(() => window.Zones?.length > 0 && document.getElementById('Zone_0').style.width !== '');
-const pretGlobal = (o) => o.attendre(() => window.Ready === true);
+export const pretObjet = (objet) => (o) => o.attendre((n) => window[n]?.Ready === true, objet);
+export const pretImage = (o) => o.attendre(() => window.Zones?.length > 0 && document.getElementById('Zone_0').style.width !== '');
+export const pretGlobal = (o) => o.attendre(() => window.Ready === true);
 
 // A selector for the first element of `css` whose trimmed text is `texte`.
-async function parTexte(o, css, texte) {
+export async function parTexte(o, css, texte) {
   const trouve = await o.evaluer((c, t) => {
     const e = [...document.querySelectorAll(c)].find((x) => x.textContent.trim() === t);
     if (!e) return false;
@@ -63,7 +63,7 @@ async function parTexte(o, css, texte) {
 }
 
 // QMatch sorting: each category's cards dropped into its box (found by its title).
-async function trier(o, rangement) {
+export async function trier(o, rangement) {
   for (const [nom, cartes] of Object.entries(rangement)) {
     const b = await o.evaluer((n) => '#' + DragEx.LeftItems.filter((l) => l.Title.textContent === n)[0].Card.id, nom);
     for (const r of cartes) await glisserCarte(o, `#R_${r}`, b);
@@ -71,33 +71,35 @@ async function trier(o, rangement) {
 }
 
 // QMatch memory: the cells of each pair, as the student remembers them once seen.
-const paires = (o) => o.evaluer(() => {
+export const paires = (o) => o.evaluer(() => {
   const p = {};
   M.forEach((m, i) => { (p[m.Pair] = p[m.Pair] || []).push(i); });
   return Object.values(p);
 });
 
-async function retourner(o, a, b) {
+export async function retourner(o, a, b) {
   await o.cliquer(`#Card_${a}`);
   await o.cliquer(`#Card_${b}`);
 }
 
-// Flash cards: the card turned, then whether the student knew it.
-async function juger(o, savait) {
+// Flash cards: the card turned (by a click on it, or on another control
+// that turns it), then whether the student knew it.
+export async function juger(o, savait, retourner = '#Carte') {
   await o.attendre(() => document.querySelector('#BoutonSavais').disabled);
-  await o.cliquer('#Carte');
+  await o.cliquer(retourner);
   await o.attendre(() => !document.querySelector('#BoutonSavais').disabled);
   await o.cliquer(savait ? '#BoutonSavais' : '#BoutonRevoir');
 }
 
-// Hotspots: the zone each instruction names, after `faux` wrong clicks on the first.
-async function zones(o, faux = 0) {
-  const noms = { Nord: 0, Est: 1, Ouest: 2 };
-  for (let i = 0; i < 3; i++) {
+// Hotspots: the zone each instruction names (noms: label → zone number),
+// after `faux` wrong clicks on the first.
+export async function zones(o, faux = 0, noms = { Nord: 0, Est: 1, Ouest: 2 }) {
+  const n = Object.keys(noms).length;
+  for (let i = 0; i < n; i++) {
     const label = await o.texte('#Consigne');
-    if (i < faux) await o.cliquer(`#Zone_${(noms[label] + 1) % 3}`);
+    if (i < faux) await o.cliquer(`#Zone_${(noms[label] + 1) % n}`);
     await o.cliquer(`#Zone_${noms[label]}`);
-    if (i < 2) await o.attendre((l) => document.querySelector('#Consigne').textContent !== l, label);
+    if (i < n - 1) await o.attendre((l) => document.querySelector('#Consigne').textContent !== l, label);
   }
   return message(o);
 }
@@ -127,7 +129,7 @@ async function quiz(o, faux = 0) {
 
 // QCloze's Check writes its result into the instructions (and may open the
 // feedback box too): that text, once written, the box closed.
-async function consigne(o) {
+export async function consigne(o) {
   await o.evaluer(() => { document.getElementById('InstructionsDiv').innerHTML = ''; });
   await o.cliquer('#CheckButton1');
   await o.attendre(() => document.getElementById('InstructionsDiv').textContent !== '');
@@ -136,13 +138,13 @@ async function consigne(o) {
 }
 
 // QCloze: the gaps typed, then Check.
-async function remplir(o, mots) {
+export async function remplir(o, mots) {
   for (const [n, mot] of Object.entries(mots)) await o.saisir(`#Gap${n}`, mot);
   return consigne(o);
 }
 
 // Drop-down gaps: each list set to the answer of that text.
-async function listes(o, mots) {
+export async function listes(o, mots) {
   for (const [n, mot] of Object.entries(mots)) {
     await o.choisir(`#Gap${n}`, await o.evaluer((k, m) => [...document.querySelectorAll(`#Gap${k} option`)].find((x) => x.text === m).value, n, mot));
   }
@@ -150,7 +152,7 @@ async function listes(o, mots) {
 }
 
 // Finding the mistakes: a right word clicked first when `faux`, then each mistake.
-async function fautes(o, n, faux) {
+export async function fautes(o, n, faux) {
   if (faux) {
     await o.cliquer(await parTexte(o, '#ClozeBody span[role="button"]', 'dorment.'));
     await message(o);
@@ -164,7 +166,7 @@ async function fautes(o, n, faux) {
 }
 
 // Correcting the mistakes: each wrong word opened (once) and corrected, then Check.
-async function corriger(o, mots) {
+export async function corriger(o, mots) {
   for (const [n, mot] of Object.entries(mots)) {
     if (await o.evaluer((k) => document.querySelector(`#GapSpan${k} > span[role="button"]`) !== null, n)) {
       await o.cliquer(`#GapSpan${n} > span[role="button"]`);
@@ -175,7 +177,7 @@ async function corriger(o, mots) {
 }
 
 // Words dragged from the bank into their slots, then Check.
-async function deposer(o, mots) {
+export async function deposer(o, mots) {
   for (const [n, mot] of Object.entries(mots)) {
     await o.glisser(await parTexte(o, '#WordBank .Mot', mot), `#Slot${n}`);
     await o.attendre((k, m) => document.querySelector(`#Slot${k}`).textContent.includes(m), n, mot);
@@ -185,7 +187,7 @@ async function deposer(o, mots) {
 
 // QMix by drags: the cards of these texts laid on a line one after the
 // other, after the cards already there.
-async function poser(o, textes, k = 0) {
+export async function poser(o, textes, k = 0) {
   for (const t of textes) {
     const c = await o.evaluer((texte, i) => {
       const l = Lines[i].El.getBoundingClientRect();
@@ -204,7 +206,7 @@ async function poser(o, textes, k = 0) {
 
 // Lines and timelines: each card dragged to its place, from the first place
 // on, so that its centre ends a little before the middle of that place.
-async function ranger(o, voulu, etiquette) {
+export async function ranger(o, voulu, etiquette) {
   const textes = (e) => [...document.querySelectorAll(`#OrderList li ${e}`)].map((x) => x.textContent);
   for (let p = 0; p < voulu.length; p++) {
     const q = (await o.evaluer(textes, etiquette)).indexOf(voulu[p]);
@@ -230,7 +232,7 @@ async function ranger(o, voulu, etiquette) {
 }
 
 // Crossword: a word written in the clue box of its number and direction, sent with Enter.
-async function ecrire(o, n, sens, mot) {
+export async function ecrire(o, n, sens, mot) {
   await o.cliquer(await parTexte(o, 'a.GridNum', String(n)));
   await o.saisir(`#ClueEntry input[id^="Box_${sens}_"]`, mot);
   await o.touche('Enter');
@@ -238,7 +240,7 @@ async function ecrire(o, n, sens, mot) {
 const GRILLE = [[1, 'A', 'mouse'], [2, 'D', 'eagle'], [3, 'A', 'dog'], [4, 'A', 'horse'], [5, 'A', 'zèbre']];
 
 // Word search: each hidden word traced from its first letter to its last.
-async function tracerMots(o) {
+export async function tracerMots(o) {
   const mots = await o.evaluer(() => WsWords.map((w, k) => {
     const p = WsPositions[k];
     const n = WsLetters[k].length - 1;
@@ -249,8 +251,8 @@ async function tracerMots(o) {
 }
 
 // Several sentences: each one built and checked; a right one brings the next.
-async function phrases(o, construire) {
-  for (const [k, p] of [['I', 'like', 'chess', '.'], ['¿', 'Qué', 'tal', '?'], ['we', 'play', 'now', '.']].entries()) {
+export async function phrases(o, construire, liste = [['I', 'like', 'chess', '.'], ['¿', 'Qué', 'tal', '?'], ['we', 'play', 'now', '.']]) {
+  for (const [k, p] of liste.entries()) {
     await o.attendre((i) => Current === i, k);
     await construire(p);
     await verifier(o);
@@ -258,7 +260,7 @@ async function phrases(o, construire) {
 }
 
 // QMix: clicks the segments of these texts, each the first link left with that text.
-async function cliquerSegments(o, textes) {
+export async function cliquerSegments(o, textes) {
   for (const t of textes) await o.cliquer(await parTexte(o, '#SegmentDiv a.ExSegment', t));
 }
 
@@ -266,7 +268,7 @@ const DIALOGUE = ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très b
 const FRISE = ['Révolution', 'Empire', 'Waterloo'];
 const echange = (l) => [l[1], l[0], ...l.slice(2)];
 
-const pretTrous = (construit) => (o) => o.attendre((s) => window.State?.length === I.length && document.querySelector(s) !== null, construit);
+export const pretTrous = (construit) => (o) => o.attendre((s) => window.State?.length === I.length && document.querySelector(s) !== null, construit);
 const mix = (forme) => () => pageDe(forme, reglagesTextes(TEXTES_MIX));
 
 /** The rows: one per page form. */

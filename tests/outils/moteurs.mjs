@@ -118,7 +118,8 @@ function onglet(p) {
     /** Presses a named key (Enter, Tab, Space, Escape) where the focus is. */
     touche: (nom) => p.touche(nom),
     texte: (selecteur) => o.evaluer((s) => document.querySelector(s)?.textContent ?? null, selecteur),
-    capture: async (fichier) => writeFile(fichier, await p.capture()),
+    // (entiere: the whole page rather than the window; Chromium only)
+    capture: async (fichier, entiere = false) => writeFile(fichier, await p.capture(entiere)),
     /** The uncaught errors the page's listener gathered (see avecSonde). */
     erreurs: () => o.evaluer(() => window.__qbErreurs ?? ['pas de sonde dans la page']),
     fermer: () => p.fermer(),
@@ -144,8 +145,9 @@ async function gestes(page, pas) {
 async function chromium() {
   const nav = await lancerNavigateur();
   return {
-    async onglet({ largeur = 1000, hauteur = 800 } = {}) {
-      const contexte = await nav.newContext({ viewport: { width: largeur, height: hauteur } });
+    // (sombre: the browser asks pages for their dark colours)
+    async onglet({ largeur = 1000, hauteur = 800, sombre = false } = {}) {
+      const contexte = await nav.newContext({ viewport: { width: largeur, height: hauteur }, colorScheme: sombre ? 'dark' : 'light' });
       const page = await contexte.newPage();
       return onglet({
         nom: 'chromium',
@@ -154,7 +156,7 @@ async function chromium() {
         souris: (pas) => gestes(page, pas),
         taper: (texte) => page.keyboard.type(texte),
         touche: (nom) => page.keyboard.press(nom),
-        capture: () => page.screenshot(),
+        capture: (entiere) => page.screenshot({ fullPage: !!entiere }),
         fermer: () => contexte.close(),
       });
     },

@@ -78,7 +78,7 @@ export function specConfig(type) {
       ['g', 'include-back', 'Inclure le bouton « Retour »', 'case', { cap: ['g', 'back-caption'] }],
     ],
     [
-      ['g', 'page-look', 'Look of the page', 'choix', { ...PLEINE, options: LOOKS }],
+      ['g', 'page-look', 'Style de la page', 'choix', { ...PLEINE, options: LOOKS }],
       ['g', 'font-face', 'Police', 'texte'],
       ['g', 'font-size', 'Taille du texte', 'choix:small,medium,large,x-large'],
       ['g', 'page-bg-color', 'Fond de la page', 'couleur'],
