@@ -8,8 +8,8 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
-import { etatNatif } from '../outils/navigateur.mjs';
-import { preparer, appelsDe, drapeaux, fichierDe, saisir } from './commun.mjs';
+import { etatNatif, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
+import { preparer, appelsDe, drapeaux, fichierDe, saisir, attendre } from './commun.mjs';
 import { badge } from '../../pages/editeurs/kozt/regles.js';
 
 let env;
@@ -64,6 +64,17 @@ async function ajouterTrois(page) {
   await repondre(page, [...CHOIX, '/u/VERBES.jqz']);
   await executer(page, 'ajouter');
 }
+
+// The unit window has no preview button: its bar waited for the floating
+// bar's last resort (about 4 s) when the shell had completed the header
+// before the bar's script ran. On a paused clock moved 1 ms at a time, the
+// bar must float without that wait.
+test('la barre flottante de la fenêtre d’unité se range dès l’en-tête complet, sans le délai de secours', async () => {
+  await env.avecEditeur({ page: 'editeur-kozt.html', avantPret: true, ...HORLOGE_FIGEE }, async (page) => {
+    await attendre(page, () => document.querySelector('.barre')?.dataset.flottant === '1');
+    assert.equal(await page.evaluate(() => document.body.dataset.entetePrete), '1');
+  });
+});
 
 test('ajouter, ordonner, retirer : badges par type, doublons ignorés, titre, drapeau, état et dossier', async () => {
   await avecKozt({ natifA: { fichiers: EXOS } }, async (page) => {
@@ -235,7 +246,11 @@ test('créer l’unité : pages et sommaire, sommaire ouvert ; la seconde fois l
 
     await executer(page, 'creer');
     const pages = ['/u/verbes.htm', '/u/textes/lecture.htm', '/u/animaux.htm', '/u/index.htm'];
-    const ecrites = async () => (await appelsDe(page, 'kozt_ecrire')).map((a) => a.chemin);
+    // a run's pages go out together (kozt_ecrire_pages), a single page by kozt_ecrire
+    const ecrites = async () => [
+      ...(await appelsDe(page, 'kozt_ecrire')).map((a) => a.chemin),
+      ...(await appelsDe(page, 'kozt_ecrire_pages')).flatMap((a) => a.pages.map((p) => p.chemin)),
+    ];
     assert.deepEqual(await ecrites(), pages);
     assert.deepEqual(await appelsDe(page, 'kozt_ouvrir_page'), [{ chemin: '/u/index.htm' }]);
     assert.deepEqual(await message(page), { genre: 'bien', titre: 'Unité créée : 4 fichier(s) écrit(s).', liste: [] });
@@ -313,6 +328,7 @@ test('créer : exercice manquant ou hors du dossier arrêté avant toute écritu
       genre: 'avert', titre: 'Ces exercices sont hors du dossier de l’unité et ne seront pas créés :', liste: ['b.jqz — hors du dossier de l’unité'],
     });
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire'), []);
+    assert.deepEqual(await appelsDe(page, 'kozt_ecrire_pages'), []);
 
     // sending on with the settings' example address: created, in the warning kind
     await page.click('#kzCorps tr:nth-child(2) .bouton:nth-child(7) button');

@@ -68,8 +68,10 @@ test('la fenêtre d’accueil avec neuf fichiers récents, en français et en n�
       writeFileSync(join(donnees, 'langue.txt'), code);
       await avecProgrammeSur(ecran(), { dossiers }, async (p) => {
         await p.attendre(peinte('main'));
-        await p.eval('main', `localStorage.setItem('qb-langue', ${JSON.stringify(code)}); location.reload(); return 1`).catch(() => {});
-        await attendreQue(() => p.eval('main', `return document.documentElement.lang === ${JSON.stringify(code)}
+        // the page before the reload is marked: the wait is for the new one
+        await p.eval('main', `window.qbAvantRechargement = 1; localStorage.setItem('qb-langue', ${JSON.stringify(code)}); location.reload(); return 1`).catch(() => {});
+        await attendreQue(() => p.eval('main', `return !window.qbAvantRechargement && document.readyState === 'complete'
+          && document.documentElement.lang === ${JSON.stringify(code)}
           && document.querySelectorAll('.fichier-recent').length === 9 && document.fonts.status === 'loaded'`).catch(() => false), Boolean, 'accueil');
         assert.deepEqual(await p.eval('main', FAUTES_MISE_EN_PAGE), [], code);
         capture(ecran(), join(dossier, `accueil-${code}.png`));

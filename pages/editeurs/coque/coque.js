@@ -10,7 +10,7 @@
 // Installed by the editor (../editeur.js, installerCoque(window, outil) with
 // the tool's descriptor), after the icons.
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
-import { EVENEMENT_ENTETE } from './evenements.js';
+import { annoncerEntete } from './evenements.js';
 import { traduction, fabrique } from '../noyau/fenetre.js';
 import { enumerer } from '../../interface/langue.js';
 import { EXTENSIONS_OUTILS } from '../../../moteur/catalogue.mjs';
@@ -349,7 +349,7 @@ export function installerCoque(fenetre, outil) {
   }
   function regrouper() {
     if (!corps.classList.contains('theme-qb')) {
-      doc.dispatchEvent(new fenetre.CustomEvent(EVENEMENT_ENTETE));
+      annoncerEntete(fenetre);
       return;
     }
     for (const [s, nom] of ICONES_BARRE) decorer($(s, barre), nom);
@@ -408,7 +408,7 @@ export function installerCoque(fenetre, outil) {
     for (const [s, nom] of ICONES_OUTILS) decorer($(s), nom);
     const ok = $('#c-ok');
     if (ok) sansSymbole(ok);
-    doc.dispatchEvent(new fenetre.CustomEvent(EVENEMENT_ENTETE));
+    annoncerEntete(fenetre);
   }
   if (doc.readyState === 'loading') doc.addEventListener('DOMContentLoaded', regrouper, { once: true });
   else fenetre.queueMicrotask(regrouper);

@@ -3,11 +3,12 @@
 // "⋯"), the page's own controls and the creation buttons go to an action
 // group at the top right, and every other button to the "⋯" menu.
 //
-// Loaded deferred; it arranges when the shell says the header is complete,
-// else when the preview button appears, else after about 4 s.
+// Loaded deferred; it arranges when the shell says the header is complete
+// (or has said so before this script ran), else when the preview button
+// appears, else after about 4 s.
 //
 // Bundled on its own into flottant.js (installerFlottant(window) at load).
-import { EVENEMENT_ENTETE } from './evenements.js';
+import { EVENEMENT_ENTETE, MARQUE_ENTETE } from './evenements.js';
 import { traduction } from '../noyau/fenetre.js';
 
 export const PERIODE_MS = 50;
@@ -140,6 +141,7 @@ export function installerFlottant(fenetre) {
   }
 
   doc.addEventListener(EVENEMENT_ENTETE, ranger);
+  if (doc.body?.dataset[MARQUE_ENTETE] === '1') ranger();
   let essais = 0;
   const regarder = () => {
     const barre = $('.barre');
