@@ -344,10 +344,10 @@ VerrousEcriture::VerrousEcriture(std::span<const fs::path> chemins) {
 Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLot> fichiers) {
   std::vector<Temporaire> temporaires;
   temporaires.reserve(fichiers.size());
-  // Until every new file has reached the disk, a failure leaves the old
-  // ones as they are and takes the temporary files away.
-  const auto abandonner = [&](std::size_t depuis) {
-    for (std::size_t i = depuis; i < temporaires.size(); ++i) {
+  // A failure leaves the old files as they are (those not yet renamed) and
+  // takes the temporary files of [de, a) away.
+  const auto abandonner = [&](std::size_t de, std::size_t a) {
+    for (std::size_t i = de; i < a; ++i) {
       temporaires[i].fd = Descripteur{};
       ::unlinkat(temporaires[i].dossier.fd(), temporaires[i].temporaire.c_str(), 0);
     }
@@ -356,7 +356,7 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
     auto t = remplir_temporaire(f.reel, [&](int fd) { return ecrire_tout(fd, f.octets); },
                                 Mode::remplacer);
     if (!t) {
-      abandonner(0);
+      abandonner(0, temporaires.size());
       return Echec{t.erreur()};
     }
     // the bytes start on their way to the disk while the next file is filled
@@ -365,17 +365,16 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
   }
   for (std::size_t i = 0; i < temporaires.size(); ++i) {
     if (auto r = fermer_temporaire(temporaires[i]); !r) {
-      abandonner(i + 1);
-      for (std::size_t k = 0; k < i; ++k)
-        ::unlinkat(temporaires[k].dossier.fd(), temporaires[k].temporaire.c_str(), 0);
+      // the failed one is already removed
+      abandonner(0, i);
+      abandonner(i + 1, temporaires.size());
       return r;
     }
   }
   // Each new file takes its name, then each folder is flushed once.
   for (std::size_t i = 0; i < temporaires.size(); ++i) {
     if (auto r = nommer_temporaire(temporaires[i], Mode::remplacer); !r) {
-      for (std::size_t k = i + 1; k < temporaires.size(); ++k)
-        ::unlinkat(temporaires[k].dossier.fd(), temporaires[k].temporaire.c_str(), 0);
+      abandonner(i + 1, temporaires.size());
       return r;
     }
   }

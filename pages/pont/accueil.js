@@ -28,8 +28,10 @@ export const APPELS_AVEC_MOTEUR = Object.freeze(['ouvrirFichier', 'fichiersRecen
 export function creerHpAccueil({ invoquer, T, fenetre, Maj, chargerMoteur }) {
   let complet = null;
   const accesPret = () => {
-    complet ??= Promise.resolve().then(chargerMoteur).then(accesMoteur);
-    complet.catch(() => { complet = null; });
+    if (!complet) {
+      complet = Promise.resolve().then(chargerMoteur).then(accesMoteur);
+      complet.catch(() => { complet = null; });
+    }
     return complet;
   };
   // what the file-reading calls use of the bridge's access to the engine

@@ -12,7 +12,7 @@ import { join } from 'node:path';
 import { CATALOGUE, OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 import { FAUTES_MISE_EN_PAGE } from '../outils/controle-fenetres.mjs';
 import {
-  programmesSousXvfb, ouvrirEditeur, capture, dossiersUtilisateur, avecProgrammeSur, peinte, attendreQue,
+  programmesSousXvfb, ouvrirEditeur, capture, dossiersUtilisateur, avecProgrammeSur, peinte, attendreQue, accueilEnLangue,
 } from './outils-hote.mjs';
 import { RACINE } from '../outils/navigateur.mjs';
 
@@ -68,11 +68,7 @@ test('la fenêtre d’accueil avec neuf fichiers récents, en français et en n�
       writeFileSync(join(donnees, 'langue.txt'), code);
       await avecProgrammeSur(ecran(), { dossiers }, async (p) => {
         await p.attendre(peinte('main'));
-        // the page before the reload is marked: the wait is for the new one
-        await p.eval('main', `window.qbAvantRechargement = 1; localStorage.setItem('qb-langue', ${JSON.stringify(code)}); location.reload(); return 1`).catch(() => {});
-        await attendreQue(() => p.eval('main', `return !window.qbAvantRechargement && document.readyState === 'complete'
-          && document.documentElement.lang === ${JSON.stringify(code)}
-          && document.querySelectorAll('.fichier-recent').length === 9 && document.fonts.status === 'loaded'`).catch(() => false), Boolean, 'accueil');
+        await accueilEnLangue(p, code, "document.querySelectorAll('.fichier-recent').length === 9 && document.fonts.status === 'loaded'");
         assert.deepEqual(await p.eval('main', FAUTES_MISE_EN_PAGE), [], code);
         capture(ecran(), join(dossier, `accueil-${code}.png`));
       });

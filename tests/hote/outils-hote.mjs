@@ -332,6 +332,20 @@ export async function attendreQue(lire, accepte, quoi, delai = DELAI_MS) {
 
 export const peinte = (label) => (e) => e.peinte && e.peinte.fenetre === label;
 
+/**
+ * The home window of `p` reloaded in the interface language `code`, as its
+ * language list leaves it: resolves once the new page (not the one before
+ * the reload, which is marked) is complete in that language and `pret`
+ * (a page expression) holds.
+ */
+export async function accueilEnLangue(p, code, pret = 'true') {
+  const c = JSON.stringify(code);
+  // a call made while the page reloads is lost: asked again
+  await p.eval('main', `window.qbAvantRechargement = 1; localStorage.setItem('qb-langue', ${c}); setTimeout(() => location.reload(), 0); return 1`);
+  await attendreQue(() => p.eval('main', `return !window.qbAvantRechargement && document.readyState === 'complete'
+    && document.documentElement.lang === ${c} && (${pret})`).catch(() => false), Boolean, `accueil en ${code}`);
+}
+
 /** The editor of `type` opened from its tile in the home window, its exercise loaded: its label. */
 export async function ouvrirEditeur(p, type) {
   await p.attendre(peinte('main'));

@@ -16,7 +16,7 @@ import { cpSync, mkdirSync, mkdtempSync, writeFileSync, readFileSync, rmSync, st
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  RACINE, demarrerXvfb, dossiersUtilisateur, gestionnaireFactice, Programme, capture, attendreQue, peinte,
+  RACINE, demarrerXvfb, dossiersUtilisateur, gestionnaireFactice, Programme, capture, attendreQue, peinte, accueilEnLangue,
 } from '../hote/outils-hote.mjs';
 import { LANGUES_MANUEL } from '../../manuel/source/gabarit.mjs';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
@@ -183,11 +183,7 @@ async function capturesDe(display, code) {
   try {
     await p.attendre(peinte('main'));
     // the home window, in the language chosen there (the pages keep it)
-    await p.eval('main', `localStorage.setItem('qb-langue', ${JSON.stringify(code)}); setTimeout(() => location.reload(), 0); return 1`);
-    // (a call made while the page reloads is lost: asked again)
-    const lang = () => p.eval('main', 'return document.readyState === "complete" && document.documentElement.lang').catch(() => null);
-    await attendreQue(lang, (l) => l === code, 'langue de l’accueil');
-    await attendreQue(() => p.eval('main', 'return !!document.getElementById("b-ouvrir")').catch(() => false), Boolean, 'accueil');
+    await accueilEnLangue(p, code, '!!document.getElementById("b-ouvrir")');
     await calme(p, 'main');
     await captureFenetre(p, display, 'main', join(sortie, 'accueil.png'));
     for (const [fichier, nom, ensuite] of EDITEURS) {

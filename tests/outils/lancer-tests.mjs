@@ -211,7 +211,7 @@ async function voie(file, concurrence) {
 /**
  * The page files: `plancher` at once at least, one more each second while
  * the cores have more than a third of their time to spare, `plafond` at
- * most. `relever(n)` raises the floor (the window lane's places, once its
+ * most. `relever(n)` adds n to both (the window lane's places, once its
  * files are over). Resolves once the queue is empty and every file ended.
  */
 function bassin(file, plancher, plafond) {
@@ -235,7 +235,7 @@ function bassin(file, plancher, plafond) {
     });
   };
   const remplir = () => {
-    while (!arrete && file.length && enMarche < Math.min(plafond, plancher + relevement)) lancer();
+    while (!arrete && file.length && enMarche < Math.min(plafond, plancher) + relevement) lancer();
     if ((arrete || !file.length) && enMarche === 0) {
       clearInterval(minuteur);
       terminer();
@@ -245,7 +245,7 @@ function bassin(file, plancher, plafond) {
     const part = libre();
     stats.somme += enMarche;
     stats.mesures++;
-    if (arrete || !file.length || enMarche >= plafond || part === null) return;
+    if (arrete || !file.length || enMarche >= plafond + relevement || part === null) return;
     if (part > 1 / 3 && performance.now() - dernierDepart >= 2000) lancer();
   }, 1000);
   libre();
