@@ -82,16 +82,18 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
   function majTitreFenetre() {
     const titre = titreFenetre(NOM_PAGE, chemin, suivi.modifie, T('sans titre'));
     const h = hp();
-    // the native side learns only what changed (a keystroke changes nothing there)
-    if (h && titre !== dernierTitre) {
-      dernierTitre = titre;
-      Promise.resolve(h.titre?.(titre)).catch(rien);
-    }
-    // the flag and the document's file (a discarded close deletes its backup)
+    // The native side learns only what changed (a keystroke changes nothing
+    // there). The flag and the document's file (a discarded close deletes
+    // its backup) go first: both calls are handled in order, so the star in
+    // the title never shows before a close would ask about the changes.
     const drapeau = `${suivi.modifie}\n${chemin || ''}`;
     if (h && drapeau !== dernierDrapeau) {
       dernierDrapeau = drapeau;
       Promise.resolve(h.etatModifie?.(suivi.modifie, chemin || '')).catch(rien);
+    }
+    if (h && titre !== dernierTitre) {
+      dernierTitre = titre;
+      Promise.resolve(h.titre?.(titre)).catch(rien);
     }
     fenetre.coqueEtat?.(nomFichier(chemin), suivi.modifie);
   }
