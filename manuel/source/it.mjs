@@ -84,7 +84,7 @@ ${astuce('Suggerimento.', `Prima di salvare la pagina, ${menu('Fichier', 'Aperç
     {
       id: 'fenetre',
       titre: '4. La finestra di un editor',
-      corps: `<p>Tutti gli editor sono costruiti allo stesso modo: una barra laterale a sinistra, una fascia in alto (titolo, anteprime, creazione della pagina), l'area di inserimento al centro, il pannello delle proprietà a destra e una barra degli strumenti mobile in basso. Sopra tutto, la barra dei menu.</p>
+      corps: `<p>Tutti gli editor sono costruiti allo stesso modo: una barra laterale a sinistra, una fascia in alto (titolo, anteprime, creazione della pagina), l'area di inserimento al centro, il pannello delle proprietà a destra e una barra degli strumenti mobile in basso. In cima, sopra tutto il resto, la barra dei menu.</p>
 ${figure('qquiz-editeur.png', 'L\'editor di QQuiz: le parti comuni a tutti gli editor', 'Editor di QQuiz con tre domande sugli animali', { capture: true })}
 ${tableau(['Parte', 'A che cosa serve'], [
   ['Barra laterale', `«${libelle('Accueil')}» torna alla finestra iniziale; i pulsanti degli strumenti aprono un altro editor in una nuova finestra; «${libelle('Manuel')}» apre questo manuale; «${libelle('Ouvrir un exercice…')}» apre un file di qualsiasi strumento. «${libelle('Réduire')}» la richiude.`],
@@ -111,7 +111,7 @@ ${tableau(['Parte', 'A che cosa serve'], [
       corps: `<p>Ogni strumento ha il proprio editor. Diversi strumenti offrono, oltre alla loro pagina abituale, formati di pagina speciali: si scelgono nel menu ${menu('Fichier')} (un comando di creazione della pagina per ogni formato) o nell'elenco «${libelle('Format de la page :')}» della fascia superiore dell'editor. Il file di lavoro ricorda l'ultimo formato scelto.</p>
 <p>Molti di questi formati derivano da moduli aggiuntivi che insegnanti e sviluppatori della comunità di Hot Potatoes avevano creato per quel programma, e sono stati adattati a Quillamberton. Ringraziamo i loro autori per averli condivisi. Ogni formato speciale ha qui sotto la propria <strong>scheda</strong>: a che cosa serve, come prepararlo, che cosa vede lo studente, quali stringhe da 1 a 3 della scheda «${libelle('Personnalisé')}» usa e quale esempio fornito può provare.</p>
 ${h3('5.1 QMatch – abbinare', 'qmatch')}
-<p>Inserisca le coppie riga per riga: l'elemento di sinistra, che lo studente vede, e l'elemento di destra, che deve abbinargli. La casella «${libelle('Fixe')}» tiene fermo l'elemento di sinistra quando la pagina mescola gli elementi. Un elemento di sinistra lasciato vuoto crea un <em>distrattore</em>: un elemento di destra che non va da nessuna parte. Gli elementi possono contenere immagini e suoni (menu ${menu('Insérer')}).</p>
+<p>Inserisca le coppie riga per riga: l'elemento di sinistra, che lo studente vede, e l'elemento di destra, che deve abbinargli. La casella «${libelle('Fixe')}» tiene fermo l'elemento di sinistra quando la pagina mescola gli elementi. Un elemento di sinistra lasciato vuoto crea un <em>distrattore</em>: un elemento di destra che non corrisponde a nessun elemento di sinistra. Gli elementi possono contenere immagini e suoni (menu ${menu('Insérer')}).</p>
 ${h4('I formati di pagina')}
 ${tableau([`Comando del menu ${menu('Fichier')}`, 'Che cosa fa lo studente'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes']), 'sceglie, accanto a ogni elemento di sinistra, la risposta giusta da un elenco a discesa'],
@@ -296,7 +296,7 @@ ${h3('I video')}
 <p>Per un video di YouTube basta incollarne l'indirizzo: il programma lo riconosce («${libelle('Vidéo YouTube reconnue')}») e la pagina lo mostra in un lettore. Un video di YouTube richiede una connessione a Internet nel momento in cui lo studente lo guarda. Un file <code>.mp4</code> scelto sul suo computer viene copiato nella cartella <code>videos</code> e funziona senza connessione.</p>
 <p>I file video sono pesanti: verifichi che la piattaforma o il sito su cui pubblica ne accetti le dimensioni.</p>
 ${h3('Senza cartelle: tutto accanto alla pagina', 'medias-a-cote')}
-<p>Alcuni siti e moduli di invio non accettano sottocartelle. In questo caso, nella scheda «${libelle('Autres')}» di Configura spunti la casella «${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}». I file che inserisce da quel momento vengono copiati direttamente accanto alla pagina, e il testo li cita solo con il loro nome.</p>
+<p>Alcuni siti e moduli di invio non accettano sottocartelle. In questo caso, nella scheda «${libelle('Autres')}» di Configura spunti la casella “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. I file che inserisce da quel momento vengono copiati direttamente accanto alla pagina, e il testo li cita solo con il loro nome.</p>
 `,
     },
     {
@@ -321,7 +321,7 @@ ${h3('Scegliere lo stile e i colori', 'apparence')}
 ${figure('config-apparence.png', `La scheda «${libelle('Apparence')}» e la sua anteprima`, `Scheda ${T('Apparence')} con l'elenco degli stili, i colori e l'anteprima`, { capture: true })}
 ${astuce('Suggerimento.', 'Un buon contrasto aiuta tutti gli studenti, in particolare chi legge su uno schermo di scarsa qualità o sotto il sole. Tenga conto degli avvisi sul contrasto.')}
 ${h3('Concatenare più esercizi')}
-<p>Nella scheda «${libelle('Boutons')}», spunti «${libelle('Inclure le bouton « Exercice suivant »')}» e indichi l'«${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» le permette di scegliere la pagina <code>.htm</code> sul suo computer. Allo stesso modo, «${libelle('Inclure le bouton « Sommaire »')}» porta a una pagina indice e «${libelle('Inclure le bouton « Retour »')}» torna alla pagina precedente.</p>
+<p>Nella scheda «${libelle('Boutons')}», spunti “${libelle('Inclure le bouton « Exercice suivant »')}” e indichi l'«${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» le permette di scegliere la pagina <code>.htm</code> sul suo computer. Allo stesso modo, “${libelle('Inclure le bouton « Sommaire »')}” porta a una pagina indice e “${libelle('Inclure le bouton « Retour »')}” torna alla pagina precedente.</p>
 ${attention('Indirizzi relativi.', 'Scriva l\'indirizzo dell\'esercizio successivo rispetto alla cartella della pagina (<code>esercizio2.htm</code>, <code>../tema2/esercizio1.htm</code>), mai con il percorso completo del suo computer: sul sito o sul computer di uno studente quel percorso non esiste. Per un\'intera serie, The Kozt fa questo lavoro al posto suo (sezione 5.9).')}
 ${figure('config-boutons.png', `La scheda «${libelle('Boutons')}»: la navigazione tra gli esercizi`, `Scheda ${T('Boutons')} con le caselle Esercizio successivo, Indice e Indietro`, { capture: true })}
 ${h3('I pulsanti in basso')}
