@@ -158,7 +158,7 @@ ${tableau([`Comando do menu ${menu('Fichier')}`, 'O que o aluno faz'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'Find-it B, corriger le mot']), 'clica nas palavras erradas e depois escreve a correção'],
   [menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes, JCdd']), 'escolhe a palavra de cada lacuna numa lista pendente'],
   [menu('Fichier', ['Créer la page Web ({0})', 'choix dans le texte, cliquer sur le bon mot']), 'clica na palavra certa entre as que são propostas no texto'],
-  [menu('Fichier', ['Créer la page Web ({0})', 'glossaire, JGloss']), 'lê um texto em que algumas palavras são explicadas quando lhes toca'],
+  [menu('Fichier', ['Créer la page Web ({0})', 'glossaire, JGloss']), 'lê um texto em que algumas palavras são explicadas quando se toca nelas'],
   [menu('Fichier', ['Créer la page Web ({0})', 'dictée, correction mot à mot']), 'ouve e escreve frases inteiras'],
   [menu('Fichier', ['Créer la page Web ({0})', 'glisser les mots dans le texte']), 'arrasta as palavras de um banco para as lacunas'],
 ])}
@@ -211,7 +211,7 @@ ${h4('Ficha – A sopa de letras', 'fiche-motsmeles')}
 <p><strong>Para que serve:</strong> encontrar palavras escondidas numa grelha de letras. <strong>Preparação:</strong> introduza as palavras e as definições como para umas palavras cruzadas e escolha ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver'])} (o aluno vê a lista das palavras) ou ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement'])} (só vê as definições, por exemplo palavras em francês que tem de encontrar em inglês). O programa completa a grelha com letras ao acaso. <strong>O que o aluno vê:</strong> a grelha de letras e, conforme o formato, a lista das palavras ou as suas definições; localiza cada palavra na grelha. <strong>Cadeias personalizadas:</strong> nenhuma. <strong>Para experimentar:</strong> <code>mots-meles.jcw</code>.</p>
 ${figure('page-motsmeles.png', 'A sopa de letras', 'Página da sopa de letras: uma grelha de letras e as definições ao lado', { classe: 'moyenne' })}
 ${h3('5.6 QMap – imagem com zonas', 'qmm')}
-<p>Clique em «${libelle('🖼 Choisir l\'image…')}» (um mapa, um esquema, uma planta, uma fotografia). Depois, desenhe retângulos na imagem com o rato, um por zona, e dê a cada zona a sua etiqueta na lista «${libelle('Zones et étiquettes')}». Clique numa zona para a selecionar; desloque-a com o rato ou aumente-a pelo canto; ${touche('Delete')} elimina a zona escolhida. A lista «${libelle('Affichage')}» define o tamanho da imagem no ecrã.</p>
+<p>Clique em «${libelle('🖼 Choisir l\'image…')}» (um mapa, um esquema, uma planta, uma fotografia). Depois, desenhe retângulos na imagem com o rato, um por zona, e dê a cada zona a sua etiqueta na lista «${libelle('Zones et étiquettes')}». Clique numa zona para a selecionar; desloque-a com o rato ou redimensione-a arrastando um canto; ${touche('Delete')} elimina a zona escolhida. A lista «${libelle('Affichage')}» define o tamanho da imagem no ecrã.</p>
 ${tableau(['Modo', 'O que o aluno faz'], [
   [libelle('Glisser-déposer'), 'arrasta cada etiqueta para a zona certa da imagem'],
   [libelle('Clic sur les zones (hotspot)'), 'clica na zona que corresponde à etiqueta mostrada por baixo da imagem'],
@@ -242,8 +242,8 @@ ${tableau(['Definição', 'Opções'], [
 ])}
 ${figure('qspeak-reglages.png', 'As definições do QSpeak', 'Definições do QSpeak: exigência, tentativas, texto mostrado e motor', { capture: true, classe: 'moyenne' })}
 <p>Escolha frases curtas e palavras bem distintas: o reconhecimento é mais fiável e o aluno concentra-se na pronúncia. O nível «normal» serve para a maioria das turmas; reserve «estrita» para alunos avançados e «flexível» para principiantes ou para os mais novos.</p>
-<p>Quando o motor é copiado para junto da página, é criada ao lado dela uma pasta <code>oral</code> (cerca de 63 MB): envie-a para o seu sítio Web com o exercício, uma única vez por pasta de exercícios. Para experimentar: <code>repeter.jsk</code>.</p>
-${attention('Publique a página num sítio Web.', 'A página do QSpeak tem de ser aberta a partir de um sítio Web em https: um duplo clique no ficheiro não chega, porque nesse caso os navegadores recusam o microfone e o carregamento do motor.')}
+<p>Quando o motor é copiado para junto da página, é criada ao lado dela uma pasta <code>oral</code> (cerca de 63 MB): envie-a para o seu site com o exercício, uma única vez por pasta de exercícios. Para experimentar: <code>repeter.jsk</code>.</p>
+${attention('Publique a página num site.', 'A página do QSpeak tem de ser aberta a partir de um site em https: um duplo clique no ficheiro não chega, porque nesse caso os navegadores recusam o microfone e o carregamento do motor.')}
 ${attention('Motor ausente nesta edição.', 'O modelo de reconhecimento de voz não é fornecido com esta edição para Linux. Sem ele, a página criada indica que o motor não foi carregado. Quem compilar o programa pode acrescentar-lhe esse modelo (ver o ficheiro README do código-fonte).')}
 ${h3('5.9 The Kozt – juntar vários exercícios numa unidade', 'kozt')}
 <p>O The Kozt junta vários exercícios já guardados numa <strong>unidade</strong>: uma página de índice que leva a cada exercício, um botão «Seguinte» em cada exercício e, se quiser, o acompanhamento dos alunos. Clique em «${libelle('+ Ajouter des exercices…')}» e escolha ficheiros <code>.jqz</code>, <code>.jmt</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code> ou <code>.jtl</code>. «${libelle('Monter')}» e «${libelle('Descendre')}» definem a ordem; a coluna «${libelle('Titre affiché')}», se a preencher, substitui o título do exercício.</p>
@@ -288,15 +288,15 @@ ${tableau(['Comando', 'O que insere'], [
 ])}
 ${figure('inserer-lien.png', `A janela «${libelle('Insérer un lien')}»`, `Janela ${T('Insérer un lien')} com o endereço e o texto mostrado`, { capture: true, classe: 'moyenne' })}
 <p>Quando escolhe um ficheiro do seu computador, o programa copia-o para junto do exercício (ao guardar e ao criar a página), para uma pasta conforme o tipo: <code>images</code> para as imagens, <code>sounds</code> para os sons, <code>videos</code> para os vídeos. O texto do exercício refere esse ficheiro por um endereço relativo (<code>sounds/red.mp3</code>): a página encontra-o enquanto a pasta continuar ao lado dela.</p>
-${attention('Endereços recusados.', 'Uma ligação só pode levar a um endereço <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou a um ficheiro ao lado do exercício. Qualquer outro endereço é recusado com uma mensagem, para que a página do aluno não inicie nada de inesperado.')}
+${attention('Endereços recusados.', 'Uma ligação só pode levar a um endereço <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou a um ficheiro ao lado do exercício. Qualquer outro endereço é recusado com uma mensagem, para que a página do aluno não execute nada de inesperado.')}
 ${h3('Os sons')}
 <p>O botão «${libelle('🔊 Insérer un son…')}» dos editores e o comando ${menu('Insérer', 'Son…')} têm o mesmo efeito. Prefira o formato mp3, que todos os navegadores leem. Na página, o aluno clica no botão de reprodução para ouvir o som, tantas vezes quantas quiser. Os exemplos <code>cartes.jmt</code> e <code>dictee.jcl</code> mostram sons colocados antes de palavras e de frases.</p>
 ${astuce('Sugestão.', 'Sons curtos e leves carregam depressa, mesmo num telemóvel. Grave-os em mono: a voz não precisa de estéreo.')}
 ${h3('Os vídeos')}
 <p>Para um vídeo do YouTube, basta colar o endereço: o programa reconhece-o («${libelle('Vidéo YouTube reconnue')}») e a página mostra-o num leitor. Um vídeo do YouTube exige ligação à Internet no momento em que o aluno o vê. Um ficheiro <code>.mp4</code> escolhido no seu computador é copiado para a pasta <code>videos</code> e funciona sem ligação.</p>
-<p>Os ficheiros de vídeo são pesados: confirme que a plataforma ou o sítio onde publica aceita o seu tamanho.</p>
+<p>Os ficheiros de vídeo são pesados: confirme que a plataforma ou o site onde publica aceita o seu tamanho.</p>
 ${h3('Sem pastas: tudo ao lado da página', 'medias-a-cote')}
-<p>Alguns sítios e formulários de envio não aceitam subpastas. Nesse caso, assinale no separador «${libelle('Autres')}» de Configurar a caixa “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. Os ficheiros que inserir a seguir são copiados diretamente para junto da página, e o texto refere-os apenas pelo nome.</p>
+<p>Alguns sites e formulários de envio não aceitam subpastas. Nesse caso, assinale no separador «${libelle('Autres')}» de Configurar a caixa “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. Os ficheiros que inserir a seguir são copiados diretamente para junto da página, e o texto refere-os apenas pelo nome.</p>
 `,
     },
     {
@@ -322,7 +322,7 @@ ${figure('config-apparence.png', `O separador «${libelle('Apparence')}» e a su
 ${astuce('Sugestão.', 'Um bom contraste ajuda todos os alunos, em especial os que leem num ecrã de má qualidade ou ao sol. Tenha em conta os avisos de contraste.')}
 ${h3('Encadear vários exercícios')}
 <p>No separador «${libelle('Boutons')}», assinale “${libelle('Inclure le bouton « Exercice suivant »')}” e indique o «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» deixa-o escolher a página <code>.htm</code> no seu computador. Da mesma forma, “${libelle('Inclure le bouton « Sommaire »')}” acrescenta um botão que leva a uma página de índice, e “${libelle('Inclure le bouton « Retour »')}” um botão que volta à página anterior.</p>
-${attention('Endereços relativos.', 'Escreva o endereço do exercício seguinte em relação à pasta da página (<code>exercicio2.htm</code>, <code>../tema2/exercicio1.htm</code>), nunca com o caminho completo do seu computador: no sítio Web ou no computador de um aluno, esse caminho não existe. Para uma série inteira, o The Kozt faz esse trabalho por si (secção 5.9).')}
+${attention('Endereços relativos.', 'Escreva o endereço do exercício seguinte em relação à pasta da página (<code>exercicio2.htm</code>, <code>../tema2/exercicio1.htm</code>), nunca com o caminho completo do seu computador: no site ou no computador de um aluno, esse caminho não existe. Para uma série inteira, o The Kozt faz esse trabalho por si (secção 5.9).')}
 ${figure('config-boutons.png', `O separador «${libelle('Boutons')}»: a navegação entre exercícios`, `Separador ${T('Boutons')} com as caixas Exercício seguinte, Índice e Voltar`, { capture: true })}
 ${h3('Os botões de baixo')}
 <ul>
@@ -384,7 +384,7 @@ ${tableau(['Formato', 'Resultado'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'a ficha abre no seu navegador; imprima-a ou guarde-a em PDF a partir da janela de impressão'],
   [libelle('Document LibreOffice (.odt)'), 'um documento para retocar no LibreOffice Writer ou noutro processador de texto'],
   [libelle('Diaporama (.odp)'), 'uma apresentação para projetar na aula'],
-  [libelle('Markdown (.md)'), 'um texto estruturado, para um sítio Web ou um caderno de notas'],
+  [libelle('Markdown (.md)'), 'um texto estruturado, para um site ou um caderno de notas'],
   [libelle('Texte (.txt)'), 'o texto simples do exercício'],
 ])}
 ${tableau(['Opção', 'Escolhas'], [
@@ -412,7 +412,7 @@ ${astuce('Sugestão.', 'Em caso de dúvida, escolha SCORM 1.2: é a versão mais
 ${tableau(['Serviço', 'O que é preciso'], [
   [libelle('Ollama (local)'), 'o Ollama instalado no seu computador, com pelo menos um modelo; nada sai do seu computador e não é preciso chave'],
   [libelle('Albert (API du portail)'), 'uma chave pedida no portal Albert, reservado a funcionários públicos franceses'],
-  [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'uma chave pessoal criada no sítio do serviço; a utilização pode ser paga, a seu cargo'],
+  [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'uma chave pessoal criada no site do serviço; a utilização pode ser paga, a seu cargo'],
   [libelle('Autre service (adresse à saisir)'), 'um serviço que aceite o mesmo formato que a OpenAI: o seu endereço, a sua chave e o nome do modelo'],
 ])}
 <p>O programa verifica a resposta antes de a inserir: uma resposta mal formada é recusada com uma mensagem que diz porquê. Se o exercício já tiver conteúdo, pede-lhe confirmação antes de o substituir. Também pode pedir vários exercícios de uma vez (de 1 a 5): são então guardados em ficheiros novos ao lado do exercício aberto, que não é alterado. A lista «${libelle('Rejouer une demande précédente')}» guarda os seus 10 últimos pedidos.</p>
@@ -422,8 +422,8 @@ ${attention('Reveja sempre.', 'Uma IA às vezes engana-se, e com toda a convicç
     },
     {
       id: 'en-ligne',
-      titre: '11. Publicar os seus exercícios num sítio Web',
-      corps: `<p>Uma página de exercício é um simples ficheiro: para que os seus alunos lhe possam aceder, copie-a para um sítio Web, para o espaço da sua escola ou para uma disciplina da sua plataforma. Copie com ela tudo o que ela usa, mantendo a mesma organização de pastas.</p>
+      titre: '11. Publicar os seus exercícios num site',
+      corps: `<p>Uma página de exercício é um simples ficheiro: para que os seus alunos lhe possam aceder, copie-a para um site, para o espaço da sua escola ou para uma disciplina da sua plataforma. Copie com ela tudo o que ela usa, mantendo a mesma organização de pastas.</p>
 ${tableau(['O que copiar', 'Porquê'], [
   ['a página <code>.htm</code>', 'é o exercício que o aluno abre'],
   ['as pastas <code>images</code>, <code>sounds</code> e <code>videos</code>', 'os ficheiros multimédia inseridos, que a página refere por endereços relativos'],
@@ -431,8 +431,8 @@ ${tableau(['O que copiar', 'Porquê'], [
   ['a pasta <code>oral</code> de um exercício QSpeak', 'o motor de reconhecimento, uma vez por pasta de exercícios'],
   ['as outras páginas de uma série', 'para que os botões «Exercício seguinte» e «Índice» as encontrem'],
 ])}
-<p>O ficheiro de trabalho (<code>.jmt</code>, <code>.jqz</code>…) não precisa de estar no sítio: guarde-o no seu computador.</p>
-<p>O mais simples é preparar no seu computador uma pasta que já se pareça com o sítio: uma pasta por tema, as páginas lá dentro e as pastas de multimédia ao lado delas. Abra as páginas a partir dessa pasta para verificar tudo e depois copie a pasta inteira para o sítio, através do gestor de ficheiros do seu alojamento ou de um programa de transferência. Depois de copiar, volte a abrir as páginas a partir do sítio, se possível noutro dispositivo: é aí que se nota um nome mal escrito ou uma pasta esquecida.</p>
+<p>O ficheiro de trabalho (<code>.jmt</code>, <code>.jqz</code>…) não precisa de estar no site: guarde-o no seu computador.</p>
+<p>O mais simples é preparar no seu computador uma pasta que já se pareça com o site: uma pasta por tema, as páginas lá dentro e as pastas de multimédia ao lado delas. Abra as páginas a partir dessa pasta para verificar tudo e depois copie a pasta inteira para o site, através do gestor de ficheiros do seu alojamento ou de um programa de transferência. Depois de copiar, volte a abrir as páginas a partir do site, se possível noutro dispositivo: é aí que se nota um nome mal escrito ou uma pasta esquecida.</p>
 <p>Numa plataforma como o Moodle, também pode carregar a página e as suas pastas num recurso do tipo «ficheiro» ou «pasta» ou, mais simplesmente, carregar um pacote SCORM (capítulo 9): tudo aquilo de que a página precisa fica então no mesmo ficheiro <code>.zip</code>.</p>
 ${attention('Nomes de ficheiros.', 'Dê nomes simples aos seus ficheiros e pastas: letras sem acentos, algarismos e hífenes, sem espaços. Na maioria dos servidores, <code>Images</code> e <code>images</code> são duas pastas diferentes: respeite exatamente as maiúsculas e minúsculas dos nomes referidos pela página.')}
 `,
@@ -441,9 +441,9 @@ ${attention('Nomes de ficheiros.', 'Dê nomes simples aos seus ficheiros e pasta
       id: 'version-en-ligne',
       titre: '12. A versão online',
       corps: `<p>Esta edição do Quillamberton não tem versão online: o programa instala-se e usa-se no seu computador (ver o capítulo 2). O que se publica online são as páginas que cria, que funcionam em qualquer navegador, sem instalar nada.</p>
-<p>Os seus alunos não precisam, portanto, de nenhuma conta nem de nenhum programa especial. Pode dar-lhes as páginas de várias formas: num sítio Web ou na plataforma digital da sua escola, numa disciplina do Moodle (ficheiros ou pacote SCORM), ou simplesmente copiadas para os computadores da sala. Neste último caso, basta um duplo clique na página, exceto no QSpeak, que exige uma página publicada num sítio em https.</p>
-${h3('Para instalar a versão online no seu sítio')}
-<p>Não há nada a instalar no seu sítio para que os exercícios funcionem: copie para lá as páginas e as suas pastas, como explica o capítulo 11. O programa em si não se coloca num sítio.</p>
+<p>Os seus alunos não precisam, portanto, de nenhuma conta nem de nenhum programa especial. Pode dar-lhes as páginas de várias formas: num site ou na plataforma digital da sua escola, numa disciplina do Moodle (ficheiros ou pacote SCORM), ou simplesmente copiadas para os computadores da sala. Neste último caso, basta um duplo clique na página, exceto no QSpeak, que exige uma página publicada num site em https.</p>
+${h3('Para instalar a versão online no seu site')}
+<p>Não há nada a instalar no seu site para que os exercícios funcionem: copie para lá as páginas e as suas pastas, como explica o capítulo 11. O programa em si não se coloca num site.</p>
 `,
     },
     {
@@ -471,7 +471,7 @@ ${astuce('Sugestão.', 'Antes de reutilizar uma coleção antiga, faça uma cóp
   ['O som não toca na página', 'Confirme que a pasta <code>sounds</code> foi copiada com a página e que o ficheiro está em mp3. Em alguns dispositivos, o primeiro som só toca depois de um clique do aluno.'],
   ['Uma imagem não aparece', 'Copie a pasta <code>images</code> com a página e respeite as maiúsculas do nome do ficheiro (capítulo 11).'],
   ['Aparece um aviso quando crio a página', 'O programa verifica o exercício antes de criar a página (uma pergunta sem resposta certa, um endereço vazio…). Leia a mensagem: pode corrigir ou criar a página mesmo assim.'],
-  ['O botão «Exercício seguinte» leva a uma página que não existe', 'O endereço tem de ser relativo à pasta da página, e a página seguinte tem de ser copiada para o mesmo local no sítio (capítulo 7).'],
+  ['O botão «Exercício seguinte» leva a uma página que não existe', 'O endereço tem de ser relativo à pasta da página, e a página seguinte tem de ser copiada para o mesmo local no site (capítulo 7).'],
   ['Os acentos ou alguns caracteres aparecem mal', 'Use ' + menu('Insérer', 'Caractères spéciaux') + ' para as letras que não estão no seu teclado, e volte a criar a página com o programa em vez de a retocar noutro editor.'],
   ['Fechei sem guardar', 'O programa pergunta sempre antes de fechar um exercício alterado. Se respondeu que não queria guardar, as alterações perderam-se; ' + menu('Fichier', 'Fichiers récents') + ' volta a abrir a última versão guardada.'],
   ['Quero alterar uma página já criada', 'Volte a abrir o ficheiro de trabalho (não a página <code>.htm</code>), altere-o e crie de novo a página com o mesmo nome: a nova substitui a antiga.'],
