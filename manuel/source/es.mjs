@@ -64,7 +64,7 @@ ${h3('En un navegador (sin instalación)')}
       corps: `<p>Vamos a rehacer el ejemplo <code>couleurs.jmt</code>, incluido con el programa: cinco colores en inglés que el alumno relaciona con su nombre en francés.</p>
 ${h3('Paso 1 – Elegir la herramienta')}
 <p>En la ventana de inicio, haga clic en el botón <strong>QMatch</strong>. El editor se abre en una ventana nueva, con un ejercicio vacío.</p>
-<p>La ventana de inicio también da acceso a los «${libelle('Fichiers récents')}», al botón «${libelle('Ouvrir un exercice ou une unité…')}», a este manual y a la búsqueda de actualizaciones. Su lista de idiomas cambia el idioma de la interfaz del programa; las ventanas que abra después aparecerán en ese idioma, y este manual también.</p>
+<p>La ventana de inicio también da acceso a los «${libelle('Fichiers récents')}», al botón «${libelle('Ouvrir un exercice ou une unité…')}», a este manual y a la búsqueda de actualizaciones. La lista de idiomas de esta ventana cambia el idioma de la interfaz del programa; las ventanas que abra después aparecerán en ese idioma, y este manual también.</p>
 ${figure('accueil.png', 'La ventana de inicio: un botón por herramienta y, al final, The Kozt', 'Ventana de inicio de Quillamberton con los botones de las herramientas', { capture: true, classe: 'moyenne' })}
 ${h3('Paso 2 – Escribir el ejercicio')}
 <p>En el campo «${libelle('Titre :')}», escriba <em>Colours</em>. Cada línea del editor es una pareja: escriba <em>red</em> a la izquierda y <em>rouge</em> a la derecha. Haga clic en «${libelle('+ Ajouter une paire')}» y continúe con <em>blue / bleu</em>, <em>green / vert</em>, <em>yellow / jaune</em> y <em>black / noir</em>.</p>
@@ -84,7 +84,7 @@ ${astuce('Consejo.', `Antes de guardar la página, ${menu('Fichier', 'Aperçu de
     {
       id: 'fenetre',
       titre: '4. La ventana de un editor',
-      corps: `<p>Todos los editores se organizan de la misma manera: una barra lateral a la izquierda, una franja en la parte superior (título, vistas previas, creación de la página), la zona de edición en el centro, el panel de propiedades a la derecha y una barra de herramientas flotante abajo. Por encima de todo, la barra de menús.</p>
+      corps: `<p>Todos los editores se organizan de la misma manera: una barra lateral a la izquierda, una franja en la parte superior (título, vistas previas, creación de la página), la zona de edición en el centro, el panel de propiedades a la derecha y una barra de herramientas flotante abajo. Y, en lo más alto, la barra de menús.</p>
 ${figure('qquiz-editeur.png', 'El editor de QQuiz: las partes comunes a todos los editores', 'Editor de QQuiz con tres preguntas sobre animales', { capture: true })}
 ${tableau(['Parte', 'Para qué sirve'], [
   ['Barra lateral', `«${libelle('Accueil')}» vuelve a la ventana de inicio; los botones de las herramientas abren otro editor en una ventana nueva; «${libelle('Manuel')}» abre este manual; «${libelle('Ouvrir un exercice…')}» abre un archivo de cualquier herramienta. «${libelle('Réduire')}» la pliega.`],
@@ -102,7 +102,7 @@ ${tableau(['Parte', 'Para qué sirve'], [
   ['Barra de estado', `Indica «${libelle('Enregistré')}», «${libelle('Modifications non enregistrées')}» o «${libelle('Pas encore enregistré')}», y confirma la creación de las páginas.`],
 ])}
 <p>Mientras el ejercicio tenga cambios sin guardar, aparece un <strong>asterisco</strong> en el título de la ventana. Si cierra la ventana en ese momento, el programa le pregunta si desea guardarlos.</p>
-<p>Todo se puede hacer también con el teclado: ${touche('Tab')} pasa de un campo a otro, ${touche('F10')} abre los menús y las flechas permiten recorrerlos. Los atajos se reúnen en el capítulo 15.</p>
+<p>Todo se puede hacer también con el teclado: ${touche('Tab')} pasa de un campo a otro, ${touche('F10')} abre los menús y las flechas permiten recorrerlos. Todos los atajos están reunidos en el capítulo 15.</p>
 `,
     },
     {
@@ -111,7 +111,7 @@ ${tableau(['Parte', 'Para qué sirve'], [
       corps: `<p>Cada herramienta tiene su editor. Varias herramientas ofrecen, además de su página habitual, formatos de página especiales: se eligen en el menú ${menu('Fichier')} (una orden de creación de página por formato) o en la lista «${libelle('Format de la page :')}» de la franja superior del editor. El archivo de trabajo recuerda el último formato elegido.</p>
 <p>Muchos de estos formatos proceden de complementos creados para Hot Potatoes por docentes y desarrolladores de su comunidad, y se han adaptado a Quillamberton. Agradecemos a sus autores que los compartieran. Cada formato especial tiene a continuación su <strong>ficha</strong>: para qué sirve, cómo prepararlo, qué ve el alumno, qué cadenas 1 a 3 de la pestaña «${libelle('Personnalisé')}» utiliza y qué ejemplo incluido puede probar.</p>
 ${h3('5.1 QMatch – relacionar', 'qmatch')}
-<p>Escriba las parejas línea por línea: el elemento de la izquierda, que ve el alumno, y el de la derecha, que debe relacionar con él. La casilla «${libelle('Fixe')}» mantiene el elemento de la izquierda en su sitio cuando la página mezcla los elementos. Un elemento de la izquierda vacío crea un <em>distractor</em>: un elemento de la derecha que no corresponde a ninguno. Los elementos pueden contener imágenes y sonidos (menú ${menu('Insérer')}).</p>
+<p>Escriba las parejas línea por línea: el elemento de la izquierda, que ve el alumno, y el de la derecha, que debe relacionar con él. La casilla «${libelle('Fixe')}» mantiene el elemento de la izquierda en su sitio cuando la página mezcla los elementos. Si deja vacío un elemento de la izquierda, se crea un <em>distractor</em>: un elemento de la derecha que no corresponde a ninguno. Los elementos pueden contener imágenes y sonidos (menú ${menu('Insérer')}).</p>
 ${h4('Los formatos de página')}
 ${tableau([`Orden del menú ${menu('Fichier')}`, 'Qué hace el alumno'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes']), 'elige, frente a cada elemento de la izquierda, la respuesta correcta en una lista desplegable'],
@@ -162,8 +162,8 @@ ${tableau([`Orden del menú ${menu('Fichier')}`, 'Qué hace el alumno'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'dictée, correction mot à mot']), 'escucha y escribe frases completas'],
   [menu('Fichier', ['Créer la page Web ({0})', 'glisser les mots dans le texte']), 'arrastra las palabras de un banco a los huecos'],
 ])}
-<p>La pestaña «${libelle('Autres')}» de Configurar completa estos formatos: «${libelle('Listes déroulantes au lieu de zones de saisie')}», «${libelle('Respecter les majuscules')}», «${libelle('Inclure la liste des mots à placer')}» (un banco de palabras) o el «${libelle('Taille minimale des zones de saisie')}», para que la longitud de una casilla no delate la respuesta. En la pestaña «${libelle('Boutons')}», «${libelle('Inclure un bouton d\'aide pour chaque trou')}» coloca un pequeño botón de pista junto a cada hueco.</p>
-${figure('page-qcloze.png', 'QCloze con casillas de texto', 'Página QCloze: un texto con casillas que rellenar')}
+<p>La pestaña «${libelle('Autres')}» de Configurar completa estos formatos: «${libelle('Listes déroulantes au lieu de zones de saisie')}», «${libelle('Respecter les majuscules')}», «${libelle('Inclure la liste des mots à placer')}» (un banco de palabras) o el «${libelle('Taille minimale des zones de saisie')}», para que la longitud de un campo no delate la respuesta. En la pestaña «${libelle('Boutons')}», «${libelle('Inclure un bouton d\'aide pour chaque trou')}» coloca un pequeño botón de pista junto a cada hueco.</p>
+${figure('page-qcloze.png', 'QCloze con campos de texto', 'Página QCloze: un texto con campos que rellenar')}
 ${h4('Ficha – La caza de errores (Find-it A)', 'fiche-fia')}
 <p><strong>Para qué sirve:</strong> localizar errores en un texto (concordancia, conjugación, ortografía). <strong>Preparación:</strong> cada hueco lleva primero la palabra correcta y después la incorrecta como otra respuesta: <code>[[has|have]]</code>. La página muestra la palabra incorrecta. <strong>Qué ve el alumno:</strong> un texto continuo; hace clic en las palabras que cree incorrectas, y un contador indica cuántos errores quedan por encontrar. <strong>Cadenas personalizadas:</strong> la cadena 1 elige lo que se muestra tras hacer clic en un error (<code>0</code> = la corrección, <code>1</code> = la palabra tachada seguida de la corrección, <code>2</code> = la palabra tachada); la cadena 2 es el texto del contador (por ejemplo <em>Mistakes left:</em>). <strong>Para probar:</strong> <code>chasse-aux-erreurs.jcl</code>.</p>
 ${figure('page-fia.png', 'La caza de errores (Find-it A)', 'Página Find-it A: dos errores encontrados, tachados y corregidos', { classe: 'moyenne' })}
@@ -211,7 +211,7 @@ ${h4('Ficha – La sopa de letras', 'fiche-motsmeles')}
 <p><strong>Para qué sirve:</strong> encontrar palabras escondidas en una cuadrícula de letras. <strong>Preparación:</strong> escriba las palabras y sus definiciones como para un crucigrama y elija ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver'])} (el alumno ve la lista de palabras) o ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement'])} (solo ve las definiciones, por ejemplo palabras en español que debe encontrar en inglés). El programa completa la cuadrícula con letras al azar. <strong>Qué ve el alumno:</strong> la cuadrícula de letras y, según el formato, la lista de palabras o sus definiciones; localiza cada palabra en la cuadrícula. <strong>Cadenas personalizadas:</strong> ninguna. <strong>Para probar:</strong> <code>mots-meles.jcw</code>.</p>
 ${figure('page-motsmeles.png', 'La sopa de letras', 'Página de sopa de letras: una cuadrícula de letras con las definiciones al lado', { classe: 'moyenne' })}
 ${h3('5.6 QMap – imagen con zonas', 'qmm')}
-<p>Haga clic en «${libelle('🖼 Choisir l\'image…')}» (un mapa, un esquema, un plano, una fotografía). Dibuje después rectángulos sobre la imagen con el ratón, uno por zona, y dé a cada zona su etiqueta en la lista «${libelle('Zones et étiquettes')}». Haga clic en una zona para seleccionarla; muévala con el ratón o amplíela desde su esquina; ${touche('Supr')} elimina la zona seleccionada. La lista «${libelle('Affichage')}» ajusta el tamaño de la imagen en pantalla.</p>
+<p>Haga clic en «${libelle('🖼 Choisir l\'image…')}» (un mapa, un esquema, un plano, una fotografía). Dibuje después rectángulos sobre la imagen con el ratón, uno por zona, y dé a cada zona su etiqueta en la lista «${libelle('Zones et étiquettes')}». Haga clic en una zona para seleccionarla; muévala con el ratón o cambie su tamaño arrastrando una esquina; ${touche('Supr')} elimina la zona seleccionada. La lista «${libelle('Affichage')}» ajusta el tamaño de la imagen en pantalla.</p>
 ${tableau(['Modo', 'Qué hace el alumno'], [
   [libelle('Glisser-déposer'), 'arrastra cada etiqueta a la zona correcta de la imagen'],
   [libelle('Clic sur les zones (hotspot)'), 'hace clic en la zona que corresponde a la etiqueta mostrada bajo la imagen'],
@@ -228,7 +228,7 @@ ${tableau([`Orden del menú ${menu('Fichier')}`, 'Qué hace el alumno'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'frise dans l\'ordre (découverte)']), 'recorre la línea del tiempo, con los acontecimientos en el orden de las fechas'],
   [menu('Fichier', ['Créer la page Web ({0})', 'exercice : cartes à remettre dans l\'ordre']), 'pone las tarjetas mezcladas en orden cronológico'],
 ])}
-<p>Escriba las fechas tal como quiere que aparezcan; ordene los acontecimientos cronológicamente en el editor, porque es ese orden el que comprueba la página. Una línea del tiempo también se presta a una ficha en papel, con las tarjetas para ordenar.</p>
+<p>Escriba las fechas tal como quiere que aparezcan; ordene los acontecimientos cronológicamente en el editor, porque la página comprueba precisamente ese orden. Una línea del tiempo también se presta a una ficha en papel, con las tarjetas para ordenar.</p>
 ${h3('5.8 QSpeak – repetir en voz alta', 'qspeak')}
 <p>Escriba en «${libelle('Mots ou phrases à répéter (un par ligne)')}» lo que deben decir los alumnos. En la página, cada alumno escucha la palabra o la frase y la repite ante el micrófono; la página compara lo que oye con el texto esperado. El sonido se queda en el dispositivo del alumno: no se envía nada a Internet.</p>
 ${figure('qspeak-editeur.png', 'El editor de QSpeak', 'Editor de QSpeak: cinco frases para repetir', { capture: true })}
@@ -260,7 +260,7 @@ ${tableau(['Ajuste de la unidad', 'Efecto'], [
   [libelle('Messages vus par l\'élève'), 'los textos del índice, que se traducen con un clic al idioma de los alumnos'],
 ])}
 ${figure('kozt-reglages.png', 'Los ajustes de la unidad', 'Ajustes de la unidad: índice, seguimiento, intentos, código del profesor', { capture: true, classe: 'moyenne' })}
-${attention('El código del profesor no es una contraseña.', 'Nunca se escribe en claro en la página, pero su huella sí, y un alumno curioso puede averiguarlo: es una comodidad, no una protección. No utilice una contraseña real.')}
+${attention('El código del profesor no es una contraseña.', 'Nunca aparece sin cifrar en la página, pero su huella sí, y un alumno curioso puede averiguarlo: es una comodidad, no una protección. No utilice una contraseña real.')}
 <p>Con el seguimiento, el navegador de cada alumno recuerda los ejercicios que ha hecho y, según lo que usted elija, su nota. Con «${libelle('Illimités (meilleure note)')}», el alumno puede repetir un ejercicio y el índice conserva su mejor nota; con «${libelle('Un seul essai')}», un ejercicio ya empezado no puede retomarse. Como el seguimiento se queda en el navegador, no acompaña al alumno de un dispositivo a otro: para recoger los resultados, utilice el envío del resumen por correo electrónico o un paquete SCORM.</p>
 <p>${menu('Fichier', 'Créer l\'unité')} escribe la página de índice y las páginas de los ejercicios. El índice muestra al alumno los ejercicios hechos y, según el seguimiento elegido, su nota.</p>
 ${galerie(
@@ -296,7 +296,7 @@ ${h3('Los vídeos')}
 <p>Para un vídeo de YouTube, basta con pegar su dirección: el programa la reconoce («${libelle('Vidéo YouTube reconnue')}») y la página lo muestra en un reproductor. Un vídeo de YouTube necesita conexión a Internet en el momento en que el alumno lo ve. Un archivo <code>.mp4</code> elegido en su ordenador se copia en la carpeta <code>videos</code> y funciona sin conexión.</p>
 <p>Los archivos de vídeo ocupan mucho: compruebe que la plataforma o el sitio donde publica acepta su tamaño.</p>
 ${h3('Sin carpetas: todo junto a la página', 'medias-a-cote')}
-<p>Algunos sitios y formularios de envío no aceptan subcarpetas. En ese caso, marque en la pestaña «${libelle('Autres')}» de Configurar la casilla «${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}». Los archivos que inserte a partir de entonces se copian directamente junto a la página, y el texto los cita solo por su nombre.</p>
+<p>Algunos sitios y formularios de envío no aceptan subcarpetas. En ese caso, marque en la pestaña «${libelle('Autres')}» de Configurar la casilla “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. Los archivos que inserte a partir de entonces se copian directamente junto a la página, y el texto los cita solo por su nombre.</p>
 `,
     },
     {
@@ -314,14 +314,14 @@ ${tableau(['Pestaña', 'Qué ajusta'], [
   [libelle('CGI'), 'el envío de los resultados por correo electrónico con un script FormMail y el seguimiento SCORM 1.2 de la página'],
 ])}
 ${figure('config-titresconsignes.png', `La pestaña «${libelle('Titres/Consignes')}»`, `Ventana Configurar abierta en la pestaña ${T('Titres/Consignes')}`, { capture: true })}
-<p>Dos pestañas merecen un comentario. En «${libelle('Minuteur')}», marque «${libelle('Inclure un minuteur')}» y fije la «${libelle('Durée')}»: el alumno ve el tiempo que le queda, y el ejercicio se puntúa y se bloquea cuando se agota. En «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» añade a la página un texto para leer (con su título), por ejemplo el artículo sobre el que tratan las preguntas. La pestaña «${libelle('CGI')}» sirve para recibir los resultados por correo electrónico gracias a un script FormMail instalado en un servidor; para esta función no se ofrece asistencia técnica.</p>
+<p>Dos pestañas merecen un comentario aparte. En «${libelle('Minuteur')}», marque «${libelle('Inclure un minuteur')}» y fije la «${libelle('Durée')}»: el alumno ve el tiempo que le queda, y el ejercicio se puntúa y se bloquea cuando se agota. En «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» añade a la página un texto para leer (con su título), por ejemplo el artículo sobre el que tratan las preguntas. La pestaña «${libelle('CGI')}» sirve para recibir los resultados por correo electrónico gracias a un script FormMail instalado en un servidor; para esta función no se ofrece asistencia técnica.</p>
 ${h3('Elegir el estilo y los colores', 'apparence')}
 <p>En la pestaña «${libelle('Apparence')}», la lista superior elige el estilo de la página (véase el capítulo 8). Algunos estilos traen su propia paleta de colores: el programa la aplica de inmediato, y el botón «${libelle('Remettre mes couleurs')}» le devuelve los suyos. Una vista previa en la ventana muestra el resultado mientras hace los ajustes; para los estilos con modo oscuro, «${libelle('Voir en mode sombre')}» lo muestra también.</p>
 <p>Cada color se elige con el cuentagotas o se escribe en código hexadecimal (<code>#RRGGBB</code>), que todos los navegadores entienden. Si un texto se vuelve difícil de leer sobre su fondo, la ventana le avisa: «${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')}», seguido de los textos afectados.</p>
 ${figure('config-apparence.png', `La pestaña «${libelle('Apparence')}» y su vista previa`, `Pestaña ${T('Apparence')} con la lista de estilos, los colores y la vista previa`, { capture: true })}
 ${astuce('Consejo.', 'Un buen contraste ayuda a todos los alumnos, y sobre todo a quienes leen en una pantalla de mala calidad o al sol. Tenga en cuenta los avisos de contraste.')}
 ${h3('Encadenar varios ejercicios')}
-<p>En la pestaña «${libelle('Boutons')}», marque «${libelle('Inclure le bouton « Exercice suivant »')}» e indique la «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» le permite elegir la página <code>.htm</code> en su ordenador. Del mismo modo, «${libelle('Inclure le bouton « Sommaire »')}» lleva a una página de índice e «${libelle('Inclure le bouton « Retour »')}» vuelve a la página anterior.</p>
+<p>En la pestaña «${libelle('Boutons')}», marque “${libelle('Inclure le bouton « Exercice suivant »')}” e indique la «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» le permite elegir la página <code>.htm</code> en su ordenador. Del mismo modo, “${libelle('Inclure le bouton « Sommaire »')}” lleva a una página de índice e “${libelle('Inclure le bouton « Retour »')}” vuelve a la página anterior.</p>
 ${attention('Direcciones relativas.', 'Escriba la dirección del ejercicio siguiente respecto a la carpeta de la página (<code>ejercicio2.htm</code>, <code>../tema2/ejercicio1.htm</code>), nunca con la ruta completa de su ordenador: en el sitio web o en el ordenador de un alumno, esa ruta no existe. Para toda una serie, The Kozt hace este trabajo por usted (sección 5.9).')}
 ${figure('config-boutons.png', `La pestaña «${libelle('Boutons')}»: la navegación entre ejercicios`, `Pestaña ${T('Boutons')} con las casillas Ejercicio siguiente, Índice y Volver`, { capture: true })}
 ${h3('Los botones inferiores')}
@@ -403,7 +403,7 @@ ${astuce('Consejo.', 'Si tiene dudas, elija SCORM 1.2: es la versión que acepta
     {
       id: 'ia',
       titre: '10. Rellenar con IA',
-      corps: `<p>El botón «${libelle('Remplir avec l’IA')}» le ayuda a rellenar un ejercicio a partir de un tema: prepara una petición (un <em>prompt</em>) adaptada a la herramienta abierta e inserta después la respuesta de la IA en el ejercicio. Indique el «${libelle('Thème / consigne')}», el «${libelle('Niveau')}» y el «${libelle('Nombre d’éléments')}»; también puede pegar un texto de partida, a partir del cual se hará el ejercicio.</p>
+      corps: `<p>El botón «${libelle('Remplir avec l’IA')}» le ayuda a rellenar un ejercicio a partir de un tema: prepara una solicitud (un <em>prompt</em>) adaptada a la herramienta abierta e inserta después la respuesta de la IA en el ejercicio. Indique el «${libelle('Thème / consigne')}», el «${libelle('Niveau')}» y el «${libelle('Nombre d’éléments')}»; también puede pegar un texto de partida, a partir del cual se hará el ejercicio.</p>
 <p>Hay dos maneras de trabajar, que se eligen en la lista «${libelle('Mode')}»:</p>
 <ul>
 <li><strong>${libelle('Coller le prompt (aucun réseau)')}</strong>: haga clic en «${libelle('Fabriquer le prompt')}», copie el prompt en el asistente de IA que prefiera y pegue su respuesta en la casilla prevista. El programa no se conecta a nada.</li>
@@ -415,7 +415,7 @@ ${tableau(['Servicio', 'Qué necesita'], [
   [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'una clave personal creada en el sitio del servicio; el uso puede ser de pago, a su cargo'],
   [libelle('Autre service (adresse à saisir)'), 'un servicio que acepte el mismo formato que OpenAI: su dirección, su clave y el nombre del modelo'],
 ])}
-<p>El programa comprueba la respuesta antes de insertarla: una respuesta mal formada se rechaza con un mensaje que explica el motivo. Si el ejercicio ya tiene contenido, le pide confirmación antes de sustituirlo. También puede pedir varios ejercicios a la vez (de 1 a 5): se guardan entonces en archivos nuevos junto al ejercicio abierto, que no se modifica. La lista «${libelle('Rejouer une demande précédente')}» conserva sus 10 últimas peticiones.</p>
+<p>El programa comprueba la respuesta antes de insertarla: una respuesta mal formada se rechaza con un mensaje que explica el motivo. Si el ejercicio ya tiene contenido, le pide confirmación antes de sustituirlo. También puede pedir varios ejercicios a la vez (de 1 a 5): se guardan entonces en archivos nuevos junto al ejercicio abierto, que no se modifica. La lista «${libelle('Rejouer une demande précédente')}» conserva sus 10 últimas solicitudes.</p>
 ${attention('Su clave.', 'La clave de un servicio se guarda en el llavero de su sesión, en este ordenador. Cuando no hay ningún llavero disponible, se guarda en el archivo <code>ia.json</code> de su carpeta de ajustes, que solo usted puede leer. No la comparta.')}
 ${attention('Revise siempre.', 'Una IA se equivoca a veces, y con aplomo. Revise cada pregunta, cada respuesta y cada comentario antes de dar el ejercicio a sus alumnos.')}
 `,
@@ -467,7 +467,7 @@ ${astuce('Consejo.', 'Antes de retomar una colección antigua, haga una copia. A
       id: 'problemes',
       titre: '14. Preguntas frecuentes y problemas',
       corps: `${tableau(['Problema', 'Qué probar'], [
-  ['El sistema no deja iniciar el programa o falta una biblioteca', 'En la carpeta de las fuentes, ejecute <code>make run</code>: instala los paquetes de Debian que falten, vuelve a compilar el programa y lo inicia.'],
+  ['El sistema no permite iniciar el programa o falta una biblioteca', 'En la carpeta de las fuentes, ejecute <code>make run</code>: instala los paquetes de Debian que falten, vuelve a compilar el programa y lo inicia.'],
   ['El sonido no se reproduce en la página', 'Compruebe que la carpeta <code>sounds</code> se ha copiado con la página y que el archivo está en mp3. En algunos dispositivos, el primer sonido solo se reproduce después de un clic del alumno.'],
   ['Una imagen no aparece', 'Copie la carpeta <code>images</code> con la página y respete las mayúsculas del nombre del archivo (capítulo 11).'],
   ['Aparece un aviso al crear la página', 'El programa revisa el ejercicio antes de crear la página (una pregunta sin respuesta correcta, una dirección vacía…). Lea el mensaje: puede corregir o crear la página de todos modos.'],

@@ -9,7 +9,7 @@ export default {
   sousTitre: 'Versão beta – criar exercícios interativos para a Web',
   sommaire: 'Neste manual',
   fin: ['Quillamberton beta – Manual do utilizador', 'Este manual acompanha o programa e é distribuído nas mesmas condições.'],
-  chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
+  chapitres: ({ T, figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
       id: 'presentation',
       titre: '1. Para que serve o Quillamberton?',
@@ -108,12 +108,12 @@ ${tableau(['Parte', 'Para que serve'], [
     {
       id: 'outils',
       titre: '5. As oito ferramentas (e o The Kozt)',
-      corps: `<p>Cada ferramenta tem o seu editor. Várias ferramentas oferecem, além da página habitual, formatos de página especiais: escolhem-se no menu ${menu('Fichier')} (um comando «Criar a página Web» por formato) ou na lista «${libelle('Format de la page :')}» da faixa do editor. O ficheiro de trabalho memoriza o último formato escolhido.</p>
+      corps: `<p>Cada ferramenta tem o seu editor. Várias ferramentas oferecem, além da página habitual, formatos de página especiais: escolhem-se no menu ${menu('Fichier')} (um comando de criação de página por formato) ou na lista «${libelle('Format de la page :')}» da faixa do editor. O ficheiro de trabalho memoriza o último formato escolhido.</p>
 <p>Muitos destes formatos vêm de módulos complementares criados para o Hot Potatoes por professores e programadores da sua comunidade; foram adaptados ao Quillamberton. Agradecemos aos seus autores, que os partilharam. Cada formato especial tem abaixo a sua <strong>ficha</strong>: para que serve, como o preparar, o que o aluno vê, que cadeias 1 a 3 do separador «${libelle('Personnalisé')}» utiliza e que exemplo fornecido pode experimentar.</p>
 ${h3('5.1 QMatch – associar', 'qmatch')}
 <p>Introduza os pares linha a linha: o elemento da esquerda, que o aluno vê, e o elemento da direita, que ele tem de lhe associar. A caixa «${libelle('Fixe')}» mantém o elemento da esquerda no seu lugar quando a página baralha os elementos. Um elemento da esquerda deixado em branco cria um <em>distrator</em>: um elemento da direita que não corresponde a nada. Os elementos podem conter imagens e sons (menu ${menu('Insérer')}).</p>
 ${h4('Os formatos de página')}
-${tableau(['Comando do menu Ficheiro', 'O que o aluno faz'], [
+${tableau([`Comando do menu ${menu('Fichier')}`, 'O que o aluno faz'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes']), 'escolhe, ao lado de cada elemento da esquerda, a resposta certa numa lista pendente'],
   [menu('Fichier', ['Créer la page Web ({0})', 'glisser-déposer']), 'arrasta cada elemento da direita para junto do elemento da esquerda (ver o capítulo 3)'],
   [menu('Fichier', ['Créer la page Web ({0})', 'glisser-déposer horizontal, JMH']), 'arrasta cartões para baixo de elementos dispostos em linha'],
@@ -152,13 +152,13 @@ ${h3('5.3 QCloze – texto com lacunas', 'qcloze')}
 <p>Escreva ou cole o seu texto, selecione uma palavra e clique em «${libelle('Créer un trou')}». No texto, uma lacuna escreve-se <code>[[resposta|outra resposta||pista]]</code>: também a pode escrever diretamente. As respostas separadas por uma barra são todas aceites; o que vem depois das duas barras é a pista. «${libelle('Retirer le trou')}» devolve a palavra ao texto.</p>
 ${figure('qcloze-editeur.png', 'O editor do QCloze', 'Editor do QCloze: um texto com três lacunas', { capture: true })}
 ${h4('Os formatos de página')}
-${tableau(['Comando do menu Ficheiro', 'O que o aluno faz'], [
+${tableau([`Comando do menu ${menu('Fichier')}`, 'O que o aluno faz'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'zones de saisie']), 'escreve a palavra que falta em cada lacuna'],
   [menu('Fichier', ['Créer la page Web ({0})', 'Find-it A, cliquer sur les mots']), 'clica nas palavras erradas do texto'],
   [menu('Fichier', ['Créer la page Web ({0})', 'Find-it B, corriger le mot']), 'clica nas palavras erradas e depois escreve a correção'],
   [menu('Fichier', ['Créer la page Web ({0})', 'listes déroulantes, JCdd']), 'escolhe a palavra de cada lacuna numa lista pendente'],
   [menu('Fichier', ['Créer la page Web ({0})', 'choix dans le texte, cliquer sur le bon mot']), 'clica na palavra certa entre as que são propostas no texto'],
-  [menu('Fichier', ['Créer la page Web ({0})', 'glossaire, JGloss']), 'lê um texto em que algumas palavras são explicadas quando lhes toca'],
+  [menu('Fichier', ['Créer la page Web ({0})', 'glossaire, JGloss']), 'lê um texto em que algumas palavras são explicadas quando se toca nelas'],
   [menu('Fichier', ['Créer la page Web ({0})', 'dictée, correction mot à mot']), 'ouve e escreve frases inteiras'],
   [menu('Fichier', ['Créer la page Web ({0})', 'glisser les mots dans le texte']), 'arrasta as palavras de um banco para as lacunas'],
 ])}
@@ -194,7 +194,7 @@ ${h4('Ficha – As linhas para pôr por ordem', 'fiche-lignes')}
 <p><strong>Para que serve:</strong> pôr por ordem as falas de um diálogo, os passos de uma receita ou os versos de um poema. <strong>Preparação:</strong> uma linha inteira por parte, pela ordem certa. <strong>O que o aluno vê:</strong> as linhas baralhadas, umas por baixo das outras, que desloca até ficarem pela ordem certa, antes de verificar. <strong>Cadeias personalizadas:</strong> nenhuma. <strong>Para experimentar:</strong> <code>dialogue.jmx</code>, com ${menu('Fichier', ['Créer la page Web ({0})', 'lignes à remettre dans l\'ordre'])}.</p>
 ${figure('page-lignes.png', 'As linhas para pôr por ordem', 'Página das linhas: as seis falas de um diálogo para ordenar', { classe: 'moyenne' })}
 ${h3('5.5 QCross – palavras cruzadas', 'qcross')}
-${tableau(['Comando do menu Ficheiro', 'O que o aluno faz'], [
+${tableau([`Comando do menu ${menu('Fichier')}`, 'O que o aluno faz'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'mots croisés']), 'preenche a grelha com a ajuda das definições, na horizontal e na vertical'],
   [menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver']), 'procura numa grelha de letras as palavras da lista'],
   [menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement']), 'procura as palavras na grelha apenas a partir das suas definições'],
@@ -211,7 +211,7 @@ ${h4('Ficha – A sopa de letras', 'fiche-motsmeles')}
 <p><strong>Para que serve:</strong> encontrar palavras escondidas numa grelha de letras. <strong>Preparação:</strong> introduza as palavras e as definições como para umas palavras cruzadas e escolha ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, liste des mots à trouver'])} (o aluno vê a lista das palavras) ou ${menu('Fichier', ['Créer la page Web ({0})', 'mots mêlés, définitions seulement'])} (só vê as definições, por exemplo palavras em francês que tem de encontrar em inglês). O programa completa a grelha com letras ao acaso. <strong>O que o aluno vê:</strong> a grelha de letras e, conforme o formato, a lista das palavras ou as suas definições; localiza cada palavra na grelha. <strong>Cadeias personalizadas:</strong> nenhuma. <strong>Para experimentar:</strong> <code>mots-meles.jcw</code>.</p>
 ${figure('page-motsmeles.png', 'A sopa de letras', 'Página da sopa de letras: uma grelha de letras e as definições ao lado', { classe: 'moyenne' })}
 ${h3('5.6 QMap – imagem com zonas', 'qmm')}
-<p>Clique em «${libelle('🖼 Choisir l\'image…')}» (um mapa, um esquema, uma planta, uma fotografia). Depois, desenhe retângulos na imagem com o rato, um por zona, e dê a cada zona a sua etiqueta na lista «${libelle('Zones et étiquettes')}». Clique numa zona para a selecionar; desloque-a com o rato ou aumente-a pelo canto; ${touche('Delete')} elimina a zona escolhida. A lista «${libelle('Affichage')}» define o tamanho da imagem no ecrã.</p>
+<p>Clique em «${libelle('🖼 Choisir l\'image…')}» (um mapa, um esquema, uma planta, uma fotografia). Depois, desenhe retângulos na imagem com o rato, um por zona, e dê a cada zona a sua etiqueta na lista «${libelle('Zones et étiquettes')}». Clique numa zona para a selecionar; desloque-a com o rato ou redimensione-a arrastando um canto; ${touche('Delete')} elimina a zona escolhida. A lista «${libelle('Affichage')}» define o tamanho da imagem no ecrã.</p>
 ${tableau(['Modo', 'O que o aluno faz'], [
   [libelle('Glisser-déposer'), 'arrasta cada etiqueta para a zona certa da imagem'],
   [libelle('Clic sur les zones (hotspot)'), 'clica na zona que corresponde à etiqueta mostrada por baixo da imagem'],
@@ -224,7 +224,7 @@ ${figure('page-qmm.png', 'QMap: as etiquetas para colocar na imagem', 'Página Q
 ${attention('Atenção.', 'A imagem é copiada para junto da página quando a cria. Se mudar a página de sítio, leve a imagem com ela.')}
 ${h3('5.7 QLine – friso cronológico', 'timeline')}
 <p>Em «${libelle('Événements, dans l\'ordre chronologique')}», clique em «${libelle('+ Ajouter un événement')}» e dê a cada acontecimento uma data (<em>1969</em>, <em>July 1969</em>…), o texto do seu cartão e, se quiser, uma imagem e um som.</p>
-${tableau(['Comando do menu Ficheiro', 'O que o aluno faz'], [
+${tableau([`Comando do menu ${menu('Fichier')}`, 'O que o aluno faz'], [
   [menu('Fichier', ['Créer la page Web ({0})', 'frise dans l\'ordre (découverte)']), 'percorre o friso, com os acontecimentos pela ordem das datas'],
   [menu('Fichier', ['Créer la page Web ({0})', 'exercice : cartes à remettre dans l\'ordre']), 'põe os cartões baralhados por ordem cronológica'],
 ])}
@@ -235,18 +235,18 @@ ${figure('qspeak-editeur.png', 'O editor do QSpeak', 'Editor do QSpeak: cinco fr
 ${tableau(['Definição', 'Opções'], [
   [libelle('Exigence de la reconnaissance :'), `${libelle('stricte (mots exacts)')}, ${libelle('normale (recommandé)')} ou ${libelle('souple (tolère les petites erreurs)')}`],
   [libelle('Essais par élément :'), 'o número de tentativas antes de passar ao elemento seguinte'],
-  [libelle('Réussite à partir de :'), 'a parte das palavras que têm de ser reconhecidas: 100, 85, 70 ou 50 %'],
+  [libelle('Réussite à partir de :'), 'a percentagem de palavras que têm de ser reconhecidas: 100, 85, 70 ou 50 %'],
   [libelle('Texte affiché :'), `${libelle('toujours visible')}, ${libelle('caché (montré à la fin de l\'élément)')} ou ${libelle('caché, puis montré après des échecs')} (automaticamente ou com um botão «Hint»)`],
   [libelle('Envoyer le score à la fin :'), 'não, ou sim, para o endereço de um script que recebe a pontuação'],
   [libelle('Où se trouve le moteur :'), `${libelle('copié à côté de la page (autonome)')}, ou ${libelle('chargé depuis une adresse (moteur déjà installé sur un site)')}`],
 ])}
 ${figure('qspeak-reglages.png', 'As definições do QSpeak', 'Definições do QSpeak: exigência, tentativas, texto mostrado e motor', { capture: true, classe: 'moyenne' })}
 <p>Escolha frases curtas e palavras bem distintas: o reconhecimento é mais fiável e o aluno concentra-se na pronúncia. O nível «normal» serve para a maioria das turmas; reserve «estrita» para alunos avançados e «flexível» para principiantes ou para os mais novos.</p>
-<p>Quando o motor é copiado para junto da página, é criada ao lado dela uma pasta <code>oral</code> (cerca de 63 MB): envie-a para o seu sítio Web com o exercício, uma única vez por pasta de exercícios. Para experimentar: <code>repeter.jsk</code>.</p>
-${attention('Publique a página num sítio Web.', 'A página do QSpeak tem de ser aberta a partir de um sítio Web em https: um duplo clique no ficheiro não chega, porque nesse caso os navegadores recusam o microfone e o carregamento do motor.')}
-${attention('Motor ausente nesta edição.', 'O modelo de reconhecimento de voz não é fornecido com esta edição para Linux. Sem ele, a página criada indica que o motor não foi carregado. Quem compila o programa pode acrescentar-lhe esse modelo (ver o ficheiro README do código-fonte).')}
+<p>Quando o motor é copiado para junto da página, é criada ao lado dela uma pasta <code>oral</code> (cerca de 63 MB): envie-a para o seu site com o exercício, uma única vez por pasta de exercícios. Para experimentar: <code>repeter.jsk</code>.</p>
+${attention('Publique a página num site.', 'A página do QSpeak tem de ser aberta a partir de um site em https: um duplo clique no ficheiro não chega, porque nesse caso os navegadores recusam o microfone e o carregamento do motor.')}
+${attention('Motor ausente nesta edição.', 'O modelo de reconhecimento de voz não é fornecido com esta edição para Linux. Sem ele, a página criada indica que o motor não foi carregado. Quem compilar o programa pode acrescentar-lhe esse modelo (ver o ficheiro README do código-fonte).')}
 ${h3('5.9 The Kozt – juntar vários exercícios numa unidade', 'kozt')}
-<p>O The Kozt junta vários exercícios já guardados numa <strong>unidade</strong>: uma página de índice que leva a cada exercício, um botão «Seguinte» em cada exercício e, se quiser, o acompanhamento dos alunos. Clique em «${libelle('+ Ajouter des exercices…')}» e escolha ficheiros <code>.jqz</code>, <code>.jmt</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code> ou <code>.jtl</code>. «${libelle('Monter')}» e «${libelle('Descendre')}» definem a ordem; a coluna «Título mostrado», se a preencher, substitui o título do exercício.</p>
+<p>O The Kozt junta vários exercícios já guardados numa <strong>unidade</strong>: uma página de índice que leva a cada exercício, um botão «Seguinte» em cada exercício e, se quiser, o acompanhamento dos alunos. Clique em «${libelle('+ Ajouter des exercices…')}» e escolha ficheiros <code>.jqz</code>, <code>.jmt</code>, <code>.jcl</code>, <code>.jmx</code>, <code>.jcw</code> ou <code>.jtl</code>. «${libelle('Monter')}» e «${libelle('Descendre')}» definem a ordem; a coluna «${libelle('Titre affiché')}», se a preencher, substitui o título do exercício.</p>
 ${figure('kozt-ecran.png', 'A janela do The Kozt', 'Janela do The Kozt com três exercícios por ordem', { capture: true })}
 ${attention('Uma só pasta.', 'Cada exercício tem de estar na pasta da unidade ou numa das suas subpastas: a página de cada exercício é escrita ao lado dele, com as suas imagens e os seus sons. Um exercício colocado noutro sítio é recusado.')}
 ${tableau(['Definição da unidade', 'Efeito'], [
@@ -260,7 +260,7 @@ ${tableau(['Definição da unidade', 'Efeito'], [
   [libelle('Messages vus par l\'élève'), 'os textos do índice, que se traduzem com um clique para o idioma dos alunos'],
 ])}
 ${figure('kozt-reglages.png', 'As definições da unidade', 'Definições da unidade: índice, acompanhamento, tentativas, código do professor', { capture: true, classe: 'moyenne' })}
-${attention('O código do professor não é uma palavra-passe.', 'Nunca é escrito em claro na página, mas a sua impressão digital está lá e um aluno curioso pode descobri-lo: é uma comodidade, não uma proteção. Não use nele uma verdadeira palavra-passe.')}
+${attention('O código do professor não é uma palavra-passe.', 'Nunca aparece sem cifrar na página, mas o respetivo hash está lá, e um aluno curioso pode descobri-lo: é uma comodidade, não uma proteção. Não use uma palavra-passe verdadeira.')}
 <p>Com o acompanhamento, o navegador de cada aluno memoriza os exercícios que fez e, conforme a sua escolha, a nota. Com «${libelle('Illimités (meilleure note)')}», o aluno pode refazer um exercício e o índice guarda a melhor nota; com «${libelle('Un seul essai')}», um exercício já começado não pode ser retomado. Como o acompanhamento fica no navegador, não acompanha o aluno de um dispositivo para outro: para recolher os resultados, use o envio do balanço por e-mail ou um pacote SCORM.</p>
 <p>${menu('Fichier', 'Créer l\'unité')} escreve a página de índice e as páginas dos exercícios. O índice mostra ao aluno os exercícios feitos e, conforme o acompanhamento escolhido, a nota.</p>
 ${galerie(
@@ -274,11 +274,11 @@ ${figure('kozt-pages-existantes.png', 'Já existem páginas', 'Janela das págin
     },
     {
       id: 'inserer',
-      titre: '6. O menu «Inserir»: ligações, imagens, sons, vídeos',
+      titre: `6. O menu «${T('Insérer')}»: ligações, imagens, sons, vídeos`,
       corps: `<p>Coloque o cursor num campo do exercício (uma pergunta, uma resposta, o texto de um QCloze…) e escolha um comando do menu ${menu('Insérer')}. O comando escreve nesse ponto o código do elemento; a página do aluno mostra-o.</p>
-${figure('menu-inserer.png', 'O menu Inserir', 'Menu Inserir aberto com os seus comandos', { capture: true, classe: 'petite' })}
+${figure('menu-inserer.png', `O menu ${T('Insérer')}`, `Menu ${T('Insérer')} aberto com os seus comandos`, { capture: true, classe: 'petite' })}
 ${tableau(['Comando', 'O que insere'], [
-  [`${menu('Insérer', 'Lien hypertexte…')} (${touche('Ctrl+K')})`, 'uma ligação para um endereço Web (<code>https://…</code>) ou para um ficheiro escolhido com «Procurar…», por exemplo outro exercício; a ligação pode abrir numa nova janela'],
+  [`${menu('Insérer', 'Lien hypertexte…')} (${touche('Ctrl+K')})`, `uma ligação para um endereço Web (<code>https://…</code>) ou para um ficheiro escolhido com «${libelle('Parcourir…')}», por exemplo outro exercício; a ligação pode abrir numa nova janela`],
   [menu('Insérer', 'Image…'), 'uma imagem do seu computador ou de um endereço Web, com o texto alternativo e, se quiser, a largura em píxeis'],
   [menu('Insérer', 'Son…'), 'um botão que reproduz um ficheiro de som (mp3, ogg ou wav)'],
   [menu('Insérer', 'Vidéo…'), 'um vídeo do YouTube (cole o endereço) ou um ficheiro de vídeo <code>.mp4</code>'],
@@ -286,17 +286,17 @@ ${tableau(['Comando', 'O que insere'], [
   [menu('Insérer', 'Saut de ligne'), 'uma mudança de linha no texto do aluno'],
   [menu('Insérer', 'Caractères spéciaux'), 'uma letra acentuada ou um sinal que não está no teclado (francês; espanhol, português, italiano; alemão; pontuação e símbolos)'],
 ])}
-${figure('inserer-lien.png', 'A janela «Inserir uma ligação»', 'Janela Inserir uma ligação com o endereço e o texto mostrado', { capture: true, classe: 'moyenne' })}
+${figure('inserer-lien.png', `A janela «${libelle('Insérer un lien')}»`, `Janela ${T('Insérer un lien')} com o endereço e o texto mostrado`, { capture: true, classe: 'moyenne' })}
 <p>Quando escolhe um ficheiro do seu computador, o programa copia-o para junto do exercício (ao guardar e ao criar a página), para uma pasta conforme o tipo: <code>images</code> para as imagens, <code>sounds</code> para os sons, <code>videos</code> para os vídeos. O texto do exercício refere esse ficheiro por um endereço relativo (<code>sounds/red.mp3</code>): a página encontra-o enquanto a pasta continuar ao lado dela.</p>
-${attention('Endereços recusados.', 'Uma ligação só pode levar a um endereço <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou a um ficheiro ao lado do exercício. Qualquer outro endereço é recusado com uma mensagem, para que a página do aluno não inicie nada de inesperado.')}
+${attention('Endereços recusados.', 'Uma ligação só pode levar a um endereço <code>http://</code>, <code>https://</code> ou <code>file://</code>, ou a um ficheiro ao lado do exercício. Qualquer outro endereço é recusado com uma mensagem, para que a página do aluno não execute nada de inesperado.')}
 ${h3('Os sons')}
 <p>O botão «${libelle('🔊 Insérer un son…')}» dos editores e o comando ${menu('Insérer', 'Son…')} têm o mesmo efeito. Prefira o formato mp3, que todos os navegadores leem. Na página, o aluno clica no botão de reprodução para ouvir o som, tantas vezes quantas quiser. Os exemplos <code>cartes.jmt</code> e <code>dictee.jcl</code> mostram sons colocados antes de palavras e de frases.</p>
 ${astuce('Sugestão.', 'Sons curtos e leves carregam depressa, mesmo num telemóvel. Grave-os em mono: a voz não precisa de estéreo.')}
 ${h3('Os vídeos')}
 <p>Para um vídeo do YouTube, basta colar o endereço: o programa reconhece-o («${libelle('Vidéo YouTube reconnue')}») e a página mostra-o num leitor. Um vídeo do YouTube exige ligação à Internet no momento em que o aluno o vê. Um ficheiro <code>.mp4</code> escolhido no seu computador é copiado para a pasta <code>videos</code> e funciona sem ligação.</p>
-<p>Os ficheiros de vídeo são pesados: confirme que a plataforma ou o sítio onde publica aceita o seu tamanho.</p>
+<p>Os ficheiros de vídeo são pesados: confirme que a plataforma ou o site onde publica aceita o seu tamanho.</p>
 ${h3('Sem pastas: tudo ao lado da página', 'medias-a-cote')}
-<p>Alguns sítios e formulários de envio não aceitam subpastas. Nesse caso, assinale no separador «${libelle('Autres')}» de Configurar a caixa “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. Os ficheiros que inserir a seguir são copiados diretamente para junto da página, e o texto refere-os apenas pelo nome.</p>
+<p>Alguns sites e formulários de envio não aceitam subpastas. Nesse caso, assinale no separador «${libelle('Autres')}» de Configurar a caixa “${libelle('Ranger les sons et les images insérés à côté de la page, sans dossier « sounds » ni « images » (pour le formulaire d\'envoi de Brimvault)')}”. Os ficheiros que inserir a seguir são copiados diretamente para junto da página, e o texto refere-os apenas pelo nome.</p>
 `,
     },
     {
@@ -305,7 +305,7 @@ ${h3('Sem pastas: tudo ao lado da página', 'medias-a-cote')}
       corps: `<p>${menu('Options', 'Configurer la sortie...')} (${touche('F8')}), ou o botão «${libelle('Configurer...')}», abre as definições da página do aluno: os textos, os botões, o aspeto. As definições estão repartidas por oito separadores; o botão «${libelle('? Aide')}» explica o separador aberto. ${touche('Esc')} ou «✕» fecha a janela sem aplicar nada.</p>
 ${tableau(['Separador', 'O que define'], [
   [libelle('Titres/Consignes'), 'o subtítulo do exercício e as instruções, mostrados no topo da página'],
-  [libelle('Messages'), 'os textos que o aluno vê durante o exercício: resposta certa ou errada, pontuação, tempo decorrido, símbolos das respostas certas e erradas'],
+  [libelle('Messages'), 'os textos que o aluno vê durante o exercício: resposta certa ou errada, pontuação, tempo esgotado, símbolos das respostas certas e erradas'],
   [libelle('Boutons'), 'as legendas dos botões, os botões opcionais («Pista», «Terminar»…) e os botões de navegação entre exercícios'],
   [libelle('Apparence'), 'o estilo da página, o tipo de letra, o tamanho do texto, as cores e a imagem de fundo'],
   [libelle('Minuteur'), 'uma contagem decrescente: quando o tempo acaba, o trabalho é avaliado e o exercício fica bloqueado'],
@@ -313,17 +313,17 @@ ${tableau(['Separador', 'O que define'], [
   [libelle('Personnalisé'), 'as três cadeias pessoais usadas pelos formatos especiais (ver as respetivas fichas no capítulo 5) e um código a inserir na etiqueta <code>&lt;head&gt;</code> da página'],
   [libelle('CGI'), 'o envio dos resultados por e-mail com um script FormMail, e o acompanhamento SCORM 1.2 da página'],
 ])}
-${figure('config-titresconsignes.png', 'O separador «Títulos/Instruções»', 'Janela Configurar aberta no separador Títulos/Instruções', { capture: true })}
+${figure('config-titresconsignes.png', `O separador «${libelle('Titres/Consignes')}»`, `Janela Configurar aberta no separador ${T('Titres/Consignes')}`, { capture: true })}
 <p>Dois separadores merecem mais algumas palavras. No separador «${libelle('Minuteur')}», assinale «${libelle('Inclure un minuteur')}» e defina a «${libelle('Durée')}»: o aluno vê o tempo que falta, e o exercício é avaliado e bloqueado quando o tempo acaba. No separador «${libelle('Autres')}», «${libelle('Afficher un texte de lecture')}» acrescenta à página um texto para ler (com o seu título), por exemplo o artigo sobre o qual incidem as perguntas. O separador «${libelle('CGI')}» serve para receber os resultados por e-mail através de um script FormMail instalado num servidor; não é prestado apoio técnico para esta função.</p>
 ${h3('Escolher o estilo e as cores', 'apparence')}
-<p>No separador «${libelle('Apparence')}», a lista de cima escolhe o estilo da página (ver o capítulo 8). Alguns estilos trazem a sua própria paleta de cores: o programa aplica-a de imediato, e o botão «${libelle('Remettre mes couleurs')}» devolve-lhe as suas. Uma pré-visualização na janela mostra o resultado enquanto faz as definições; nos estilos com modo escuro, «${libelle('Voir en mode sombre')}» mostra-o também.</p>
+<p>No separador «${libelle('Apparence')}», a lista de cima escolhe o estilo da página (ver o capítulo 8). Alguns estilos trazem a sua própria paleta de cores: o programa aplica-a de imediato, e o botão «${libelle('Remettre mes couleurs')}» devolve-lhe as suas. Uma pré-visualização na janela mostra o resultado enquanto ajusta as definições; nos estilos com modo escuro, «${libelle('Voir en mode sombre')}» mostra-o também.</p>
 <p>Cada cor escolhe-se com o conta-gotas ou escreve-se em código hexadecimal (<code>#RRGGBB</code>), que todos os navegadores entendem. Se um texto ficar difícil de ler sobre o fundo, a janela avisa-o: «${libelle('Certains textes risquent d\'être difficiles à lire pour les élèves :')}», seguido dos textos em causa.</p>
-${figure('config-apparence.png', 'O separador «Aparência» e a sua pré-visualização', 'Separador Aparência com a lista de estilos, as cores e a pré-visualização', { capture: true })}
+${figure('config-apparence.png', `O separador «${libelle('Apparence')}» e a sua pré-visualização`, `Separador ${T('Apparence')} com a lista de estilos, as cores e a pré-visualização`, { capture: true })}
 ${astuce('Sugestão.', 'Um bom contraste ajuda todos os alunos, em especial os que leem num ecrã de má qualidade ou ao sol. Tenha em conta os avisos de contraste.')}
 ${h3('Encadear vários exercícios')}
 <p>No separador «${libelle('Boutons')}», assinale “${libelle('Inclure le bouton « Exercice suivant »')}” e indique o «${libelle('Adresse de l\'exercice suivant')}»; «${libelle('Parcourir…')}» deixa-o escolher a página <code>.htm</code> no seu computador. Da mesma forma, “${libelle('Inclure le bouton « Sommaire »')}” acrescenta um botão que leva a uma página de índice, e “${libelle('Inclure le bouton « Retour »')}” um botão que volta à página anterior.</p>
-${attention('Endereços relativos.', 'Escreva o endereço do exercício seguinte em relação à pasta da página (<code>exercicio2.htm</code>, <code>../tema2/exercicio1.htm</code>), nunca com o caminho completo do seu computador: no sítio Web ou no computador de um aluno, esse caminho não existe. Para uma série inteira, o The Kozt faz esse trabalho por si (secção 5.9).')}
-${figure('config-boutons.png', 'O separador «Botões»: a navegação entre exercícios', 'Separador Botões com as caixas Exercício seguinte, Índice e Voltar', { capture: true })}
+${attention('Endereços relativos.', 'Escreva o endereço do exercício seguinte em relação à pasta da página (<code>exercicio2.htm</code>, <code>../tema2/exercicio1.htm</code>), nunca com o caminho completo do seu computador: no site ou no computador de um aluno, esse caminho não existe. Para uma série inteira, o The Kozt faz esse trabalho por si (secção 5.9).')}
+${figure('config-boutons.png', `O separador «${libelle('Boutons')}»: a navegação entre exercícios`, `Separador ${T('Boutons')} com as caixas Exercício seguinte, Índice e Voltar`, { capture: true })}
 ${h3('Os botões de baixo')}
 <ul>
 <li><strong>«${libelle('📂 Charger')}»</strong> lê as definições de um ficheiro <code>.cfg</code> que tenha guardado antes.</li>
@@ -342,7 +342,7 @@ ${figure('page-qquiz.png', 'Uma página do QQuiz vista pelo aluno', 'Página QQu
 ${tableau(['Elemento da página', 'O que faz'], [
   ['Verificar', 'corrige as respostas dadas e mostra a pontuação'],
   ['Pista', 'dá uma ajuda: a letra seguinte de uma resposta curta, a pista de uma lacuna'],
-  ['Terminar', 'regista a nota mesmo que nem tudo esteja feito; um aviso, que redige no separador «Mensagens», pede primeiro confirmação ao aluno'],
+  ['Terminar', `regista a nota mesmo que nem tudo esteja feito; um aviso, que redige no separador «${libelle('Messages')}», pede primeiro confirmação ao aluno`],
   ['Temporizador', 'mostra o tempo que falta; no fim, o trabalho é avaliado e bloqueado'],
   ['Navegação', 'os botões «Exercício seguinte», «Índice» e «Voltar», se os tiver incluído'],
   ['Lua / sol', 'alterna entre o modo claro e o modo escuro, nos estilos que o têm'],
@@ -352,23 +352,23 @@ ${astuce('Sugestão.', 'Teste sempre a página como se fosse um aluno antes de a
 ${h3('Os estilos de página', 'styles')}
 <p>O estilo escolhe-se no separador «${libelle('Apparence')}» de Configurar, exercício a exercício; guarde-o como predefinição para o aplicar aos próximos exercícios. Os sete estilos apresentam o mesmo exercício; só mudam a disposição e as cores.</p>
 ${tableau(['Estilo', 'Aspeto', 'Modo escuro'], [
-  ['Tuiles', 'cartões e botões grandes; o estilo predefinido', 'sim'],
+  ['Mosaico', 'cartões e botões grandes; o estilo predefinido', 'sim'],
   ['Quillamberton', 'cartões claros e cor terracota', 'sim'],
-  ['Ludique', 'texto grande, cores vivas, para os mais novos', 'sim'],
-  ['Sobre', 'uma resposta por linha, em tamanho maior', 'sim'],
-  ['Cartes', 'sóbrio, em cartões', 'sim'],
-  ['Quiz couleurs', 'cores fixas e vivas', 'não'],
-  ['Classique', 'a apresentação original do Hot Potatoes', 'não'],
+  ['Lúdico', 'texto grande, cores vivas, para os mais novos', 'sim'],
+  ['Sóbrio', 'uma resposta por linha, em tamanho maior', 'sim'],
+  ['Cartões', 'sóbrio, em cartões', 'sim'],
+  ['Quiz de cores', 'cores fixas e vivas', 'não'],
+  ['Clássico', 'a apresentação original do Hot Potatoes', 'não'],
 ])}
 ${galerie(
-  figure('style-tuiles.png', 'Tuiles', 'Exercício com o estilo Tuiles'),
+  figure('style-tuiles.png', 'Mosaico', 'Exercício com o estilo Mosaico'),
   figure('style-quillamberton.png', 'Quillamberton', 'Exercício com o estilo Quillamberton'),
-  figure('style-ludique.png', 'Ludique', 'Exercício com o estilo Ludique'),
-  figure('style-sobre.png', 'Sobre', 'Exercício com o estilo Sobre'),
-  figure('style-cartes.png', 'Cartes', 'Exercício com o estilo Cartes'),
-  figure('style-quiz-couleurs.png', 'Quiz couleurs', 'Exercício com o estilo Quiz couleurs'),
-  figure('style-classique.png', 'Classique', 'Exercício com o estilo Classique'),
-  figure('style-ludique-sombre.png', 'Ludique, em modo escuro', 'Exercício com o estilo Ludique em modo escuro'),
+  figure('style-ludique.png', 'Lúdico', 'Exercício com o estilo Lúdico'),
+  figure('style-sobre.png', 'Sóbrio', 'Exercício com o estilo Sóbrio'),
+  figure('style-cartes.png', 'Cartões', 'Exercício com o estilo Cartões'),
+  figure('style-quiz-couleurs.png', 'Quiz de cores', 'Exercício com o estilo Quiz de cores'),
+  figure('style-classique.png', 'Clássico', 'Exercício com o estilo Clássico'),
+  figure('style-ludique-sombre.png', 'Lúdico, em modo escuro', 'Exercício com o estilo Lúdico em modo escuro'),
 )}
 <p>Nos estilos com modo escuro, o botão lua / sol da página permite ao aluno passar do modo claro para o modo escuro.</p>
 ${h3('O idioma dos alunos', 'langue-eleves')}
@@ -378,13 +378,13 @@ ${h3('O idioma dos alunos', 'langue-eleves')}
     },
     {
       id: 'papier',
-      titre: '9. Imprimir e exportar (ficha em papel)',
+      titre: `9. Imprimir e exportar (${libelle('Fiche papier')})`,
       corps: `<p>O comando «${libelle('Fiche papier')}», em «${libelle('Autres actions')}» (o botão «⋯» da barra de ferramentas), transforma o exercício aberto num documento para imprimir ou projetar. Existe em todos os editores, exceto no QSpeak. Escolha as opções, veja a «${libelle('Aperçu')}» e clique em «${libelle('Créer la fiche')}».</p>
 ${tableau(['Formato', 'Resultado'], [
   [libelle('Fiche PDF (imprimer via le navigateur)'), 'a ficha abre no seu navegador; imprima-a ou guarde-a em PDF a partir da janela de impressão'],
   [libelle('Document LibreOffice (.odt)'), 'um documento para retocar no LibreOffice Writer ou noutro processador de texto'],
   [libelle('Diaporama (.odp)'), 'uma apresentação para projetar na aula'],
-  [libelle('Markdown (.md)'), 'um texto estruturado, para um sítio Web ou um caderno de notas'],
+  [libelle('Markdown (.md)'), 'um texto estruturado, para um site ou um caderno de notas'],
   [libelle('Texte (.txt)'), 'o texto simples do exercício'],
 ])}
 ${tableau(['Opção', 'Escolhas'], [
@@ -407,23 +407,23 @@ ${astuce('Sugestão.', 'Em caso de dúvida, escolha SCORM 1.2: é a versão mais
 <p>Há duas formas de trabalhar, à escolha na lista «${libelle('Mode')}»:</p>
 <ul>
 <li><strong>${libelle('Coller le prompt (aucun réseau)')}</strong>: clique em «${libelle('Fabriquer le prompt')}», copie o prompt para o assistente de IA da sua preferência e cole a resposta na caixa prevista. O programa não se liga a nada.</li>
-<li><strong>Chamada direta</strong>: escolha um serviço, configure-o uma vez com «${libelle('⚙ Réglages…')}», e o programa chama-o por si.</li>
+<li><strong>Chamada direta</strong>: escolha um serviço, configure-o uma vez com «${libelle('⚙ Réglages…')}», e o programa contacta-o diretamente.</li>
 </ul>
 ${tableau(['Serviço', 'O que é preciso'], [
   [libelle('Ollama (local)'), 'o Ollama instalado no seu computador, com pelo menos um modelo; nada sai do seu computador e não é preciso chave'],
-  [libelle('Albert (API du portail)'), 'uma chave pedida no portal Albert, reservado a funcionários públicos'],
-  [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'uma chave pessoal criada no sítio do serviço; a utilização pode ser paga, a seu cargo'],
+  [libelle('Albert (API du portail)'), 'uma chave pedida no portal Albert, reservado a funcionários públicos franceses'],
+  [`${libelle('OpenAI')}, ${libelle('Claude (Anthropic)')}, ${libelle('Gemini (Google)')}, ${libelle('Mistral')}`, 'uma chave pessoal criada no site do serviço; a utilização pode ser paga, a seu cargo'],
   [libelle('Autre service (adresse à saisir)'), 'um serviço que aceite o mesmo formato que a OpenAI: o seu endereço, a sua chave e o nome do modelo'],
 ])}
 <p>O programa verifica a resposta antes de a inserir: uma resposta mal formada é recusada com uma mensagem que diz porquê. Se o exercício já tiver conteúdo, pede-lhe confirmação antes de o substituir. Também pode pedir vários exercícios de uma vez (de 1 a 5): são então guardados em ficheiros novos ao lado do exercício aberto, que não é alterado. A lista «${libelle('Rejouer une demande précédente')}» guarda os seus 10 últimos pedidos.</p>
 ${attention('A sua chave.', 'A chave de um serviço é guardada no porta-chaves da sua sessão, neste computador. Quando não há nenhum porta-chaves disponível, fica guardada no ficheiro <code>ia.json</code> da sua pasta de definições, legível apenas por si. Não a partilhe.')}
-${attention('Reveja sempre.', 'Uma IA às vezes engana-se, e com toda a segurança. Reveja cada pergunta, cada resposta e cada comentário antes de dar o exercício aos seus alunos.')}
+${attention('Reveja sempre.', 'Uma IA às vezes engana-se, e com toda a convicção. Reveja cada pergunta, cada resposta e cada comentário antes de dar o exercício aos seus alunos.')}
 `,
     },
     {
       id: 'en-ligne',
-      titre: '11. Publicar os seus exercícios num sítio web',
-      corps: `<p>Uma página de exercício é um simples ficheiro: para que os seus alunos lhe possam aceder, copie-a para um sítio Web, para o espaço da sua escola ou para uma disciplina da sua plataforma. Copie com ela tudo o que ela usa, mantendo a mesma organização de pastas.</p>
+      titre: '11. Publicar os seus exercícios num site',
+      corps: `<p>Uma página de exercício é um simples ficheiro: para que os seus alunos lhe possam aceder, copie-a para um site, para o espaço da sua escola ou para uma disciplina da sua plataforma. Copie com ela tudo o que ela usa, mantendo a mesma organização de pastas.</p>
 ${tableau(['O que copiar', 'Porquê'], [
   ['a página <code>.htm</code>', 'é o exercício que o aluno abre'],
   ['as pastas <code>images</code>, <code>sounds</code> e <code>videos</code>', 'os ficheiros multimédia inseridos, que a página refere por endereços relativos'],
@@ -431,8 +431,8 @@ ${tableau(['O que copiar', 'Porquê'], [
   ['a pasta <code>oral</code> de um exercício QSpeak', 'o motor de reconhecimento, uma vez por pasta de exercícios'],
   ['as outras páginas de uma série', 'para que os botões «Exercício seguinte» e «Índice» as encontrem'],
 ])}
-<p>O ficheiro de trabalho (<code>.jmt</code>, <code>.jqz</code>…) não precisa de estar no sítio: guarde-o no seu computador.</p>
-<p>O mais simples é preparar no seu computador uma pasta que já se pareça com o sítio: uma pasta por sequência, as páginas lá dentro e as pastas de multimédia ao lado delas. Abra as páginas a partir dessa pasta para verificar tudo e depois copie a pasta inteira para o sítio, através do gestor de ficheiros do seu alojamento ou de um programa de transferência. Depois de copiar, volte a abrir as páginas a partir do sítio, se possível noutro dispositivo: é aí que se nota um nome mal escrito ou uma pasta esquecida.</p>
+<p>O ficheiro de trabalho (<code>.jmt</code>, <code>.jqz</code>…) não precisa de estar no site: guarde-o no seu computador.</p>
+<p>O mais simples é preparar no seu computador uma pasta que já se pareça com o site: uma pasta por tema, as páginas lá dentro e as pastas de multimédia ao lado delas. Abra as páginas a partir dessa pasta para verificar tudo e depois copie a pasta inteira para o site, através do gestor de ficheiros do seu alojamento ou de um programa de transferência. Depois de copiar, volte a abrir as páginas a partir do site, se possível noutro dispositivo: é aí que se nota um nome mal escrito ou uma pasta esquecida.</p>
 <p>Numa plataforma como o Moodle, também pode carregar a página e as suas pastas num recurso do tipo «ficheiro» ou «pasta» ou, mais simplesmente, carregar um pacote SCORM (capítulo 9): tudo aquilo de que a página precisa fica então no mesmo ficheiro <code>.zip</code>.</p>
 ${attention('Nomes de ficheiros.', 'Dê nomes simples aos seus ficheiros e pastas: letras sem acentos, algarismos e hífenes, sem espaços. Na maioria dos servidores, <code>Images</code> e <code>images</code> são duas pastas diferentes: respeite exatamente as maiúsculas e minúsculas dos nomes referidos pela página.')}
 `,
@@ -441,9 +441,9 @@ ${attention('Nomes de ficheiros.', 'Dê nomes simples aos seus ficheiros e pasta
       id: 'version-en-ligne',
       titre: '12. A versão online',
       corps: `<p>Esta edição do Quillamberton não tem versão online: o programa instala-se e usa-se no seu computador (ver o capítulo 2). O que se publica online são as páginas que cria, que funcionam em qualquer navegador, sem instalar nada.</p>
-<p>Os seus alunos não precisam, portanto, de nenhuma conta nem de nenhum programa especial. Pode dar-lhes as páginas de várias formas: num sítio Web ou na plataforma digital da sua escola, numa disciplina do Moodle (ficheiros ou pacote SCORM), ou simplesmente copiadas para os computadores da sala. Neste último caso, basta um duplo clique na página, exceto no QSpeak, que exige uma página publicada num sítio em https.</p>
-${h3('Para instalar a versão online no seu sítio')}
-<p>Não há nada a instalar no seu sítio para que os exercícios funcionem: copie para lá as páginas e as suas pastas, como explica o capítulo 11. O programa em si não se coloca num sítio.</p>
+<p>Os seus alunos não precisam, portanto, de nenhuma conta nem de nenhum programa especial. Pode dar-lhes as páginas de várias formas: num site ou na plataforma digital da sua escola, numa disciplina do Moodle (ficheiros ou pacote SCORM), ou simplesmente copiadas para os computadores da sala. Neste último caso, basta um duplo clique na página, exceto no QSpeak, que exige uma página publicada num site em https.</p>
+${h3('Para instalar a versão online no seu site')}
+<p>Não há nada a instalar no seu site para que os exercícios funcionem: copie para lá as páginas e as suas pastas, como explica o capítulo 11. O programa em si não se coloca num site.</p>
 `,
     },
     {
@@ -471,13 +471,13 @@ ${astuce('Sugestão.', 'Antes de reutilizar uma coleção antiga, faça uma cóp
   ['O som não toca na página', 'Confirme que a pasta <code>sounds</code> foi copiada com a página e que o ficheiro está em mp3. Em alguns dispositivos, o primeiro som só toca depois de um clique do aluno.'],
   ['Uma imagem não aparece', 'Copie a pasta <code>images</code> com a página e respeite as maiúsculas do nome do ficheiro (capítulo 11).'],
   ['Aparece um aviso quando crio a página', 'O programa verifica o exercício antes de criar a página (uma pergunta sem resposta certa, um endereço vazio…). Leia a mensagem: pode corrigir ou criar a página mesmo assim.'],
-  ['O botão «Exercício seguinte» leva a uma página que não existe', 'O endereço tem de ser relativo à pasta da página, e a página seguinte tem de ser copiada para o mesmo local no sítio (capítulo 7).'],
+  ['O botão «Exercício seguinte» leva a uma página que não existe', 'O endereço tem de ser relativo à pasta da página, e a página seguinte tem de ser copiada para o mesmo local no site (capítulo 7).'],
   ['Os acentos ou alguns caracteres aparecem mal', 'Use ' + menu('Insérer', 'Caractères spéciaux') + ' para as letras que não estão no seu teclado, e volte a criar a página com o programa em vez de a retocar noutro editor.'],
   ['Fechei sem guardar', 'O programa pergunta sempre antes de fechar um exercício alterado. Se respondeu que não queria guardar, as alterações perderam-se; ' + menu('Fichier', 'Fichiers récents') + ' volta a abrir a última versão guardada.'],
   ['Quero alterar uma página já criada', 'Volte a abrir o ficheiro de trabalho (não a página <code>.htm</code>), altere-o e crie de novo a página com o mesmo nome: a nova substitui a antiga.'],
   ['O programa não arranca no Linux', 'Inicie-o a partir de um terminal com <code>build/quillamberton</code> para ler a mensagem de erro; o registo de erros está na pasta <code>Quillamberton-logs</code> da sua pasta temporária.'],
 ])}
-<p>Antes de comunicar um problema, anote a mensagem exata e a ferramenta utilizada e, se possível, guarde o ficheiro de trabalho em causa: permitem reproduzir o problema.</p>
+<p>Antes de comunicar um problema, anote a mensagem exata e a ferramenta utilizada e, se possível, guarde o ficheiro de trabalho em causa: com eles, é possível reproduzir o problema.</p>
 `,
     },
     {
@@ -494,7 +494,7 @@ ${raccourcis(['Teclas', 'Efeito'], [
   ['Ctrl+Shift+Z', 'refazer, também'],
   ['Ctrl+P', 'pré-visualização da página do aluno'],
   ['Ctrl+E', 'criar a página no formato escolhido na lista da faixa do editor'],
-  ['Ctrl+W', 'criar a página no primeiro formato do menu Ficheiro'],
+  ['Ctrl+W', `criar a página no primeiro formato do menu ${menu('Fichier')}`],
   ['Ctrl+D', 'criar a página com arrastar e largar (só QMatch e QMix)'],
   ['F8', 'abrir Configurar'],
   ['Ctrl+K', 'inserir uma ligação'],
