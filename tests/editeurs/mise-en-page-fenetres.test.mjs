@@ -1,8 +1,8 @@
 // The program's windows laid out at their window sizes, in every interface
 // language, light and dark: the home window (with nine recent files, which
 // must fit without a scroll bar), every editor and the unit window. One page
-// load per window and language; the modes are switched on that load. Each
-// fails on what tests/outils/controle-fenetres.mjs reads as broken (a page
+// per window, reloaded in each language; the modes are switched on that
+// load. Each fails on what tests/outils/controle-fenetres.mjs reads as broken (a page
 // that scrolls, a text cut or spilling out of its box, a list too narrow for
 // its entry, something out of reach, content under the floating bar), and
 // on a text field's resize grip left above the Configure dialog.
@@ -53,14 +53,15 @@ const ouvert = (page) => page.waitForFunction(() => document.getElementById('voi
 for (const { page: fichier, largeur, hauteur } of FENETRES) {
   test(`${fichier} à ${largeur} × ${hauteur}, en ${LANGUES.length} langues, clair et sombre : rien de coupé, rien hors d'atteinte`, async () => {
     const fautes = [];
-    for (const [code] of LANGUES) {
-      const accueil = fichier === 'accueil.html';
-      await env.avecEditeur({
-        page: fichier,
-        avantPret: true,
-        natifA: { recents: RECENTS },
-        contexte: { viewport: { width: largeur, height: hauteur } },
-      }, async (p) => {
+    const accueil = fichier === 'accueil.html';
+    // one page per window: each language is a reload of it
+    await env.avecEditeur({
+      page: fichier,
+      avantPret: true,
+      natifA: { recents: RECENTS },
+      contexte: { viewport: { width: largeur, height: hauteur } },
+    }, async (p) => {
+      for (const [code] of LANGUES) {
         await p.evaluate((c) => { localStorage.setItem('qb-langue', c); }, code);
         await p.reload();
         if (accueil) await p.waitForFunction((n) => document.querySelectorAll('.fichier-recent').length === n && document.fonts.status === 'loaded', RECENTS.length);
@@ -88,8 +89,8 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           await ouvert(p);
           for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
         }
-      });
-    }
+      }
+    });
     assert.deepEqual(fautes, []);
   });
 }
