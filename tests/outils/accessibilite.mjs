@@ -21,16 +21,19 @@ export function garderMinuteurs() {
 // ("rule: target, target..."). A page under a frozen clock must have been
 // opened in a context holding garderMinuteurs.
 export async function fautesAccessibilite(page) {
-  return page.evaluate(async ({ source, regles }) => {
-    if (!window.axe) {
+  // axe's source (half a megabyte) goes to the page once, not at every check
+  if (!await page.evaluate(() => !!window.axe)) {
+    await page.evaluate((source) => {
       // A page whose clock runs on its own needs no timers kept aside.
       const m = window.__minuteursReels ?? { setTimeout, clearTimeout, setInterval, clearInterval, requestAnimationFrame, cancelAnimationFrame };
       const noms = Object.keys(m);
       new Function(...noms, source).call(window, ...noms.map((n) => m[n].bind(window)));
-    }
+    }, SOURCE_AXE);
+  }
+  return page.evaluate(async (regles) => {
     const r = await window.axe.run(document, { runOnly: { type: 'tag', values: regles }, resultTypes: ['violations'] });
     return r.violations
       .filter((v) => v.impact === 'serious' || v.impact === 'critical')
       .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`);
-  }, { source: SOURCE_AXE, regles: REGLES_WCAG });
+  }, REGLES_WCAG);
 }
