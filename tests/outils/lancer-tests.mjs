@@ -28,7 +28,7 @@
 // At the end: the time of each phase of `make test` (given by the Makefile in
 // QB_PHASES), the number of tests, and the ten slowest files, with the
 // processor time each used, so that a slow addition is seen the day it lands.
-import { readdirSync, statSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { readdirSync, statSync, readFileSync, writeFileSync, existsSync, rmdirSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
 import { spawn } from 'node:child_process';
@@ -149,8 +149,20 @@ for (const signal of ['SIGINT', 'SIGTERM']) {
   process.on(signal, () => {
     arrete = true;
     for (const e of enCours) e.kill('SIGTERM');
-    partage.fermer().finally(() => process.exit(130));
+    partage.fermer().finally(() => { nettoyerGroupes(); process.exit(130); });
   });
+}
+
+// The control groups the files measured their processor time in
+// (tests/outils/mesure-fichier.mjs), removed once empty.
+const groupes = new Set();
+function nettoyerGroupes() {
+  for (const g of groupes) {
+    try {
+      rmdirSync(g);
+      groupes.delete(g);
+    } catch { /* a process of the file still ends: the next pass */ }
+  }
 }
 
 /** Runs one test file in its own node process; resolves with its report, status, wall and processor times, and counts. */
@@ -172,8 +184,10 @@ async function executer(fichier) {
     enfant.on('close', (statut, signal) => {
       enCours.delete(enfant);
       let cpu = null;
-      try { cpu = JSON.parse(mesure).cpu; } catch { /* ended by a signal */ }
-      ok({ fichier, statut: statut ?? 1, signal, sortie, ms: performance.now() - debut, cpu, totaux: compter(sortie) });
+      let groupe = null;
+      try { ({ cpu, groupe = null } = JSON.parse(mesure)); } catch { /* ended by a signal */ }
+      if (groupe) groupes.add(groupe);
+      ok({ fichier, statut: statut ?? 1, signal, sortie, ms: performance.now() - debut, cpu, groupe, totaux: compter(sortie) });
     });
   });
 }
@@ -273,6 +287,8 @@ try {
   await Promise.all([fen, pages.fini]);
 } finally {
   await partage.fermer();
+  for (const g of partage.groupes.values()) groupes.add(g.dossier);
+  nettoyerGroupes();
 }
 const dureeJs = performance.now() - debut;
 
@@ -298,9 +314,22 @@ const moyenne = statsPages.mesures ? (statsPages.somme / statsPages.mesures).toF
 lignes.push(`  ${'tests JavaScript'.padEnd(22)} ${s(dureeJs).padStart(9)}   (pages : ${JOBS ? `${JOBS} fichier(s) à la fois` : `${plancherPages} à ${plafondPages} fichiers à la fois selon le processeur libre, ${moyenne} en moyenne, ${statsPages.plus} au plus`} ;`
   + ` fenêtres : ${s(dureeFenetres ?? 0)}, ${concurrenceFenetres} à la fois, leurs places prises ensuite par des pages ; ${coeurs} cœur(s))`);
 if (phases.length) lignes.push(`  ${'total'.padEnd(22)} ${s(total).padStart(9)}`);
-lignes.push('', '══ Les dix fichiers les plus lents (durée, temps processeur)');
-for (const r of [...resultats].sort((a, b) => b.ms - a.ms).slice(0, 10)) {
-  lignes.push(`  ${s(r.ms).padStart(8)} ${(r.cpu === null ? '?' : `${r.cpu.toFixed(1)} s`).padStart(9)}  ${r.fichier}`);
+// The processor time is the whole file's (its browsers included) where it
+// could be measured in a control group, else only what its process waited for.
+const parGroupe = resultats.length > 0 && resultats.every((r) => r.groupe);
+const ligneFichier = (r) => `  ${s(r.ms).padStart(8)} ${(r.cpu === null ? '?' : `${r.cpu.toFixed(1)} s`).padStart(9)}  ${r.fichier}`;
+const genreCpu = parGroupe ? 'temps processeur du fichier et de tout ce qu’il a lancé' : 'temps processeur des processus attendus';
+lignes.push('', `══ Les dix fichiers les plus lents (durée, ${genreCpu})`);
+for (const r of [...resultats].sort((a, b) => b.ms - a.ms).slice(0, 10)) lignes.push(ligneFichier(r));
+if (parGroupe) {
+  // a folder's shared browser is counted apart: its files' pages ran there
+  const cpuFichiers = resultats.reduce((n, r) => n + r.cpu, 0);
+  const navigateurs = [...partage.cpu].sort((a, b) => b[1] - a[1]);
+  const cpuNavigateurs = navigateurs.reduce((n, [, c]) => n + c, 0);
+  lignes.push('', `══ Temps processeur des tests JavaScript : ${(cpuFichiers + cpuNavigateurs).toFixed(0)} s, dont ${cpuNavigateurs.toFixed(0)} s dans les navigateurs partagés`
+    + ` (${navigateurs.map(([d, c]) => `${d} ${c.toFixed(0)} s`).join(', ') || 'aucun'})`);
+  lignes.push('══ Les dix fichiers qui prennent le plus de processeur (hors navigateur partagé)');
+  for (const r of [...resultats].sort((a, b) => b.cpu - a.cpu).slice(0, 10)) lignes.push(ligneFichier(r));
 }
 const pages = resultats.filter((r) => !r.fichier.startsWith(FENETRES));
 const fen = resultats.filter((r) => r.fichier.startsWith(FENETRES));

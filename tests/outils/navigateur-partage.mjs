@@ -13,6 +13,7 @@ import { createServer } from 'node:http';
 import { dirname } from 'node:path';
 import { chromium } from 'playwright-core';
 import { optionsChromium } from './navigateur.mjs';
+import { groupeProcesseur } from './mesure-fichier.mjs';
 
 export class PartageNavigateurs {
   constructor(fichiers) {
@@ -20,6 +21,9 @@ export class PartageNavigateurs {
     for (const f of fichiers) this.restants.set(dirname(f), (this.restants.get(dirname(f)) ?? 0) + 1);
     this.serveurs = new Map(); // folder → promise of its browser server
     this.http = null;
+    this.groupes = new Map(); // folder → control group of its browser
+    this.cpu = new Map(); // folder → processor seconds of its browser, once closed
+    this.fermetures = []; // browsers being closed
   }
 
   /**
@@ -43,7 +47,7 @@ export class PartageNavigateurs {
     const dossier = decodeURIComponent(new URL(req.url, 'http://x').pathname.slice(1));
     try {
       if (!this.restants.get(dossier)) throw new Error(`aucun fichier de ${dossier} en cours`);
-      if (!this.serveurs.has(dossier)) this.serveurs.set(dossier, chromium.launchServer(optionsChromium()));
+      if (!this.serveurs.has(dossier)) this.serveurs.set(dossier, this.#lancer(dossier));
       const serveur = await this.serveurs.get(dossier);
       res.writeHead(200, { 'content-type': 'text/plain' });
       res.end(serveur.wsEndpoint());
@@ -51,6 +55,26 @@ export class PartageNavigateurs {
       res.writeHead(500, { 'content-type': 'text/plain; charset=utf-8' });
       res.end(String(e?.message ?? e));
     }
+  }
+
+  // The browser, in a control group of its own where one can be made, so
+  // that the runner can say how much processor the folder's pages used.
+  async #lancer(dossier) {
+    const serveur = await chromium.launchServer(optionsChromium());
+    const groupe = groupeProcesseur(`qb-navigateur-${serveur.process().pid}`, serveur.process().pid);
+    if (groupe) this.groupes.set(dossier, groupe);
+    return serveur;
+  }
+
+  // Closes a folder's browser, then counts its processor time.
+  async #fermer(dossier, promesse) {
+    try {
+      await (await promesse).close();
+    } catch { /* it never started */ }
+    const groupe = this.groupes.get(dossier);
+    try {
+      if (groupe) this.cpu.set(dossier, groupe.usage() / 1e9);
+    } catch { /* no figure */ }
   }
 
   /** `fichier` has ended: its folder's browser stops with its last file. */
@@ -63,13 +87,15 @@ export class PartageNavigateurs {
     if (n === 0 && this.serveurs.has(dossier)) {
       const serveur = this.serveurs.get(dossier);
       this.serveurs.delete(dossier);
-      return serveur.then((s) => s.close(), () => {});
+      const fermeture = this.#fermer(dossier, serveur);
+      this.fermetures.push(fermeture);
+      return fermeture;
     }
     return Promise.resolve();
   }
 
   async fermer() {
-    await Promise.all([...this.serveurs.values()].map((p) => p.then((s) => s.close(), () => {})));
+    await Promise.all([...this.fermetures, ...[...this.serveurs].map(([dossier, p]) => this.#fermer(dossier, p))]);
     this.serveurs.clear();
     if (this.http) (await this.http).close();
   }
