@@ -4,8 +4,9 @@
 // per window, reloaded in each language; the modes are switched on that
 // load. Each fails on what tests/outils/controle-fenetres.mjs reads as broken (a page
 // that scrolls, a text cut or spilling out of its box, a list too narrow for
-// its entry, something out of reach, content under the floating bar), and
-// on a text field's resize grip left above the Configure dialog.
+// its entry, something out of reach, content under the floating bar, an
+// icon stuck to its label), the Configure dialog as well once open, and on
+// a text field's resize grip left above that dialog.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
@@ -88,6 +89,8 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           await p.evaluate(() => window.qbEditeur.executer('config', []));
           await ouvert(p);
           for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
+          // the dialog itself, on its first tab
+          for (const f of await p.evaluate(fautesMiseEnPage)) fautes.push(`${code} Configurer : ${f}`);
         }
       }
     });

@@ -1,9 +1,10 @@
 // The manual's pictures. The windows are screenshots of the real program
-// under Xvfb, one program per interface language: the home window, each
-// editor on its example (the QMatch one with its eight Configure tabs, its
-// Insert menu open and its link form), the QSpeak settings, the unit window
-// on the example unit (its settings, and the question asked when its pages
-// exist already). The student pages are the examples' pages in Chromium,
+// under Xvfb, one program per interface language: each editor on its
+// example (the QMatch one with its eight Configure tabs, its Insert menu
+// open and its link form), the QSpeak settings, the unit window on the
+// example unit (its settings, and the question asked when its pages
+// exist already), then the home window with those files in its recent
+// list. The student pages are the examples' pages in Chromium,
 // partly played, the unit's index and one of its pages, and the quiz in
 // each page look. PNG files optimised without loss by optipng. Run on
 // demand, its output is committed:
@@ -182,10 +183,8 @@ async function capturesDe(display, code) {
   const p = Programme.lancer({ display, dossiers });
   try {
     await p.attendre(peinte('main'));
-    // the home window, in the language chosen there (the pages keep it)
+    // the home window in the language chosen there (the pages keep it)
     await accueilEnLangue(p, code, '!!document.getElementById("b-ouvrir")');
-    await calme(p, 'main');
-    await captureFenetre(p, display, 'main', join(sortie, 'accueil.png'));
     for (const [fichier, nom, ensuite] of EDITEURS) {
       const ed = await ouvrirFichier(p, join(exemples, fichier));
       await captureFenetre(p, display, ed, join(sortie, `${nom}.png`));
@@ -193,6 +192,12 @@ async function capturesDe(display, code) {
       await fermer(p, ed);
     }
     await unite(p, display, exemples, sortie);
+    // the home window as a teacher finds it once at work: the files just
+    // opened in its recent list (read again as the page loads)
+    await accueilEnLangue(p, code, `document.querySelectorAll("#liste-fichiers-recents .fichier-recent").length > ${EDITEURS.length}`);
+    await p.eval('main', 'document.activeElement?.blur(); return 1');
+    await calme(p, 'main');
+    await captureFenetre(p, display, 'main', join(sortie, 'accueil.png'));
   } finally {
     await p.arreter();
     dossiers.effacer();

@@ -2,8 +2,9 @@
 // from the page as drawn: the page scrolling in its window, a text cut off
 // by its box or spilling out of it (buttons, labels, lists, the chosen entry
 // of a drop-down list, every entry of a list box), something beyond the
-// window or a box that hides it with no scroll bar to reach it, and content
-// that the floating bar covers even with every scroll box at its end.
+// window or a box that hides it with no scroll bar to reach it, content
+// that the floating bar covers even with every scroll box at its end, and an
+// icon stuck to the label it leads.
 //
 // `FAUTES_MISE_EN_PAGE` is the body of a function run in the page (Playwright's
 // evaluate in Chromium, the control channel's eval in the real program); it
@@ -131,6 +132,27 @@ function fautesMiseEnPage() {
       }
     }
     boites.forEach((b, i) => { b.scrollTop = avant[i]; });
+  }
+
+  // 6. An icon stands apart from the label it leads (on the same line, its
+  // first letter at least 3 px after the icon's box).
+  for (const ico of document.body.querySelectorAll('svg.ico')) {
+    if (!visible(ico) || !ico.parentElement) continue;
+    let n = ico.nextSibling;
+    while (n && n.nodeType === Node.TEXT_NODE && !n.nodeValue.trim()) n = n.nextSibling;
+    if (!n || (n.nodeType === Node.ELEMENT_NODE && !visible(n))) continue;
+    let r;
+    if (n.nodeType === Node.TEXT_NODE) {
+      const debut = n.nodeValue.search(/\S/);
+      const plage = document.createRange();
+      plage.setStart(n, debut);
+      plage.setEnd(n, debut + 1);
+      r = plage.getBoundingClientRect();
+    } else if (n.nodeType === Node.ELEMENT_NODE) r = n.getBoundingClientRect();
+    else continue;
+    const ri = ico.getBoundingClientRect();
+    if (r.width < 1 || r.top >= ri.bottom || r.bottom <= ri.top) continue;
+    if (r.left - ri.right < 3) fautes.push(`${nom(ico.parentElement)} : icône collée à son texte (${Math.round(r.left - ri.right)} px)`);
   }
   return fautes;
 }
