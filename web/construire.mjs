@@ -79,14 +79,23 @@ export async function construireEditeurs(modules, racine, sortie) {
     logLevel: 'warning',
     metafile: true,
   });
+  return Object.fromEntries(modules.map((m) => [m.nom, chargementsStatiques(metafile, `${m.nom}.js`)]));
+}
+
+/**
+ * The files a built module (`fichier`, in the output of the build that
+ * wrote `metafile`) has the page fetch before it runs: itself, then the
+ * modules it imports, directly or not (not those it imports on demand).
+ */
+function chargementsStatiques(metafile, fichier) {
   const sorties = Object.fromEntries(Object.entries(metafile.outputs).map(([f, o]) => [basename(f), o]));
-  const fetches = (fichier, vus) => {
-    if (vus.includes(fichier)) return vus;
-    vus.push(fichier);
-    for (const i of sorties[fichier]?.imports ?? []) if (i.kind === 'import-statement') fetches(basename(i.path), vus);
+  const fetches = (f, vus) => {
+    if (vus.includes(f)) return vus;
+    vus.push(f);
+    for (const i of sorties[f]?.imports ?? []) if (i.kind === 'import-statement') fetches(basename(i.path), vus);
     return vus;
   };
-  return Object.fromEntries(modules.map((m) => [m.nom, fetches(`${m.nom}.js`, [])]));
+  return fetches(fichier, []);
 }
 
 /**
@@ -109,9 +118,13 @@ export function prechargerModules(html, fichiers) {
 // (accueil-*.js), fetched the first time a call needs it.
 export const ACCUEIL = Object.freeze({ nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js' });
 
-/** Builds the home window's bridge from `entree` (ACCUEIL's, or one made like it) into `sortie`. */
+/**
+ * Builds the home window's bridge from `entree` (ACCUEIL's, or one made like
+ * it) into `sortie`; answers the files its page fetches before it runs (see
+ * chargementsStatiques), for the page's preload links.
+ */
 export async function construireAccueil(entree, racine, sortie) {
-  await build({
+  const { metafile } = await build({
     entryPoints: { [ACCUEIL.nom]: join(racine, entree) },
     outdir: sortie,
     bundle: true,
@@ -124,7 +137,9 @@ export async function construireAccueil(entree, racine, sortie) {
     charset: 'utf8',
     legalComments: 'none',
     logLevel: 'warning',
+    metafile: true,
   });
+  return chargementsStatiques(metafile, `${ACCUEIL.nom}.js`);
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.
@@ -246,8 +261,10 @@ export async function construirePaquet(p, racine, sortie) {
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
-  await construireAccueil(ACCUEIL.entree, racine, sortie);
-  const chargees = await construireEditeurs(modulesEditeurs(), racine, sortie);
+  const chargees = {
+    accueil: await construireAccueil(ACCUEIL.entree, racine, sortie),
+    ...await construireEditeurs(modulesEditeurs(), racine, sortie),
+  };
   for (const [nom, fichiers] of Object.entries(chargees)) {
     const page = join(sortie, `${nom}.html`);
     writeFileSync(page, prechargerModules(readFileSync(page, 'utf8'), fichiers));

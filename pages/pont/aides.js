@@ -2,7 +2,6 @@
 // failure texts. (File names from titles, file types, the audio player and
 // the native media records are the engine registry's helpers.)
 // No DOM, no native call: they run under node as well as in the pages.
-import { Buffer } from 'buffer';
 import { VERSION } from '../../web/application.mjs';
 import { EXTENSIONS_OUTILS, sectionDuType, typeCatalogue } from '../../moteur/catalogue.mjs';
 
@@ -41,20 +40,35 @@ export function aUnEditeur(type) {
 export const TEXTE_NON_RECONNU =
   `Ce fichier n'est pas reconnu (extensions acceptées : ${EXTENSIONS_OUTILS.map((e) => `.${e}`).join(', ')}).`;
 
-/** Standard base64 (with padding) of bytes, or of the UTF-8 bytes of a text. */
-export function versBase64(donnees) {
-  if (typeof donnees === 'string') return Buffer.from(donnees, 'utf8').toString('base64');
-  if (donnees instanceof ArrayBuffer) return Buffer.from(new Uint8Array(donnees)).toString('base64');
-  if (ArrayBuffer.isView(donnees)) {
-    return Buffer.from(donnees.buffer, donnees.byteOffset, donnees.byteLength).toString('base64');
-  }
-  if (Array.isArray(donnees)) return Buffer.from(donnees).toString('base64');
+// Base64 through the platform's atob/btoa (pages and node alike), so that
+// the home window's bridge carries no byte-buffer library: bytes go to
+// binary text (one character per byte) and back, a slice at a time.
+const TRANCHE = 0x8000;
+
+function octetsDe(donnees) {
+  if (typeof donnees === 'string') return new TextEncoder().encode(donnees);
+  if (donnees instanceof ArrayBuffer) return new Uint8Array(donnees);
+  if (ArrayBuffer.isView(donnees)) return new Uint8Array(donnees.buffer, donnees.byteOffset, donnees.byteLength);
+  if (Array.isArray(donnees)) return Uint8Array.from(donnees);
   throw new TypeError('données à encoder invalides');
 }
 
-/** Bytes of a base64 text. */
+/** Standard base64 (with padding) of bytes, or of the UTF-8 bytes of a text. */
+export function versBase64(donnees) {
+  const octets = octetsDe(donnees);
+  let binaire = '';
+  for (let i = 0; i < octets.length; i += TRANCHE) {
+    binaire += String.fromCharCode.apply(null, octets.subarray(i, i + TRANCHE));
+  }
+  return btoa(binaire);
+}
+
+/** Bytes (Uint8Array) of a base64 text. */
 export function depuisBase64(texte) {
-  return Buffer.from(String(texte ?? ''), 'base64');
+  const binaire = atob(String(texte ?? ''));
+  const octets = new Uint8Array(binaire.length);
+  for (let i = 0; i < binaire.length; i++) octets[i] = binaire.charCodeAt(i);
+  return octets;
 }
 
 /** MIME type of a picture from its file name. */

@@ -7,7 +7,7 @@ import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, readdirSync, rmSyn
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES } from '../../web/construire.mjs';
+import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES, prechargerModules } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
@@ -27,7 +27,9 @@ test('l\'identité du programme vient d\'une seule source', () => {
 
 test('la page d\'accueil est dans le dossier généré', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
-  assert.equal(page, readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8'));
+  // the source page, with the preload links of its bridge's modules
+  const source = readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8');
+  assert.equal(page, prechargerModules(source, importsStatiques('pont-accueil.js')));
   assert.equal(scriptsEnLigne(page).length, 1);
 });
 
@@ -104,13 +106,14 @@ function importsStatiques(fichier, vus = []) {
   return vus;
 }
 
-test('chaque page d\'éditeur annonce son module et ceux qu\'il importe avant ses scripts', () => {
+test('chaque page d\'éditeur, et l\'accueil, annonce son module et ceux qu\'il importe avant ses scripts', () => {
   const pages = readdirSync(join(racine, 'web', 'genere')).filter((n) => /^editeur-.*\.html$/.test(n));
   assert.ok(pages.length >= 9, pages.join(' '));
-  for (const nom of pages) {
+  const modules = [...pages.map((p) => [p, p.replace(/\.html$/, '.js')]), ['accueil.html', 'pont-accueil.js']];
+  for (const [nom, module] of modules) {
     const html = readFileSync(join(racine, 'web', 'genere', nom), 'utf8');
     const liens = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)];
-    const attendus = importsStatiques(nom.replace(/\.html$/, '.js'));
+    const attendus = importsStatiques(module);
     assert.deepEqual(liens.map((m) => m[1]).sort(), [...attendus].sort(), nom);
     assert.ok(attendus.length >= 2, `${nom} : ${attendus}`);
     // before the head's first script, so that they are fetched while it runs
@@ -127,7 +130,7 @@ test('l\'accueil charge son pont sans le moteur des exercices, qui vient à la d
   const texte = statiques.map(lire).join('\n');
   // the catalogue and the update check are there; the registry, the template store and the tools are not
   for (const present of ['// web/types-exercice.json', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
-  for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/']) assert.ok(!texte.includes(absent), absent);
+  for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/', '// node_modules/buffer/']) assert.ok(!texte.includes(absent), absent);
   const differes = [...lire('pont-accueil.js').matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
   assert.deepEqual(differes.length, 1);
   assert.ok(importsStatiques(differes[0]).map(lire).join('\n').includes('// moteur/registre.mjs'));

@@ -74,6 +74,11 @@ test('base64 : texte en UTF-8, octets, aller-retour', () => {
   assert.deepEqual([...depuisBase64('6QD/')], [0xe9, 0, 0xff]);
   assert.equal(Buffer.from(depuisBase64(versBase64('😀 ok'))).toString('utf8'), '😀 ok');
   assert.throws(() => versBase64({}), TypeError);
+  assert.deepEqual([...depuisBase64('')], []);
+  // past the slices the conversion works by, every byte value, against node's own base64
+  const gros = Uint8Array.from({ length: 100003 }, (_, i) => (i * 7919 + (i >> 8)) & 255);
+  assert.equal(versBase64(gros), Buffer.from(gros).toString('base64'));
+  assert.deepEqual(depuisBase64(Buffer.from(gros).toString('base64')), gros);
 });
 
 test('mediasNatifs', () => {
