@@ -23,6 +23,10 @@ export function creerFsVirtuel({
   magasin = MAGASIN_MODELES, stockage = stockageNavigateur, enAttente = magasin === MAGASIN_MODELES ? enAttenteMagasin : () => false,
 } = {}) {
   const superposition = new Map();
+  // The text of each file read as text, with the base64 it was decoded
+  // from: a page reads its templates again for every page it makes, and
+  // decodes them only when the file has changed.
+  const textes = new Map();
   const leStockage = () => {
     try {
       return typeof stockage === 'function' ? stockage() : stockage;
@@ -51,15 +55,20 @@ export function creerFsVirtuel({
     existsSync(chemin) {
       return base64De(String(chemin)) !== null;
     },
-    readFileSync(chemin, encodage) {
-      const b64 = base64De(String(chemin));
+    readFileSync(cheminDonne, encodage) {
+      const chemin = String(cheminDonne);
+      const b64 = base64De(chemin);
       if (b64 === null) {
         const e = new Error('ENOENT: ' + chemin);
         e.code = 'ENOENT';
         throw e;
       }
-      const octets = Buffer.from(b64, 'base64');
-      return encodage ? octets.toString('utf8') : octets;
+      if (!encodage) return Buffer.from(b64, 'base64');
+      const lu = textes.get(chemin);
+      if (lu !== undefined && lu.b64 === b64) return lu.texte;
+      const texte = Buffer.from(b64, 'base64').toString('utf8');
+      textes.set(chemin, { b64, texte });
+      return texte;
     },
     writeFileSync(chemin, donnees) {
       const c = String(chemin);

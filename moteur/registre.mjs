@@ -104,6 +104,8 @@ const BALISE_LECTEUR = '<script src="player4.js"></script>';
 export function integrerPlayer(page, fs = fsVirtuel) {
   const html = String(page);
   if (!html.includes(BALISE_LECTEUR)) return html;
-  const lecteur = fs.readFileSync('/moteur/templates/player4.js', 'utf8');
-  return html.split(BALISE_LECTEUR).join('<script>\n' + lecteur + '\n</script>');
+  const bloc = `<script>\n${fs.readFileSync('/moteur/templates/player4.js', 'utf8')}\n</script>`;
+  // (replaceAll rather than split and join: a page holding signs beyond
+  // Latin-1 is split many times slower; a function keeps "$" as it stands)
+  return html.replaceAll(BALISE_LECTEUR, () => bloc);
 }

@@ -108,14 +108,21 @@ int PlateformeScriptee::executer(const ReglagesFenetre& accueil, Crochets croche
     if (crochets_.preparation) crochets_.preparation();
   }
   attendre_calme();
+  // After each line: calm again (or, calls in parallel, its tasks started).
+  const auto apres_ligne = [this] {
+    if (appels_paralleles_)
+      lancer_differees();
+    else
+      attendre_calme();
+  };
   if (en_reserve && !fin_) {
     traiter_ligne(*en_reserve);
-    attendre_calme();
+    apres_ligne();
   }
   while (!fin_ && std::getline(entree_, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;
     traiter_ligne(ligne);
-    attendre_calme();
+    apres_ligne();
   }
   // End of input: dialogs still waiting never get an answer; their callbacks
   // are dropped, which ends the waits as a dialog that never showed.
@@ -160,7 +167,18 @@ void PlateformeScriptee::traiter_ligne(const std::string& texte) {
     return;
   }
   if (ligne.contains("appel")) {
-    appeler(ligne);
+    // A call whose arguments follow as the next line: that text reaches the
+    // router as it stands, never parsed nor written out again here (a page
+    // of a unit is hundreds of kilobytes of base64).
+    std::optional<std::string> arguments;
+    if (const auto s = ligne.find("argsLigneSuivante"); s != ligne.end() && *s == true) {
+      arguments.emplace();
+      if (!std::getline(entree_, *arguments)) {
+        ecrire_ligne(texte_json({{"erreur_essai", "arguments absents après l'appel"}}));
+        return;
+      }
+    }
+    appeler(ligne, std::move(arguments));
   } else if (ligne.contains("dialogue")) {
     repondre_dialogue(ligne["dialogue"]);
   } else if (ligne.contains("fermeture")) {
@@ -189,7 +207,7 @@ void PlateformeScriptee::traiter_ligne(const std::string& texte) {
   }
 }
 
-void PlateformeScriptee::appeler(const json& ligne) {
+void PlateformeScriptee::appeler(const json& ligne, std::optional<std::string> arguments) {
   Appel appel;
   appel.nom = ligne["appel"].is_string() ? ligne["appel"].get<std::string>() : "";
   appel.fenetre = ligne.contains("fenetre") && ligne["fenetre"].is_string()
@@ -199,14 +217,29 @@ void PlateformeScriptee::appeler(const json& ligne) {
     ecrire_ligne(texte_json({{"erreur_essai", "fenêtre inconnue : " + appel.fenetre}}));
     return;
   }
-  if (ligne.contains("args")) appel.arguments = texte_json(ligne["args"]);
+  if (arguments)
+    appel.arguments = std::move(*arguments);
+  else if (ligne.contains("args"))
+    appel.arguments = texte_json(ligne["args"]);
   if (ligne.contains("brut") && ligne["brut"].is_boolean())
     appel.corps_brut = ligne["brut"].get<bool>();
   const std::string nom = appel.nom;
+  // the call's "id", if it gave one, ends its reply
+  std::string id;
+  if (const auto i = ligne.find("id"); i != ligne.end() && (i->is_number() || i->is_string()))
+    id = ",\"id\":" + texte_json(*i);
   auto deja = std::make_shared<std::atomic<bool>>(false);
-  appel.repondre = [this, nom, deja](bool succes, std::string valeur) {
+  appel.repondre = [this, nom, id, deja](bool succes, std::string valeur) {
     if (deja->exchange(true)) {
       ecrire_ligne(texte_json({{"erreur_essai", "seconde réponse à " + nom}}));
+      return;
+    }
+    // An answer that is JSON on one line is written into the reply as it
+    // stands (checked, not rebuilt); any other goes through the tree.
+    if (succes && valeur.find_first_of("\r\n") == std::string::npos && json::accept(valeur)) {
+      ecrire_ligne("{\"reponse\":" + valeur + ",\"appel\":" + texte_json(nom) + id + "}");
+      std::lock_guard<std::mutex> g(mutex_);
+      --appels_en_cours_;
       return;
     }
     json l;
@@ -221,7 +254,9 @@ void PlateformeScriptee::appeler(const json& ligne) {
       l["erreur"] = valeur;
     }
     l["appel"] = nom;
-    ecrire_ligne(texte_json(l));
+    std::string texte = texte_json(l);
+    texte.insert(texte.size() - 1, id);
+    ecrire_ligne(texte);
     std::lock_guard<std::mutex> g(mutex_);
     --appels_en_cours_;
   };
@@ -233,8 +268,14 @@ void PlateformeScriptee::appeler(const json& ligne) {
   {
     std::lock_guard<std::recursive_mutex> b(boucle_);
     // The handler takes the call only when it recognises the name.
-    Appel copie = appel;
-    reconnu = crochets_.commande && crochets_.commande(std::move(copie));
+    // (the arguments move into it; the answer stays at hand for a refusal)
+    Appel pris;
+    pris.nom = appel.nom;
+    pris.fenetre = appel.fenetre;
+    pris.arguments = std::move(appel.arguments);
+    pris.corps_brut = appel.corps_brut;
+    pris.repondre = appel.repondre;
+    reconnu = crochets_.commande && crochets_.commande(std::move(pris));
   }
   if (!reconnu) appel.repondre(false, texte_commande_introuvable(nom));
 }

@@ -25,6 +25,13 @@ class PlateformeScriptee : public Plateforme {
   PlateformeScriptee(std::istream& entree, std::ostream& sortie);
   ~PlateformeScriptee() override;
 
+  // The next input line is read as soon as the previous one is handled,
+  // without waiting for the tasks it started: calls then run side by side as
+  // in the desktop host, and their replies come in the order they end (each
+  // carries the "id" its call gave). Off by default: the output order is
+  // then reproducible.
+  void appels_en_parallele(bool oui) { appels_paralleles_ = oui; }
+
   int executer(const ReglagesFenetre& accueil, Crochets crochets) override;
   Resultat<void> creer_fenetre(const ReglagesFenetre& reglages) override;
   bool fenetre_existe(const std::string& label) override;
@@ -50,7 +57,9 @@ class PlateformeScriptee : public Plateforme {
 
   void ecrire_ligne(const std::string& ligne);
   void traiter_ligne(const std::string& ligne);
-  void appeler(const nlohmann::ordered_json& ligne);
+  // `arguments`: the call's argument text as it came (the line after a call
+  // marked "argsLigneSuivante"), else taken from the line's "args".
+  void appeler(const nlohmann::ordered_json& ligne, std::optional<std::string> arguments);
   void repondre_dialogue(const nlohmann::ordered_json& reponse);
   void appliquer_reponse(DialogueEnAttente& d, const nlohmann::ordered_json& reponse);
   void ouvrir_dialogue(std::unique_ptr<DialogueEnAttente> d);
@@ -76,6 +85,7 @@ class PlateformeScriptee : public Plateforme {
   std::deque<std::unique_ptr<DialogueEnAttente>> dialogues_;
   std::optional<std::string> presse_papiers_;
   bool fin_ = false;
+  bool appels_paralleles_ = false;
   std::thread::id fil_boucle_;
   std::deque<std::function<void()>> differees_;
 };

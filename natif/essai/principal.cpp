@@ -2,6 +2,9 @@
 // on standard input and prints one JSON line per event:
 //   {"appel": NAME, "fenetre": LABEL, "args": {...}}   a page call ("brut": true
 //                                                      marks a raw body)
+//   {"appel": NAME, "fenetre": LABEL, "argsLigneSuivante": true}, then a line
+//                            the same call, its arguments' JSON text on the
+//                            next line, handed to the router as it stands
 //   {"dialogue": ANSWER}     the answer of the next file dialog or message box:
 //                            a path, a list of paths, null (cancel, dismissal),
 //                            a button label, or {"standard": "oui"|"non"|"ok"|"annuler"}
@@ -15,12 +18,18 @@
 // harness waits until every task has ended or waits for a dialog, so the
 // output order is reproducible. Folders come from XDG_CONFIG_HOME,
 // XDG_DATA_HOME and TMPDIR; the arguments are the program's own, except
-// the harness's option, which may come first:
+// the harness's options, which may come first:
 //   --services-ia=JSON   the AI services at the test's own addresses:
 //                        {"adresses": {mode: address, ...},
 //                         "modelesOllama": address,
 //                         "delaiAppelMs": n, "delaiModelesMs": n}
 //                        (what is left out keeps the program's value)
+//   --appels-paralleles  the next line is read once the previous one is
+//                        handled, not once its tasks have ended: calls run
+//                        side by side, as in the desktop host; a reply comes
+//                        when its call ends, with the "id" the call gave
+//                        ({"appel": ..., "id": N, ...}), and the output order
+//                        is no longer reproducible
 // With QB_ESSAI_RESSOURCES naming a folder, the commands that copy embedded
 // files (the speech engine) take them from a table built from that folder.
 // There is no desktop keyring here: the data folder keeps the AI key.
@@ -39,6 +48,7 @@
 namespace {
 
 constexpr std::string_view OPTION_SERVICES = "--services-ia=";
+constexpr std::string_view OPTION_PARALLELES = "--appels-paralleles";
 
 qb::ServicesIa lire_services(std::string_view texte) {
   const nlohmann::json j = nlohmann::json::parse(texte);
@@ -58,9 +68,17 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv, argv + argc);
   qb::PiecesEssai essai;
   essai.trousseau = false;
-  if (arguments.size() > 1 && arguments[1].starts_with(OPTION_SERVICES)) {
-    essai.services_ia =
-        lire_services(std::string_view(arguments[1]).substr(OPTION_SERVICES.size()));
+  bool paralleles = false;
+  for (bool option = true; option && arguments.size() > 1;) {
+    if (arguments[1].starts_with(OPTION_SERVICES)) {
+      essai.services_ia =
+          lire_services(std::string_view(arguments[1]).substr(OPTION_SERVICES.size()));
+    } else if (arguments[1] == OPTION_PARALLELES) {
+      paralleles = true;
+    } else {
+      option = false;
+      continue;
+    }
     arguments.erase(arguments.begin() + 1);
   }
   std::unique_ptr<qb::TableRessources> table;
@@ -72,5 +90,6 @@ int main(int argc, char** argv) {
   // streams through C's functions.
   std::ios::sync_with_stdio(false);
   qb::PlateformeScriptee plateforme(std::cin, std::cout);
+  plateforme.appels_en_parallele(paralleles);
   return qb::demarrer(plateforme, arguments, table ? &table->vue() : nullptr, essai);
 }

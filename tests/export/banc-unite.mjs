@@ -1,9 +1,11 @@
 // Benchmark of a unit's creation and SCORM package (not a test): `make bench`.
 // A unit of 20 quizzes, each citing its own sound (50 MB of media in all),
 // is created into a new folder and packed as SCORM 1.2 through hp.kozt and
-// the real commands (qb-essai, the dialogs answered at once), against
-// copying the same media with cp followed by sync of the copies (the unit's
-// pages and media, and the package, are written durably).
+// the real commands (qb-essai, the dialogs answered at once, its calls run
+// side by side as in the desktop host), against copying the same bytes: the
+// folder just created (the pages and their media) copied with cp -r, then
+// sync of each copied file (the unit's pages and media, and the package, are
+// written durably).
 // Goal: each within 2 times cp + sync. Each figure is the median of the
 // rounds; the load average is shown beside it.
 import { spawnSync } from 'node:child_process';
@@ -26,7 +28,7 @@ if (!essaiDisponible()) {
   process.exit(1);
 }
 
-const essai = new EssaiNatif();
+const essai = new EssaiNatif({ enParallele: true });
 try {
   const cours = join(essai.dossier, 'cours');
   mkdirSync(join(cours, 'sounds'), { recursive: true });
@@ -82,7 +84,6 @@ try {
       const r = await hp.kozt.creer(unite, { dossierSortie: dossier });
       if (r.medias !== EXERCICES) throw new Error(`médias copiés : ${r.medias}`);
     });
-    rmSync(sorties, { recursive: true });
 
     const zip = join(essai.dossier, `paquet${t}.zip`);
     essai.dialogue(zip);
@@ -96,10 +97,12 @@ try {
 
     const copie = join(essai.dossier, `copie${t}`);
     await chrono(copierSync, () => {
-      executer('cp', ['-r', join(cours, 'sounds'), copie]);
-      executer('sync', readdirSync(copie).map((n) => join(copie, n)));
+      executer('cp', ['-r', dossier, copie]);
+      executer('sync', readdirSync(copie, { recursive: true, withFileTypes: true })
+        .filter((e) => e.isFile()).map((e) => join(e.parentPath ?? e.path, e.name)));
     });
     rmSync(copie, { recursive: true });
+    rmSync(sorties, { recursive: true });
   }
   // What carrying that much text through this bench's harness (qb-essai's
   // standard input, a line of JSON read and parsed) costs by itself: the
@@ -119,7 +122,7 @@ try {
   const p = mediane(paquet);
   const cs = mediane(copierSync);
   console.log(`Unité de ${EXERCICES} exercices, ${EXERCICES * TAILLE / 1e6} Mo de médias (médiane de ${TOURS} tours, charge ${charge.toFixed(1)} puis ${loadavg()[0].toFixed(1)})`);
-  console.log(`  cp -r + sync        : ${cs.toFixed(0)} ms`);
+  console.log(`  cp -r + sync (le dossier créé : pages et médias) : ${cs.toFixed(0)} ms`);
   console.log(`  créer (nouveau dossier) : ${c.toFixed(0)} ms   rapport ${(c / cs).toFixed(2)}   (objectif : 2 au plus)`);
   console.log(`  paquet SCORM        : ${p.toFixed(0)} ms   rapport ${(p / cs).toFixed(2)}   (objectif : 2 au plus)`);
   for (const [ph, ms, nom] of [['creer', c, 'créer'], ['paquet', p, 'paquet']]) {

@@ -89,4 +89,8 @@ test('integrerPlayer', () => {
   assert.equal(integrerPlayer(`a${tag}b${tag}`), 'a<script>\nfunction play(){}\n</script>b<script>\nfunction play(){}\n</script>');
   const autre = '<script  src="player4.js"></script><script src="player4.js" defer></script>';
   assert.equal(integrerPlayer(autre), autre);
+  // the player's text as it stands ("$" signs included), in a page of signs
+  // beyond Latin-1, and the player's new text once it has changed
+  fsVirtuel.writeFileSync('/moteur/templates/player4.js', "var p = '$&$1$$';");
+  assert.equal(integrerPlayer(`é€${tag}ж`), "é€<script>\nvar p = '$&$1$$';\n</script>ж");
 });

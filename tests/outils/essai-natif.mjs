@@ -1,6 +1,8 @@
 // Level B: a Node helper around build/qb-essai, the real command router with
 // scripted dialogs, speaking JSON lines:
-//   in   {"appel": NAME, "fenetre": LABEL, "args": {...}}   a page's call
+//   in   {"appel": NAME, "fenetre": LABEL, "argsLigneSuivante": true}  a page's call,
+//        then its arguments' JSON text as the next line (the router gets that
+//        text as it stands, as a page's message body)
 //        {"dialogue": ANSWER}                               the next dialog's answer
 //   out  {"reponse": VALUE, "appel": NAME} | {"erreur": TEXT, "appel": NAME}
 //        any other line is an event (kept in `evenements`).
@@ -23,13 +25,18 @@ export class EssaiNatif {
    * needed: pass a function of it); preparer(dossier): lays out files
    * (config/Quillamberton/ is the data folder, tmp/ the temp folder) before start;
    * limiteFichiersKo: the program's files cannot grow past that many KiB
-   * (the shell's `ulimit -f`).
+   * (the shell's `ulimit -f`); enParallele: calls run side by side, as in
+   * the desktop host (each answer is matched to its call by an id; the
+   * order of the events is then not reproducible).
    */
-  constructor({ args = [], env = {}, preparer, limiteFichiersKo } = {}) {
+  constructor({ args = [], env = {}, preparer, limiteFichiersKo, enParallele = false } = {}) {
     this.dossier = mkdtempSync(join(tmpdir(), 'qb-essai-'));
     for (const d of ['config', 'donnees', 'cache', 'tmp']) mkdirSync(join(this.dossier, d));
     if (preparer) preparer(this.dossier);
     if (typeof args === 'function') args = args(this.dossier);
+    if (enParallele) args = ['--appels-paralleles', ...args];
+    this.enParallele = enParallele;
+    this.prochainId = 1;
     this.evenements = [];
     this.ecouteurs = new Set();
     this.attentes = new Map(); // command name → waiting calls, oldest first
@@ -72,8 +79,10 @@ export class EssaiNatif {
     let m;
     try { m = JSON.parse(ligne); } catch { this.#evenement(ligne); return; }
     const file = m && typeof m === 'object' && !Array.isArray(m) && 'appel' in m ? this.attentes.get(m.appel) : null;
-    if (!file || file.length === 0 || !('reponse' in m || 'erreur' in m)) { this.#evenement(m); return; }
-    const a = file.shift();
+    // (in parallel, the call that gave the answer's id, else the oldest)
+    const rang = file && this.enParallele ? file.findIndex((a) => a.id === m.id) : 0;
+    if (!file || rang < 0 || file.length === 0 || !('reponse' in m || 'erreur' in m)) { this.#evenement(m); return; }
+    const [a] = file.splice(rang, 1);
     if ('erreur' in m) a.rejeter(m.erreur);
     else a.resoudre(m.reponse);
   }
@@ -89,11 +98,23 @@ export class EssaiNatif {
     return () => this.ecouteurs.delete(ecouteur);
   }
 
-  /** Writes one line to the program; answers false when it has ended (nothing written). */
-  #ecrire(objet) {
+  /**
+   * Writes one line to the program, and `suite`, a text of one line, as the
+   * next; answers false when it has ended (nothing written).
+   */
+  #ecrire(objet, suite) {
     const entree = this.processus.stdin;
     if (this.termine || !entree.writable) return false;
+    if (suite === undefined) {
+      entree.write(`${JSON.stringify(objet)}\n`);
+      return true;
+    }
+    // (a long text goes as it is, not joined to the line first)
+    entree.cork();
     entree.write(`${JSON.stringify(objet)}\n`);
+    entree.write(suite);
+    entree.write('\n');
+    entree.uncork();
     return true;
   }
 
@@ -142,7 +163,7 @@ export class EssaiNatif {
     return new Promise((resoudre, rejeter) => {
       if (!this.attentes.has(nom)) this.attentes.set(nom, []);
       const file = this.attentes.get(nom);
-      const attente = { resoudre, rejeter };
+      const attente = { resoudre, rejeter, id: this.prochainId++ };
       // a call the harness refuses (an unknown window) gets no reply: do not wait for ever
       const minuterie = setTimeout(() => {
         const i = file.indexOf(attente);
@@ -152,9 +173,12 @@ export class EssaiNatif {
       attente.resoudre = (v) => { clearTimeout(minuterie); resoudre(v); };
       attente.rejeter = (e) => { clearTimeout(minuterie); rejeter(e); };
       file.push(attente);
-      const ligne = { appel: nom, fenetre };
-      if (args !== undefined && args !== null) ligne.args = args;
-      if (!this.#ecrire(ligne)) {
+      // the arguments as their own line: the harness hands that text to the
+      // router without parsing it and writing it out again
+      const avecArgs = args !== undefined && args !== null;
+      const ligne = avecArgs ? { appel: nom, fenetre, argsLigneSuivante: true } : { appel: nom, fenetre };
+      if (this.enParallele) ligne.id = attente.id;
+      if (!this.#ecrire(ligne, avecArgs ? JSON.stringify(args) : undefined)) {
         file.splice(file.indexOf(attente), 1);
         attente.rejeter(`qb-essai s'est arrêté avant l'appel ${nom} ${this.sortie}`);
       }
