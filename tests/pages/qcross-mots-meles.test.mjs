@@ -167,8 +167,10 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
   };
   const manques = [];
   for (const look of Object.keys(LOOKS)) {
-    for (const [facon, choisir] of Object.entries(FACONS)) {
-      await avecEleve(env.nav, env.srv.url(`/mots-${look}.htm`), { graine: 5, tactile: true, viewport: { width: 390, height: 1400 } }, async ({ page, erreurs }) => {
+    // one page per look, loaded again for each way (the seeded grid with it)
+    await avecEleve(env.nav, env.srv.url(`/mots-${look}.htm`), { graine: 5, tactile: true, viewport: { width: 390, height: 1400 } }, async ({ page, erreurs }) => {
+      for (const [i, [facon, choisir]] of Object.entries(FACONS).entries()) {
+        if (i > 0) await page.reload();
         await pret(page);
         const boite = await page.evaluate(() => { const b = document.getElementById('WsGridBox'); return [b.scrollWidth, b.clientWidth]; });
         assert.ok(boite[0] <= boite[1], `${look}: the grid (${boite[0]} px) wider than its box (${boite[1]} px)`);
@@ -182,8 +184,8 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
           assert.equal(await page.locator('#WsGrid td.WsMissed').count(), 0);
         }
         assert.deepEqual(erreurs, []);
-      });
-    }
+      }
+    });
   }
   assert.deepEqual(manques, []);
 });
