@@ -234,28 +234,23 @@ void PlateformeScriptee::appeler(const json& ligne, std::optional<std::string> a
       ecrire_ligne(texte_json({{"erreur_essai", "seconde réponse à " + nom}}));
       return;
     }
-    // An answer that is JSON on one line is written into the reply as it
-    // stands (checked, not rebuilt); any other goes through the tree.
+    std::string texte;
     if (succes && valeur.find_first_of("\r\n") == std::string::npos && json::accept(valeur)) {
-      ecrire_ligne("{\"reponse\":" + valeur + ",\"appel\":" + texte_json(nom) + id + "}");
-      std::lock_guard<std::mutex> g(mutex_);
-      --appels_en_cours_;
-      return;
-    }
-    json l;
-    if (succes) {
-      json v = json::parse(valeur, nullptr, false);
-      if (v.is_discarded()) {
-        l["erreur_essai"] = "réponse qui n'est pas du JSON : " + valeur;
-      } else {
-        l["reponse"] = std::move(v);
-      }
+      // an answer that is JSON on one line goes into the reply as it stands
+      // (checked, not rebuilt)
+      texte = "{\"reponse\":" + valeur + ",\"appel\":" + texte_json(nom) + id + "}";
     } else {
-      l["erreur"] = valeur;
+      json l;
+      if (!succes)
+        l["erreur"] = valeur;
+      else if (json v = json::parse(valeur, nullptr, false); v.is_discarded())
+        l["erreur_essai"] = "réponse qui n'est pas du JSON : " + valeur;
+      else
+        l["reponse"] = std::move(v);
+      l["appel"] = nom;
+      texte = texte_json(l);
+      texte.insert(texte.size() - 1, id);
     }
-    l["appel"] = nom;
-    std::string texte = texte_json(l);
-    texte.insert(texte.size() - 1, id);
     ecrire_ligne(texte);
     std::lock_guard<std::mutex> g(mutex_);
     --appels_en_cours_;
@@ -265,19 +260,14 @@ void PlateformeScriptee::appeler(const json& ligne, std::optional<std::string> a
     ++appels_en_cours_;
   }
   bool reconnu = false;
+  // The handler takes the call (moved into it) only when it recognises the
+  // name; the answer stays at hand for a refusal.
+  const auto repondre = appel.repondre;
   {
     std::lock_guard<std::recursive_mutex> b(boucle_);
-    // The handler takes the call only when it recognises the name.
-    // (the arguments move into it; the answer stays at hand for a refusal)
-    Appel pris;
-    pris.nom = appel.nom;
-    pris.fenetre = appel.fenetre;
-    pris.arguments = std::move(appel.arguments);
-    pris.corps_brut = appel.corps_brut;
-    pris.repondre = appel.repondre;
-    reconnu = crochets_.commande && crochets_.commande(std::move(pris));
+    reconnu = crochets_.commande && crochets_.commande(std::move(appel));
   }
-  if (!reconnu) appel.repondre(false, texte_commande_introuvable(nom));
+  if (!reconnu) repondre(false, texte_commande_introuvable(nom));
 }
 
 // ------------------------------------------------------------------ windows

@@ -105,15 +105,13 @@ export class EssaiNatif {
   #ecrire(objet, suite) {
     const entree = this.processus.stdin;
     if (this.termine || !entree.writable) return false;
-    if (suite === undefined) {
-      entree.write(`${JSON.stringify(objet)}\n`);
-      return true;
-    }
     // (a long text goes as it is, not joined to the line first)
     entree.cork();
     entree.write(`${JSON.stringify(objet)}\n`);
-    entree.write(suite);
-    entree.write('\n');
+    if (suite !== undefined) {
+      entree.write(suite);
+      entree.write('\n');
+    }
     entree.uncork();
     return true;
   }

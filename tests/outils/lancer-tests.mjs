@@ -27,13 +27,16 @@
 //
 // At the end: the time of each phase of `make test` (given by the Makefile in
 // QB_PHASES), the number of tests, and the ten slowest files, with the
-// processor time each used, so that a slow addition is seen the day it lands.
-import { readdirSync, statSync, readFileSync, writeFileSync, existsSync, rmdirSync } from 'node:fs';
+// processor time each used, so that a slow addition is seen the day it lands;
+// where that time is measured in control groups (tests/outils/groupe-processeur.mjs),
+// also the whole phase's, each shared browser's and the ten files that use most.
+import { readdirSync, statSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
 import { spawn } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { PartageNavigateurs } from './navigateur-partage.mjs';
+import { retirerGroupe } from './groupe-processeur.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const fichiers = [];
@@ -157,12 +160,7 @@ for (const signal of ['SIGINT', 'SIGTERM']) {
 // (tests/outils/mesure-fichier.mjs), removed once empty.
 const groupes = new Set();
 function nettoyerGroupes() {
-  for (const g of groupes) {
-    try {
-      rmdirSync(g);
-      groupes.delete(g);
-    } catch { /* a process of the file still ends: the next pass */ }
-  }
+  for (const g of groupes) if (retirerGroupe(g)) groupes.delete(g);
 }
 
 /** Runs one test file in its own node process; resolves with its report, status, wall and processor times, and counts. */
@@ -249,7 +247,7 @@ function bassin(file, plancher, plafond) {
     });
   };
   const remplir = () => {
-    while (!arrete && file.length && enMarche < Math.min(plafond, plancher) + relevement) lancer();
+    while (!arrete && file.length && enMarche < plancher + relevement) lancer();
     if ((arrete || !file.length) && enMarche === 0) {
       clearInterval(minuteur);
       terminer();
@@ -287,7 +285,6 @@ try {
   await Promise.all([fen, pages.fini]);
 } finally {
   await partage.fermer();
-  for (const g of partage.groupes.values()) groupes.add(g.dossier);
   nettoyerGroupes();
 }
 const dureeJs = performance.now() - debut;

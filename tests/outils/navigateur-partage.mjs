@@ -13,7 +13,7 @@ import { createServer } from 'node:http';
 import { dirname } from 'node:path';
 import { chromium } from 'playwright-core';
 import { optionsChromium } from './navigateur.mjs';
-import { groupeProcesseur } from './mesure-fichier.mjs';
+import { groupeProcesseur, retirerGroupe } from './groupe-processeur.mjs';
 
 export class PartageNavigateurs {
   constructor(fichiers) {
@@ -21,7 +21,7 @@ export class PartageNavigateurs {
     for (const f of fichiers) this.restants.set(dirname(f), (this.restants.get(dirname(f)) ?? 0) + 1);
     this.serveurs = new Map(); // folder → promise of its browser server
     this.http = null;
-    this.groupes = new Map(); // folder → control group of its browser
+    this.groupes = new Map(); // folder → control group of its browser, until removed
     this.cpu = new Map(); // folder → processor seconds of its browser, once closed
     this.fermetures = []; // browsers being closed
   }
@@ -75,6 +75,7 @@ export class PartageNavigateurs {
     try {
       if (groupe) this.cpu.set(dossier, groupe.usage() / 1e9);
     } catch { /* no figure */ }
+    if (groupe && retirerGroupe(groupe.dossier)) this.groupes.delete(dossier);
   }
 
   /** `fichier` has ended: its folder's browser stops with its last file. */
@@ -97,6 +98,8 @@ export class PartageNavigateurs {
   async fermer() {
     await Promise.all([...this.fermetures, ...[...this.serveurs].map(([dossier, p]) => this.#fermer(dossier, p))]);
     this.serveurs.clear();
+    // a renderer that outlived its browser has ended by now, or its group stays
+    for (const [dossier, groupe] of this.groupes) if (retirerGroupe(groupe.dossier)) this.groupes.delete(dossier);
     if (this.http) (await this.http).close();
   }
 }
