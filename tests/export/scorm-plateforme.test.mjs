@@ -18,7 +18,7 @@ import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { wavSinus } from '../outils/page-eleve.mjs';
 import { modeleDe, imagePng } from '../outils/pages-qmatch.mjs';
 import { message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
-import { ouvrirPaquet } from '../outils/plateforme-scorm.mjs';
+import { avecPaquet } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
@@ -260,8 +260,7 @@ for (const [type, outil] of Object.entries(OUTILS)) {
         essai.dialogue(zip);
         assert.equal(await hp.exporterScorm(type, copie, chemin, version), zip);
 
-        const p = await ouvrirPaquet(nav, zip);
-        try {
+        await avecPaquet(nav, zip, {}, async (p) => {
           assert.deepEqual(p.noms, outil.entrees);
           assert.equal(p.manifeste.version, version);
           assert.deepEqual([p.manifeste.maitrise, p.manifeste.seuil], version === '1.2' ? ['80', null] : [null, '0.8']);
@@ -294,9 +293,7 @@ for (const [type, outil] of Object.entries(OUTILS)) {
             assert.equal(cmi.session_time, `PT${h}H${m}M${sec}S`);
           }
           assert.ok(s >= 61, `${s} s`);
-        } finally {
-          await p.fermer();
-        }
+        });
       });
     }
   });

@@ -16,7 +16,7 @@ import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { wavSinus } from '../outils/page-eleve.mjs';
 import { message } from '../outils/eleve-qmatch.mjs';
-import { ouvrirPaquet, lireManifeste } from '../outils/plateforme-scorm.mjs';
+import { avecPaquet, lireManifeste } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 const corpus = (nom) => readFileSync(new URL(`../corpus/pages/${nom}`, import.meta.url));
@@ -78,8 +78,7 @@ describe('paquet SCORM d’une unité', { skip: absent }, () => {
       }, version);
       assert.deepEqual(readFileSync(zip), Buffer.from(attendu.donnees));
 
-      const p = await ouvrirPaquet(nav, zip);
-      try {
+      await avecPaquet(nav, zip, {}, async (p) => {
         assert.deepEqual(p.noms, ['imsmanifest.xml', 'q1.htm', 'd/q2.htm', 'ecoute.htm', 'sounds/ecoute.wav']);
         const manifeste = join(p.dossier, 'imsmanifest.xml');
         const lint = spawnSync('xmllint', ['--noout', manifeste], { encoding: 'utf8' });
@@ -94,13 +93,10 @@ describe('paquet SCORM d’une unité', { skip: absent }, () => {
         const page = readFileSync(join(p.dossier, 'd', 'q2.htm'), 'utf8');
         assert.ok(!page.includes('var QBU') && !page.includes('index.htm'));
         assert.equal(page.includes('API_1484_11'), version === '2004');
-      } finally {
-        await p.fermer();
-      }
+      });
       // the platform launches each page in turn: each reports its score
       for (const lancement of ['q1.htm', 'd/q2.htm']) {
-        const q = await ouvrirPaquet(nav, zip, { lancement });
-        try {
+        await avecPaquet(nav, zip, { lancement }, async (q) => {
           await finir(q.cadre);
           const cmi = await q.attendreFin();
           if (version === '1.2') {
@@ -108,9 +104,7 @@ describe('paquet SCORM d’une unité', { skip: absent }, () => {
           } else {
             assert.deepEqual([cmi.score.raw, cmi.completion_status, cmi.success_status], ['22', 'completed', 'failed'], lancement);
           }
-        } finally {
-          await q.fermer();
-        }
+        });
       }
     });
   }

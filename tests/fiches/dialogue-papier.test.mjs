@@ -47,13 +47,17 @@ async function session(corps, { graine = 11, langue } = {}) {
   const essai = new EssaiNatif();
   try {
     return await avecPage(env.navigateur, { natif: 'B', essai, graine }, async ({ page, contexte }) => {
+      // the case's own page (already joined to qb-essai) is the first window
+      let libre = page;
       const fenetre = async (type, modele, ouverte = null) => {
         let p = ouverte;
         if (!p) {
-          p = await contexte.newPage();
+          p = libre ?? await contexte.newPage();
           await p.addInitScript({ content: `Math.random = (${hasard})(${graine});` });
-          await brancherEssai(p, essai, 'main');
+          if (p !== libre) await brancherEssai(p, essai, 'main');
+          libre = null;
         }
+        if (p === page) libre = null;
         if (langue) await p.addInitScript((code) => localStorage.setItem('qb-langue', code), langue);
         await p.goto(env.url);
         assert.equal(await p.evaluate(({ t, m }) => window.installerFicheEssai(t, m), { t: type, m: modele }), true);

@@ -30,6 +30,7 @@ describe('les exemples fournis, finis par un élève dans Chromium', { concurren
   for (const [nom, ligne] of Object.entries(EXEMPLES_ELEVE)) {
     test(`${nom} : ${ligne.sansScore ? 'la page se montre entière' : 'tout juste, la page finit à 100 %'}`, async () => {
       const o = await env.moteur.onglet();
+      let reussi = false;
       try {
         await o.aller(`${env.serveur.url}${fichierPage(nom).split('/').map(encodeURIComponent).join('/')}`);
         await ligne.pret(o);
@@ -37,8 +38,9 @@ describe('les exemples fournis, finis par un élève dans Chromium', { concurren
         if (!ligne.sansScore) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? null), { score: 100, fini: true });
         const erreurs = await o.erreurs();
         assert.deepEqual(nom === 'unite/index.htm' ? erreurs.filter((e) => e !== 'pas de sonde dans la page') : erreurs, []);
+        reussi = true;
       } finally {
-        await o.fermer();
+        await o.fermer(reussi);
       }
     });
   }

@@ -748,19 +748,21 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
   // The score and whether the exercise is over (the form's own flag when it has no Finish button).
   const finie = (drapeau) => ({ score: window.Score, fini: drapeau === 'FinishDejaFini' ? FinishDejaFini() : window[drapeau] });
 
-  // One path on a fresh tab: the page opened, made ready, played; then its
+  // One path on a tab as new: the page opened, made ready, played; then its
   // score and end (attendu undefined: a page that scores nothing) and no
   // uncaught error.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
     const o = await env.moteur.onglet();
+    let reussi = false;
     try {
       await o.aller(chemin(forme, fichier));
       await ligne.pret(o);
       await jouer(o);
       if (attendu !== undefined) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? 'FinishDejaFini'), { score: attendu, fini: true });
       assert.deepEqual(await o.erreurs(), []);
+      reussi = true;
     } finally {
-      await o.fermer();
+      await o.fermer(reussi);
     }
   }
 

@@ -19,6 +19,7 @@ import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
 import { figerHorloge } from './navigateur.mjs';
+import { prendre, rendre } from './page-reutilisee.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
 import { garderMinuteurs, fautesAccessibilite } from './accessibilite.mjs';
 
@@ -340,6 +341,18 @@ async function mode(page, schema) {
   await page.waitForFunction((s) => window.__schemaVu === s, schema);
 }
 
+// Init script: the page's size and colour scheme as it last saw them,
+// registered before the page's own listeners, so called before them.
+function noterVue() {
+  const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
+  noter();
+  addEventListener('resize', noter);
+  const schema = matchMedia('(prefers-color-scheme: dark)');
+  const vu = () => { window.__schemaVu = schema.matches ? 'dark' : 'light'; };
+  vu();
+  schema.addEventListener('change', vu);
+}
+
 // One browser and one server for a test file; the pages of its forms in
 // every look, generated once.
 async function preparerMatrice(lignes) {
@@ -360,30 +373,24 @@ async function preparerMatrice(lignes) {
     // one after the other in the same tab.
     async verifier(t, forme) {
       const ligne = lignes[forme];
-      const contexte = await nav.newContext({ viewport: { width: LARGEURS[0], height: 800 } });
-      await contexte.addInitScript(garderMinuteurs);
-      // Registered before the page's own listeners, so called before them.
-      await contexte.addInitScript(() => {
-        const noter = () => { window.__tailleVue = `${innerWidth}x${innerHeight}`; };
-        noter();
-        addEventListener('resize', noter);
-        const schema = matchMedia('(prefers-color-scheme: dark)');
-        const vu = () => { window.__schemaVu = schema.matches ? 'dark' : 'light'; };
-        vu();
-        schema.addEventListener('change', vu);
-      });
+      let entree = null;
       let page = null;
       let erreurs = [];
+      // A tab as new (an earlier form's, put back: tests/outils/page-reutilisee.mjs),
+      // with the matrix's own scripts before the clock's.
+      const ouvrir = async () => {
+        entree = await prendre(nav, {
+          contexte: { viewport: { width: LARGEURS[0], height: 800 } }, figee: true, initiaux: [garderMinuteurs, noterVue],
+        });
+        entree.enReglage = false;
+        ({ page } = entree);
+        erreurs = erreursDe(page);
+      };
       try {
         for (const look of LOOKS_MATRICE) {
           await t.test(look, async () => {
-            if (!page) {
-              page = await contexte.newPage();
-              const e = erreursDe(page);
-              erreurs = e;
-            } else {
-              await page.setViewportSize({ width: LARGEURS[0], height: 800 });
-            }
+            if (!page) await ouvrir();
+            else await page.setViewportSize({ width: LARGEURS[0], height: 800 });
             erreurs.length = 0;
             try {
               // Page time moves only when the test runs the clock, however slow the machine.
@@ -416,15 +423,17 @@ async function preparerMatrice(lignes) {
               assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
               assert.deepEqual(erreurs, []);
             } catch (e) {
-              // the next look starts on a fresh tab
-              await page.close().catch(() => {});
+              // the next look starts on a new tab
+              const fautive = entree;
+              entree = null;
               page = null;
+              await rendre(nav, fautive, false).catch(() => {});
               throw e;
             }
           });
         }
       } finally {
-        await contexte.close();
+        if (entree) await rendre(nav, entree, true);
       }
     },
     async fermer() {

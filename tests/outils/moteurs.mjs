@@ -23,6 +23,7 @@ import { existsSync } from 'node:fs';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { lancerNavigateur } from './navigateur.mjs';
+import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
 import { demarrerXvfb, dossiersUtilisateur } from '../hote/outils-hote.mjs';
 
@@ -122,7 +123,8 @@ function onglet(p) {
     capture: async (fichier, entiere = false) => writeFile(fichier, await p.capture(entiere)),
     /** The uncaught errors the page's listener gathered (see avecSonde). */
     erreurs: () => o.evaluer(() => window.__qbErreurs ?? ['pas de sonde dans la page']),
-    fermer: () => p.fermer(),
+    /** Ends the tab (reussi: its path went well, so that Chromium may keep it for the next one). */
+    fermer: (reussi = false) => p.fermer(reussi),
   };
   return o;
 }
@@ -147,8 +149,10 @@ async function chromium() {
   return {
     // (sombre: the browser asks pages for their dark colours)
     async onglet({ largeur = 1000, hauteur = 800, sombre = false } = {}) {
-      const contexte = await nav.newContext({ viewport: { width: largeur, height: hauteur }, colorScheme: sombre ? 'dark' : 'light' });
-      const page = await contexte.newPage();
+      // a tab of an earlier path, put back as new (tests/outils/page-reutilisee.mjs)
+      const entree = await prendre(nav, { contexte: { viewport: { width: largeur, height: hauteur }, colorScheme: sombre ? 'dark' : 'light' } });
+      entree.enReglage = false;
+      const { page } = entree;
       return onglet({
         nom: 'chromium',
         aller: (url) => page.goto(url),
@@ -157,7 +161,7 @@ async function chromium() {
         taper: (texte) => page.keyboard.type(texte),
         touche: (nom) => page.keyboard.press(nom),
         capture: (entiere) => page.screenshot({ fullPage: !!entiere }),
-        fermer: () => contexte.close(),
+        fermer: (reussi) => rendre(nav, entree, reussi),
       });
     },
     fermer: () => nav.close(),
@@ -194,13 +198,31 @@ async function firefox() {
     file = tour.catch(() => {});
     return tour;
   };
+  // A path that went well leaves its window for the next one of the same
+  // size (a new window costs seconds of processor), its storage cleared
+  // from the page it was on, back on about:blank.
+  const libres = [];
   return {
     async onglet({ largeur = 1000, hauteur = 800 } = {}) {
-      const contexte = await nav.createBrowserContext();
-      // A window of its own: a tab behind another one would have its timers
-      // slowed and its frames stopped.
-      const page = await contexte.newPage({ type: 'window' });
-      await page.setViewport({ width: largeur, height: hauteur });
+      const taille = `${largeur}x${hauteur}`;
+      const i = libres.findIndex((l) => l.taille === taille);
+      let contexte;
+      let page;
+      if (i >= 0) ({ contexte, page } = libres.splice(i, 1)[0]);
+      else {
+        contexte = await nav.createBrowserContext();
+        // A window of its own: a tab behind another one would have its timers
+        // slowed and its frames stopped.
+        page = await contexte.newPage({ type: 'window' });
+        await page.setViewport({ width: largeur, height: hauteur });
+      }
+      const rendreFenetre = async () => {
+        for (const cadre of page.frames().filter((c) => /^(https?|file):/.test(c.url()))) {
+          await cadre.evaluate(() => { localStorage.clear(); sessionStorage.clear(); });
+        }
+        await page.goto('about:blank');
+        libres.push({ taille, contexte, page });
+      };
       return onglet({
         nom: 'firefox',
         aller: (url) => page.goto(url),
@@ -211,7 +233,15 @@ async function firefox() {
         taper: (texte) => seul(() => page.keyboard.type(texte)),
         touche: (nom) => seul(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
-        fermer: () => contexte.close(),
+        fermer: async (reussi) => {
+          if (reussi && (await contexte.pages()).length === 1) {
+            try {
+              await rendreFenetre();
+              return;
+            } catch { /* closed below */ }
+          }
+          await contexte.close();
+        },
       });
     },
     fermer: () => nav.close(),

@@ -19,6 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 import { DELAI_MS } from './delais.mjs';
+import { prendre, rendre } from './page-reutilisee.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export { NOM_GLOBAL_NATIF };
@@ -235,9 +236,9 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
  * A failed set-up closes the context.
  */
 async function ouvrirPage(navigateur, url, options = {}) {
-  const contexte = await navigateur.newContext(options.contexte);
+  const entree = await prendre(navigateur, options);
+  const { contexte, page } = entree;
   try {
-    const page = await contexte.newPage();
     const erreurs = [];
     page.on('pageerror', (e) => erreurs.push(e));
     if (options.figee) await figerHorloge(page, options.horloge);
@@ -249,8 +250,9 @@ async function ouvrirPage(navigateur, url, options = {}) {
     }
     if (options.natif === 'A') await page.addInitScript({ content: scriptNatifA(options.natifA, NOM_GLOBAL_NATIF) });
     if (options.natif === 'B') await brancherEssai(page, options.essai, options.fenetre || 'main');
+    entree.enReglage = false;
     if (url !== null && url !== undefined) await page.goto(url);
-    return { contexte, page, erreurs };
+    return { contexte, page, erreurs, entree };
   } catch (e) {
     await contexte.close();
     throw e;
@@ -259,15 +261,21 @@ async function ouvrirPage(navigateur, url, options = {}) {
 
 /**
  * The page helper of every page test: runs `corps({ page, contexte, erreurs })`
- * with a page of a new context (options as `ouvrirPage`, the address in
- * `url`), then closes the context, whether `corps` succeeds or fails.
+ * with a page as a new context's (options as `ouvrirPage`, the address in
+ * `url`; `neuve: true` for a new one whatever the case), then closes the
+ * context, or, in Chromium, once `corps` has succeeded, keeps its tab for
+ * the file's next case of the same context options, put back as new
+ * (tests/outils/page-reutilisee.mjs).
  */
 export async function avecPage(navigateur, options, corps) {
-  const o = await ouvrirPage(navigateur, options.url ?? null, options);
+  const { entree, ...o } = await ouvrirPage(navigateur, options.url ?? null, options);
+  let reussi = false;
   try {
-    return await corps(o);
+    const r = await corps(o);
+    reussi = true;
+    return r;
   } finally {
-    await o.contexte.close();
+    await rendre(navigateur, entree, reussi);
   }
 }
 

@@ -16,6 +16,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DOMParser } from '@xmldom/xmldom';
 import { servir } from './navigateur.mjs';
+import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
 
 const PYTHON = '/usr/bin/python3';
@@ -107,9 +108,12 @@ export async function ouvrirPaquet(nav, zip, { horloge = true, lancement = null 
       });
     },
   });
-  const contexte = await nav.newContext({ viewport: { width: 1100, height: 900 } });
-  const page = await contexte.newPage();
-  if (horloge) await page.clock.install({ time: 1_800_000_000_000 });
+  // a tab of an earlier package's, put back as new (tests/outils/page-reutilisee.mjs)
+  const depart = 1_800_000_000_000;
+  const entree = await prendre(nav, { contexte: { viewport: { width: 1100, height: 900 } }, horloge: horloge ? depart : undefined });
+  const { page } = entree;
+  if (horloge) await page.clock.install({ time: depart });
+  entree.enReglage = false;
   await page.goto(`${serveur.url}plateforme.htm`);
   const cadre = page.frame({ name: 'exercice' });
   return {
@@ -129,10 +133,24 @@ export async function ouvrirPaquet(nav, zip, { horloge = true, lancement = null 
         await new Promise((ok) => { attentes.push(ok); setTimeout(ok, 200); });
       }
     },
-    async fermer() {
-      await contexte.close();
+    /** Ends the platform (reussi: the case went well, its tab may serve again). */
+    async fermer(reussi = false) {
+      await rendre(nav, entree, reussi);
       await serveur.fermer();
       rmSync(dossier, { recursive: true, force: true });
     },
   };
+}
+
+/** Runs `corps(p)` with the package open in the platform (options as ouvrirPaquet's), then closes it. */
+export async function avecPaquet(nav, zip, options, corps) {
+  const p = await ouvrirPaquet(nav, zip, options);
+  let reussi = false;
+  try {
+    const r = await corps(p);
+    reussi = true;
+    return r;
+  } finally {
+    await p.fermer(reussi);
+  }
 }

@@ -9,7 +9,7 @@ import { FORMES_MISE_EN_PAGE, LOOK_PAR_DEFAUT, glisserVers } from '../outils/mis
 import { LIGNES_OUTILS, RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 import { FORMES_QUESTIONS } from '../outils/mise-en-page-questions.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
-import { figerHorloge } from '../outils/navigateur.mjs';
+import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 import { imagePng } from '../outils/pages-qmatch.mjs';
 
 const LIGNES = { ...FORMES_MISE_EN_PAGE, ...LIGNES_OUTILS, ...FORMES_QUESTIONS };
@@ -41,20 +41,15 @@ after(async () => {
   await nav?.close();
 });
 
-// The form's page in a context of its own under a frozen clock, set up.
+// The form's page as a new context's, under a frozen clock, set up.
 async function avecForme(forme, corps) {
-  const contexte = await nav.newContext({ viewport: { width: 1000, height: 800 } });
-  try {
-    const page = await contexte.newPage();
+  await avecPage(nav, { contexte: { viewport: { width: 1000, height: 800 } }, ...HORLOGE_FIGEE }, async ({ page }) => {
     const erreurs = erreursDe(page);
-    await figerHorloge(page, 1_800_000_000_000);
     await page.goto(srv.url(`/${forme}.htm`));
     await page.clock.runFor(400);
     assert.equal(await LIGNES[forme].pret(page), true, 'the page has set itself up');
     await corps(page, erreurs);
-  } finally {
-    await contexte.close();
-  }
+  });
 }
 
 // Focuses the first shown control of the selector and presses Enter; when
