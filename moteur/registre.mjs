@@ -105,7 +105,16 @@ export function integrerPlayer(page, fs = fsVirtuel) {
   const html = String(page);
   if (!html.includes(BALISE_LECTEUR)) return html;
   const bloc = `<script>\n${fs.readFileSync('/moteur/templates/player4.js', 'utf8')}\n</script>`;
-  // (replaceAll rather than split and join: a page holding signs beyond
-  // Latin-1 is split many times slower; a function keeps "$" as it stands)
-  return html.replaceAll(BALISE_LECTEUR, () => bloc);
+  // The pieces found by indexOf, joined once: the page comes out as one
+  // flat text, where replaceAll leaves a chain of pieces that the next
+  // reader of the page (its encoding, its message) must copy again (and
+  // split, on a page holding signs beyond Latin-1, is many times slower).
+  const morceaux = [];
+  let debut = 0;
+  for (let i = html.indexOf(BALISE_LECTEUR); i >= 0; i = html.indexOf(BALISE_LECTEUR, debut)) {
+    morceaux.push(html.slice(debut, i), bloc);
+    debut = i + BALISE_LECTEUR.length;
+  }
+  morceaux.push(html.slice(debut));
+  return morceaux.join('');
 }

@@ -33,9 +33,14 @@
 // With QB_ESSAI_RESSOURCES naming a folder, the commands that copy embedded
 // files (the speech engine) take them from a table built from that folder.
 // There is no desktop keyring here: the data folder keeps the AI key.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -62,6 +67,35 @@ qb::ServicesIa lire_services(std::string_view texte) {
   return s;
 }
 
+// Standard input read a large block at a time: a call's arguments (a unit's
+// pages) are lines of hundreds of kilobytes, which the line reader then
+// takes a block at a time rather than through a few kilobytes of buffer.
+class EntreeParBlocs : public std::streambuf {
+ public:
+  static constexpr std::size_t TAILLE = 1 << 20;
+  explicit EntreeParBlocs(int fd) : fd_(fd), tampon_(TAILLE) {
+    // A pipe as large as the block, so that a long line comes in one write
+    // rather than in turns of 64 KiB (not a pipe, or refused: left as it is).
+    ::fcntl(fd_, F_SETPIPE_SZ, static_cast<int>(TAILLE));
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    ssize_t n;
+    do {
+      n = ::read(fd_, tampon_.data(), tampon_.size());
+    } while (n < 0 && errno == EINTR);
+    if (n <= 0) return traits_type::eof();
+    setg(tampon_.data(), tampon_.data(), tampon_.data() + n);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  int fd_;
+  std::vector<char> tampon_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,12 +118,14 @@ int main(int argc, char** argv) {
   std::unique_ptr<qb::TableRessources> table;
   if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES"))
     table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
-  // The lines are read through the stream's own buffer rather than a
-  // character at a time through C's input (a page of a unit is a line of
-  // hundreds of kilobytes); nothing else here reads or writes the standard
-  // streams through C's functions.
+  // The lines are read a large block at a time rather than a character at
+  // a time through C's input (a page of a unit is a line of hundreds of
+  // kilobytes); nothing else here reads the standard input, nor writes the
+  // standard streams through C's functions.
   std::ios::sync_with_stdio(false);
-  qb::PlateformeScriptee plateforme(std::cin, std::cout);
+  EntreeParBlocs blocs(STDIN_FILENO);
+  std::istream entree(&blocs);
+  qb::PlateformeScriptee plateforme(entree, std::cout);
   plateforme.appels_en_parallele(paralleles);
   return qb::demarrer(plateforme, arguments, table ? &table->vue() : nullptr, essai);
 }

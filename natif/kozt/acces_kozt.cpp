@@ -283,23 +283,21 @@ Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view cont
 
 Resultat<void> ecrire_pages(Etat& etat, std::span<const PageKozt> pages) {
   std::vector<fs::path> reels;
-  std::vector<Octets> contenus;
   for (const PageKozt& p : pages) {
     auto reel = cible_ecriture(etat, p.chemin, false);
     if (!reel) return Echec{reel.erreur()};
     if (std::find(reels.begin(), reels.end(), *reel) != reels.end())
       return Echec{non_autorise(TEXTE_PAGE_EN_DOUBLE, p.chemin)};
-    auto octets = base64_decoder_strict(p.contenu_b64);
-    if (!octets) return Echec{octets.erreur()};
     reels.push_back(std::move(*reel));
-    contenus.push_back(std::move(*octets));
   }
   // From the look at the targets to the renames, no other writer of them.
   VerrousEcriture verrous(reels);
   std::vector<FichierLot> lot;
   for (std::size_t i = 0; i < reels.size(); ++i) {
     if (auto d = creer_dossiers_sans_lien(reels[i].parent_path()); !d) return Echec{d.erreur()};
-    lot.push_back({reels[i], contenus[i]});
+    const std::string_view texte = pages[i].texte;
+    lot.push_back(
+        {reels[i], std::span(reinterpret_cast<const unsigned char*>(texte.data()), texte.size())});
   }
   return ecrire_lot_reel(verrous, lot);
 }

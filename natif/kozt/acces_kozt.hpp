@@ -119,17 +119,18 @@ Resultat<bool> copier_media(Etat& etat, std::string_view source, std::string_vie
 Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,
                       bool media);
 
-// One page of `ecrire_pages`: its path and its bytes in base64.
+// One page of `ecrire_pages`: its path and its text (UTF-8, written as it
+// stands).
 struct PageKozt {
-  std::string chemin;
-  std::string contenu_b64;
+  std::string_view chemin;
+  std::string_view texte;
 };
 
 // `kozt_ecrire_pages`: the pages of a run written as `ecrire` writes one
-// page, all checked and decoded before any is written, then made durable
-// together (`ecrire_lot_reel`). A page named twice is refused: "page en
-// double : {nom}". Errors as `ecrire`; a failure before the renames leaves
-// every page as it was.
+// page, all checked before any is written, then made durable together
+// (`ecrire_lot_reel`). A page named twice is refused: "page en double :
+// {nom}". Errors as `ecrire` (no decoding); a failure before the renames
+// leaves every page as it was.
 Resultat<void> ecrire_pages(Etat& etat, std::span<const PageKozt> pages);
 
 // `kozt_ouvrir_page`: the real page (htm, html) lying below or in an

@@ -78,16 +78,17 @@ Reponse kozt_ecrire(Application& app, const ArgumentsKoztEcrire& a) {
 }
 QB_COMMANDE(kozt_ecrire, asynchrone);
 
-// kozt_ecrire_pages {pages: [{chemin, contenuB64}]}: the pages of a run
-// inside an accepted unit folder, all checked first and made durable
+// kozt_ecrire_pages {pages: [{chemin, texte}]}: the pages of a run inside
+// an accepted unit folder, each given as its text (written as UTF-8: a page
+// is text, and crosses without base64), all checked first and made durable
 // together (one flush a file and one a folder, rather than two a page);
 // true. A refused page leaves every page as it was.
 struct PageKoztArguments {
   std::string chemin;
-  std::string contenuB64;
+  std::string texte;
   static constexpr auto champs() {
     return std::tuple{champ("chemin", &PageKoztArguments::chemin),
-                      champ("contenuB64", &PageKoztArguments::contenuB64)};
+                      champ("texte", &PageKoztArguments::texte)};
   }
 };
 struct ArgumentsKoztEcrirePages {
@@ -100,7 +101,7 @@ struct ArgumentsKoztEcrirePages {
 Reponse kozt_ecrire_pages(Application& app, const ArgumentsKoztEcrirePages& a) {
   std::vector<kozt::PageKozt> pages;
   pages.reserve(a.pages.size());
-  for (const auto& p : a.pages) pages.push_back({p.chemin, p.contenuB64});
+  for (const auto& p : a.pages) pages.push_back({p.chemin, p.texte});
   auto r = kozt::ecrire_pages(app.etat, pages);
   if (!r) return Echec{r.erreur()};
   return reponse_drapeau(true);

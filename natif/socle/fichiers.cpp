@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 
 #include "socle/chemins.hpp"
@@ -30,7 +32,6 @@ std::mutex& verrou_de(const std::filesystem::path& cle) {
   static std::array<std::mutex, 64> verrous;
   return verrous[std::hash<std::string>{}(cle.native()) % verrous.size()];
 }
-
 
 }  // namespace
 
@@ -173,8 +174,7 @@ Resultat<Octets> lire_fichier(std::string_view chemin) {
   return lire_descripteur(fd, chemin);
 }
 
-Resultat<FichierOuvert> ouvrir_fichier_reel(const fs::path& reel,
-                                            std::string_view chemin_affiche) {
+Resultat<FichierOuvert> ouvrir_fichier_reel(const fs::path& reel, std::string_view chemin_affiche) {
   if (est_adresse_contenu(chemin_affiche))
     return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_ADRESSE_CONTENU)};
   Descripteur fd = ouvrir_reel(reel, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -187,7 +187,8 @@ Resultat<FichierOuvert> ouvrir_fichier_reel(const fs::path& reel,
   struct stat st;
   if (fstat(fd.fd(), &st) != 0 || !(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)))
     return Echec{nom_affiche(chemin_affiche) + " : " + std::string(TEXTE_PAS_UN_FICHIER)};
-  if (S_ISDIR(st.st_mode)) return Echec{nom_affiche(chemin_affiche) + " : " + texte_systeme(EISDIR)};
+  if (S_ISDIR(st.st_mode))
+    return Echec{nom_affiche(chemin_affiche) + " : " + texte_systeme(EISDIR)};
   return FichierOuvert{std::move(fd), static_cast<std::uint64_t>(st.st_size)};
 }
 
@@ -198,6 +199,64 @@ Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin
 }
 
 int (*synchroniser_descripteur)(int fd) = ::fsync;
+
+namespace {
+
+// The folder flushes of one folder (its device and inode), shared by the
+// writers that ask for one at the same time: a ticket for each request, and
+// the requests covered by the flush under way and by the last one done.
+struct FlushesDossier {
+  std::uint64_t tickets = 0;
+  bool en_cours = false;
+  std::uint64_t fait_jusqua = 0;  // the tickets the last flush done began after
+  int erreur = 0;                 // that flush's errno (0: it succeeded)
+  int utilisateurs = 0;
+  std::condition_variable fini;
+};
+
+std::mutex verrou_flushes;
+std::map<std::pair<dev_t, ino_t>, FlushesDossier> flushes_dossiers;
+
+}  // namespace
+
+int synchroniser_dossier(int fd) {
+  struct stat st;
+  if (::fstat(fd, &st) != 0) return -1;
+  std::unique_lock verrou(verrou_flushes);
+  FlushesDossier& f = flushes_dossiers[{st.st_dev, st.st_ino}];
+  ++f.utilisateurs;
+  // Everything this caller changed in the folder is done before its ticket.
+  const std::uint64_t ticket = ++f.tickets;
+  int erreur = 0;
+  for (;;) {
+    // A flush that began once this ticket was taken covers it: its outcome
+    // is this caller's (a later one covers it too, and says as much).
+    if (f.fait_jusqua >= ticket) {
+      erreur = f.erreur;
+      break;
+    }
+    if (!f.en_cours) {
+      // This caller flushes for every ticket taken so far.
+      const std::uint64_t couverts = f.tickets;
+      f.en_cours = true;
+      verrou.unlock();
+      const int r = synchroniser_descripteur(fd);
+      const int e = r == 0 ? 0 : (errno != 0 ? errno : EIO);
+      verrou.lock();
+      f.en_cours = false;
+      f.fait_jusqua = couverts;
+      f.erreur = e;
+      f.fini.notify_all();
+      erreur = e;
+      break;
+    }
+    f.fini.wait(verrou);
+  }
+  if (--f.utilisateurs == 0) flushes_dossiers.erase({st.st_dev, st.st_ino});
+  if (erreur == 0) return 0;
+  errno = erreur;
+  return -1;
+}
 
 VerrouEcriture::VerrouEcriture(std::string_view chemin)
     : verrou_(verrou_de(normaliser_chemin(chemin))) {}
@@ -315,7 +374,7 @@ Resultat<void> remplacer(const fs::path& reel, const RemplirFichier& remplir,
   if (auto r = fermer_temporaire(*t); !r) return r;
   if (auto r = nommer_temporaire(*t, mode); !r) return r;
   // And the rename itself reaches the disk.
-  if (synchroniser_descripteur(t->dossier.fd()) != 0) return Echec{texte_systeme(errno)};
+  if (synchroniser_dossier(t->dossier.fd()) != 0) return Echec{texte_systeme(errno)};
   return {};
 }
 
@@ -328,7 +387,8 @@ Resultat<void> ecrire_atomique_reel(const VerrouEcriture&, const fs::path& reel,
 
 Resultat<void> ecrire_nouveau_reel(const VerrouEcriture&, const fs::path& reel,
                                    std::span<const unsigned char> octets) {
-  return remplacer(reel, [&](int fd) { return ecrire_tout(fd, octets); }, Mode::creer);
+  return remplacer(
+      reel, [&](int fd) { return ecrire_tout(fd, octets); }, Mode::creer);
 }
 
 VerrousEcriture::VerrousEcriture(std::span<const fs::path> chemins) {
@@ -353,8 +413,8 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
     }
   };
   for (const FichierLot& f : fichiers) {
-    auto t = remplir_temporaire(f.reel, [&](int fd) { return ecrire_tout(fd, f.octets); },
-                                Mode::remplacer);
+    auto t = remplir_temporaire(
+        f.reel, [&](int fd) { return ecrire_tout(fd, f.octets); }, Mode::remplacer);
     if (!t) {
       abandonner(0, temporaires.size());
       return Echec{t.erreur()};
@@ -385,7 +445,7 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
     if (std::find(faits.begin(), faits.end(), std::pair{st.st_dev, st.st_ino}) != faits.end())
       continue;
     faits.emplace_back(st.st_dev, st.st_ino);
-    if (synchroniser_descripteur(t.dossier.fd()) != 0) return Echec{texte_systeme(errno)};
+    if (synchroniser_dossier(t.dossier.fd()) != 0) return Echec{texte_systeme(errno)};
   }
   return {};
 }
@@ -422,6 +482,17 @@ Resultat<void> copier_atomique(const VerrouEcriture&, const fs::path& source,
   if (::fstat(entree.fd(), &st) != 0 || !S_ISREG(st.st_mode))
     return Echec{std::string(TEXTE_PAS_UN_FICHIER)};
   return remplacer(cible, [&](int fd) -> Resultat<void> {
+    // Copied by the kernel where it can (no trip through this process, as
+    // cp copies); a file system that cannot copy so falls back to reads and
+    // writes, from where the copy got to.
+    for (;;) {
+      const ssize_t n = ::copy_file_range(entree.fd(), nullptr, fd, nullptr, 1 << 30, 0);
+      if (n > 0) continue;
+      if (n == 0) return {};
+      if (errno == EINTR) continue;
+      if (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP) break;
+      return Echec{texte_systeme(errno)};
+    }
     unsigned char tampon[65536];
     for (;;) {
       ssize_t n = ::read(entree.fd(), tampon, sizeof tampon);

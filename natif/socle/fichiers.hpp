@@ -156,7 +156,8 @@ struct FichierLot {
 // file as it was and no temporary file; a rename that fails stops there
 // (the files before it are the new ones, the others the old ones). The
 // caller holds the files' locks.
-Resultat<void> ecrire_lot_reel(const VerrousEcriture& verrous, std::span<const FichierLot> fichiers);
+Resultat<void> ecrire_lot_reel(const VerrousEcriture& verrous,
+                               std::span<const FichierLot> fichiers);
 
 // What stands at a real path (the entry itself: a link there is described,
 // not followed), reached without following any link on the way; none when
@@ -191,5 +192,13 @@ Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets);
 // The flush to stable storage that atomic writes make (::fsync); tests put a
 // recorder in its place.
 extern int (*synchroniser_descripteur)(int fd);
+
+// The flush of a folder (an open descriptor of it) after names were given
+// in it, through `synchroniser_descripteur`, shared by the writers asking
+// for one of the same folder at once: a caller waits, when one is under way,
+// for the next one, which then flushes for all those waiting. A caller
+// returns only once a flush begun after its call has ended, with that
+// flush's outcome (0, or -1 and errno), as a flush of its own would.
+int synchroniser_dossier(int fd);
 
 }  // namespace qb

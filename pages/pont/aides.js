@@ -63,6 +63,16 @@ export function versBase64(donnees) {
   return btoa(binaire);
 }
 
+/**
+ * A text as it may cross the bridge as text, to be written as UTF-8: a lone
+ * surrogate (which has no UTF-8 form) becomes U+FFFD, as the UTF-8 encoder
+ * makes it, so that the bytes written are those of `versBase64`.
+ */
+export function texteBienForme(v) {
+  const t = enTexte(v);
+  return t.isWellFormed() ? t : t.toWellFormed();
+}
+
 /** Bytes (Uint8Array) of a base64 text. */
 export function depuisBase64(texte) {
   const binaire = atob(String(texte ?? ''));

@@ -1,15 +1,15 @@
 // `hp.kozt`: the unit window's access to the native side. The unit engine
 // reads and writes through `outilsKozt`, i.e. through the unit builder's
 // guarded commands; the path of the unit file being edited is kept here.
-import { nomBase, versBase64, depuisBase64, texteEchec, exiger, enTexte } from './aides.js';
+import { nomBase, versBase64, depuisBase64, texteEchec, exiger, enTexte, texteBienForme } from './aides.js';
 import { typeCatalogue } from '../../moteur/catalogue.mjs';
 
 // The unit file's extension (written) and its save-dialog filter.
 const UNITE = typeCatalogue('kozt');
 const EXT_UNITE = UNITE.extensions[0];
 const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
-// The base64 text one kozt_ecrire_pages call carries at most (a longer page
-// goes alone).
+// The text one kozt_ecrire_pages call carries at most, in UTF-16 code units
+// (a longer page goes alone).
 const LOT_PAGES = 256 * 1024;
 
 export function creerKozt({
@@ -26,18 +26,20 @@ export function creerKozt({
     },
     // The pages of a run, made durable together by calls of a few hundred
     // kilobytes each (a message is read whole before it is handled), all
-    // sent at once; answers once every call has answered.
+    // sent at once; answers once every call has answered. A page crosses as
+    // its text (the native side writes it as UTF-8): no base64 to make and
+    // undo for a few megabytes of pages.
     async ecrirePages(pages) {
       const lots = [];
       let taille = Infinity;
       for (const { chemin, texte } of pages) {
-        const page = { chemin, contenuB64: versBase64(enTexte(texte)) };
-        if (taille + page.contenuB64.length > LOT_PAGES) {
+        const page = { chemin, texte: texteBienForme(texte) };
+        if (taille + page.texte.length > LOT_PAGES) {
           lots.push([]);
           taille = 0;
         }
         lots.at(-1).push(page);
-        taille += page.contenuB64.length;
+        taille += page.texte.length;
       }
       const issues = await Promise.allSettled(lots.map((lot) => invoquer('kozt_ecrire_pages', { pages: lot })));
       const echec = issues.find((i) => i.status === 'rejected');
@@ -192,7 +194,7 @@ export function creerKozt({
       if (Array.isArray(r.entrees)) {
         const e = await invoquer('kozt_ecrire_paquet', {
           chemin: cible,
-          entrees: r.entrees.map((x) => (x.source !== undefined ? { nom: x.nom, source: x.source } : { nom: x.nom, texte: x.donnees })),
+          entrees: r.entrees.map((x) => (x.source !== undefined ? { nom: x.nom, source: x.source } : { nom: x.nom, texte: texteBienForme(x.donnees) })),
         });
         // a medium that could no longer be opened is left out and said so
         const echecs = Array.isArray(e?.echecs) ? e.echecs : [];

@@ -106,14 +106,16 @@ try {
   }
   // What carrying that much text through this bench's harness (qb-essai's
   // standard input, a line of JSON read and parsed) costs by itself: the
-  // same calls, of the same sizes, to a command that does nothing with it.
-  // The program's own bridge does not read its messages so.
+  // same calls, of the same sizes, to a command that does nothing with it
+  // (the text in a key it does not read: a title would come back whole in
+  // the window's event). The program's own bridge does not read its
+  // messages so.
   const transport = {};
   for (const ph of ['creer', 'paquet']) {
     const mesures = [];
     for (let t = 0; t < TOURS; t++) {
       await chrono(mesures, async () => {
-        for (const n of volume[ph]) await essai.appeler('titre', { titre: 'x'.repeat(n) });
+        for (const n of volume[ph]) await essai.appeler('titre', { titre: 'x', bourrage: 'x'.repeat(n) });
       });
     }
     transport[ph] = mediane(mesures);

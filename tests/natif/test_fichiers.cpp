@@ -1,11 +1,13 @@
 // File access helpers: display names, whole reads, atomic writes and their
 // flushes to the disk.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "dossier_test.hpp"
@@ -274,7 +276,7 @@ TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
 struct Flushes {
   static inline fs::path cible;
   static inline std::vector<std::pair<std::string, std::string>> vus;  // path, target's bytes
-  static inline int echec = 0;  // errno to fail every flush with
+  static inline int echec = 0;             // errno to fail every flush with
   static inline std::size_t echec_au = 0;  // when set, only that flush fails (1 the first), EIO
   static int enregistrer(int fd) {
     char lien[4096];
@@ -406,6 +408,93 @@ TEST_F(Synchronisation, LotFlushEchoueRienNeChange) {
   EXPECT_EQ(lot.ecrire().erreur(), std::strerror(EIO));
   EXPECT_EQ(lire(Flushes::cible), "nouveau");
   EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"sous", "x.jqz", "z.htm"}));
+}
+
+// Folder flushes asked at once by many writers, with every third flush
+// failing: each writer's answer must be that of a flush of its own folder
+// that began after its change and ended before its answer (a success only
+// from a flush that succeeded), however the flushes are shared.
+struct FlushesPartages {
+  struct Flush {
+    ino_t dossier;
+    int changements_au_debut;  // the changes made when it began
+    int fin = 0;               // when it ended, on the shared clock
+    bool echec;
+  };
+  static inline std::atomic<int> changements{0};
+  static inline std::atomic<int> horloge{0};
+  static inline std::mutex verrou;
+  static inline std::vector<Flush> faits;
+  static int enregistrer(int fd) {
+    struct stat st;
+    ::fstat(fd, &st);
+    std::size_t i;
+    {
+      std::lock_guard l(verrou);
+      i = faits.size();
+      faits.push_back({st.st_ino, changements.load(), 0, faits.size() % 3 == 2});
+    }
+    std::this_thread::yield();
+    std::lock_guard l(verrou);
+    faits[i].fin = ++horloge;
+    if (!faits[i].echec) return 0;
+    errno = EIO;
+    return -1;
+  }
+};
+
+TEST(Fichiers, FlushesDeDossierPartagesChacunCouvertParUnFlushApresSonChangement) {
+  DossierTest d;
+  const fs::path racine = fs::canonical(d.racine());
+  fs::create_directory(racine / "a");
+  fs::create_directory(racine / "b");
+  FlushesPartages::faits.clear();
+  synchroniser_descripteur = &FlushesPartages::enregistrer;
+  struct Appel {
+    ino_t dossier;
+    int changement;
+    int reponse;
+    int err;
+    int retour;
+  };
+  std::vector<Appel> appels(48);
+  std::vector<std::thread> fils;
+  for (std::size_t k = 0; k < appels.size(); ++k) {
+    fils.emplace_back([&, k] {
+      // each with its own descriptor of one of the two folders
+      const int fd = ::open((racine / (k % 3 == 0 ? "b" : "a")).c_str(), O_RDONLY | O_DIRECTORY);
+      struct stat st;
+      ::fstat(fd, &st);
+      Appel& a = appels[k];
+      a.dossier = st.st_ino;
+      a.changement = ++FlushesPartages::changements;
+      a.reponse = synchroniser_dossier(fd);
+      a.err = errno;
+      a.retour = ++FlushesPartages::horloge;
+      ::close(fd);
+    });
+  }
+  for (auto& f : fils) f.join();
+  synchroniser_descripteur = ::fsync;
+  for (const Appel& a : appels) {
+    const auto couvre = [&](const FlushesPartages::Flush& f) {
+      return f.dossier == a.dossier && f.changements_au_debut >= a.changement && f.fin != 0 &&
+             f.fin < a.retour;
+    };
+    const auto& F = FlushesPartages::faits;
+    if (a.reponse == 0) {
+      EXPECT_TRUE(std::any_of(F.begin(), F.end(), [&](const auto& f) {
+        return couvre(f) && !f.echec;
+      })) << a.changement;
+    } else {
+      EXPECT_EQ(a.reponse, -1);
+      EXPECT_EQ(a.err, EIO);
+      EXPECT_TRUE(std::any_of(F.begin(), F.end(), [&](const auto& f) {
+        return couvre(f) && f.echec;
+      })) << a.changement;
+    }
+  }
+  EXPECT_LE(FlushesPartages::faits.size(), appels.size());
 }
 
 TEST(Fichiers, LotEntreeQuiNEstPasUnFichierRienNeChange) {

@@ -548,15 +548,13 @@ export function creerNatifA(config) {
       etat.fichiers[n] = x.contenuB64;
       return true;
     },
-    // every page checked and decoded before any is written
+    // every page checked before any is written; a page is its text, as UTF-8
     kozt_ecrire_pages: (x) => {
       const faites = [];
       for (const p of x.pages) {
         const n = koztCible(String(p.chemin), false);
         if (faites.some((f) => f.n === n)) throw `page en double : ${nomDe(String(p.chemin))}`;
-        const refus = refusBase64(String(p.contenuB64));
-        if (refus) throw refus;
-        faites.push({ n, contenu: p.contenuB64 });
+        faites.push({ n, contenu: enB64(String(p.texte)) });
       }
       for (const { n, contenu } of faites) etat.fichiers[n] = contenu;
       return true;

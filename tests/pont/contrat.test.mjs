@@ -329,11 +329,12 @@ const CAS = [
       ['kozt_ecrire', { chemin: `${D}/u/b.htm`, contenuB64: '@@', media: false }],
       ['kozt_ecrire', { chemin: 'content://x/u/c.htm', contenuB64: b64('x'), media: false }],
       // a run's pages at once: all or none when one is refused
-      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/index.htm`, contenuB64: b64('<p>3</p>') }, { chemin: `${D}/u/d/e.htm`, contenuB64: b64('<p>e</p>') }] }],
-      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/index.htm`, contenuB64: b64('<p>4</p>') }, { chemin: `${D}/u/x.php`, contenuB64: b64('x') }] }],
-      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/f.htm`, contenuB64: b64('f') }, { chemin: `${D}/u/./f.htm`, contenuB64: b64('g') }] }],
-      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/g.htm`, contenuB64: b64('g') }, { chemin: `${D}/u/h.htm`, contenuB64: '@@' }] }],
-      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/v/x.htm`, contenuB64: b64('x') }] }],
+      // (a page is its text, written as UTF-8: signs beyond Latin-1, U+2028 and a surrogate pair kept)
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/index.htm`, texte: '<p>3</p>' }, { chemin: `${D}/u/d/e.htm`, texte: '<p>été \u2028 ✔ 😀</p>' }] }],
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/index.htm`, texte: '<p>4</p>' }, { chemin: `${D}/u/x.php`, texte: 'x' }] }],
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/f.htm`, texte: 'f' }, { chemin: `${D}/u/./f.htm`, texte: 'g' }] }],
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/g.htm`, texte: 'g' }, { chemin: `${D}/u/../v/h.htm`, texte: 'h' }] }],
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/v/x.htm`, texte: 'x' }] }],
       ['kozt_ecrire_pages', { pages: [] }],
       ['kozt_lire', { chemin: `${D}/u/images/Photo.JPG` }],
       ['kozt_ouvrir_page', { chemin: `${D}/u/index.htm` }],

@@ -205,16 +205,17 @@ test('choisirExercices, choisirDossier, infos, racine, fichierDemande', async ()
   assert.equal(sans.resultat, null);
 });
 
-test('pages d’une création : kozt_ecrire_pages par lots de 256 Ko de base64 au plus, un échec dit une fois tous les lots répondus', async () => {
+test('pages d’une création : kozt_ecrire_pages par lots de 256 Ki signes de texte au plus, un échec dit une fois tous les lots répondus', async () => {
   const { creerKozt } = await import('../../pages/pont/kozt.js');
-  const page = (n, c) => ({ chemin: `/p/${n}.htm`, texte: c.repeat(60_000) });
-  const pages = [page('a', 'a'), page('b', 'b'), page('c', 'c'), page('d', 'é'), page('e', 'e')];
+  const page = (n, c, fin = '') => ({ chemin: `/p/${n}.htm`, texte: c.repeat(80_000 - fin.length) + fin });
+  // (a lone surrogate has no UTF-8 form: it goes as U+FFFD, as the encoder makes it)
+  const pages = [page('a', 'a'), page('b', 'b'), page('c', 'c'), page('d', 'é', '😀'), page('e', 'e', '\ud800')];
   for (const refus of [null, '/p/a.htm']) {
     const appels = [];
     let enCours = 0;
     let auPlus = 0;
     const invoquer = async (nom, args) => {
-      appels.push([nom, args.pages.map((p) => [p.chemin, Buffer.from(p.contenuB64, 'base64').toString()])]);
+      appels.push([nom, args.pages.map((p) => [p.chemin, p.texte])]);
       auPlus = Math.max(auPlus, ++enCours);
       await new Promise((r) => setImmediate(r));
       enCours--;
@@ -223,12 +224,13 @@ test('pages d’une création : kozt_ecrire_pages par lots de 256 Ko de base64 a
     };
     const outils = creerKozt({ invoquer, moteur: {}, T: (t) => t }).outils;
     const issue = outils.ecrirePages(pages).then((v) => ({ v }), (e) => ({ e }));
-// 80 000 base64 characters a page ("é" twice as many): three, then two
+    // 80 000 signs a page, whatever their UTF-8 length: three, then two
     const r = await issue;
     assert.deepEqual(appels.map(([nom, lot]) => [nom, lot.map(([c]) => c)]), [
       ['kozt_ecrire_pages', ['/p/a.htm', '/p/b.htm', '/p/c.htm']],
       ['kozt_ecrire_pages', ['/p/d.htm', '/p/e.htm']]]);
-    assert.equal(appels[1][1][0][1], 'é'.repeat(60_000));
+    assert.equal(appels[1][1][0][1], `${'é'.repeat(79_998)}😀`);
+    assert.equal(appels[1][1][1][1], `${'e'.repeat(79_999)}\ufffd`);
     assert.equal(auPlus, 2, 'les lots partent ensemble');
     assert.deepEqual(r, refus ? { e: 'écriture non autorisée : a.htm' } : { v: true });
   }
