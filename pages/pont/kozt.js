@@ -16,9 +16,14 @@ export function creerKozt({
   invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
 }) {
   let uniteCourante = null;
-  // the unit engine: the page's, or fetched the first time a call needs it
+  // The unit engine: the page's, or fetched the first time a call needs it
+  // (one load for the calls made meanwhile; another after a failed one).
+  let chargement = null;
   const K = async () => {
-    if (!moteur.Kozt && typeof moteur.chargerKozt === 'function') await moteur.chargerKozt();
+    if (!moteur.Kozt && typeof moteur.chargerKozt === 'function') {
+      chargement ??= Promise.resolve().then(() => moteur.chargerKozt()).finally(() => { chargement = null; });
+      await chargement;
+    }
     return exiger(moteur, 'Kozt');
   };
 
