@@ -8,7 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname, basename } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
+import { pluginMagasin, pluginLecteurXml, pluginCatalogue, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { CATALOGUE } from '../moteur/catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
@@ -32,7 +32,7 @@ export const PAQUETS = [
   // see EDITEURS_PONT); the rest of the store is fetched from its own file
   // (step below), and the XML reader from its own script (next bundle), when
   // first needed.
-  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml()] },
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()] },
   { installer: ['moteur/lecteur-xml.mjs', 'installerLecteurXml'], fichier: 'lecteur-xml.js' },
   // The scripts of every page's head: interface language, mode, icons.
   { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
@@ -74,7 +74,7 @@ export async function construireEditeurs(modules, racine, sortie) {
     format: 'esm',
     entryNames: '[name]',
     chunkNames: 'editeurs-[hash]',
-    plugins: [pluginIcones()],
+    plugins: [pluginIcones(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'inline',
@@ -108,7 +108,7 @@ export async function construirePontEditeurs(entree, racine, sortie) {
     format: 'esm',
     entryNames: '[name]',
     chunkNames: `${EDITEURS_PONT.nom}-[hash]`,
-    plugins: [pluginMagasin(), pluginLecteurXml()],
+    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'none',
@@ -168,7 +168,7 @@ export async function construireAccueil(entree, racine, sortie) {
     format: 'esm',
     entryNames: '[name]',
     chunkNames: 'accueil-[hash]',
-    plugins: [pluginMagasin(), pluginLecteurXml()],
+    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'none',
