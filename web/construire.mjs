@@ -27,9 +27,9 @@ const travail = join(racine, 'web', '.genere-travail');
 // their order); the file written in web/genere/.
 export const PAQUETS = [
   // The page-side engine with the part of the template store needed from the
-  // start, and the native bridge (hp, qbMoteur), as one classic script: the
-  // form test pages load (the editor pages load the same bridge as modules,
-  // see EDITEURS_PONT); the rest of the store is fetched from its own file
+  // start, and the native bridge (hp, qbMoteur), as one classic script, the
+  // form the test pages load (the editor pages load the same bridge as
+  // modules, see EDITEURS_PONT); the rest of the store is fetched from its own file
   // (step below), and the XML reader from its own script (next bundle), when
   // first needed.
   { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()] },
@@ -86,12 +86,13 @@ export async function construireEditeurs(modules, racine, sortie) {
 
 // The editor pages' bridge (pont-editeur.js, the module script of their
 // shared head, run before the page's own module): `hp` and `qbMoteur` over
-// the page-side engine, in one file; what an editor needs only on demand
-// (the unit engine, the worksheet builders) goes into modules of their own
-// (pont-editeur-*.js), fetched the first time a call needs one. It is built
-// apart from the editors' modules: the page's host fetches each module
-// file in a step of its own, so that shared modules split finer cost more
-// than the little code they would save.
+// the page-side engine; what an editor needs only on demand (the unit
+// engine, the worksheet builders) goes into modules of their own
+// (pont-editeur-*.js, with those it shares with the bridge), fetched the
+// first time a call needs one. It is built apart from the editors' modules:
+// built with them, the code both import came out split into some twenty
+// small modules per page, each one more fetch before the page runs, which
+// cost the editor's first paint more than the code it saved.
 export const EDITEURS_PONT = Object.freeze({ nom: 'pont-editeur', entree: 'pages/pont/entree-editeur.js' });
 
 /**
