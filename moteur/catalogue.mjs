@@ -14,10 +14,9 @@
 //
 // Also here, because they need nothing but the catalogue: the type of a file
 // from its path and bytes, and the display variant a file declares.
-import brut from '../web/types-exercice.json' with { type: 'json' };
-import { verifierCatalogue } from './verifier-catalogue.mjs';
+import { CATALOGUE } from './catalogue-verifie.mjs';
 
-export const CATALOGUE = verifierCatalogue(brut);
+export { CATALOGUE };
 
 // The entry of a type key (any key of the catalogue), or null.
 export function typeCatalogue(cle) {

@@ -86,3 +86,28 @@ export async function ecrireMagasinDiffere(dossier) {
   const { reste } = await magasinEnDeux();
   writeFileSync(join(dossier, FICHIER_MAGASIN), JSON.stringify(reste));
 }
+
+// esbuild plugin: the catalogue of types comes checked by the build (which
+// stops on a fault, with the checker's message), as frozen data read from
+// one JSON text, instead of the file and its checker run at each page start.
+export function pluginCatalogue() {
+  return {
+    name: 'qb-catalogue',
+    setup(build) {
+      build.onLoad({ filter: /[\\/]moteur[\\/]catalogue-verifie\.mjs$/ }, async () => ({
+        contents: [
+          'const geler = (v) => {',
+          "  if (v && typeof v === 'object') {",
+          '    for (const x of Object.values(v)) geler(x);',
+          '    Object.freeze(v);',
+          '  }',
+          '  return v;',
+          '};',
+          `export const CATALOGUE = geler(JSON.parse(${JSON.stringify(JSON.stringify((await import('./catalogue-verifie.mjs')).CATALOGUE))}));`,
+          '',
+        ].join('\n'),
+        loader: 'js',
+      }));
+    },
+  };
+}

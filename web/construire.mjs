@@ -8,7 +8,7 @@ import { mkdirSync, rmSync, cpSync, existsSync, readdirSync, readFileSync, write
 import { join, relative, dirname, basename } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { build } from 'esbuild';
-import { pluginMagasin, pluginLecteurXml, ecrireMagasinDiffere } from '../moteur/construire.mjs';
+import { pluginMagasin, pluginLecteurXml, pluginCatalogue, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { CATALOGUE } from '../moteur/catalogue.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
@@ -27,10 +27,12 @@ const travail = join(racine, 'web', '.genere-travail');
 // their order); the file written in web/genere/.
 export const PAQUETS = [
   // The page-side engine with the part of the template store needed from the
-  // start, and the native bridge (hp, qbMoteur), loaded by every program page;
-  // the rest of the store is fetched from its own file (step below), and the
-  // XML reader from its own script (next bundle), when first needed.
-  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml()] },
+  // start, and the native bridge (hp, qbMoteur), as one classic script, the
+  // form the test pages load (the editor pages load the same bridge as
+  // modules, see EDITEURS_PONT); the rest of the store is fetched from its own file
+  // (step below), and the XML reader from its own script (next bundle), when
+  // first needed.
+  { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()] },
   { installer: ['moteur/lecteur-xml.mjs', 'installerLecteurXml'], fichier: 'lecteur-xml.js' },
   // The scripts of every page's head: interface language, mode, icons.
   { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
@@ -72,7 +74,7 @@ export async function construireEditeurs(modules, racine, sortie) {
     format: 'esm',
     entryNames: '[name]',
     chunkNames: 'editeurs-[hash]',
-    plugins: [pluginIcones()],
+    plugins: [pluginIcones(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'inline',
@@ -80,6 +82,41 @@ export async function construireEditeurs(modules, racine, sortie) {
     metafile: true,
   });
   return Object.fromEntries(modules.map((m) => [m.nom, chargementsStatiques(metafile, `${m.nom}.js`)]));
+}
+
+// The editor pages' bridge (pont-editeur.js, the module script of their
+// shared head, run before the page's own module): `hp` and `qbMoteur` over
+// the page-side engine; what an editor needs only on demand (the unit
+// engine, the worksheet builders) goes into modules of their own
+// (pont-editeur-*.js, with those it shares with the bridge), fetched the
+// first time a call needs one. It is built apart from the editors' modules:
+// built with them, the code both import came out split into some twenty
+// small modules per page, each one more fetch before the page runs, which
+// cost the editor's first paint more than the code it saved.
+export const EDITEURS_PONT = Object.freeze({ nom: 'pont-editeur', entree: 'pages/pont/entree-editeur.js' });
+
+/**
+ * Builds the editors' bridge from `entree` (EDITEURS_PONT's, or one made
+ * like it) into `sortie`; answers the files its page fetches before it runs
+ * (see chargementsStatiques), for the editor pages' preload links.
+ */
+export async function construirePontEditeurs(entree, racine, sortie) {
+  const { metafile } = await build({
+    entryPoints: { [EDITEURS_PONT.nom]: join(racine, entree) },
+    outdir: sortie,
+    bundle: true,
+    splitting: true,
+    format: 'esm',
+    entryNames: '[name]',
+    chunkNames: `${EDITEURS_PONT.nom}-[hash]`,
+    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    logLevel: 'warning',
+    metafile: true,
+  });
+  return chargementsStatiques(metafile, `${EDITEURS_PONT.nom}.js`);
 }
 
 /**
@@ -132,7 +169,7 @@ export async function construireAccueil(entree, racine, sortie) {
     format: 'esm',
     entryNames: '[name]',
     chunkNames: 'accueil-[hash]',
-    plugins: [pluginMagasin(), pluginLecteurXml()],
+    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
     legalComments: 'none',
@@ -261,9 +298,12 @@ export async function construirePaquet(p, racine, sortie) {
 
 async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
+  const pont = await construirePontEditeurs(EDITEURS_PONT.entree, racine, sortie);
+  const editeurs = await construireEditeurs(modulesEditeurs(), racine, sortie);
   const chargees = {
     accueil: await construireAccueil(ACCUEIL.entree, racine, sortie),
-    ...await construireEditeurs(modulesEditeurs(), racine, sortie),
+    // each editor page: the bridge in its head, then its own module
+    ...Object.fromEntries(Object.entries(editeurs).map(([nom, fichiers]) => [nom, [...pont, ...fichiers]])),
   };
   for (const [nom, fichiers] of Object.entries(chargees)) {
     const page = join(sortie, `${nom}.html`);

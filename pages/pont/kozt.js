@@ -16,7 +16,16 @@ export function creerKozt({
   invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
 }) {
   let uniteCourante = null;
-  const K = () => exiger(moteur, 'Kozt');
+  // The unit engine: the page's, or fetched the first time a call needs it
+  // (one load for the calls made meanwhile; another after a failed one).
+  let chargement = null;
+  const K = async () => {
+    if (!moteur.Kozt && typeof moteur.chargerKozt === 'function') {
+      chargement ??= Promise.resolve().then(() => moteur.chargerKozt()).finally(() => { chargement = null; });
+      await chargement;
+    }
+    return exiger(moteur, 'Kozt');
+  };
 
   const outilsKozt = {
     async lire(chemin) { return depuisBase64(await invoquer('kozt_lire', { chemin })); },
@@ -77,7 +86,7 @@ export function creerKozt({
   };
 
   async function autoriserUnite(unite) {
-    const racine = exiger(K(), 'racineDe')(unite);
+    const racine = exiger(await K(), 'racineDe')(unite);
     await invoquer('kozt_autoriser', {
       racine,
       cheminUnite: unite.chemin ?? null,
@@ -93,7 +102,7 @@ export function creerKozt({
     async nouveau() {
       // a new unit takes the user's settings, which may need the XML reader
       await acces?.reglagesPrets?.();
-      const unite = exiger(K(), 'modeleVide')();
+      const unite = exiger(await K(), 'modeleVide')();
       uniteCourante = null;
       return unite;
     },
@@ -105,7 +114,7 @@ export function creerKozt({
         const c = chemin || (await invoquer('kozt_choisir_unite'));
         if (!c) return null;
         await lecteurPret();
-        const r = await exiger(K(), 'ouvrir')(c, outilsKozt);
+        const r = await exiger(await K(), 'ouvrir')(c, outilsKozt);
         uniteCourante = c;
         return r;
       } catch (e) {
@@ -119,10 +128,10 @@ export function creerKozt({
     },
     async infos(unite) {
       await lecteurPret();
-      return exiger(K(), 'infos')(unite?.exercices, outilsKozt, uniteCourante);
+      return exiger(await K(), 'infos')(unite?.exercices, outilsKozt, uniteCourante);
     },
     async racine(unite) {
-      return exiger(K(), 'racineDe')(avecChemin(unite));
+      return exiger(await K(), 'racineDe')(avecChemin(unite));
     },
     async enregistrer(unite, sous) {
       const u = avecChemin(unite);
@@ -130,13 +139,13 @@ export function creerKozt({
       if (!sous && typeof uniteCourante === 'string' && FICHIER_UNITE.test(uniteCourante)) {
         cible = uniteCourante;
       } else {
-        const racine = exiger(K(), 'racineDe')(u);
+        const racine = exiger(await K(), 'racineDe')(u);
         cible = await invoquer('kozt_choisir_sortie', {
           defautNom: nomUnite(u, EXT_UNITE), dossier: racine || null, ext: EXT_UNITE, filtre: T(UNITE.filtre),
         });
         if (!cible) return null;
       }
-      const r = exiger(K(), 'contenuQbu')(u, cible);
+      const r = exiger(await K(), 'contenuQbu')(u, cible);
       if (r?.donnees == null) return { refuses: r?.refuses ?? [] };
       const ecrit = await invoquer('ecrire_fichier', {
         chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
@@ -161,7 +170,7 @@ export function creerKozt({
       await modelesPrets();
       await lecteurPret();
       await acces?.reglagesPrets?.();
-      const r = await exiger(K(), 'creer')(u, racine, outilsKozt, opts);
+      const r = await exiger(await K(), 'creer')(u, racine, outilsKozt, opts);
       if (!opts.simulation) {
         const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
         const page = (Array.isArray(r?.ecrits) ? r.ecrits : []).find((c) => nomBase(c).toLowerCase() === sommaire);
@@ -175,10 +184,10 @@ export function creerKozt({
     // safe as a file or folder name.
     async dossierSuggere(unite) {
       const u = avecChemin(unite);
-      return exiger(K(), 'dossierSuggere')(u, exiger(K(), 'racineDe')(u), outilsKozt);
+      return exiger(await K(), 'dossierSuggere')(u, exiger(await K(), 'racineDe')(u), outilsKozt);
     },
     async nomSur(texte) {
-      return exiger(K(), 'nomSur')(texte);
+      return exiger(await K(), 'nomSur')(texte);
     },
     async scorm(unite, version) {
       const u = avecChemin(unite);
@@ -186,7 +195,7 @@ export function creerKozt({
       await modelesPrets();
       await lecteurPret();
       await acces?.reglagesPrets?.();
-      const r = await exiger(K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
+      const r = await exiger(await K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
       const cible = await invoquer('kozt_choisir_sortie', {
         defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),
       });

@@ -5,7 +5,7 @@
 // it, rather than later, when a method first calls it. The optional members
 // are the features a page may go without (the unit builder, the AI
 // prompts, the menu bar, the worksheets, the loaders of the parts fetched
-// later); a method that needs one answers "fonction du moteur
+// later, the unit engine's among them); a method that needs one answers "fonction du moteur
 // indisponible : NAME" when the page lacks it.
 
 const fonction = 'function';
@@ -36,6 +36,7 @@ export const MEMBRES_FACULTATIFS = Object.freeze({
   Fiches: { genre: objet, membres: ['charger'] },
   chargerMagasin: { genre: fonction },
   chargerLecteurXml: { genre: fonction },
+  chargerKozt: { genre: fonction },
 });
 
 /** `moteur` when it has every required member, each of its kind; otherwise an error listing what is wrong. */

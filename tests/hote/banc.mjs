@@ -70,7 +70,12 @@ async function memoireAuRepos(pid) {
 
 const mo = (kb) => (kb / 1024).toFixed(0) + ' Mo';
 // As teachers run it, unless asked otherwise; the same for both programs.
-const envCommun = { WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE };
+// QB_CONTROLE_RESSOURCES gives the program another build of its pages
+// (a copy of web/genere), to compare two builds on one machine.
+const envCommun = {
+  WEBKIT_DISABLE_COMPOSITING_MODE: process.env.WEBKIT_DISABLE_COMPOSITING_MODE,
+  QB_CONTROLE_RESSOURCES: process.env.QB_CONTROLE_RESSOURCES,
+};
 
 // The page's figures on its own clock (from the start of its navigation).
 const NAVIGATION =

@@ -9,6 +9,9 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES, prechargerModules } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
+import { build } from 'esbuild';
+import { pluginCatalogue } from '../../moteur/construire.mjs';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 
@@ -109,11 +112,12 @@ function importsStatiques(fichier, vus = []) {
 test('chaque page d\'éditeur, et l\'accueil, annonce son module et ceux qu\'il importe avant ses scripts', () => {
   const pages = readdirSync(join(racine, 'web', 'genere')).filter((n) => /^editeur-.*\.html$/.test(n));
   assert.ok(pages.length >= 9, pages.join(' '));
-  const modules = [...pages.map((p) => [p, p.replace(/\.html$/, '.js')]), ['accueil.html', 'pont-accueil.js']];
-  for (const [nom, module] of modules) {
+  // an editor page runs the editors' bridge first, then its own module
+  const modules = [...pages.map((p) => [p, ['pont-editeur.js', p.replace(/\.html$/, '.js')]]), ['accueil.html', ['pont-accueil.js']]];
+  for (const [nom, scripts] of modules) {
     const html = readFileSync(join(racine, 'web', 'genere', nom), 'utf8');
     const liens = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)];
-    const attendus = importsStatiques(module);
+    const attendus = [...new Set(scripts.flatMap((module) => importsStatiques(module)))];
     assert.deepEqual(liens.map((m) => m[1]).sort(), [...attendus].sort(), nom);
     assert.ok(attendus.length >= 2, `${nom} : ${attendus}`);
     // before the head's first script, so that they are fetched while it runs
@@ -129,9 +133,56 @@ test('l\'accueil charge son pont sans le moteur des exercices, qui vient à la d
   const lire = (f) => readFileSync(join(racine, 'web', 'genere', f), 'utf8');
   const texte = statiques.map(lire).join('\n');
   // the catalogue and the update check are there; the registry, the template store and the tools are not
-  for (const present of ['// web/types-exercice.json', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
+  for (const present of ['// moteur/catalogue-verifie.mjs', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
   for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/', '// node_modules/buffer/']) assert.ok(!texte.includes(absent), absent);
   const differes = [...lire('pont-accueil.js').matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
   assert.deepEqual(differes.length, 1);
   assert.ok(importsStatiques(differes[0]).map(lire).join('\n').includes('// moteur/registre.mjs'));
+});
+
+// The modules a built module of web/genere/ imports on demand.
+const importsDifferes = (fichier) => [...readFileSync(join(racine, 'web', 'genere', fichier), 'utf8').matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
+
+test('les éditeurs chargent leur pont en module, le moteur des unités et les fiches à la demande', () => {
+  const genere = join(racine, 'web', 'genere');
+  const lire = (f) => readFileSync(join(genere, f), 'utf8');
+  for (const nom of readdirSync(genere).filter((n) => /^editeur-.*\.html$/.test(n))) {
+    const page = lire(nom);
+    assert.doesNotMatch(page, /pont-api\.js/, nom);
+    const pont = page.indexOf('<script type="module" src="pont-editeur.js"></script>');
+    assert.ok(pont > 0 && pont < page.indexOf(`import './${nom.replace(/\.html$/, '.js')}'`), nom);
+  }
+  const statiques = importsStatiques('pont-editeur.js');
+  const texte = statiques.map(lire).join('\n');
+  for (const present of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// pages/pont/hp.js', '// pages/pont/kozt.js', '// pages/editeurs/menu/barre.js']) {
+    assert.ok(texte.includes(present), present);
+  }
+  for (const absent of ['// moteur/unite/', '// pages/editeurs/fiches/commun.js']) assert.ok(!texte.includes(absent), absent);
+  assert.doesNotMatch(texte, /^\s*\/\/ pages\/editeurs\/\w+\/fiche\.js$/m);
+  const differes = [...new Set(statiques.flatMap(importsDifferes))];
+  const contenu = (f) => importsStatiques(f).map(lire).join('\n');
+  assert.equal(differes.filter((f) => contenu(f).includes('// moteur/unite/index.mjs')).length, 1);
+  assert.equal(differes.filter((f) => contenu(f).includes('// pages/editeurs/jmatch/fiche.js')).length, 1);
+});
+
+test('les scripts des pages portent le catalogue des types déjà vérifié, gelé, sans son vérificateur', async () => {
+  const genere = join(racine, 'web', 'genere');
+  for (const f of readdirSync(genere).filter((n) => n.endsWith('.js'))) {
+    assert.ok(!readFileSync(join(genere, f), 'utf8').includes('// moteur/verifier-catalogue.mjs'), f);
+  }
+  // the plugin's module, built alone, answers the catalogue as node checks it, frozen all the way down
+  const d = mkdtempSync(join(tmpdir(), 'qb-catalogue-'));
+  try {
+    writeFileSync(join(d, 'entree.mjs'), `export { CATALOGUE } from ${JSON.stringify(join(racine, 'moteur', 'catalogue.mjs'))};\n`);
+    await build({ entryPoints: [join(d, 'entree.mjs')], outfile: join(d, 'sortie.mjs'), bundle: true, format: 'esm', plugins: [pluginCatalogue()], logLevel: 'warning' });
+    const sortie = readFileSync(join(d, 'sortie.mjs'), 'utf8');
+    assert.ok(!sortie.includes('verifierCatalogue'));
+    const { CATALOGUE: construit } = await import(join(d, 'sortie.mjs'));
+    assert.deepEqual(construit, CATALOGUE);
+    const gele = (v) => !v || typeof v !== 'object' || (Object.isFrozen(v) && Object.values(v).every(gele));
+    assert.ok(gele(construit));
+    assert.ok(construit.types.length > 0);
+  } finally {
+    rmSync(d, { recursive: true, force: true });
+  }
 });

@@ -77,6 +77,32 @@ test('un moteur incomplet arrête la construction de hp, en nommant ce qui manqu
   // the unit builder and the AI prompts are features a page may lack: their methods say so when called
   const hp = construire(sans('Kozt', 'IA'));
   await assert.rejects(hp.iaModules(), { message: 'fonction du moteur indisponible : IA' });
+  await assert.rejects(hp.kozt.nouveau(), { message: 'fonction du moteur indisponible : Kozt' });
+});
+
+test('le moteur des unités chargé à la demande : une fois, au premier appel qui en a besoin, et de nouveau après un échec', async () => {
+  const { moteur } = pontFactice();
+  const { Kozt, ...sansKozt } = moteur;
+  const chargements = [];
+  const m = {
+    ...sansKozt,
+    async chargerKozt() {
+      chargements.push(m.Kozt ? 'déjà là' : 'chargé');
+      if (chargements.length === 1) throw new Error('réseau coupé');
+      m.Kozt = Kozt;
+      return Kozt;
+    },
+  };
+  const hp = creerHp({ invoquer: async () => null, moteur: m, T: (t) => t, fenetre: {} });
+  // building hp fetches nothing
+  assert.deepEqual(chargements, []);
+  await assert.rejects(hp.kozt.nouveau(), { message: 'réseau coupé' });
+  const [a, b] = await Promise.all([hp.kozt.nouveau(), hp.kozt.nouveau()]);
+  assert.deepEqual(a, Kozt.modeleVide());
+  assert.deepEqual(b, a);
+  await hp.kozt.nomSur('a/b');
+  // the failed load, then one load for the calls made while it ran; none after
+  assert.deepEqual(chargements, ['chargé', 'chargé']);
 });
 
 const CAS = [
