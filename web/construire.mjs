@@ -100,15 +100,22 @@ export const EDITEURS_PONT = Object.freeze({ nom: 'pont-editeur', entree: 'pages
  * like it) into `sortie`; answers the files its page fetches before it runs
  * (see chargementsStatiques), for the editor pages' preload links.
  */
-export async function construirePontEditeurs(entree, racine, sortie) {
+export function construirePontEditeurs(entree, racine, sortie) {
+  return construireModuleDecoupe(EDITEURS_PONT.nom, `${EDITEURS_PONT.nom}-[hash]`, entree, racine, sortie);
+}
+
+// A page's module script named `nom`, built from `entree` into `sortie`
+// with the modules it imports on demand split off (named after
+// `morceaux`); answers the files the page fetches before it runs.
+async function construireModuleDecoupe(nom, morceaux, entree, racine, sortie) {
   const { metafile } = await build({
-    entryPoints: { [EDITEURS_PONT.nom]: join(racine, entree) },
+    entryPoints: { [nom]: join(racine, entree) },
     outdir: sortie,
     bundle: true,
     splitting: true,
     format: 'esm',
     entryNames: '[name]',
-    chunkNames: `${EDITEURS_PONT.nom}-[hash]`,
+    chunkNames: morceaux,
     plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
     target: 'es2020',
     charset: 'utf8',
@@ -116,7 +123,7 @@ export async function construirePontEditeurs(entree, racine, sortie) {
     logLevel: 'warning',
     metafile: true,
   });
-  return chargementsStatiques(metafile, `${EDITEURS_PONT.nom}.js`);
+  return chargementsStatiques(metafile, `${nom}.js`);
 }
 
 /**
@@ -160,23 +167,8 @@ export const ACCUEIL = Object.freeze({ nom: 'pont-accueil', entree: 'pages/pont/
  * it) into `sortie`; answers the files its page fetches before it runs (see
  * chargementsStatiques), for the page's preload links.
  */
-export async function construireAccueil(entree, racine, sortie) {
-  const { metafile } = await build({
-    entryPoints: { [ACCUEIL.nom]: join(racine, entree) },
-    outdir: sortie,
-    bundle: true,
-    splitting: true,
-    format: 'esm',
-    entryNames: '[name]',
-    chunkNames: 'accueil-[hash]',
-    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
-    target: 'es2020',
-    charset: 'utf8',
-    legalComments: 'none',
-    logLevel: 'warning',
-    metafile: true,
-  });
-  return chargementsStatiques(metafile, `${ACCUEIL.nom}.js`);
+export function construireAccueil(entree, racine, sortie) {
+  return construireModuleDecoupe(ACCUEIL.nom, 'accueil-[hash]', entree, racine, sortie);
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.

@@ -100,10 +100,10 @@ async function suivre(cle, contexte, page, optionsContexte) {
   noter(contexte, 'grantPermissions', (f, args) => { entree.permissions = true; return f(...args); });
   noter(page, 'emulateMedia', (f, args) => { entree.media = true; return f(...args); });
   noter(page, 'setViewportSize', (f, args) => { entree.vue = true; return f(...args); });
-  const sansHorloge = JSON.parse(cle)[1] === 'aucune';
+  entree.horloge = JSON.parse(cle)[1] !== 'aucune';
   for (const nom of ['install', 'pauseAt', 'setFixedTime', 'setSystemTime']) {
     noter(page.clock, nom, (f, args) => {
-      if (sansHorloge && !entree.enReglage) entree.sale = true;
+      if (!entree.horloge && !entree.enReglage) entree.sale = true;
       return f(...args);
     });
   }
@@ -165,6 +165,11 @@ export async function rendre(navigateur, entree, reussi) {
   while (liste.length > RESERVE_MAX) await liste.shift().contexte.close().catch(() => {});
 }
 
+function viderStockage() {
+  localStorage.clear();
+  sessionStorage.clear();
+}
+
 async function remettre(entree) {
   const { contexte, page, optionsContexte } = entree;
   // pages opened from files share one storage, cleared from the document
@@ -172,10 +177,7 @@ async function remettre(entree) {
   if (entree.fichiers) {
     const ouverts = page.frames().filter((f) => f.url().startsWith('file:'));
     if (!ouverts.length) throw new Error('stockage de fichier hors d\'atteinte');
-    await ouverts[0].evaluate(() => {
-      localStorage.clear();
-      sessionStorage.clear();
-    });
+    await ouverts[0].evaluate(viderStockage);
     entree.fichiers = false;
   }
   for (const autre of contexte.pages()) if (autre !== page) await autre.close();
@@ -208,23 +210,19 @@ async function remettre(entree) {
   contexte.setDefaultTimeout(DELAI_MS);
   contexte.setDefaultNavigationTimeout(DELAI_MS);
   // a clock the case paused runs again (the next case installs it at its own time)
-  if (JSON.parse(entree.cle)[1] !== 'aucune') await page.clock.resume();
+  if (entree.horloge) await page.clock.resume();
   if (entree.permissions) await contexte.clearPermissions();
   entree.permissions = false;
   await contexte.clearCookies();
   // each origin's storage, from an empty page of that origin in the tab
-  const origines = [...entree.origines];
-  entree.origines.clear();
-  for (const origine of origines) {
+  // (those visits note their origins again: forgotten once done)
+  for (const origine of [...entree.origines]) {
     const adresse = origine + CHEMIN_NETTOYAGE;
     const servir = (route) => route.fulfill({ status: 200, contentType: 'text/html', body: '<!doctype html><title></title>' });
     await page.route(adresse, servir);
     try {
       await page.goto(adresse);
-      await page.evaluate(() => {
-        localStorage.clear();
-        sessionStorage.clear();
-      });
+      await page.evaluate(viderStockage);
     } finally {
       await page.unroute(adresse, servir);
     }
