@@ -1,6 +1,7 @@
 // The stored ZIP writer: an ordered list of named byte strings becomes a
-// whole archive, in memory (`fabriquer_zip`) or streamed into a file entry by
-// entry (`EcrivainZip`), with the same bytes either way. Entries are stored
+// whole archive, in memory (`fabriquer_zip`), streamed into a file entry by
+// entry (`EcrivainZip`), or written into a file at once with its files
+// copied side by side (`ecrire_zip`), with the same bytes every way. Entries are stored
 // (never compressed), in the given order, under their names as UTF-8 (bit 11
 // set), all dated 1980-01-01 00:00:00, with no extra field, comment, data
 // descriptor or ZIP64 record. The page engine's writer (moteur/zip.mjs) gives
@@ -71,5 +72,26 @@ class EcrivainZip {
   struct Etat;
   std::unique_ptr<Etat> e_;
 };
+
+// One entry of `ecrire_zip`: bytes borrowed from the caller, or an open file
+// (`source`, a descriptor of its own) read from its current position,
+// exactly `taille` bytes.
+struct EntreeZipFichier {
+  std::string_view nom;
+  std::span<const unsigned char> donnees{};
+  int source = -1;
+  std::uint64_t taille = 0;
+};
+
+// Writes a whole archive into a new, empty file: the bytes `EcrivainZip`
+// writes for the same entries. Every record's place follows from the names
+// and sizes, checked first with `verifier_zip` (nothing is written when they
+// do not fit), so the files are copied by a few threads at once, each into
+// its own place, while the bytes entries are written; each checksum goes
+// into its headers once known. A file that no longer has its size fails
+// with "{nom} : {text}", as with `EcrivainZip`; with several failures, the
+// first entry's is told. Written bytes are started on their way to the
+// disk as they go: the caller's flush has little left to wait for.
+Resultat<void> ecrire_zip(int fichier, std::span<const EntreeZipFichier> entrees);
 
 }  // namespace qb

@@ -1,7 +1,8 @@
 // The unit's SCORM package written as a stream: the page sends the manifest
 // and the pages as texts and names each medium by its file, which is opened
 // here and copied into the archive without passing through the page or
-// being held in memory, as the single-exercise export does.
+// being held in memory; the media are copied side by side, each into its
+// place in the archive.
 #include <string>
 #include <vector>
 
@@ -99,20 +100,22 @@ Reponse kozt_ecrire_paquet(Application& app, const ArgumentsKoztPaquet& a) {
     liste.push_back({&e, std::move(ouvert).valeur()});
   }
 
+  std::vector<EntreeZipFichier> entrees;
+  entrees.reserve(liste.size());
+  for (const Entree& x : liste) {
+    if (x.ouvert)
+      entrees.push_back({.nom = x.e->nom, .source = x.ouvert->fd.fd(), .taille = x.ouvert->taille});
+    else
+      entrees.push_back({.nom = x.e->nom, .donnees = octets_de(*x.e->texte)});
+  }
+  // (sizes that the format cannot hold are refused before the file is made)
   std::vector<TailleZip> tailles;
-  for (const Entree& x : liste)
-    tailles.push_back({x.e->nom, x.ouvert ? x.ouvert->taille : x.e->texte->size()});
+  for (const EntreeZipFichier& e : entrees)
+    tailles.push_back({e.nom, e.source >= 0 ? e.taille : e.donnees.size()});
   if (auto v = verifier_zip(tailles); !v) return Echec{v.erreur()};
 
-  auto ecrit = ecrire_fichier_flux(cible->native(), [&](int fd) -> Resultat<void> {
-    EcrivainZip z(fd);
-    for (const Entree& x : liste) {
-      auto r = x.ouvert ? z.ajouter(x.e->nom, x.ouvert->fd.fd(), x.ouvert->taille)
-                        : z.ajouter(x.e->nom, octets_de(*x.e->texte));
-      if (!r) return r;
-    }
-    return z.terminer();
-  });
+  auto ecrit = ecrire_fichier_flux(cible->native(),
+                                   [&](int fd) -> Resultat<void> { return ecrire_zip(fd, entrees); });
   if (!ecrit) return Echec{ecrit.erreur()};
   nlohmann::json r = {{"chemin", a.chemin}, {"echecs", echecs}};
   return reponse_json(r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

@@ -1,12 +1,14 @@
 // The stored ZIP writer: byte vectors worked out by hand from the format, the
 // checksum's standard check value, the refusal of what the format's fields
 // cannot hold (sizes faked: the writer checks them before reading), and the
-// archive streamed into a file, byte for byte the one built in memory.
+// archive streamed into a file or written at once with its files copied side
+// by side, byte for byte the one built in memory.
 #include <fcntl.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,34 +150,64 @@ TEST(Zip, EcritDansUnFichierLesOctetsDeLArchiveEnMemoire) {
     const char* nom;
     std::vector<std::pair<std::string, std::string>> entrees;
   };
-  const std::vector<Cas> cas = {
+  std::vector<Cas> cas = {
       {"vide", {}},
       {"a.txt", {{"a.txt", "abc"}}},
       {"noms UTF-8, données vides, doublons",
        {{"é/ç.txt", ""}, {"x", "1"}, {"x", "22"}, {"sons/ü.mp3", "son"}}},
       {"gros fichier entre deux petits", {{"imsmanifest.xml", "<m/>"}, {"sons/gros.bin", gros}, {"z", "z"}}},
   };
+  // Texts and files of all sizes taken in turn: several copiers at once,
+  // each file's place after texts and files of other sizes.
+  Cas melange{"fichiers et textes en alternance", {{"imsmanifest.xml", "<manifest/>"}}};
+  for (std::size_t i = 0; i < 12; ++i) {
+    melange.entrees.push_back({"p" + std::to_string(i) + ".htm", std::string(i * 1000 + 3, 'a' + i)});
+    melange.entrees.push_back({"sons/s" + std::to_string(i) + ".mp3",
+                               gros.substr(i * 5, (std::size_t{1} << 18) * (i % 5) + i * 7919)});
+  }
+  cas.push_back(melange);
+  // every entry from memory, every entry streamed from a file, then the
+  // archive written at once: every entry from a file, then every other one
+  enum class Mode { memoire, fichiers, a_la_fois, a_la_fois_mele };
   for (const Cas& c : cas) {
     std::vector<EntreeZip> entrees;
     for (const auto& [nom, donnees] : c.entrees) entrees.push_back({nom, octets(donnees)});
     const auto attendu = fabriquer_zip(entrees);
     ASSERT_TRUE(attendu.ok()) << c.nom;
-    // every entry from memory, then every entry streamed from a file
-    for (const bool depuis_fichiers : {false, true}) {
-      const std::string etiquette = std::string(c.nom) + (depuis_fichiers ? " (fichiers)" : "");
-      Fichier archive(d / "a.zip", true);
-      EcrivainZip z(archive.fd());
+    for (const Mode mode : {Mode::memoire, Mode::fichiers, Mode::a_la_fois, Mode::a_la_fois_mele}) {
+      const std::string etiquette = std::string(c.nom) + " (mode " + std::to_string(static_cast<int>(mode)) + ")";
+      const auto depuis_fichier = [&](std::size_t i) {
+        return mode == Mode::fichiers || mode == Mode::a_la_fois || (mode == Mode::a_la_fois_mele && i % 2 == 1);
+      };
+      std::vector<std::unique_ptr<Fichier>> sources;
       for (std::size_t i = 0; i < entrees.size(); ++i) {
-        if (!depuis_fichiers) {
-          ASSERT_TRUE(z.ajouter(entrees[i].nom, entrees[i].donnees).ok()) << etiquette;
+        if (!depuis_fichier(i)) {
+          sources.emplace_back();
           continue;
         }
         const auto source = d / ("source" + std::to_string(i));
         test::ecrire(source, c.entrees[i].second);
-        Fichier f(source);
-        ASSERT_TRUE(z.ajouter(entrees[i].nom, f.fd(), entrees[i].donnees.size()).ok()) << etiquette;
+        sources.push_back(std::make_unique<Fichier>(source));
       }
-      ASSERT_TRUE(z.terminer().ok()) << etiquette;
+      Fichier archive(d / "a.zip", true);
+      if (mode == Mode::a_la_fois || mode == Mode::a_la_fois_mele) {
+        std::vector<EntreeZipFichier> liste;
+        for (std::size_t i = 0; i < entrees.size(); ++i) {
+          if (sources[i])
+            liste.push_back({.nom = entrees[i].nom, .source = sources[i]->fd(), .taille = entrees[i].donnees.size()});
+          else
+            liste.push_back({.nom = entrees[i].nom, .donnees = entrees[i].donnees});
+        }
+        ASSERT_TRUE(ecrire_zip(archive.fd(), liste).ok()) << etiquette;
+      } else {
+        EcrivainZip z(archive.fd());
+        for (std::size_t i = 0; i < entrees.size(); ++i) {
+          auto r = sources[i] ? z.ajouter(entrees[i].nom, sources[i]->fd(), entrees[i].donnees.size())
+                              : z.ajouter(entrees[i].nom, entrees[i].donnees);
+          ASSERT_TRUE(r.ok()) << etiquette;
+        }
+        ASSERT_TRUE(z.terminer().ok()) << etiquette;
+      }
       const std::string ecrit = test::lire(d / "a.zip");
       EXPECT_TRUE(ecrit == std::string(attendu->begin(), attendu->end())) << etiquette;
     }
@@ -218,6 +250,48 @@ TEST(Zip, FichierQuiNeDonnePasCeQuiEtaitAnnonce) {
   ASSERT_TRUE(fini.terminer().ok());
   EXPECT_EQ(fini.ajouter("a", octets("a")).erreur(), "archive déjà terminée");
   EXPECT_EQ(memoire, *fabriquer_zip({}));
+}
+
+TEST(Zip, EcritALaFoisEtDitLePremierEchec) {
+  test::DossierTest d;
+  const std::string change = " : le fichier a changé pendant la création de l'archive";
+  for (int k = 0; k < 4; ++k) test::ecrire(d / ("s" + std::to_string(k)), std::string(300000 + k, 's'));
+  test::ecrire(d / "court", "0123456789");
+  struct Cas {
+    const char* nom;
+    std::vector<std::pair<std::string, std::uint64_t>> fichiers;  // source, size announced
+    std::string erreur;
+    bool vide;  // refused before anything is written
+  };
+  const std::vector<Cas> cas = {
+      {"un fichier raccourci parmi d'autres", {{"s0", 300000}, {"court", 11}, {"s1", 300001}}, "court" + change, false},
+      {"deux échecs : celui du premier",
+       {{"s0", 300000}, {"s1", 300000}, {"s2", 300002}, {"court", 9}},
+       "s1" + change, false},
+      {"4 Gio annoncés, refusés avant d'écrire",
+       {{"s0", 300000}, {"court", std::uint64_t{1} << 32}},
+       "archive impossible : court pèse 4 Gio ou plus, le format ZIP n'en admet pas autant", true},
+  };
+  for (const Cas& c : cas) {
+    // the copiers race: the same answer every time
+    for (int tour = 0; tour < 8; ++tour) {
+      std::vector<std::unique_ptr<Fichier>> ouverts;
+      std::vector<EntreeZipFichier> liste{{.nom = "imsmanifest.xml", .donnees = octets("<m/>")}};
+      for (const auto& [source, taille] : c.fichiers) {
+        ouverts.push_back(std::make_unique<Fichier>(d / source));
+        liste.push_back({.nom = source, .source = ouverts.back()->fd(), .taille = taille});
+      }
+      Fichier archive(d / "a.zip", true);
+      EXPECT_EQ(ecrire_zip(archive.fd(), liste).erreur(), c.erreur) << c.nom;
+      if (c.vide) EXPECT_EQ(test::lire(d / "a.zip"), "") << c.nom;
+    }
+  }
+  // a folder cannot be read: its system text
+  Fichier archive(d / "a.zip", true);
+  const int dossier = ::open(d.racine().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::vector<EntreeZipFichier> liste{{.nom = "d", .source = dossier, .taille = 1}};
+  EXPECT_EQ(ecrire_zip(archive.fd(), liste).erreur(), "d : Is a directory");
+  ::close(dossier);
 }
 
 }  // namespace
