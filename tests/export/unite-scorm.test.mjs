@@ -7,7 +7,7 @@
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { creerHp } from '../../pages/pont/hp.js';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
@@ -126,4 +126,36 @@ describe('paquet SCORM d’une unité', { skip: absent }, () => {
     const noms = spawnSync('/usr/bin/python3', ['-c', 'import sys, zipfile; print(",".join(zipfile.ZipFile(sys.argv[1]).namelist()))', zip], { encoding: 'utf8' });
     assert.equal(noms.stdout.trim(), 'imsmanifest.xml,q1.htm,d/q2.htm,ecoute.htm');
   });
+});
+
+test('un paquet que le disque refuse en cours d’écriture ne laisse rien sous le nom choisi, l’ancien paquet intact', { skip: absent }, async () => {
+  // the program's files cannot grow past 512 KiB: the package of a unit
+  // citing a medium of 1 MiB fails while its media are copied
+  const essai = new EssaiNatif({ limiteFichiersKo: 512 });
+  try {
+    const cours = join(essai.dossier, 'cours');
+    mkdirSync(join(cours, 'sounds'), { recursive: true });
+    writeFileSync(join(cours, 'ecoute.jqz'), corpus('quiz-ecoute.jqz'));
+    writeFileSync(join(cours, 'sounds', 'ecoute.wav'), Buffer.alloc(1 << 20, 7));
+    const ancien = Buffer.from('PK\u0005\u0006ancien paquet');
+    const zip = join(cours, 'unite.zip');
+    writeFileSync(zip, ancien);
+    const hp = creerHp({ invoquer: (nom, args) => essai.appeler(nom, args), moteur: moteurPages, T: (t, ...a) => remplir(t, a), fenetre: {} });
+    essai.dialogue([join(cours, 'ecoute.jqz')]);
+    const unite = await hp.kozt.nouveau();
+    unite.exercices = await hp.kozt.choisirExercices();
+    essai.dialogue(zip);
+    await assert.rejects(hp.kozt.scorm(unite, '1.2'), (e) => e === 'File too large');
+    assert.deepEqual(readFileSync(zip), ancien);
+    assert.deepEqual(readdirSync(cours).sort(), ['ecoute.jqz', 'sounds', 'unite.zip']);
+    // the program is still there: a package that fits is written
+    writeFileSync(join(cours, 'sounds', 'ecoute.wav'), wavSinus(0.2));
+    essai.dialogue(zip);
+    const r = await hp.kozt.scorm(unite, '1.2');
+    assert.equal(r.medias, 1);
+    const t = spawnSync('unzip', ['-tq', zip], { encoding: 'utf8' });
+    assert.equal(t.status, 0, t.stdout + t.stderr);
+  } finally {
+    await essai.fermer();
+  }
 });
