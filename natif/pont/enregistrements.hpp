@@ -286,17 +286,22 @@ std::string nom_struct() {
     return "record";
 }
 
-template <class R>
-std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible);
-template <class T>
-std::optional<std::string> lire_choix(const nlohmann::json& v, T& cible);
+// The readers take a JSON value `J`, const or not: the texts of a value the
+// caller gives up (not const) are moved out of it rather than copied (a
+// call's arguments may carry megabytes of page text).
+template <class J>
+concept Json = std::is_same_v<std::remove_const_t<J>, nlohmann::json>;
+
+template <Json J, class R>
+std::optional<std::string> lire_enregistrement(J& v, R& cible);
+template <Json J, class T>
+std::optional<std::string> lire_choix(J& v, T& cible);
 
 // One value of a field's type; answers the reader's message on failure.
 // `nom_nombre`: the name of a whole number's kind in messages (empty: its
 // own), for the number itself or the numbers it holds.
-template <class T>
-std::optional<std::string> lire_valeur(const nlohmann::json& v, T& cible,
-                                       std::string_view nom_nombre = {}) {
+template <Json J, class T>
+std::optional<std::string> lire_valeur(J& v, T& cible, std::string_view nom_nombre = {}) {
   using nlohmann::json;
   if constexpr (EstOptionnel<T>::value) {
     if (v.is_null()) {
@@ -309,11 +314,14 @@ std::optional<std::string> lire_valeur(const nlohmann::json& v, T& cible,
     return std::nullopt;
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (!v.is_string()) return message_json::type_invalide(v, "a string");
-    cible = v.get<std::string>();
+    if constexpr (std::is_const_v<J>)
+      cible = v.template get<std::string>();
+    else
+      cible = std::move(v.template get_ref<std::string&>());
     return std::nullopt;
   } else if constexpr (std::is_same_v<T, bool>) {
     if (!v.is_boolean()) return message_json::type_invalide(v, "a boolean");
-    cible = v.get<bool>();
+    cible = v.template get<bool>();
     return std::nullopt;
   } else if constexpr (Entier<T>) {
     // A number written with a fraction or an exponent is refused even when
@@ -321,13 +329,13 @@ std::optional<std::string> lire_valeur(const nlohmann::json& v, T& cible,
     return lire_entier(v, cible, nom_nombre);
   } else if constexpr (std::is_same_v<T, double>) {
     if (!v.is_number()) return message_json::type_invalide(v, "f64");
-    cible = v.get<double>();
+    cible = v.template get<double>();
     return std::nullopt;
   } else if constexpr (EstListe<T>::value) {
     if (!v.is_array()) return message_json::type_invalide(v, "a sequence");
     T liste;
     liste.reserve(v.size());
-    for (const json& e : v) {
+    for (auto& e : v) {
       typename T::value_type x{};
       if (auto err = lire_valeur(e, x, nom_nombre)) return err;
       liste.push_back(std::move(x));
@@ -367,8 +375,8 @@ constexpr std::size_t minimum_tableau() {
   return minimum;
 }
 
-template <class R>
-std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible) {
+template <Json J, class R>
+std::optional<std::string> lire_enregistrement(J& v, R& cible) {
   constexpr auto champs = R::champs();
   constexpr std::size_t n = std::tuple_size_v<decltype(champs)>;
   std::optional<std::string> erreur;
@@ -435,8 +443,8 @@ std::optional<std::string> lire_enregistrement(const nlohmann::json& v, R& cible
   return message_json::type_invalide(v, "struct " + nom_struct<R>());
 }
 
-template <class T>
-std::optional<std::string> lire_choix(const nlohmann::json& v, T& cible) {
+template <Json J, class T>
+std::optional<std::string> lire_choix(J& v, T& cible) {
   using C = ChoixEtiquete<T>;
   const nlohmann::json* etiquette = nullptr;
   nlohmann::json champs;
@@ -518,7 +526,8 @@ Resultat<A> lire_arguments(std::string_view commande, std::string_view texte, bo
   if constexpr (std::tuple_size_v<decltype(champs)> == 0) {
     return a;
   } else {
-    const lecteur_json::CorpsArguments corps = lecteur_json::lire_corps(texte, brut);
+    // (the body is read once: its texts are moved into the arguments)
+    lecteur_json::CorpsArguments corps = lecteur_json::lire_corps(texte, brut);
     std::optional<std::string> erreur;
     std::apply(
         [&](const auto&... c) {
