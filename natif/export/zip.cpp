@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -341,12 +342,18 @@ Resultat<void> ecrire_zip(int fichier, std::span<const EntreeZipFichier> entrees
       const std::size_t i = fichiers[k];
       const EntreeZipFichier& e = entrees[i];
       const std::uint64_t donnees = debuts[i] + 30 + e.nom.size();
-      auto crc = lire_entree(e.nom, e.source, e.taille, tampon,
-                             [&](std::span<const unsigned char> lu, std::uint64_t avant) -> Resultat<void> {
-                               if (auto r = ecrire_a(fichier, lu, donnees + avant); !r) return r;
-                               vers_le_disque(fichier, donnees + avant, lu.size());
-                               return {};
-                             });
+      Resultat<std::uint32_t> crc = Echec{""};
+      try {
+        crc = lire_entree(e.nom, e.source, e.taille, tampon,
+                          [&](std::span<const unsigned char> lu, std::uint64_t avant) -> Resultat<void> {
+                            if (auto r = ecrire_a(fichier, lu, donnees + avant); !r) return r;
+                            vers_le_disque(fichier, donnees + avant, lu.size());
+                            return {};
+                          });
+      } catch (const std::bad_alloc&) {
+        // (on a thread of its own, nothing above would catch it)
+        crc = Echec{std::string(e.nom) + " : " + std::strerror(ENOMEM)};
+      }
       if (!crc) {
         echecs[i] = Echec{crc.erreur()};
         arret = true;
