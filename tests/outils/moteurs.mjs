@@ -280,8 +280,13 @@ async function webkit() {
   const x = await demarrerXvfb();
   const dossiers = dossiersUtilisateur();
   const port = await portLibre();
+  // Painted without compositing, as the window tests run the program
+  // (tests/hote/outils-hote.mjs): on a display without a GPU, compositing
+  // goes through OpenGL emulated on the processor, which more than doubled
+  // these scenarios' processor time.
   const pilote = spawn(WEBKIT_PILOTE, [`--port=${port}`, '--host=127.0.0.1'], {
-    env: { ...process.env, DISPLAY: x.display, ...dossiers, HOME: dossiers.base }, stdio: ['ignore', 'ignore', 'pipe'],
+    env: { ...process.env, DISPLAY: x.display, ...dossiers, HOME: dossiers.base, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+    stdio: ['ignore', 'ignore', 'pipe'],
   });
   let fin = false;
   const arreter = async () => {

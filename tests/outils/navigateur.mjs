@@ -36,10 +36,14 @@ const TYPES_CONTENU = {
 // site included).
 const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1, EXCLUDE 127.0.0.2, EXCLUDE localhost';
 
+// The headless shell: Chromium's engine without the browser's own windows.
+// The full browser made its address-bar pop-ups ready (web pages of its own)
+// with each new context, about 4 of the 5 processor-seconds a context cost
+// on the test machine, and updated them at every navigation.
 /** The launch options of headless Debian Chromium; `argsEnPlus` join the standard arguments. */
 export function optionsChromium(argsEnPlus = []) {
   return {
-    executablePath: '/usr/bin/chromium',
+    executablePath: '/usr/lib/chromium/chromium-headless-shell',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync', RESOLUTION_LOCALE, ...argsEnPlus],

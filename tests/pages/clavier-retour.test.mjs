@@ -132,3 +132,28 @@ for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
     });
   });
 }
+
+// The dialog's close event comes a task after it closed. On a busy machine a
+// box can be opened again before that event runs (Enter on Check, then at
+// once on Finish): the late event must leave the new box shown, with its
+// button focused, instead of hiding it and sending the focus away.
+test('a box opened again before the last close event came stays shown, its button focused', async () => {
+  await avecForme('qcross-standard', async (page, erreurs) => {
+    await page.focus('#CheckButton1');
+    const etat = await page.evaluate(async () => {
+      ShowMessage('premier');
+      HideFeedback();
+      ShowMessage('second');
+      // one task later: the first close event has run
+      await new Promise((ok) => { const c = new MessageChannel(); c.port1.onmessage = ok; c.port2.postMessage(0); });
+      const dlg = document.getElementById('FeedbackDialog');
+      return [dlg.open, getComputedStyle(document.getElementById('FeedbackDiv')).display, document.activeElement.id];
+    });
+    assert.deepEqual(etat, [true, 'block', 'FeedbackOKButton']);
+    await page.keyboard.press('Enter');
+    await page.clock.runFor(200);
+    assert.equal(await page.locator('#FeedbackDialog[open]').count(), 0);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'CheckButton1');
+    assert.deepEqual(erreurs, []);
+  });
+});

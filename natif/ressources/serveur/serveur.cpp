@@ -19,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -49,39 +50,73 @@ const char* raison(int statut) {
   }
 }
 
+// The table does not change while the server runs: the browser may keep
+// its answers, and a connection serves the browser's requests one after
+// the other, as a page loads its scripts, styles and pictures.
 void repondre(int s, int statut, const std::vector<std::pair<std::string, std::string>>& entetes,
-              const std::vector<std::uint8_t>& corps, bool avec_corps) {
+              const std::vector<std::uint8_t>& corps, bool avec_corps, bool garder) {
   std::string tete = "HTTP/1.1 " + std::to_string(statut) + " " + raison(statut) + "\r\n";
   for (const auto& [n, v] : entetes) tete += n + ": " + v + "\r\n";
-  tete += "Content-Length: " + std::to_string(corps.size()) +
-          "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
+  tete += "Content-Length: " + std::to_string(corps.size()) + "\r\nCache-Control: max-age=3600\r\n" +
+          (garder ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n");
   if (envoyer(s, tete.data(), tete.size()) && avec_corps) envoyer(s, corps.data(), corps.size());
 }
 
+// The value of header `nom` (lower case) in the request's head, in lower case.
+std::string entete(const std::string& tete, const std::string& nom) {
+  std::string bas = tete;
+  for (char& c : bas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::size_t p = bas.find("\r\n" + nom + ":");
+  if (p == std::string::npos) return {};
+  p += nom.size() + 3;
+  std::size_t f = bas.find("\r\n", p);
+  std::string v = bas.substr(p, f - p);
+  v.erase(0, v.find_first_not_of(" \t"));
+  v.erase(v.find_last_not_of(" \t") + 1);
+  return v;
+}
+
+// Requests in turn until the client closes, asks to close, speaks
+// HTTP/1.0, or sends something this server does not take (a body, a
+// malformed line): that one is answered, then the connection closed.
 void servir_connexion(int s, const qb::RessourcesEmbarquees& table, const std::string& origine) {
-  std::string requete;
+  std::string recu;
   char tampon[4096];
-  while (requete.find("\r\n\r\n") == std::string::npos && requete.size() < 65536) {
-    ssize_t n = ::recv(s, tampon, sizeof tampon, 0);
-    if (n <= 0) break;
-    requete.append(tampon, static_cast<std::size_t>(n));
-  }
-  std::size_t fin_ligne = requete.find("\r\n");
-  std::string ligne = requete.substr(0, fin_ligne);
-  std::size_t e1 = ligne.find(' '), e2 = e1 == std::string::npos ? e1 : ligne.find(' ', e1 + 1);
-  if (fin_ligne == std::string::npos || e2 == std::string::npos) {
-    repondre(s, 400, {{"Content-Type", "text/plain"}}, {}, true);
-  } else {
-    std::string methode = ligne.substr(0, e1), cible = ligne.substr(e1 + 1, e2 - e1 - 1);
-    if (methode != "GET" && methode != "HEAD") {
-      repondre(s, 405, {{"Content-Type", "text/plain"}, {"Allow", "GET, HEAD"}}, {}, true);
-    } else {
-      // Origin-form targets ("/page.html?x") hang under the origin; an
-      // absolute one is taken as it stands.
-      std::string adresse = cible.starts_with("/") ? origine + cible : cible;
-      qb::ReponseRessource r = qb::servir_ressource(table, adresse, origine);
-      repondre(s, r.statut, r.entetes, r.corps, methode == "GET");
+  for (bool garder = true; garder;) {
+    std::size_t fin_tete;
+    while ((fin_tete = recu.find("\r\n\r\n")) == std::string::npos && recu.size() < 65536) {
+      ssize_t n = ::recv(s, tampon, sizeof tampon, 0);
+      if (n <= 0) {
+        if (recu.empty()) {
+          ::close(s);
+          return;
+        }
+        break;
+      }
+      recu.append(tampon, static_cast<std::size_t>(n));
     }
+    std::string requete = fin_tete == std::string::npos ? recu : recu.substr(0, fin_tete + 4);
+    recu.erase(0, fin_tete == std::string::npos ? recu.size() : fin_tete + 4);
+    std::size_t fin_ligne = requete.find("\r\n");
+    std::string ligne = requete.substr(0, fin_ligne);
+    std::size_t e1 = ligne.find(' '), e2 = e1 == std::string::npos ? e1 : ligne.find(' ', e1 + 1);
+    if (fin_tete == std::string::npos || fin_ligne == std::string::npos || e2 == std::string::npos) {
+      repondre(s, 400, {{"Content-Type", "text/plain"}}, {}, true, false);
+      break;
+    }
+    std::string methode = ligne.substr(0, e1), cible = ligne.substr(e1 + 1, e2 - e1 - 1);
+    const std::string longueur = entete(requete, "content-length");
+    garder = ligne.substr(e2 + 1) == "HTTP/1.1" && entete(requete, "connection") != "close" &&
+             (longueur.empty() || longueur == "0") && entete(requete, "transfer-encoding").empty();
+    if (methode != "GET" && methode != "HEAD") {
+      repondre(s, 405, {{"Content-Type", "text/plain"}, {"Allow", "GET, HEAD"}}, {}, true, false);
+      break;
+    }
+    // Origin-form targets ("/page.html?x") hang under the origin; an
+    // absolute one is taken as it stands.
+    std::string adresse = cible.starts_with("/") ? origine + cible : cible;
+    qb::ReponseRessource r = qb::servir_ressource(table, adresse, origine);
+    repondre(s, r.statut, r.entetes, r.corps, methode == "GET", garder);
   }
   ::close(s);
 }
