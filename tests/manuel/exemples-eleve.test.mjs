@@ -7,6 +7,7 @@ import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerMoteur, ONGLETS_A_LA_FOIS } from '../outils/moteurs.mjs';
 import { servir } from '../outils/navigateur.mjs';
+import { puisRendre } from '../outils/page-reutilisee.mjs';
 import { EXEMPLES_ELEVE, pagesExemples, fichierPage, finie } from '../outils/eleve-exemples.mjs';
 
 const env = {};
@@ -30,18 +31,14 @@ describe('les exemples fournis, finis par un élève dans Chromium', { concurren
   for (const [nom, ligne] of Object.entries(EXEMPLES_ELEVE)) {
     test(`${nom} : ${ligne.sansScore ? 'la page se montre entière' : 'tout juste, la page finit à 100 %'}`, async () => {
       const o = await env.moteur.onglet();
-      let reussi = false;
-      try {
+      await puisRendre(async () => {
         await o.aller(`${env.serveur.url}${fichierPage(nom).split('/').map(encodeURIComponent).join('/')}`);
         await ligne.pret(o);
         await ligne.juste(o);
         if (!ligne.sansScore) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? null), { score: 100, fini: true });
         const erreurs = await o.erreurs();
         assert.deepEqual(nom === 'unite/index.htm' ? erreurs.filter((e) => e !== 'pas de sonde dans la page') : erreurs, []);
-        reussi = true;
-      } finally {
-        await o.fermer(reussi);
-      }
+      }, (reussi) => o.fermer(reussi));
     });
   }
 });

@@ -17,6 +17,7 @@ import { dirname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { lancerMoteur, avecSonde, ONGLETS_A_LA_FOIS } from './moteurs.mjs';
 import { servir } from './navigateur.mjs';
+import { puisRendre } from './page-reutilisee.mjs';
 import { pageDe, imagePng } from './pages-qmatch.mjs';
 import { reglages } from './eleve-qmatch.mjs';
 import { wavSinus } from './page-eleve.mjs';
@@ -753,17 +754,13 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
   // uncaught error.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
     const o = await env.moteur.onglet();
-    let reussi = false;
-    try {
+    await puisRendre(async () => {
       await o.aller(chemin(forme, fichier));
       await ligne.pret(o);
       await jouer(o);
       if (attendu !== undefined) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? 'FinishDejaFini'), { score: attendu, fini: true });
       assert.deepEqual(await o.erreurs(), []);
-      reussi = true;
-    } finally {
-      await o.fermer(reussi);
-    }
+    }, (reussi) => o.fermer(reussi));
   }
 
   describe(`student pages in ${nom}`, { concurrency: ONGLETS_A_LA_FOIS[nom] }, () => {

@@ -19,7 +19,7 @@ import { fileURLToPath } from 'node:url';
 import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 import { DELAI_MS } from './delais.mjs';
-import { prendre, rendre } from './page-reutilisee.mjs';
+import { prendre, rendre, puisRendre } from './page-reutilisee.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export { NOM_GLOBAL_NATIF };
@@ -273,14 +273,7 @@ async function ouvrirPage(navigateur, url, options = {}) {
  */
 export async function avecPage(navigateur, options, corps) {
   const { entree, ...o } = await ouvrirPage(navigateur, options.url ?? null, options);
-  let reussi = false;
-  try {
-    const r = await corps(o);
-    reussi = true;
-    return r;
-  } finally {
-    await rendre(navigateur, entree, reussi);
-  }
+  return puisRendre(() => corps(o), (reussi) => rendre(navigateur, entree, reussi));
 }
 
 /** Level B: the page global forwards each call to the real router in qb-essai. */

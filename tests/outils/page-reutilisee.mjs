@@ -1,8 +1,9 @@
 // Tabs kept from one case of a test file to the next (avecPage,
-// navigateur.mjs). On this kind of machine a new Chromium page costs a new
-// renderer process, about ten times a navigation in a tab that has one, so a
-// case that ends well hands its tab back here, and the next case with the
-// same context options gets it back as a new page would be:
+// navigateur.mjs). A new Chromium page costs a new renderer process (with
+// the headless shell, about 0.3 processor-seconds more than a case on a kept
+// tab; real test files use about a quarter less processor with kept tabs),
+// so a case that ends well hands its tab back here, and the next case with
+// the same context options gets it back as a new page would be:
 //  - the pages the case opened besides it closed; every listener it added on
 //    the page or its context removed;
 //  - its init scripts, exposed functions and routes removed;
@@ -22,6 +23,21 @@ import { DELAI_MS } from './delais.mjs';
 const RESERVE_MAX = 4; // kept contexts of one browser, the oldest closed beyond
 const reserves = new WeakMap(); // browser → kept entries, oldest first
 const CHEMIN_NETTOYAGE = '/__qb_nettoyage__';
+
+/**
+ * Runs `corps()`, then `fin(reussi)` whatever happens, `reussi` saying
+ * whether `corps` ended well (a tab may then serve the next case).
+ */
+export async function puisRendre(corps, fin) {
+  let reussi = false;
+  try {
+    const r = await corps();
+    reussi = true;
+    return r;
+  } finally {
+    await fin(reussi);
+  }
+}
 
 /** The key of a reusable page: its context's options and the clock it gets; null when it cannot be kept. */
 function cleReutilisation(navigateur, options) {

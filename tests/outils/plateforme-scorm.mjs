@@ -16,7 +16,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { DOMParser } from '@xmldom/xmldom';
 import { servir } from './navigateur.mjs';
-import { prendre, rendre } from './page-reutilisee.mjs';
+import { prendre, rendre, puisRendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
 
 const PYTHON = '/usr/bin/python3';
@@ -145,12 +145,5 @@ export async function ouvrirPaquet(nav, zip, { horloge = true, lancement = null 
 /** Runs `corps(p)` with the package open in the platform (options as ouvrirPaquet's), then closes it. */
 export async function avecPaquet(nav, zip, options, corps) {
   const p = await ouvrirPaquet(nav, zip, options);
-  let reussi = false;
-  try {
-    const r = await corps(p);
-    reussi = true;
-    return r;
-  } finally {
-    await p.fermer(reussi);
-  }
+  return puisRendre(() => corps(p), (reussi) => p.fermer(reussi));
 }
