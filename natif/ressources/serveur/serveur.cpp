@@ -62,15 +62,13 @@ void repondre(int s, int statut, const std::vector<std::pair<std::string, std::s
   if (envoyer(s, tete.data(), tete.size()) && avec_corps) envoyer(s, corps.data(), corps.size());
 }
 
-// The value of header `nom` (lower case) in the request's head, in lower case.
+// The value of header `nom` in a request's head, both in lower case.
 std::string entete(const std::string& tete, const std::string& nom) {
-  std::string bas = tete;
-  for (char& c : bas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::size_t p = bas.find("\r\n" + nom + ":");
+  std::size_t p = tete.find("\r\n" + nom + ":");
   if (p == std::string::npos) return {};
   p += nom.size() + 3;
-  std::size_t f = bas.find("\r\n", p);
-  std::string v = bas.substr(p, f - p);
+  std::size_t f = tete.find("\r\n", p);
+  std::string v = tete.substr(p, f - p);
   v.erase(0, v.find_first_not_of(" \t"));
   v.erase(v.find_last_not_of(" \t") + 1);
   return v;
@@ -105,9 +103,11 @@ void servir_connexion(int s, const qb::RessourcesEmbarquees& table, const std::s
       break;
     }
     std::string methode = ligne.substr(0, e1), cible = ligne.substr(e1 + 1, e2 - e1 - 1);
-    const std::string longueur = entete(requete, "content-length");
-    garder = ligne.substr(e2 + 1) == "HTTP/1.1" && entete(requete, "connection") != "close" &&
-             (longueur.empty() || longueur == "0") && entete(requete, "transfer-encoding").empty();
+    std::string bas = requete;
+    for (char& c : bas) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string longueur = entete(bas, "content-length");
+    garder = ligne.substr(e2 + 1) == "HTTP/1.1" && entete(bas, "connection") != "close" &&
+             (longueur.empty() || longueur == "0") && entete(bas, "transfer-encoding").empty();
     if (methode != "GET" && methode != "HEAD") {
       repondre(s, 405, {{"Content-Type", "text/plain"}, {"Allow", "GET, HEAD"}}, {}, true, false);
       break;
