@@ -12,6 +12,7 @@ import { TYPES, chargerMagasin } from '../../moteur/index.mjs';
 import { essaiDisponible } from '../outils/essai-natif.mjs';
 import { demarrerIaFactice } from '../outils/ia-factice.mjs';
 import { preparer, canal } from './commun.mjs';
+import { DELAI_MS } from '../outils/delais.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
@@ -34,6 +35,17 @@ const ouvrirIa = async (page) => {
   await page.waitForFunction(() => !document.getElementById('voile-ia').hidden);
 };
 const iaJson = (essai) => JSON.parse(readFileSync(join(essai.dossier, 'config', 'Quillamberton', 'ia.json'), 'utf8'));
+// The page writes its settings without waiting for the write: ia.json once
+// it holds what `voulu` asks for (as it is when the harnesses' limit runs out).
+async function iaJsonQuand(essai, voulu) {
+  const fin = Date.now() + DELAI_MS;
+  for (;;) {
+    let lu = null;
+    try { lu = iaJson(essai); } catch { /* not written yet, or being replaced */ }
+    if ((lu && voulu(lu)) || Date.now() > fin) return lu ?? iaJson(essai);
+    await new Promise((ok) => setTimeout(ok, 25));
+  }
+}
 
 test('paste flow, then the service flow against the fake; the settings in ia.json', { skip: absent }, async () => {
   await env.avecEssai('jmatch', {}, async (page, essai) => {
@@ -47,7 +59,8 @@ test('paste flow, then the service flow against the fake; the settings in ia.jso
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
     assert.deepEqual((await page.evaluate(() => window.M)).paires.map((p) => [p.g, p.d]), [['bread', 'pain'], ['', 'lait']]);
     assert.equal(f.requetes.length, 0);
-    assert.deepEqual(iaJson(essai).historique.map((h) => [h.module, h.theme, h.nombre]), [['jmatch', 'food', 10]]);
+    const apresCollage = await iaJsonQuand(essai, (c) => c.historique?.length > 0);
+    assert.deepEqual(apresCollage.historique.map((h) => [h.module, h.theme, h.nombre]), [['jmatch', 'food', 10]]);
 
     // the settings: mode "autre" at the fake's address, typed with spaces around
     await ouvrirIa(page);
@@ -61,9 +74,7 @@ test('paste flow, then the service flow against the fake; the settings in ia.jso
     await page.fill('#ia-cle', 'sk-niveau-b');
     await page.press('#ia-cle', 'Enter');
     await page.waitForFunction(() => document.getElementById('ia-cle').value === 'sk-niveau-b');
-    const lire = () => { try { return iaJson(essai); } catch { return {}; } };
-    for (let i = 0; i < 200 && lire().cle !== 'sk-niveau-b'; i++) await new Promise((ok) => setTimeout(ok, 25));
-    assert.deepEqual({ ...iaJson(essai), historique: undefined }, {
+    assert.deepEqual({ ...(await iaJsonQuand(essai, (c) => c.cle === 'sk-niveau-b')), historique: undefined }, {
       mode: 'autre', endpoint: f.url('/v1/chat/completions'), modele: 'mon-modele', cle: 'sk-niveau-b', historique: undefined,
     });
     assert.equal(statSync(join(essai.dossier, 'config', 'Quillamberton', 'ia.json')).mode & 0o777, 0o600);

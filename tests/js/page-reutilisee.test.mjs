@@ -33,6 +33,12 @@ test('a kept tab comes back as new: storage, scripts, functions, routes, view, m
     await page.evaluate(() => {
       localStorage.setItem('a', '1');
       sessionStorage.setItem('b', '2');
+      // and what a page stores as it goes
+      addEventListener('pagehide', () => {
+        localStorage.setItem('e', '5');
+        sessionStorage.setItem('f', '6');
+        document.cookie = 'g=7';
+      });
     });
     // a frame of another origin leaves its storage too
     await page.evaluate((u) => new Promise((ok) => {
