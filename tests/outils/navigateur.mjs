@@ -40,13 +40,35 @@ const RESOLUTION_LOCALE = '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.
 // The full browser made its address-bar pop-ups ready (web pages of its own)
 // with each new context, about 4 of the 5 processor-seconds a context cost
 // on the test machine, and updated them at every navigation.
+//
+// A navigation keeps its tab's frame, as Chromium long did: with a new frame
+// for each document (RenderDocument), each load also built and tore down a
+// frame, its widget and its compositor in the renderer, about a quarter of a
+// student page load's processor time on the test machine. What a page can
+// see is the same either way.
+//
+// Chromium keeps only the last --disable-features it is given: ours carries
+// the list Playwright passes (that of the playwright-core version the
+// project pins) and takes its place. If Playwright's list changes, its
+// switch no longer matches and both reach the browser; the harness's test
+// (tests/js/navigateur-options.test.mjs) then fails.
+export const FONCTIONS_COUPEES_PLAYWRIGHT = Object.freeze([
+  'AvoidUnnecessaryBeforeUnloadCheckSync', 'DestroyProfileOnBrowserClose', 'HttpsUpgrades', 'HttpsFirstBalancedModeAutoEnable',
+  'LensOverlay', 'MediaRouter', 'PaintHolding', 'SuppressFullscreenFromUnfocusedView', 'ThirdPartyStoragePartitioning',
+  'AvoidCorsURLLoaderRestartOnRedirect', 'TcpPortRandomizationWin', 'OptimizationHints', 'NetworkTimeServiceQuerying',
+  'AimEnabled', 'PreconnectToSearch', 'msForceBrowserSignIn', 'msEdgeUpdateLaunchServicesPreferredVersion',
+]);
+export const FONCTIONS_COUPEES = Object.freeze([...FONCTIONS_COUPEES_PLAYWRIGHT, 'RenderDocument']);
+
 /** The launch options of headless Debian Chromium; `argsEnPlus` join the standard arguments. */
 export function optionsChromium(argsEnPlus = []) {
   return {
     executablePath: '/usr/lib/chromium/chromium-headless-shell',
     headless: true,
+    ignoreDefaultArgs: [`--disable-features=${FONCTIONS_COUPEES_PLAYWRIGHT.join(',')}`],
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', RESOLUTION_LOCALE, ...argsEnPlus],
+      '--disable-component-update', '--disable-sync', `--disable-features=${FONCTIONS_COUPEES.join(',')}`,
+      RESOLUTION_LOCALE, ...argsEnPlus],
   };
 }
 
