@@ -7,7 +7,7 @@ import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
 import { optionsChromium, FONCTIONS_COUPEES, FONCTIONS_COUPEES_PLAYWRIGHT } from '../outils/navigateur.mjs';
 
-test('one --disable-features reaches the browser: Playwright\'s list, and a frame kept across navigations', async () => {
+test('one --disable-features reaches the browser: Playwright\'s list and RenderDocument', async () => {
   // launched as the shared browser is; its command line read where the system keeps it
   const serveur = await chromium.launchServer(optionsChromium(['--mute-audio']));
   try {
