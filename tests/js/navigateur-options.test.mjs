@@ -5,19 +5,18 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { chromium } from 'playwright-core';
-import { optionsChromium, FONCTIONS_COUPEES, FONCTIONS_COUPEES_PLAYWRIGHT } from '../outils/navigateur.mjs';
+import { optionsChromium, FONCTIONS_COUPEES_PLAYWRIGHT } from '../outils/navigateur.mjs';
 
 test('one --disable-features reaches the browser: Playwright\'s list and RenderDocument', async () => {
   // launched as the shared browser is; its command line read where the system keeps it
-  const serveur = await chromium.launchServer(optionsChromium(['--mute-audio']));
+  const serveur = await chromium.launchServer(optionsChromium());
   try {
     const args = readFileSync(`/proc/${serveur.process().pid}/cmdline`, 'utf8').split('\0');
     const coupees = args.filter((a) => a.startsWith('--disable-features='));
     assert.equal(coupees.length, 1,
       `Playwright's own --disable-features changed (playwright-core updated?): carry its new list in FONCTIONS_COUPEES_PLAYWRIGHT\n${coupees.join('\n')}`);
     const liste = coupees[0].slice('--disable-features='.length).split(',');
-    assert.deepEqual(liste, [...FONCTIONS_COUPEES]);
-    for (const f of [...FONCTIONS_COUPEES_PLAYWRIGHT, 'RenderDocument']) assert.ok(liste.includes(f), f);
+    assert.deepEqual(liste, [...FONCTIONS_COUPEES_PLAYWRIGHT, 'RenderDocument']);
   } finally {
     await serveur.close();
   }

@@ -293,14 +293,16 @@ const dureeJs = performance.now() - debut;
 try {
   const nouvelles = { ...anciennes };
   for (const r of resultats) nouvelles[r.fichier] = Math.round(r.ms);
-  if (existsSync(join(racine, 'build'))) writeFileSync(DUREES, `${JSON.stringify(nouvelles, null, 1)}\n`);
-  // The last run's processor seconds of each file and of each folder's
-  // shared browser, for whoever looks for where the time goes.
-  const cpu = Object.fromEntries([
-    ...resultats.filter((r) => r.cpu !== null).sort((a, b) => b.cpu - a.cpu).map((r) => [r.fichier, Math.round(r.cpu * 10) / 10]),
-    ...[...partage.cpu].map(([dossier, c]) => [`${dossier}/ (navigateur partagé)`, Math.round(c * 10) / 10]),
-  ]);
-  if (existsSync(join(racine, 'build'))) writeFileSync(join(racine, 'build', 'processeur-tests.json'), `${JSON.stringify(cpu, null, 1)}\n`);
+  if (existsSync(join(racine, 'build'))) {
+    writeFileSync(DUREES, `${JSON.stringify(nouvelles, null, 1)}\n`);
+    // The last run's processor seconds of each file and of each folder's
+    // shared browser, for whoever looks for where the time goes.
+    const cpu = Object.fromEntries([
+      ...resultats.filter((r) => r.cpu !== null).sort((a, b) => b.cpu - a.cpu).map((r) => [r.fichier, Math.round(r.cpu * 10) / 10]),
+      ...[...partage.cpu].map(([dossier, c]) => [`${dossier}/ (navigateur partagé)`, Math.round(c * 10) / 10]),
+    ]);
+    writeFileSync(join(racine, 'build', 'processeur-tests.json'), `${JSON.stringify(cpu, null, 1)}\n`);
+  }
 } catch { /* a read-only tree: the next run keeps the folder order */ }
 
 // ---------------------------------------------------------------- summary

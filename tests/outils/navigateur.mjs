@@ -58,7 +58,7 @@ export const FONCTIONS_COUPEES_PLAYWRIGHT = Object.freeze([
   'AvoidCorsURLLoaderRestartOnRedirect', 'TcpPortRandomizationWin', 'OptimizationHints', 'NetworkTimeServiceQuerying',
   'AimEnabled', 'PreconnectToSearch', 'msForceBrowserSignIn', 'msEdgeUpdateLaunchServicesPreferredVersion',
 ]);
-export const FONCTIONS_COUPEES = Object.freeze([...FONCTIONS_COUPEES_PLAYWRIGHT, 'RenderDocument']);
+const FONCTIONS_COUPEES = Object.freeze([...FONCTIONS_COUPEES_PLAYWRIGHT, 'RenderDocument']);
 
 /** The launch options of headless Debian Chromium; `argsEnPlus` join the standard arguments. */
 export function optionsChromium(argsEnPlus = []) {

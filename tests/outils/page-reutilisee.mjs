@@ -229,9 +229,10 @@ async function remettre(entree) {
   if (entree.horloge) await page.clock.resume();
   if (entree.permissions) await contexte.clearPermissions();
   entree.permissions = false;
-  // back on a blank page, the case's document unloaded (what it stores as it
-  // goes included), then its cookies and the local and session storage of each origin the
-  // tab went to cleared in the browser, within this context only
+  // back on a blank page, the case's document unloaded (what it stores as
+  // it goes included), then its cookies and the local and session storage
+  // of each origin the tab went to cleared in the browser, within this
+  // context only
   await page.goto('about:blank');
   await contexte.clearCookies();
   for (const origin of entree.origines) {
