@@ -4,12 +4,11 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { chromium } from 'playwright-core';
-import { optionsChromium, FONCTIONS_COUPEES_PLAYWRIGHT } from '../outils/navigateur.mjs';
+import { chromium, optionsChromium, FONCTIONS_COUPEES_PLAYWRIGHT } from '../outils/navigateur.mjs';
 
 test('one --disable-features reaches the browser: Playwright\'s list and RenderDocument', async () => {
   // launched as the shared browser is; its command line read where the system keeps it
-  const serveur = await chromium.launchServer(optionsChromium());
+  const serveur = await chromium().launchServer(optionsChromium());
   try {
     const args = readFileSync(`/proc/${serveur.process().pid}/cmdline`, 'utf8').split('\0');
     const coupees = args.filter((a) => a.startsWith('--disable-features='));

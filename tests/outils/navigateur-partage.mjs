@@ -11,8 +11,7 @@
 //   await partage.fermer();
 import { createServer } from 'node:http';
 import { dirname } from 'node:path';
-import { chromium } from 'playwright-core';
-import { optionsChromium } from './navigateur.mjs';
+import { chromium, optionsChromium } from './navigateur.mjs';
 import { groupeProcesseur, retirerGroupe } from './groupe-processeur.mjs';
 
 export class PartageNavigateurs {
@@ -60,7 +59,7 @@ export class PartageNavigateurs {
   // The browser, in a control group of its own where one can be made, so
   // that the runner can say how much processor the folder's pages used.
   async #lancer(dossier) {
-    const serveur = await chromium.launchServer(optionsChromium());
+    const serveur = await chromium().launchServer(optionsChromium());
     const groupe = groupeProcesseur(`qb-navigateur-${serveur.process().pid}`, serveur.process().pid);
     if (groupe) this.groupes.set(dossier, groupe);
     return serveur;

@@ -7,7 +7,7 @@
 //   const nav = await lancerNavigateur();
 //   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/x/pages' });
 //   await avecPage(nav, { url: serveur.url + 'accueil.html', natif: 'A', ... }, async ({ page }) => { ... });
-import { chromium } from 'playwright-core';
+import { createRequire } from 'node:module';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { cpSync, existsSync, mkdtempSync, rmSync } from 'node:fs';
@@ -22,6 +22,19 @@ import { DELAI_MS } from './delais.mjs';
 import { prendre, rendre, puisRendre } from './page-reutilisee.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
+
+// Playwright's browser type, loaded at its first use: a file that starts no
+// browser never loads the library, which costs about a second of processor
+// on the test machine (two bundles of 3.5 MB each). It is loaded through
+// require, not import: node's ES module loader then neither scans the
+// CommonJS entry for its names nor goes through its own loader, a third of
+// that cost.
+const exiger = createRequire(import.meta.url);
+let playwright = null;
+export function chromium() {
+  playwright ??= exiger('playwright-core');
+  return playwright.chromium;
+}
 export { NOM_GLOBAL_NATIF };
 
 const TYPES_CONTENU = {
@@ -83,9 +96,9 @@ export async function lancerNavigateur(argsEnPlus = []) {
   if (partage && argsEnPlus.length === 0) {
     const r = await fetch(partage);
     if (!r.ok) throw new Error(`navigateur partagé indisponible : ${await r.text()}`);
-    return avecDelai(await chromium.connect(await r.text()));
+    return avecDelai(await chromium().connect(await r.text()));
   }
-  return avecDelai(await chromium.launch(optionsChromium(argsEnPlus)));
+  return avecDelai(await chromium().launch(optionsChromium(argsEnPlus)));
 }
 
 // Every wait of a page (an element to click, a function to hold, a
