@@ -22,6 +22,7 @@ import { DELAI_MS } from './delais.mjs';
 import { prendre, rendre, puisRendre } from './page-reutilisee.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
+export { NOM_GLOBAL_NATIF };
 
 // Playwright's browser type, loaded at its first use: a file that starts no
 // browser never loads the library, which costs about a second of processor
@@ -35,7 +36,6 @@ export function chromium() {
   playwright ??= exiger('playwright-core');
   return playwright.chromium;
 }
-export { NOM_GLOBAL_NATIF };
 
 const TYPES_CONTENU = {
   '.html': 'text/html; charset=utf-8', '.htm': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
