@@ -74,6 +74,9 @@ class Canal : public Observateur {
   void navigation_refusee(const std::string& label, const std::string& adresse) override {
     ecrire({{"navigation_refusee", {{"fenetre", label}, {"adresse", adresse}}}});
   }
+  void ressource_demandee(const std::string& label, const std::string& adresse) override {
+    ecrire({{"ressource", {{"fenetre", label}, {"adresse", adresse}}}});
+  }
   std::vector<std::string> scripts_controle() override {
     demarrer_lecture();
     return {SCRIPT_PEINTURE};

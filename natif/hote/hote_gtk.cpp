@@ -311,6 +311,13 @@ struct Gtk {
   static void sur_requete_qb(WebKitURISchemeRequest* requete, gpointer donnees) {
     auto* h = static_cast<HoteGtk*>(donnees);
     std::string adresse = webkit_uri_scheme_request_get_uri(requete);
+    if (h->observateur_) {
+      WebKitWebView* vue = webkit_uri_scheme_request_get_web_view(requete);
+      std::string label;
+      for (const auto& [l, f] : h->fenetres_)
+        if (f->vue == vue) label = l;
+      h->observateur_->ressource_demandee(label, adresse);
+    }
     g_object_ref(requete);
     // Decompressing a file can take a while: it runs beside the main loop.
     std::thread([h, requete, adresse] {
@@ -499,7 +506,7 @@ struct Gtk {
                  "media-playback-requires-user-gesture", FALSE,
                  "javascript-can-open-windows-automatically", FALSE, "enable-developer-extras",
                  FALSE, "allow-file-access-from-file-urls", FALSE,
-                 "allow-universal-access-from-file-urls", FALSE,
+                 "allow-universal-access-from-file-urls", FALSE, "enable-page-cache", FALSE,
                  "enable-write-console-messages-to-stdout", h.observateur_ != nullptr, nullptr);
     // Tests of the control build may give the pages WebKit's mock microphone.
     if (h.observateur_ && std::getenv("QB_CONTROLE_MICRO_FACTICE"))
@@ -1005,7 +1012,14 @@ struct Gtk {
     WebKitWebContext* contexte = webkit_web_context_new_with_website_data_manager(gestionnaire);
     g_object_unref(gestionnaire);
     h.contexte_ = contexte;
-    webkit_web_context_set_cache_model(contexte, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+    // The memory cache is what lets a page's module scripts and stylesheets
+    // come from the requests its preload links and its parser's look-ahead
+    // already made: without it (the document-viewer model) each file is
+    // asked for again, and a page's module graph arrives one level of
+    // imports at a time (about 50 ms more before an editor runs). The
+    // back-forward cache that comes with this model stays off (see
+    // nouvelle_vue): a window's page never comes back frozen.
+    webkit_web_context_set_cache_model(contexte, WEBKIT_CACHE_MODEL_DOCUMENT_BROWSER);
     webkit_web_context_register_uri_scheme(contexte, SCHEMA, sur_requete_qb, &h, nullptr);
     // Files reach the disk only through the program's own commands.
     g_signal_connect(contexte, "download-started",

@@ -36,6 +36,9 @@ class Observateur {
   virtual void dialogue_ouvert(void* /*GtkWidget*/, const std::string& /*description_json*/) {}
   virtual void dialogue_ferme(void* /*GtkWidget*/) {}
   virtual void navigation_refusee(const std::string& /*label*/, const std::string& /*adresse*/) {}
+  // A request of a window's page to the program's scheme (label empty when
+  // no window holds the view yet: the spare view).
+  virtual void ressource_demandee(const std::string& /*label*/, const std::string& /*adresse*/) {}
   // Extra document-start scripts for every window (top frame).
   virtual std::vector<std::string> scripts_controle() { return {}; }
   virtual void message_controle(const std::string& /*label*/, const std::string& /*json*/) {}

@@ -186,6 +186,17 @@ const ACCUEIL_AU_REPOS =
 
 // A first editor opened from the home window alone, which has no spare
 // view: the editor opens on a view of its own.
+// Each file a window's page needs is asked for once, its page loaded: its
+// preload links and its parser's look-ahead feed its module scripts and
+// stylesheets (asking again would also bring its imports one level at a
+// time, each level one more round trip before the page runs).
+async function demandesUniques(p, label, attendus) {
+  await p.eval(label, "return new Promise((ok) => document.readyState === 'complete' ? ok(1) : addEventListener('load', () => ok(1)))");
+  const adresses = p.evenements.filter((e) => e.ressource && e.ressource.fenetre === label).map((e) => e.ressource.adresse);
+  for (const f of attendus) assert.ok(adresses.includes(`qb://app/${f}`), `${label} : ${f} demandé (${adresses.join(', ')})`);
+  assert.deepEqual(adresses.filter((a, i) => adresses.indexOf(a) !== i), [], `${label} : fichiers demandés deux fois`);
+}
+
 async function premierEditeur(p) {
   await p.eval('main', ACCUEIL_AU_REPOS);
   assert.equal(await p.reserve(), 'aucune', 'aucune vue prête d\'avance pour la fenêtre d\'accueil seule');
@@ -199,6 +210,8 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
     await premierEditeur(p);
+    await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', 'style.css']);
+    await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js', 'editeur.css']);
     const ouvrir = async (label) => {
       await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
       assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jcloze' }), { valeur: null });
@@ -208,6 +221,7 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
       return f;
     };
     const f = await ouvrir('qb-1');
+    await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', 'editeur.css']);
     assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`]);
     assert.equal(await p.eval('qb-1', 'return window.__QB_CFG_B64'), cfg);
     assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Prête' }), { valeur: null });
