@@ -182,8 +182,10 @@ const COPIES = [
 
 // Single files copied under another name: source, name inside web/genere/.
 const COPIES_FICHIERS = [
-  // the program's own icon, on the home page
-  ['natif/hote/icones/256x256/quillamberton.png', 'icone-bouton.png'],
+  // the program's own icon, on the home page (40 px) and the editors' side
+  // bar (26 px): the smallest size that stays sharp on a screen of twice
+  // the density, since a page keeps each picture it shows decoded
+  ['natif/hote/icones/128x128/quillamberton.png', 'icone-bouton.png'],
   // and on the manual's cover
   ['natif/hote/icones/256x256/quillamberton.png', 'manuel/images/icone.png'],
 ];

@@ -1,4 +1,6 @@
-// Draws the home window's tool pictures (256 x 256, transparent), as the
+// Draws the home window's tool pictures (88 x 88, transparent: twice the
+// home tile's 44 px, the largest they are shown at; a page keeps every
+// picture it shows decoded, so a larger one only costs memory), as the
 // catalogue of types names them (`image`, in pages/): a white disc in a ring
 // of the tool's colour (`couleur`), with its glyph of the icon package
 // (`glyphe`) in that colour; and the picture of a file of no known type. Run
@@ -15,6 +17,7 @@ import { tableIcones } from './icones-lucide.mjs';
 import { CATALOGUE } from '../moteur/catalogue.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
+const TAILLE = 88;
 
 // picture file, colour, glyph
 const MODULES = [
@@ -27,7 +30,7 @@ const attributs = (a) => Object.entries(a).map(([k, v]) => `${k}="${v}"`).join('
 
 function dessin(couleur, formes) {
   const glyphe = formes.map(([b, a]) => `<${b} ${attributs(a)}/>`).join('');
-  return `<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">
+  return `<svg xmlns="http://www.w3.org/2000/svg" width="${TAILLE}" height="${TAILLE}" viewBox="0 0 256 256">
 <circle cx="128" cy="128" r="118" fill="#fff" stroke="${couleur}" stroke-width="16"/>
 <circle cx="128" cy="128" r="102" fill="${couleur}" fill-opacity=".08"/>
 <g transform="translate(68 68) scale(5)" fill="none" stroke="${couleur}" stroke-width="2" stroke-linecap="round" stroke-linejoin="round">${glyphe}</g>
@@ -38,7 +41,7 @@ async function dessiner() {
   const icones = tableIcones(undefined, MODULES.map((m) => m[2]));
   const navigateur = await lancerNavigateur();
   try {
-    const page = await navigateur.newPage({ viewport: { width: 256, height: 256 } });
+    const page = await navigateur.newPage({ viewport: { width: TAILLE, height: TAILLE } });
     for (const [nom, couleur, glyphe] of MODULES) {
       await page.setContent(`<body style="margin:0;background:transparent">${dessin(couleur, icones[glyphe])}</body>`);
       const png = await page.locator('svg').screenshot({ omitBackground: true });
