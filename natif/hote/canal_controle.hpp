@@ -20,7 +20,8 @@
 //   {"bouton_choisi"}
 //   {"ecrire_presse_papiers": TEXT}        puts text on the clipboard
 // Events: fenetre_creee, chargee, peinte (with the page clock "t"), dialogue_ouvert, dialogue_ferme,
-// fenetre_fermee, navigation_refusee, message.
+// fenetre_fermee, navigation_refusee, message, ressource (each request of a window's page to the
+// program's scheme: {"fenetre", "adresse"}, the label empty for the spare view).
 #pragma once
 
 #include "hote_gtk.hpp"
