@@ -176,27 +176,30 @@ test('ouvrir_url passe l\'adresse telle quelle au gestionnaire du bureau, sans i
   dossiers.effacer();
 });
 
+// A window's page loaded (an expression, for p.eval).
+const PAGE_CHARGEE = "new Promise((ok) => document.readyState === 'complete' ? ok() : addEventListener('load', ok, { once: true }))";
+
+// Each file a window's page needs is asked for once, its page loaded: its
+// preload links and its parser's look-ahead feed its module scripts and
+// stylesheets (asking again would also bring its imports one level at a
+// time, each level one more round trip before the page runs).
+async function demandesUniques(p, label, attendus) {
+  await p.eval(label, `return ${PAGE_CHARGEE}.then(() => 1)`);
+  const adresses = p.evenements.filter((e) => e.ressource && e.ressource.fenetre === label).map((e) => e.ressource.adresse);
+  for (const f of attendus) assert.ok(adresses.includes(`qb://app/${f}`), `${label} : ${f} demandé (${adresses.join(', ')})`);
+  assert.deepEqual(adresses.filter((a, i) => adresses.indexOf(a) !== i), [], `${label} : fichiers demandés deux fois`);
+}
+
 // The home window once loaded, two frames drawn and the page idle: what
 // the host waits for before it may prepare a spare view.
 const ACCUEIL_AU_REPOS =
-  "return new Promise((ok) => document.readyState === 'complete' ? ok() : addEventListener('load', ok, { once: true }))" +
+  `return ${PAGE_CHARGEE}` +
   '.then(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))))' +
   '.then(() => new Promise((ok) => (window.requestIdleCallback || setTimeout)(() => ok())))' +
   '.then(() => 1);';
 
 // A first editor opened from the home window alone, which has no spare
 // view: the editor opens on a view of its own.
-// Each file a window's page needs is asked for once, its page loaded: its
-// preload links and its parser's look-ahead feed its module scripts and
-// stylesheets (asking again would also bring its imports one level at a
-// time, each level one more round trip before the page runs).
-async function demandesUniques(p, label, attendus) {
-  await p.eval(label, "return new Promise((ok) => document.readyState === 'complete' ? ok(1) : addEventListener('load', () => ok(1)))");
-  const adresses = p.evenements.filter((e) => e.ressource && e.ressource.fenetre === label).map((e) => e.ressource.adresse);
-  for (const f of attendus) assert.ok(adresses.includes(`qb://app/${f}`), `${label} : ${f} demandé (${adresses.join(', ')})`);
-  assert.deepEqual(adresses.filter((a, i) => adresses.indexOf(a) !== i), [], `${label} : fichiers demandés deux fois`);
-}
-
 async function premierEditeur(p) {
   await p.eval('main', ACCUEIL_AU_REPOS);
   assert.equal(await p.reserve(), 'aucune', 'aucune vue prête d\'avance pour la fenêtre d\'accueil seule');
