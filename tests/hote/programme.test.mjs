@@ -239,6 +239,10 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     assert.deepEqual((await retour).navigation_refusee, { fenetre: 'qb-1', adresse: 'about:blank' });
     assert.equal(await p.eval('qb-1', 'return location.href'), 'qb://app/editeur-jcloze.html');
     await p.eval('qb-1', `window.trace = 1; sessionStorage.setItem('trace', '1'); return 1;`);
+    // The next spare is prepared once this window's page has settled (loaded,
+    // drawn, idle): closed before that, it would leave none, and a crowded
+    // machine can get here first.
+    await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête après qb-1');
     const fermee = p.suivant((e) => e.fenetre_fermee === 'qb-1');
     await p.invoquer('qb-1', 'fermer_fenetre', null).catch(() => {});
     await fermee;

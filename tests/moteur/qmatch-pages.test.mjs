@@ -188,11 +188,13 @@ test('command line: a page for every corpus file', () => {
       'dictee.jcl': 'id="DicteeTout"', 'fia.jcl': "var DisplayMode", 'fib.jcl': 'var SomeWrongText', 'jcdd.jcl': 'var SharedList',
       'choix.jcl': 'function Choose', 'glisser.jcl': 'var BankOrder', 'jg.jcl': 'function ShowGloss',
     };
-    for (const forme of [...FORMES, ...Object.keys(MODELES_QUESTIONS)]) {
-      const sortie = join(dossier, `${forme}.htm`);
-      const fichier = `${DOSSIER_PAGES}${forme}${/\.\w+$/.test(forme) ? '' : '.jmt'}`;
-      execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', fichier, sortie]);
-      const page = readFileSync(sortie, 'utf8');
+    const formes = [...FORMES, ...Object.keys(MODELES_QUESTIONS)];
+    const sortie = (forme) => join(dossier, `${forme}.htm`);
+    // one run of the command for every file (the engine loaded once)
+    execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page',
+      ...formes.flatMap((forme) => [`${DOSSIER_PAGES}${forme}${/\.\w+$/.test(forme) ? '' : '.jmt'}`, sortie(forme)])]);
+    for (const forme of formes) {
+      const page = readFileSync(sortie(forme), 'utf8');
       assert.match(page, /^<!DOCTYPE html>/, forme);
       assert.doesNotMatch(page, /\[str[A-Za-z]/, forme);
       if (marques[forme]) assert.ok(page.includes(marques[forme]), forme);

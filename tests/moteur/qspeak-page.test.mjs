@@ -122,10 +122,11 @@ test('command line: a page for every corpus page file of QMix, QCross, QLine and
     const fichiers = readdirSync(DOSSIER_PAGES).filter((f) => Object.hasOwn(MODELES_OUTILS, f.slice(0, f.lastIndexOf('.'))));
     assert.equal(fichiers.length, Object.keys(MODELES_OUTILS).length);
     const marques = { jmx: 'class="ExerciseContainer', jcw: 'class="ExerciseContainer', jtl: 'id="OrderList"', jsk: 'window.EXERCICE_ORAL' };
+    const sortie = (f) => join(dossier, `${f}.htm`);
+    // one run of the command for every file (the engine loaded once)
+    execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', ...fichiers.flatMap((f) => [join(DOSSIER_PAGES, f), sortie(f)])]);
     for (const f of fichiers) {
-      const sortie = join(dossier, `${f}.htm`);
-      execFileSync(process.execPath, [join(RACINE, 'tests/outils/moteur.mjs'), 'page', join(DOSSIER_PAGES, f), sortie]);
-      const page = readFileSync(sortie, 'utf8');
+      const page = readFileSync(sortie(f), 'utf8');
       assert.match(page, /^<!DOCTYPE html>/, f);
       assert.ok(page.includes(marques[f.slice(f.lastIndexOf('.') + 1)]), f);
       assert.doesNotMatch(page.replace(/\[str(ClueNum|Clue|BoxId|EditSize|MaxLength|Params)\]/g, ''), /\[(?:str|incl|bool)[A-Za-z]/, f);

@@ -63,8 +63,21 @@ export async function message(page) {
   await page.locator('#FeedbackDialog[open]').waitFor();
   const texte = await page.locator('#FeedbackContent').innerHTML();
   await page.click('#FeedbackOKButton');
-  await page.locator('#FeedbackDialog[open]').waitFor({ state: 'detached' }).catch(() => {});
-  await page.waitForFunction(() => !document.querySelector('#FeedbackDialog').open);
+  // One wait for the box to close (a second one, on its attribute, doubled
+  // the time a stuck box took to fail); if it stays open, the failure says
+  // what the page shows then.
+  try {
+    await page.waitForFunction(() => !document.querySelector('#FeedbackDialog').open);
+  } catch (e) {
+    const etat = await page.evaluate(() => ({
+      ouverte: document.querySelector('#FeedbackDialog').open,
+      contenu: document.querySelector('#FeedbackContent')?.innerHTML,
+      visibilite: document.visibilityState,
+      focus: document.activeElement?.id,
+    })).catch((x) => String(x));
+    e.message += `\nla boîte après le clic sur OK : ${JSON.stringify(etat)} ; message lu avant : ${texte}`;
+    throw e;
+  }
   return texte.replace(/(<br\s*\/?>)+$/, '');
 }
 

@@ -3,9 +3,10 @@
 //       prints {"type": KEY, "modele": MODEL}, or {"erreur": TEXT} and exit 1
 //   node tests/outils/moteur.mjs ecrire KEY MODELE.json SORTIE
 //       writes the file that the type's writer gives for the model
-//   node tests/outils/moteur.mjs page FICHIER SORTIE.htm
-//       writes the student page of the exercise as the program makes it
-//       (page look and audio player included; tools whose pages exist)
+//   node tests/outils/moteur.mjs page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]
+//       writes the student page of each exercise as the program makes it
+//       (page look and audio player included; tools whose pages exist);
+//       several pairs in one run load the engine once
 // KEY is a type key of the registry, or cfg for a settings file.
 // The engine is the one the program's pages load, reached as the bridge
 // reaches it.
@@ -49,12 +50,14 @@ async function principal([commande, ...args]) {
     writeFileSync(sortie, ecrireOctets(type, modele));
     return;
   }
-  if (commande === 'page' && args.length === 2) {
-    const { type, modele } = lireFichier(args[0]);
-    writeFileSync(args[1], await accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
+  if (commande === 'page' && args.length >= 2 && args.length % 2 === 0) {
+    for (let i = 0; i < args.length; i += 2) {
+      const { type, modele } = lireFichier(args[i]);
+      writeFileSync(args[i + 1], await accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
+    }
     return;
   }
-  process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm\n');
+  process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]\n');
   process.exitCode = 2;
 }
 

@@ -20,6 +20,7 @@ import { scriptNatifA } from './natif-a.js';
 import { NOM_GLOBAL_NATIF } from '../../pages/pont/global-natif.js';
 import { DELAI_MS } from './delais.mjs';
 import { prendre, rendre, puisRendre } from './page-reutilisee.mjs';
+import { alleger } from './script-injecte.mjs';
 
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export { NOM_GLOBAL_NATIF };
@@ -33,7 +34,10 @@ export { NOM_GLOBAL_NATIF };
 const exiger = createRequire(import.meta.url);
 let playwright = null;
 export function chromium() {
-  playwright ??= exiger('playwright-core');
+  if (!playwright) {
+    playwright = exiger('playwright-core');
+    alleger();
+  }
   return playwright.chromium;
 }
 

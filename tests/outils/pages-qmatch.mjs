@@ -48,14 +48,22 @@ export function pageDe(nom, options = {}) {
   return integrerPlayer(TYPES[options.type || lu.type].genererHtm(modele));
 }
 
-// A w x h PNG picture in four coloured quarters (no outside tool needed).
+// A w x h PNG picture in four coloured quarters (no outside tool needed);
+// each size drawn once per process, every caller given its own copy.
+const QUARTS = [[0xcf, 0xe8, 0xff], [0xff, 0xe4, 0xc4], [0xd4, 0xf5, 0xd0], [0xf0, 0xd8, 0xf5]];
+const imagesPng = new Map();
 export function imagePng(w = 400, h = 300) {
+  const cle = `${w}x${h}`;
+  if (!imagesPng.has(cle)) imagesPng.set(cle, dessinerPng(w, h));
+  return Buffer.from(imagesPng.get(cle));
+}
+
+function dessinerPng(w, h) {
   const lignes = Buffer.alloc((w * 3 + 1) * h);
   for (let y = 0; y < h; y++) {
     const o = y * (w * 3 + 1);
     for (let x = 0; x < w; x++) {
-      const c = (x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2);
-      const rgb = [[0xcf, 0xe8, 0xff], [0xff, 0xe4, 0xc4], [0xd4, 0xf5, 0xd0], [0xf0, 0xd8, 0xf5]][c];
+      const rgb = QUARTS[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)];
       lignes[o + 1 + x * 3] = rgb[0]; lignes[o + 2 + x * 3] = rgb[1]; lignes[o + 3 + x * 3] = rgb[2];
     }
   }
