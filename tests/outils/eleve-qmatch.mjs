@@ -3,6 +3,7 @@ import { before, after } from 'node:test';
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
 import { avecPage, HORLOGE_FIGEE } from './navigateur.mjs';
 import { imagePng } from './pages-qmatch.mjs';
+import { DELAI_MS } from './delais.mjs';
 
 // Settings that make the texts of the pages easy to check.
 export const TEXTES = {
@@ -59,9 +60,11 @@ export async function pret(page, objet = 'JsonEx') {
 }
 
 // The text of the feedback box once it is open, then the box closed with OK.
+// page: a Page or a Frame.
 export async function message(page) {
   await page.locator('#FeedbackDialog[open]').waitFor();
   const texte = await page.locator('#FeedbackContent').innerHTML();
+  await apresFenetreResultats(page);
   await page.click('#FeedbackOKButton');
   // One wait for the box to close (a second one, on its attribute, doubled
   // the time a stuck box took to fail); if it stays open, the failure says
@@ -72,13 +75,37 @@ export async function message(page) {
     const etat = await page.evaluate(() => ({
       ouverte: document.querySelector('#FeedbackDialog').open,
       contenu: document.querySelector('#FeedbackContent')?.innerHTML,
-      visibilite: document.visibilityState,
       focus: document.activeElement?.id,
     })).catch((x) => String(x));
     e.message += `\nla boîte après le clic sur OK : ${JSON.stringify(etat)} ; message lu avant : ${texte}`;
     throw e;
   }
   return texte.replace(/(<br\s*\/?>)+$/, '');
+}
+
+// A page that sends its results opens a small window for them 50 ms after
+// the exercise ends. Until that window shows (the test's library holds it
+// while it sets it up), Chromium drops the input sent to the page that
+// opened it: a click then is lost without a word. So once such a page has
+// ended, the student goes on when its results window has loaded.
+async function apresFenetreResultats(page) {
+  const envoie = await page.evaluate(() => window.Finished === true && typeof window.SendResults === 'function');
+  if (!envoie) return;
+  const onglet = typeof page.page === 'function' ? page.page() : page;
+  let vue;
+  const venue = new Promise((ok) => { vue = ok; });
+  onglet.on('popup', vue);
+  const limite = setTimeout(() => vue(null), DELAI_MS);
+  try {
+    let fenetre = null;
+    for (const p of onglet.context().pages()) if (p !== onglet && await p.opener() === onglet) fenetre = p;
+    fenetre ??= await venue;
+    if (!fenetre) throw new Error('la page a fini sans ouvrir sa fenêtre de résultats');
+    await fenetre.waitForLoadState();
+  } finally {
+    clearTimeout(limite);
+    onglet.off('popup', vue);
+  }
 }
 
 export async function centre(page, selecteur) {
