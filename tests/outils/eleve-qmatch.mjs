@@ -89,7 +89,9 @@ export async function message(page) {
 // opened it: a click then is lost without a word. So once such a page has
 // ended, the student goes on when its results window has loaded.
 async function apresFenetreResultats(page) {
-  const envoie = await page.evaluate(() => window.Finished === true && typeof window.SendResults === 'function');
+  // (a unit's page sends its results otherwise, without a window)
+  const envoie = await page.evaluate(() => window.Finished === true && typeof window.SendResults === 'function'
+    && /window\.open\(/.test(String(window.SendResults)));
   if (!envoie) return;
   const onglet = typeof page.page === 'function' ? page.page() : page;
   let vue;
