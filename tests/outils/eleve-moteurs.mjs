@@ -547,12 +547,16 @@ export const FORMES_MOTEURS = {
   'jg.jcl': {
     page: () => pageDe('jg.jcl'),
     pret: pretTrous('.GlossWord'),
-    // Nothing to answer: each word's definition shows beside it.
+    // Nothing to answer: each word's definition shows beside it. The bubble
+    // goes when the word loses the pointer or the focus: it is read before
+    // another tab's gesture can take either.
     async juste(o) {
       for (const [k, definition] of ['Petit félin <b>domestique</b>.', 'Foyer où l’on fait du feu.'].entries()) {
-        await o.cliquer(`#Gloss${k}`);
-        await o.attendre((d) => document.querySelector('#GlossBubble')?.innerHTML === d
-          && getComputedStyle(document.querySelector('#GlossBubble')).display !== 'none', definition);
+        await o.seul(async () => {
+          await o.cliquer(`#Gloss${k}`);
+          await o.attendre((d) => document.querySelector('#GlossBubble')?.innerHTML === d
+            && getComputedStyle(document.querySelector('#GlossBubble')).display !== 'none', definition);
+        });
       }
     },
     sansScore: true,

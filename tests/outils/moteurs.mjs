@@ -89,6 +89,8 @@ function onglet(p) {
       const { x, y } = await o.centre(selecteur);
       await p.souris([{ type: 'move', x, y }, { type: 'down' }, { type: 'up' }]);
     },
+    /** Runs the steps with no other tab's gesture among them (where the engine needs it). */
+    seul: (etapes) => (p.seul ?? ((f) => f()))(etapes),
     /** Clicks the box, empties it, then types the text key by key (one step: no other tab acts meanwhile). */
     saisir: (selecteur, texte) => (p.seul ?? ((f) => f()))(async () => {
       await o.cliquer(selecteur);
@@ -223,15 +225,29 @@ async function firefox() {
         await page.goto('about:blank');
         libres.push({ taille, contexte, page });
       };
+      // A path may also hold the browser's input for a few steps of its own
+      // (a press and what the page shows of it): another window's gesture
+      // between them would take the pointer or the focus from its page.
+      let tenu = false;
+      const geste = (g) => (tenu ? g() : seul(g));
+      const tenir = (etapes) => seul(async () => {
+        tenu = true;
+        try {
+          return await etapes();
+        } finally {
+          tenu = false;
+        }
+      });
       return onglet({
         nom: 'firefox',
+        seul: tenir,
         aller: (url) => page.goto(url),
         executer: (corps) => page.evaluate(corps => new Function(corps)(), corps),
-        souris: (pas) => seul(() => page.mainFrame().browsingContext.performActions([
+        souris: (pas) => geste(() => page.mainFrame().browsingContext.performActions([
           { type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: actionsPointeur(pas) },
         ])),
-        taper: (texte) => seul(() => page.keyboard.type(texte)),
-        touche: (nom) => seul(() => page.keyboard.press(nom)),
+        taper: (texte) => geste(() => page.keyboard.type(texte)),
+        touche: (nom) => geste(() => page.keyboard.press(nom)),
         capture: () => page.screenshot(),
         fermer: async (reussi) => {
           if (reussi && (await contexte.pages()).length === 1) {
