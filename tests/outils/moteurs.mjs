@@ -92,7 +92,7 @@ function onglet(p) {
     /** Runs the steps with no other tab's gesture among them (where the engine needs it). */
     seul: (etapes) => (p.seul ?? ((f) => f()))(etapes),
     /** Clicks the box, empties it, then types the text key by key (one step: no other tab acts meanwhile). */
-    saisir: (selecteur, texte) => (p.seul ?? ((f) => f()))(async () => {
+    saisir: (selecteur, texte) => o.seul(async () => {
       await o.cliquer(selecteur);
       await o.evaluer((s) => { const e = document.querySelector(s); e.select?.(); }, selecteur);
       await p.taper(texte);

@@ -57,29 +57,29 @@ function connaitre(texte) {
   return true;
 }
 
-function pourvoir(session, envoyer) {
+// Gives the session's new documents the copy, once: in the page's world,
+// and in Playwright's unless the caller is about to send that one itself.
+// Whether it did.
+function pourvoir(session, envoyer, mondeAussi = true) {
   const monde = mondes.get(session);
-  if (!definition || !monde || pourvues.has(session)) return;
+  if (!definition || !monde || pourvues.has(session)) return false;
   pourvues.add(session);
   compteurs.onglets++;
-  envoyer('Page.addScriptToEvaluateOnNewDocument', { source: definition, worldName: monde }).catch(() => {});
   envoyer('Page.addScriptToEvaluateOnNewDocument', { source: definition }).catch(() => {});
+  if (mondeAussi) envoyer('Page.addScriptToEvaluateOnNewDocument', { source: definition, worldName: monde }).catch(() => {});
+  return true;
 }
 
 function brancher(prototype) {
   const envoyer = prototype.send;
   prototype.send = async function envoyerAllege(methode, params) {
     const direct = (m, p) => envoyer.call(this, m, p);
+    // Playwright's world made in each new document (an empty init script):
+    // it carries the copy once the library's text is known
     if (methode === 'Page.addScriptToEvaluateOnNewDocument' && params?.source === ''
       && typeof params.worldName === 'string' && params.worldName.startsWith(MONDE_PLAYWRIGHT)) {
       mondes.set(this, params.worldName);
-      if (definition && !pourvues.has(this)) {
-        pourvues.add(this);
-        compteurs.onglets++;
-        direct('Page.addScriptToEvaluateOnNewDocument', { source: definition }).catch(() => {});
-        return direct(methode, { ...params, source: definition });
-      }
-      return direct(methode, params);
+      return direct(methode, pourvoir(this, direct, false) ? { ...params, source: definition } : params);
     }
     if (methode !== 'Runtime.evaluate') return direct(methode, params);
     const lu = lire(params?.expression);
