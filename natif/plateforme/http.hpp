@@ -41,7 +41,8 @@ class ClientHttp {
   virtual Resultat<ReponseHttp> envoyer(const RequeteHttp& requete) = 0;
 };
 
-// The client over libcurl: no redirection followed, no other protocol than
+// The client over libcurl (loaded at the first request, see
+// http_curl.cpp): no redirection followed, no other protocol than
 // HTTP and HTTPS, certificates checked against the system's store (peer and
 // host name). A header with an empty value is sent empty; a header holding
 // a control character is refused before anything is sent.

@@ -1,9 +1,16 @@
+// libcurl is loaded at the first request, not at start: with the TLS and
+// directory libraries it pulls in, it would add tens of milliseconds of
+// loading and constructors, and a few megabytes, to every start of a
+// program that most days sends no request at all. The functions are called
+// through pointers, so curl's type-checking macros are left out.
+#define CURL_DISABLE_TYPECHECK
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
-#include <mutex>
+#include <type_traits>
 
 #include "plateforme/http.hpp"
 
@@ -51,9 +58,44 @@ std::size_t recevoir_entete(char* donnees, std::size_t taille, std::size_t n, vo
   return taille * n;
 }
 
-void initialiser_curl() {
-  static std::once_flag fait;
-  std::call_once(fait, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The few functions of libcurl's stable interface (soname 4) used here.
+struct Curl {
+  CURLcode (*global_init)(long);
+  CURL* (*easy_init)();
+  CURLcode (*easy_setopt)(CURL*, CURLoption, ...);
+  CURLcode (*easy_perform)(CURL*);
+  CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...);
+  void (*easy_cleanup)(CURL*);
+  const char* (*easy_strerror)(CURLcode);
+  curl_slist* (*slist_append)(curl_slist*, const char*);
+  void (*slist_free_all)(curl_slist*);
+};
+
+// Loaded once, and kept for the life of the process; null when the library
+// or one of its functions is missing.
+const Curl* charger_curl() {
+  static const Curl* curl = []() -> const Curl* {
+    void* lib = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!lib) return nullptr;
+    static Curl c;
+    bool complet = true;
+    auto prendre = [&](auto& f, const char* nom) {
+      f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(lib, nom));
+      if (!f) complet = false;
+    };
+    prendre(c.global_init, "curl_global_init");
+    prendre(c.easy_init, "curl_easy_init");
+    prendre(c.easy_setopt, "curl_easy_setopt");
+    prendre(c.easy_perform, "curl_easy_perform");
+    prendre(c.easy_getinfo, "curl_easy_getinfo");
+    prendre(c.easy_cleanup, "curl_easy_cleanup");
+    prendre(c.easy_strerror, "curl_easy_strerror");
+    prendre(c.slist_append, "curl_slist_append");
+    prendre(c.slist_free_all, "curl_slist_free_all");
+    if (!complet || c.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return nullptr;
+    return &c;
+  }();
+  return curl;
 }
 
 }  // namespace
@@ -73,47 +115,48 @@ Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
         std::any_of(valeur.begin(), valeur.end(), controle))
       return Echec{"en-tête HTTP refusé : " + nom};
   }
-  initialiser_curl();
-  std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+  const Curl* api = charger_curl();
+  if (!api) return Echec{"requête HTTP impossible : libcurl est introuvable"};
+  std::unique_ptr<CURL, void (*)(CURL*)> curl(api->easy_init(), api->easy_cleanup);
   if (!curl) return Echec{"requête HTTP impossible : libcurl ne démarre pas"};
   CURL* c = curl.get();
   Collecte collecte;
   collecte.taille_max = requete.taille_max;
-  curl_easy_setopt(c, CURLOPT_URL, requete.adresse.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(requete.delai.count()));
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_corps);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &collecte);
-  curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, recevoir_entete);
-  curl_easy_setopt(c, CURLOPT_HEADERDATA, &collecte);
+  api->easy_setopt(c, CURLOPT_URL, requete.adresse.c_str());
+  api->easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+  api->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  api->easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(requete.delai.count()));
+  api->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  api->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  api->easy_setopt(c, CURLOPT_WRITEFUNCTION, recevoir_corps);
+  api->easy_setopt(c, CURLOPT_WRITEDATA, &collecte);
+  api->easy_setopt(c, CURLOPT_HEADERFUNCTION, recevoir_entete);
+  api->easy_setopt(c, CURLOPT_HEADERDATA, &collecte);
   if (requete.methode == "POST") {
-    curl_easy_setopt(c, CURLOPT_POST, 1L);
-    curl_easy_setopt(c, CURLOPT_POSTFIELDS, requete.corps.data());
-    curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requete.corps.size()));
+    api->easy_setopt(c, CURLOPT_POST, 1L);
+    api->easy_setopt(c, CURLOPT_POSTFIELDS, requete.corps.data());
+    api->easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requete.corps.size()));
   }
   curl_slist* entetes = nullptr;
   // ("Name;" is libcurl's way to send a header with an empty value: "Name:"
   // would remove it.)
   for (const auto& [nom, valeur] : requete.entetes)
     entetes =
-        curl_slist_append(entetes, (valeur.empty() ? nom + ";" : nom + ": " + valeur).c_str());
+        api->slist_append(entetes, (valeur.empty() ? nom + ";" : nom + ": " + valeur).c_str());
   // No "Expect: 100-continue" round trip before a body.
-  entetes = curl_slist_append(entetes, "Expect:");
-  curl_easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
-  const CURLcode code = curl_easy_perform(c);
-  curl_slist_free_all(entetes);
+  entetes = api->slist_append(entetes, "Expect:");
+  api->easy_setopt(c, CURLOPT_HTTPHEADER, entetes);
+  const CURLcode code = api->easy_perform(c);
+  api->slist_free_all(entetes);
   if (collecte.trop_long)
     return Echec{"réponse HTTP trop longue (plus de " + std::to_string(requete.taille_max) +
                  " octets)"};
   if (code == CURLE_OPERATION_TIMEDOUT)
     return Echec{"délai de réponse dépassé (" + std::to_string(requete.delai.count()) + " ms)"};
   if (code != CURLE_OK)
-    return Echec{std::string("requête HTTP impossible : ") + curl_easy_strerror(code)};
-  curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &collecte.reponse.statut);
+    return Echec{std::string("requête HTTP impossible : ") + api->easy_strerror(code)};
+  api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &collecte.reponse.statut);
   return std::move(collecte.reponse);
 }
 

@@ -3,7 +3,7 @@
 // the same code, so the static table and an in-memory one are alike.
 #include <brotli/decode.h>
 #include <brotli/encode.h>
-#include <openssl/evp.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <atomic>
@@ -92,10 +92,13 @@ bool finit_par(std::string_view s, std::string_view fin) {
 
 // The raw 32 bytes of the SHA-256 digest.
 std::string condensat_sha256(std::span<const std::uint8_t> o) {
-  unsigned char c[EVP_MAX_MD_SIZE];
-  unsigned int l = 0;
-  if (!EVP_Digest(o.data(), o.size(), c, &l, EVP_sha256(), nullptr))
-    throw std::runtime_error("SHA-256 indisponible");
+  GChecksum* somme = g_checksum_new(G_CHECKSUM_SHA256);
+  if (!somme) throw std::runtime_error("SHA-256 indisponible");
+  g_checksum_update(somme, o.data(), static_cast<gssize>(o.size()));
+  guint8 c[32];
+  gsize l = sizeof c;
+  g_checksum_get_digest(somme, c, &l);
+  g_checksum_free(somme);
   return std::string(reinterpret_cast<char*>(c), l);
 }
 
@@ -460,7 +463,8 @@ TableRessources TableRessources::depuis_dossier(const std::filesystem::path& dos
     const auto taille = fs::file_size(chemin, ec);
     std::vector<std::uint8_t> octets(ec ? 0 : static_cast<std::size_t>(taille));
     if (ec || !f ||
-        !f.read(reinterpret_cast<char*>(octets.data()), static_cast<std::streamsize>(octets.size())))
+        !f.read(reinterpret_cast<char*>(octets.data()),
+                static_cast<std::streamsize>(octets.size())))
       throw std::runtime_error("lecture impossible : " + chemin.string());
     return octets;
   };
@@ -487,7 +491,8 @@ TableRessources::Ajout TableRessources::lire_ajout(std::string_view texte) {
   const std::size_t egal = texte.find('=');
   if (egal == std::string_view::npos || egal == 0 || egal + 1 == texte.size() || texte[0] != '/')
     throw std::runtime_error("ajout à la table mal écrit (CLE=FICHIER) : " + std::string(texte));
-  return {std::string(texte.substr(0, egal)), std::filesystem::path(std::string(texte.substr(egal + 1)))};
+  return {std::string(texte.substr(0, egal)),
+          std::filesystem::path(std::string(texte.substr(egal + 1)))};
 }
 
 }  // namespace qb

@@ -1,49 +1,28 @@
 #include "socle/base64.hpp"
 
-#include <openssl/evp.h>
+#include <glib.h>
 
 namespace qb {
 
 std::string base64_encoder(std::span<const unsigned char> octets) {
-  std::string sortie;
-  if (octets.empty()) return sortie;
-  // EVP_EncodeBlock takes an int length: encode in large slices that are a
-  // multiple of three bytes so the pieces join without inner padding.
-  constexpr std::size_t TRANCHE = 3u * 1024u * 1024u;
-  sortie.reserve((octets.size() + 2) / 3 * 4);
-  std::string tampon;
-  for (std::size_t i = 0; i < octets.size(); i += TRANCHE) {
-    std::size_t n = std::min(TRANCHE, octets.size() - i);
-    tampon.resize((n + 2) / 3 * 4 + 1);
-    int ecrit = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(tampon.data()), octets.data() + i,
-                                static_cast<int>(n));
-    sortie.append(tampon.data(), static_cast<std::size_t>(ecrit));
-  }
+  if (octets.empty()) return {};
+  gchar* texte = g_base64_encode(octets.data(), octets.size());
+  std::string sortie(texte);
+  g_free(texte);
   return sortie;
 }
 
 std::optional<std::vector<unsigned char>> base64_decoder(std::string_view texte) {
   if (texte.empty()) return std::vector<unsigned char>{};
   if (texte.size() % 4 != 0) return std::nullopt;
-  std::vector<unsigned char> octets;
-  octets.reserve(texte.size() / 4 * 3);
-  constexpr std::size_t TRANCHE = 4u * 1024u * 1024u;
-  std::vector<unsigned char> tampon;
-  for (std::size_t i = 0; i < texte.size(); i += TRANCHE) {
-    std::size_t n = std::min(TRANCHE, texte.size() - i);
-    tampon.resize(n / 4 * 3 + 3);
-    int ecrit =
-        EVP_DecodeBlock(tampon.data(), reinterpret_cast<const unsigned char*>(texte.data() + i),
-                        static_cast<int>(n));
-    if (ecrit < 0) return std::nullopt;
-    octets.insert(octets.end(), tampon.begin(), tampon.begin() + ecrit);
-  }
-  // EVP_DecodeBlock keeps the zero bytes that stand for padding.
-  std::size_t bourrage = 0;
-  if (texte.back() == '=') ++bourrage;
-  if (texte.size() >= 2 && texte[texte.size() - 2] == '=') ++bourrage;
-  if (bourrage > octets.size()) return std::nullopt;
-  octets.resize(octets.size() - bourrage);
+  // GLib's decoder skips the bytes foreign to the alphabet; the check below
+  // refuses them.
+  std::vector<unsigned char> octets(texte.size() / 4 * 3 + 3);  // as GLib asks
+  gint etat = 0;
+  guint reste = 0;
+  const gsize ecrit =
+      g_base64_decode_step(texte.data(), texte.size(), octets.data(), &etat, &reste);
+  octets.resize(ecrit);
   // Strictness: only the canonical spelling of these bytes is accepted
   // (complete padding, zero leftover bits, no white space, "=" only at the end).
   if (base64_encoder(octets) != texte) return std::nullopt;

@@ -142,7 +142,7 @@ TEST(Base64, AllerRetourEtRigueur) {
   for (const char* mauvais :
        {"Zg", "Zg=", "Zh==", "Zm9v\n", " Zm9v", "Zm=v", "Zm9v====", "Z!==", "-_8="})
     EXPECT_FALSE(base64_decoder(mauvais).has_value()) << mauvais;
-  // A long input crosses the internal slices unchanged.
+  // A long input comes back unchanged.
   std::vector<unsigned char> grand(10 * 1024 * 1024 + 7);
   for (std::size_t i = 0; i < grand.size(); ++i) grand[i] = static_cast<unsigned char>(i * 31);
   auto code = base64_encoder(grand);

@@ -1,6 +1,8 @@
 // The HTTP client over libcurl, against a server of the test's own on the
 // loopback address (a free port): statuses, bodies and headers both ways,
 // the time-out, refused addresses and answers too long.
+#include <dlfcn.h>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -108,11 +110,16 @@ TEST(ClientHttp, RequetesEtReponses) {
       return reponse_brute(201, r.substr(r.find("\r\n\r\n") + 4), "X-Modele: Petit\r\n");
     return reponse_brute(404, "absent");
   };
+  // libcurl (and the TLS libraries it brings) loads at the first request,
+  // not with the program: each test runs in a process of its own.
+  auto charge = [] { return dlopen("libcurl.so.4", RTLD_NOW | RTLD_NOLOAD) != nullptr; };
   ClientHttpCurl client;
+  EXPECT_FALSE(charge());
   RequeteHttp get;
   get.adresse = s.adresse("/version.json");
   auto r = client.envoyer(get);
   ASSERT_TRUE(r.ok()) << r.erreur();
+  EXPECT_TRUE(charge());
   EXPECT_EQ(r->statut, 404);  // any status is an answer
   EXPECT_EQ(r->corps, "absent");
   EXPECT_EQ(recue.rfind("GET /version.json HTTP/1.1\r\n", 0), 0u) << recue;
