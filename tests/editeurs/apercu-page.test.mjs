@@ -1,9 +1,10 @@
 // The previews in Chromium, on the native stand-in and a paused page clock:
-// the page preview (its scripts run, a student can answer it, Escape from
-// inside closes it, a message from another frame does not), the live preview
-// (latest refresh wins, a refusal keeps the last picture, the interface mode
-// forces the page's), and an exercise that tries to reach the editor, the
-// bridge and the program's storage from inside a preview.
+// the page preview (its frame made when it first opens, its scripts run, a
+// student can answer it, Escape from inside closes it, a message from
+// another frame does not), the live preview (latest refresh wins, a refusal
+// keeps the last picture, the interface mode forces the page's), and an
+// exercise that tries to reach the editor, the bridge and the program's
+// storage from inside a preview.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
@@ -41,6 +42,11 @@ async function cadreEleve(page, id) {
 
 test('aperçu de la page : la page élève vit dans le cadre ; Échap dedans le ferme, un message d’un autre cadre non', async () => {
   await avecEditeur({}, async (page, o) => {
+    // no frame is made before a preview shows: not the page preview's, nor
+    // the Configure dialog's (built meanwhile, its preview block in place)
+    await page.clock.runFor(100);
+    await page.waitForFunction(() => document.querySelector('.apercu-cfg .boite-apercu-cfg'));
+    assert.equal(await page.$$eval('iframe', (f) => f.length), 0);
     await page.focus('#titre');
     await page.keyboard.press('Control+p');
     await attendre(page, () => !document.getElementById('voile-apercu').hidden);

@@ -76,20 +76,21 @@ export function creerApercus(fenetre, editeur) {
 
   // ---------------------------------------------------------------- page preview
 
+  // The preview frames join the page the first time they show something:
+  // each frame in the page is a document of its own, made at the editor's
+  // start (and kept in memory) whether or not the teacher ever previews.
   const cadrePage = nouveauCadre({ id: 'apercu-cadre', title: T('Aperçu de la page') });
   const boutonCreer = el('button', { type: 'button', id: 'apercu-creer' }, [T('Créer la page')]);
   const boutonFermer = el('button', { type: 'button', id: 'apercu-x' }, [T('Fermer (Échap)')]);
-  const voile = el('div', { id: 'voile-apercu', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'apercu-titre', hidden: true }, [
-    el('div', { class: 'boite-apercu' }, [
-      el('div', { class: 'tete-apercu' }, [
-        el('h2', { id: 'apercu-titre' }, [T('Aperçu de la page')]),
-        el('p', { class: 'note-apercu' }, [T("Rien n'est enregistré. Les sons et images apparaissent dans la vraie page créée.")]),
-        boutonCreer,
-        boutonFermer,
-      ]),
-      cadrePage,
+  const boitePage = el('div', { class: 'boite-apercu' }, [
+    el('div', { class: 'tete-apercu' }, [
+      el('h2', { id: 'apercu-titre' }, [T('Aperçu de la page')]),
+      el('p', { class: 'note-apercu' }, [T("Rien n'est enregistré. Les sons et images apparaissent dans la vraie page créée.")]),
+      boutonCreer,
+      boutonFermer,
     ]),
   ]);
+  const voile = el('div', { id: 'voile-apercu', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'apercu-titre', hidden: true }, [boitePage]);
   let inertes = [];
   let focusAvant = null;
 
@@ -99,6 +100,7 @@ export function creerApercus(fenetre, editeur) {
 
   async function apercuPage() {
     if (apercuOuvert()) return;
+    if (!cadrePage.isConnected) boitePage.append(cadrePage);
     vue().avantSauvegarde?.();
     const refus = vue().refuserApercu?.();
     if (refus) {
@@ -224,9 +226,10 @@ export function creerApercus(fenetre, editeur) {
     const cadre = el('iframe', {
       sandbox: SANDBOX_APERCU, tabindex: '-1', 'aria-hidden': 'true', title: T('Aperçu de la page élève'), class: 'cadre-apercu-cfg',
     });
+    const boiteCadre = el('div', { class: 'boite-apercu-cfg' });
     const aside = el('aside', { class: 'apercu-cfg' }, [
       el('div', { class: 'tete-apercu-cfg' }, [el('span', {}, [T('Aperçu de la page élève')]), boite]),
-      el('div', { class: 'boite-apercu-cfg' }, [cadre]),
+      boiteCadre,
     ]);
     onglet.classList.add('avec-apercu');
     onglet.append(grille, aside);
@@ -234,6 +237,7 @@ export function creerApercus(fenetre, editeur) {
     let numero = 0;
     async function rafraichir() {
       minuterie = null;
+      if (!cadre.isConnected) boiteCadre.append(cadre);
       numero += 1;
       const n = numero;
       try {
