@@ -6,9 +6,14 @@ namespace qb {
 
 std::string base64_encoder(std::span<const unsigned char> octets) {
   if (octets.empty()) return {};
-  gchar* texte = g_base64_encode(octets.data(), octets.size());
-  std::string sortie(texte);
-  g_free(texte);
+  // Written in place (a page's media can weigh tens of megabytes): GLib
+  // asks for (n / 3 + 1) * 4 + 4 bytes when no line is broken.
+  std::string sortie((octets.size() / 3 + 1) * 4 + 4, '\0');
+  gint etat = 0;
+  gint garde = 0;
+  gsize n = g_base64_encode_step(octets.data(), octets.size(), FALSE, sortie.data(), &etat, &garde);
+  n += g_base64_encode_close(FALSE, sortie.data() + n, &etat, &garde);
+  sortie.resize(n);
   return sortie;
 }
 
