@@ -45,7 +45,7 @@ test('aperçu de la page : la page élève vit dans le cadre ; Échap dedans le 
     // no frame is made before a preview shows: not the page preview's, nor
     // the Configure dialog's (built meanwhile, its preview block in place)
     await page.clock.runFor(100);
-    await page.waitForFunction(() => document.querySelector('.apercu-cfg .boite-apercu-cfg'));
+    assert.equal(await page.$$eval('.apercu-cfg .boite-apercu-cfg', (b) => b.length), 1);
     assert.equal(await page.$$eval('iframe', (f) => f.length), 0);
     await page.focus('#titre');
     await page.keyboard.press('Control+p');

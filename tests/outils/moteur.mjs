@@ -51,9 +51,10 @@ async function principal([commande, ...args]) {
     return;
   }
   if (commande === 'page' && args.length >= 2 && args.length % 2 === 0) {
+    const moteur = accesMoteur(moteurPages);
     for (let i = 0; i < args.length; i += 2) {
       const { type, modele } = lireFichier(args[i]);
-      writeFileSync(args[i + 1], await accesMoteur(moteurPages).pageDe(type, modele), 'utf8');
+      writeFileSync(args[i + 1], await moteur.pageDe(type, modele), 'utf8');
     }
     return;
   }
