@@ -81,6 +81,17 @@ export function pluginLecteurXml() {
   };
 }
 
+/** JSON data `v` as a JavaScript expression whose objects and arrays are frozen as they are made. */
+export function litteralGele(v) {
+  if (!v || typeof v !== 'object') return JSON.stringify(v);
+  // "__proto__" written as a plain key would set the prototype, not a member
+  const cle = (k) => (k === '__proto__' ? `[${JSON.stringify(k)}]` : JSON.stringify(k));
+  const corps = Array.isArray(v)
+    ? `[${v.map(litteralGele).join(',')}]`
+    : `{${Object.entries(v).map(([k, x]) => `${cle(k)}:${litteralGele(x)}`).join(',')}}`;
+  return `Object.freeze(${corps})`;
+}
+
 /** Writes the file of the store the pages fetch into `dossier`. */
 export async function ecrireMagasinDiffere(dossier) {
   const { reste } = await magasinEnDeux();
@@ -88,24 +99,18 @@ export async function ecrireMagasinDiffere(dossier) {
 }
 
 // esbuild plugin: the catalogue of types comes checked by the build (which
-// stops on a fault, with the checker's message), as frozen data read from
-// one JSON text, instead of the file and its checker run at each page start.
+// stops on a fault, with the checker's message), as frozen data written
+// out, instead of the file and its checker run at each page start. Each
+// object and array is frozen where it is written: a function called once
+// per value (some 850) had the JavaScript engine compile it in its
+// optimising tier at the home window's start, whose compiler then took
+// 2.5 MB more of that window's web process.
 export function pluginCatalogue() {
   return {
     name: 'qb-catalogue',
     setup(build) {
       build.onLoad({ filter: /[\\/]moteur[\\/]catalogue-verifie\.mjs$/ }, async () => ({
-        contents: [
-          'const geler = (v) => {',
-          "  if (v && typeof v === 'object') {",
-          '    for (const x of Object.values(v)) geler(x);',
-          '    Object.freeze(v);',
-          '  }',
-          '  return v;',
-          '};',
-          `export const CATALOGUE = geler(JSON.parse(${JSON.stringify(JSON.stringify((await import('./catalogue-verifie.mjs')).CATALOGUE))}));`,
-          '',
-        ].join('\n'),
+        contents: `export const CATALOGUE = ${litteralGele((await import('./catalogue-verifie.mjs')).CATALOGUE)};\n`,
         loader: 'js',
       }));
     },

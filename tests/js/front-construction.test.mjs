@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES, prechargerModules } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
 import { build } from 'esbuild';
-import { pluginCatalogue } from '../../moteur/construire.mjs';
+import { pluginCatalogue, litteralGele } from '../../moteur/construire.mjs';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
@@ -163,6 +163,21 @@ test('les éditeurs chargent leur pont en module, le moteur des unités et les f
   const contenu = (f) => importsStatiques(f).map(lire).join('\n');
   assert.equal(differes.filter((f) => contenu(f).includes('// moteur/unite/index.mjs')).length, 1);
   assert.equal(differes.filter((f) => contenu(f).includes('// pages/editeurs/jmatch/fiche.js')).length, 1);
+});
+
+test('des données JSON écrites gelées : les mêmes valeurs, chaque objet et tableau gelé, « __proto__ » une clé comme une autre', () => {
+  const gele = (v) => !v || typeof v !== 'object' || (Object.isFrozen(v) && Object.values(v).every(gele));
+  for (const donnee of [
+    null, 0, -1.5, true, 'a"b\\c\u2028</script>', [], {},
+    { types: [{ cle: 'x', n: [1, [2, { y: null }]] }], vide: '' },
+    JSON.parse('{"__proto__": {"a": 1}, "b": [{"__proto__": null}]}'),
+  ]) {
+    const v = new Function(`return ${litteralGele(donnee)};`)();
+    assert.deepEqual(v, donnee);
+    assert.equal(JSON.stringify(v), JSON.stringify(donnee));
+    assert.ok(gele(v));
+    if (v && typeof v === 'object' && !Array.isArray(v)) assert.equal(Object.getPrototypeOf(v), Object.prototype);
+  }
 });
 
 test('les scripts des pages portent le catalogue des types déjà vérifié, gelé, sans son vérificateur', async () => {
