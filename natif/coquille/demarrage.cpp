@@ -93,6 +93,7 @@ ReglagesFenetre fenetre_accueil() {
   f.agrandissable = accueil.maximisable;
   f.couleur_fond = (std::uint32_t{accueil.fond.r} << 24) | (std::uint32_t{accueil.fond.g} << 16) |
                    (std::uint32_t{accueil.fond.b} << 8) | std::uint32_t{accueil.fond.a};
+  f.processus_partage = true;
   return f;
 }
 

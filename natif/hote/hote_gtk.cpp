@@ -27,6 +27,7 @@ struct HoteGtk::Fenetre {
   WebKitWebView* vue = nullptr;
   std::string derniere_page;  // the last page of the program it showed
   bool page_vide = false;      // an empty page was refused: its end brings the window back
+  bool processus_partage = false;  // see ReglagesFenetre
 };
 
 namespace {
@@ -498,8 +499,10 @@ struct Gtk {
 
   // A web view as every window has it, owned by the caller (a reference
   // of its own, not a floating one), with no script and no handler yet: the
-  // window that takes it adds its own.
-  static GtkWidget* nouvelle_vue(HoteGtk& h) {
+  // window that takes it adds its own. With `parente`, the view's pages run
+  // in that view's web process (each view keeps its own scripts, handlers
+  // and settings).
+  static GtkWidget* nouvelle_vue(HoteGtk& h, WebKitWebView* parente = nullptr) {
     WebKitUserContentManager* ucm = webkit_user_content_manager_new();
     WebKitSettings* reglages = webkit_settings_new();
     g_object_set(reglages, "enable-media-stream", TRUE, "enable-webaudio", TRUE,
@@ -513,9 +516,14 @@ struct Gtk {
       g_object_set(reglages, "enable-mock-capture-devices", TRUE, nullptr);
     WebKitWebsitePolicies* politiques =
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
-    GtkWidget* vue = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,
-                                             "user-content-manager", ucm, "settings", reglages,
-                                             "website-policies", politiques, nullptr));
+    // (a related view takes its web context from `parente`, and may not be given one)
+    GtkWidget* vue = GTK_WIDGET(
+        parente ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", parente,
+                               "user-content-manager", ucm, "settings", reglages,
+                               "website-policies", politiques, nullptr)
+                : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,
+                               "user-content-manager", ucm, "settings", reglages,
+                               "website-policies", politiques, nullptr));
     g_object_ref_sink(vue);
     g_object_unref(ucm);
     g_object_unref(reglages);
@@ -532,7 +540,9 @@ struct Gtk {
   // the control channel. The first window alone (the home window, most
   // often) has none: its web process would double the memory of a program
   // that may open no editor at all, and a spare started at the first
-  // window's paint is seldom ready when its first tile is pressed.
+  // window's paint is seldom ready when its first tile is pressed. The
+  // home window's own process takes that first editor instead
+  // (creer_fenetre_ici).
 
   static void preparer_reserve(HoteGtk& h) {
     if (h.reserve_ || h.reserve_prevue_ || !h.boucle_lancee_ || !h.reserve_utile_) return;
@@ -669,16 +679,23 @@ struct Gtk {
     // The spare view saves the start of a web process. One still loading
     // its empty page is taken too (its process is on its way; starting a
     // second one beside it would only slow both): the view is then equipped
-    // once that load has ended.
+    // once that load has ended. Without a spare, a window opened from the
+    // home window alone (the first editor, most often) runs in the home
+    // window's web process, started and warmed up already; the windows
+    // after it, in processes of their own.
     GtkWidget* vue = nullptr;
     bool reserve_en_cours = false;
+    f->processus_partage = d.processus_partage;
     if (h.reserve_) {
       vue = static_cast<GtkWidget*>(h.reserve_);
       reserve_en_cours = !h.reserve_chargee_;
       h.reserve_ = nullptr;
       g_signal_handlers_disconnect_by_data(vue, &h);
     } else {
-      vue = nouvelle_vue(h);
+      WebKitWebView* parente = nullptr;
+      if (h.fenetres_.size() == 1 && h.fenetres_.begin()->second->processus_partage)
+        parente = h.fenetres_.begin()->second->vue;
+      vue = nouvelle_vue(h, parente);
     }
     f->vue = WEBKIT_WEB_VIEW(vue);
 

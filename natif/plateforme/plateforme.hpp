@@ -51,6 +51,11 @@ struct ReglagesFenetre {
   bool agrandissable = true;
   std::optional<std::uint32_t> couleur_fond;  // 0xRRGGBBAA
   std::vector<std::string> scripts_init;
+  // The window's web process also takes the next window opened while this
+  // one is the only window and no spare view is ready (the home window:
+  // its page holds none of the teacher's work, so a crash of the two pages'
+  // process costs it only a reload).
+  bool processus_partage = false;
 };
 
 class Fenetres {

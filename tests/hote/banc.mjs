@@ -6,8 +6,9 @@
 //    (its first byte reached the web process, which runs the injected
 //    scripts then), its scripts (until the document's DOMContentLoaded has
 //    run) and its first paint (two animation frames later);
-//  - the QMatch tile to the editor window's first paint, against a second
-//    bare window opened on a line of the bare program's input, broken down
+//  - the QMatch tile to the editor window's first paint (the program opens
+//    it in the home window's web process), against a second bare window
+//    opened on a line of the bare program's input, broken down
 //    the same way (the press to the navigation's start holding the command
 //    and the window's making). The tile is pressed as a teacher presses it:
 //    once the home window is visible and settled, a condition the page

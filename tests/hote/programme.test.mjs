@@ -183,12 +183,18 @@ const PAGE_CHARGEE = "new Promise((ok) => document.readyState === 'complete' ? o
 // preload links and its parser's look-ahead feed its module scripts and
 // stylesheets (asking again would also bring its imports one level at a
 // time, each level one more round trip before the page runs).
+// Answers the addresses asked for.
 async function demandesUniques(p, label, attendus) {
   await p.eval(label, `return ${PAGE_CHARGEE}.then(() => 1)`);
   const adresses = p.evenements.filter((e) => e.ressource && e.ressource.fenetre === label).map((e) => e.ressource.adresse);
   for (const f of attendus) assert.ok(adresses.includes(`qb://app/${f}`), `${label} : ${f} demandé (${adresses.join(', ')})`);
   assert.deepEqual(adresses.filter((a, i) => adresses.indexOf(a) !== i), [], `${label} : fichiers demandés deux fois`);
+  return adresses;
 }
+
+// Files of the home page that an editor's page uses too: a page in the home
+// window's web process finds them in that process's memory cache.
+const COMMUNS_ACCUEIL = ['style.css', 'theme.css', 'modern.css', 'langue.js', 'mode.js'];
 
 // The home window once loaded, two frames drawn and the page idle: what
 // the host waits for before it may prepare a spare view.
@@ -199,7 +205,8 @@ const ACCUEIL_AU_REPOS =
   '.then(() => 1);';
 
 // A first editor opened from the home window alone, which has no spare
-// view: the editor opens on a view of its own.
+// view: the editor opens on a view of its own, in the home window's web
+// process.
 async function premierEditeur(p) {
   await p.eval('main', ACCUEIL_AU_REPOS);
   assert.equal(await p.reserve(), 'aucune', 'aucune vue prête d\'avance pour la fenêtre d\'accueil seule');
@@ -213,8 +220,10 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
     await premierEditeur(p);
-    await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', 'style.css']);
-    await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js', 'editeur.css']);
+    await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', ...COMMUNS_ACCUEIL]);
+    const deQb0 = await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js', 'editeur.css']);
+    // in the home window's process: what the home page has is not asked for again
+    assert.deepEqual(COMMUNS_ACCUEIL.filter((f) => deQb0.includes(`qb://app/${f}`)), [], 'qb-0 : fichiers de l\'accueil demandés de nouveau');
     const ouvrir = async (label) => {
       await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
       assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jcloze' }), { valeur: null });
@@ -224,7 +233,8 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
       return f;
     };
     const f = await ouvrir('qb-1');
-    await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', 'editeur.css']);
+    // on the spare, a process of its own: it asks for every file of its page
+    await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', 'editeur.css', ...COMMUNS_ACCUEIL]);
     assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`]);
     assert.equal(await p.eval('qb-1', 'return window.__QB_CFG_B64'), cfg);
     assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Prête' }), { valeur: null });
@@ -281,5 +291,45 @@ test('une fenêtre demandée pendant que la vue prête d\'avance démarre encore
     assert.deepEqual(deQb1.map((e) => (e.peinte ? 'peinte' : e.chargee.adresse)).sort(), ['peinte', 'qb://app/editeur-jmatch.html']);
     // and one more spare is made ready for the next window
     await attendreQue(() => p.reserve(), (e) => e === 'prete', 'nouvelle vue prête');
+  });
+});
+
+// The web processes the program has started (WebKit's, under it), the
+// oldest first.
+function processusWeb(racine) {
+  const parents = new Map();
+  for (const n of readdirSync('/proc')) {
+    if (!/^\d+$/.test(n)) continue;
+    try {
+      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
+      const fin = stat.lastIndexOf(')');
+      const champs = stat.slice(fin + 2).split(' '); // from the state on: ppid, ..., start time
+      parents.set(Number(n), { nom: stat.slice(stat.indexOf('(') + 1, fin), ppid: Number(champs[1]), debut: Number(champs[19]) });
+    } catch { /* ended meanwhile */ }
+  }
+  const famille = [racine];
+  for (let i = 0; i < famille.length; i++) for (const [pid, { ppid }] of parents) if (ppid === famille[i]) famille.push(pid);
+  return famille.filter((pid) => parents.get(pid)?.nom.startsWith('WebKitWebProces'))
+    .sort((a, b) => parents.get(a).debut - parents.get(b).debut);
+}
+
+test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête, les deux pages reviennent, chacune avec son pont', async () => {
+  await avecProgramme({}, async (p) => {
+    await p.attendre(peinte('main'));
+    await premierEditeur(p);
+    await p.eval('qb-0', 'return window.qbEditeur.pret.then(() => 1)');
+    // two processes then: the home window's, and the spare's prepared since
+    // (a process killed while it starts would take the program down with it)
+    await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
+    const web = processusWeb(p.enfant.pid);
+    assert.equal(web.length, 2, 'le premier éditeur n\'a pas de processus à lui');
+    const depuis = p.evenements.length;
+    process.kill(web[0], 'SIGKILL');
+    for (const label of ['main', 'qb-0']) await p.attendre(peinte(label), { depuis });
+    await p.eval('qb-0', 'return window.qbEditeur.pret.then(() => 1)');
+    assert.equal(await p.eval('main', "return document.querySelectorAll('.type').length > 0"), true);
+    assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Revenue' }), { valeur: null });
+    assert.equal((await p.geometrie('qb-0')).titre, 'Revenue');
+    assert.notEqual((await p.geometrie('main')).titre, 'Revenue');
   });
 });
