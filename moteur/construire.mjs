@@ -81,15 +81,21 @@ export function pluginLecteurXml() {
   };
 }
 
-/** JSON data `v` as a JavaScript expression whose objects and arrays are frozen as they are made. */
+/**
+ * `v` as its JSON text reads (members without a JSON value left out), as a
+ * JavaScript expression whose objects and arrays are frozen as they are made.
+ */
 export function litteralGele(v) {
-  if (!v || typeof v !== 'object') return JSON.stringify(v);
   // "__proto__" written as a plain key would set the prototype, not a member
   const cle = (k) => (k === '__proto__' ? `[${JSON.stringify(k)}]` : JSON.stringify(k));
-  const corps = Array.isArray(v)
-    ? `[${v.map(litteralGele).join(',')}]`
-    : `{${Object.entries(v).map(([k, x]) => `${cle(k)}:${litteralGele(x)}`).join(',')}}`;
-  return `Object.freeze(${corps})`;
+  const ecrire = (x) => {
+    if (!x || typeof x !== 'object') return JSON.stringify(x);
+    const corps = Array.isArray(x)
+      ? `[${x.map(ecrire).join(',')}]`
+      : `{${Object.entries(x).map(([k, y]) => `${cle(k)}:${ecrire(y)}`).join(',')}}`;
+    return `Object.freeze(${corps})`;
+  };
+  return ecrire(JSON.parse(JSON.stringify(v)));
 }
 
 /** Writes the file of the store the pages fetch into `dossier`. */

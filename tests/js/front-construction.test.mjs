@@ -165,15 +165,17 @@ test('les éditeurs chargent leur pont en module, le moteur des unités et les f
   assert.equal(differes.filter((f) => contenu(f).includes('// pages/editeurs/jmatch/fiche.js')).length, 1);
 });
 
-test('des données JSON écrites gelées : les mêmes valeurs, chaque objet et tableau gelé, « __proto__ » une clé comme une autre', () => {
+test('des données écrites gelées : les valeurs de leur texte JSON, chaque objet et tableau gelé, « __proto__ » une clé comme une autre', () => {
   const gele = (v) => !v || typeof v !== 'object' || (Object.isFrozen(v) && Object.values(v).every(gele));
   for (const donnee of [
     null, 0, -1.5, true, 'a"b\\c\u2028</script>', [], {},
     { types: [{ cle: 'x', n: [1, [2, { y: null }]] }], vide: '' },
     JSON.parse('{"__proto__": {"a": 1}, "b": [{"__proto__": null}]}'),
+    { sans: undefined, f: () => 1, l: [undefined, 2] },
   ]) {
     const v = new Function(`return ${litteralGele(donnee)};`)();
-    assert.deepEqual(v, donnee);
+    // what JSON.parse would read from the data's text
+    assert.deepEqual(v, JSON.parse(JSON.stringify(donnee)));
     assert.equal(JSON.stringify(v), JSON.stringify(donnee));
     assert.ok(gele(v));
     if (v && typeof v === 'object' && !Array.isArray(v)) assert.equal(Object.getPrototypeOf(v), Object.prototype);
