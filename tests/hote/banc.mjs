@@ -25,11 +25,11 @@
 // The machine's load is sampled at every round and printed; a load above
 // half the cores makes the figures unreliable, and the bench says so.
 import { spawn } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { availableParallelism, loadavg } from 'node:os';
-import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur, envProgramme } from './outils-hote.mjs';
+import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur, envProgramme, descendance } from './outils-hote.mjs';
 
 const TOURS = Number(process.env.QB_BANC_TOURS ?? 5);
 const EDITEURS = 3; // timed editors per round (and bare windows past the first)
@@ -39,22 +39,11 @@ const attente = (ms) => new Promise((ok) => setTimeout(ok, ms));
 
 // PSS in kB of a process and all its descendants.
 function pss(racine) {
-  const parents = new Map();
-  for (const n of readdirSync('/proc')) {
-    if (!/^\d+$/.test(n)) continue;
-    try {
-      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
-      parents.set(Number(n), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch {}
-  }
-  const famille = [racine];
-  for (let i = 0; i < famille.length; i++) for (const [pid, ppid] of parents) if (ppid === famille[i]) famille.push(pid);
   const detail = {};
   let total = 0;
-  for (const pid of famille) {
+  for (const { pid, nom } of descendance(racine)) {
     try {
       const kb = Number(/^Pss:\s+(\d+)/m.exec(readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8'))[1]);
-      const nom = readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
       detail[nom] = (detail[nom] ?? 0) + kb;
       total += kb;
     } catch {}

@@ -3,7 +3,7 @@
 // standard input and one JSON line per event on standard output).
 import { before, after } from 'node:test';
 import { spawn, spawnSync } from 'node:child_process';
-import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync, writeFileSync, readFileSync, chmodSync } from 'node:fs';
+import { mkdtempSync, mkdirSync, cpSync, existsSync, rmSync, writeFileSync, readFileSync, readdirSync, chmodSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
@@ -13,6 +13,27 @@ import { DELAI_MS } from '../outils/delais.mjs';
 export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
 export const CONTROLE = join(BUILD, 'quillamberton-controle');
+
+/**
+ * A process and those it started, directly or not, as they stand: each
+ * one's pid, name (the kernel's, at most 15 characters) and start time
+ * (clock ticks since the machine started).
+ */
+export function descendance(racine) {
+  const infos = new Map();
+  for (const n of readdirSync('/proc')) {
+    if (!/^\d+$/.test(n)) continue;
+    try {
+      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
+      const fin = stat.lastIndexOf(')');
+      const champs = stat.slice(fin + 2).split(' '); // from the state on: ppid, ..., start time
+      infos.set(Number(n), { pid: Number(n), nom: stat.slice(stat.indexOf('(') + 1, fin), ppid: Number(champs[1]), debut: Number(champs[19]) });
+    } catch { /* ended meanwhile */ }
+  }
+  const famille = [racine];
+  for (let i = 0; i < famille.length; i++) for (const { pid, ppid } of infos.values()) if (ppid === famille[i]) famille.push(pid);
+  return famille.filter((pid) => infos.has(pid)).map((pid) => infos.get(pid));
+}
 
 // One X server for a test file; every program of the file shares it. It is
 // told not to reset when its last client leaves: a program started while the

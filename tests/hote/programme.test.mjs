@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue } from './outils-hote.mjs';
+import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance } from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -182,8 +182,8 @@ const PAGE_CHARGEE = "new Promise((ok) => document.readyState === 'complete' ? o
 // Each file a window's page needs is asked for once, its page loaded: its
 // preload links and its parser's look-ahead feed its module scripts and
 // stylesheets (asking again would also bring its imports one level at a
-// time, each level one more round trip before the page runs).
-// Answers the addresses asked for.
+// time, each level one more round trip before the page runs). Answers the
+// addresses asked for.
 async function demandesUniques(p, label, attendus) {
   await p.eval(label, `return ${PAGE_CHARGEE}.then(() => 1)`);
   const adresses = p.evenements.filter((e) => e.ressource && e.ressource.fenetre === label).map((e) => e.ressource.adresse);
@@ -296,22 +296,8 @@ test('une fenêtre demandée pendant que la vue prête d\'avance démarre encore
 
 // The web processes the program has started (WebKit's, under it), the
 // oldest first.
-function processusWeb(racine) {
-  const parents = new Map();
-  for (const n of readdirSync('/proc')) {
-    if (!/^\d+$/.test(n)) continue;
-    try {
-      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
-      const fin = stat.lastIndexOf(')');
-      const champs = stat.slice(fin + 2).split(' '); // from the state on: ppid, ..., start time
-      parents.set(Number(n), { nom: stat.slice(stat.indexOf('(') + 1, fin), ppid: Number(champs[1]), debut: Number(champs[19]) });
-    } catch { /* ended meanwhile */ }
-  }
-  const famille = [racine];
-  for (let i = 0; i < famille.length; i++) for (const [pid, { ppid }] of parents) if (ppid === famille[i]) famille.push(pid);
-  return famille.filter((pid) => parents.get(pid)?.nom.startsWith('WebKitWebProces'))
-    .sort((a, b) => parents.get(a).debut - parents.get(b).debut);
-}
+const processusWeb = (racine) => descendance(racine).filter((p) => p.nom.startsWith('WebKitWebProces'))
+  .sort((a, b) => a.debut - b.debut).map((p) => p.pid);
 
 test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête, les deux pages reviennent, chacune avec son pont', async () => {
   await avecProgramme({}, async (p) => {
