@@ -2,6 +2,10 @@
 // that gets a tab another case used finds it as a new page would be.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { lancerNavigateur, avecPage, servir, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 
 let nav;
@@ -106,6 +110,23 @@ test('without an address, a kept tab starts blank, before the case\'s own script
   assert.deepEqual(neuve, ['about:blank', null, [true, 3]]);
   await avecPage(nav, options({ url: `${srv.url}p.html` }), async () => {});
   assert.deepEqual(await avecPage(nav, options({ scripts: ['window.__vu = true;'] }), parcours), neuve);
+});
+
+test('a case that names its address gets a tab of that site: a file page\'s tab is left to the next file page, not given to the loopback', async () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-reutilisee-'));
+  try {
+    writeFileSync(join(dossier, 'p.html'), PAGE);
+    const fichier = pathToFileURL(join(dossier, 'p.html')).href;
+    const onglet = (url) => avecPage(nav, options({ url }), async ({ page }) => page);
+    const deFichier = await onglet(fichier);
+    assert.notEqual(await onglet(`${srv.url}p.html`), deFichier);
+    assert.equal(await onglet(fichier), deFichier);
+    assert.notEqual(await onglet(`${autre.url}p.html`), deFichier);
+    // a case that names no address takes any kept tab
+    assert.ok(await avecPage(nav, options(), async ({ page }) => page));
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });
 
 test('a failed case, a case that closed its tab or changed what cannot be put back: the next case has a new tab', async () => {

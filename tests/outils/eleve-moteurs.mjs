@@ -757,9 +757,10 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
   // score and end (attendu undefined: a page that scores nothing) and no
   // uncaught error.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
-    const o = await env.moteur.onglet();
+    const adresse = chemin(forme, fichier);
+    const o = await env.moteur.onglet({ pour: adresse });
     await puisRendre(async () => {
-      await o.aller(chemin(forme, fichier));
+      await o.aller(adresse);
       await ligne.pret(o);
       await jouer(o);
       if (attendu !== undefined) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? 'FinishDejaFini'), { score: attendu, fini: true });

@@ -5,7 +5,7 @@
 // own Xvfb).
 //
 //   const moteur = await lancerMoteur('webkit');
-//   const onglet = await moteur.onglet({ largeur: 1000, hauteur: 800 });
+//   const onglet = await moteur.onglet({ largeur: 1000, hauteur: 800, pour: 'file:///.../page.htm' });
 //   await onglet.aller('file:///.../page.htm');
 //   await onglet.cliquer('#CheckButton1');
 //   await onglet.glisser('#R_0', '#L_0');       // a pointer drag, in small moves
@@ -149,10 +149,11 @@ async function gestes(page, pas) {
 async function chromium() {
   const nav = await lancerNavigateur();
   return {
-    // (sombre: the browser asks pages for their dark colours)
-    async onglet({ largeur = 1000, hauteur = 800, sombre = false } = {}) {
+    // (sombre: the browser asks pages for their dark colours; pour: the
+    // address the tab opens first, when known)
+    async onglet({ largeur = 1000, hauteur = 800, sombre = false, pour } = {}) {
       // a tab of an earlier path, put back as new (tests/outils/page-reutilisee.mjs)
-      const entree = await prendre(nav, { contexte: { viewport: { width: largeur, height: hauteur }, colorScheme: sombre ? 'dark' : 'light' } });
+      const entree = await prendre(nav, { contexte: { viewport: { width: largeur, height: hauteur }, colorScheme: sombre ? 'dark' : 'light' }, pour });
       entree.enReglage = false;
       const { page } = entree;
       return onglet({

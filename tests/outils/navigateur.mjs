@@ -279,7 +279,7 @@ function globalesNatives({ cfgB64, fichier, majUrl }) {
  * A failed set-up closes the context.
  */
 async function ouvrirPage(navigateur, url, options = {}) {
-  const entree = await prendre(navigateur, options);
+  const entree = await prendre(navigateur, { ...options, pour: url });
   const { contexte, page } = entree;
   try {
     const erreurs = [];

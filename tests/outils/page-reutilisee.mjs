@@ -15,6 +15,12 @@
 //    frames went to (cleared by the browser once the page has unloaded: a
 //    navigation to each origin to clear it from a page cost about as much
 //    again as the rest of the reset).
+// A case that names the address it opens first (`pour`) gets only a tab
+// that last showed a page of that site, or none: Chromium runs each site's
+// documents in processes of their own, so that a tab going from a page
+// opened from a file to one served on the loopback (or back) starts a new
+// renderer process anyway, as a new tab does, and the kept tab is better
+// left to a case of its own site.
 // A case that fails, closes its tab, or changes what cannot be put back
 // (offline, extra headers, a CDP session, a clock where none was asked)
 // closes its context as before. Only Chromium's tabs are kept; `neuve: true`
@@ -51,13 +57,14 @@ function cleReutilisation(navigateur, options) {
  * A page for a case: a kept tab of the same key made ready again, else a
  * new context's page (`options` as avecPage's: contexte, figee, horloge,
  * neuve; and `initiaux`, init scripts of the context that run before any
- * other, a clock's included, and stay with the tab). `entree.enReglage`
+ * other, a clock's included, and stay with the tab; `pour`, the address
+ * the case opens first, when it knows it). `entree.enReglage`
  * stays true until the caller has set the case up; `rendre(navigateur,
  * entree, reussi)` ends the case.
  */
 export async function prendre(navigateur, options) {
   const cle = cleReutilisation(navigateur, options);
-  const gardee = cle ? await reprendre(navigateur, cle) : null;
+  const gardee = cle ? await reprendre(navigateur, cle, siteDe(options.pour)) : null;
   if (gardee) return gardee;
   const contexte = await navigateur.newContext(options.contexte);
   try {
@@ -69,9 +76,21 @@ export async function prendre(navigateur, options) {
   }
 }
 
-async function reprendre(navigateur, cle) {
+/** The site of an address as Chromium groups documents in processes ('file:', or the scheme and host), null when unknown. */
+function siteDe(adresse) {
+  try {
+    const u = new URL(adresse);
+    if (u.protocol === 'file:') return 'file:';
+    if (u.protocol === 'http:' || u.protocol === 'https:') return `${u.protocol}//${u.hostname}`;
+  } catch { /* no address, about:blank, data: */ }
+  return null;
+}
+
+async function reprendre(navigateur, cle, site) {
   const liste = reserves.get(navigateur) ?? [];
-  const i = liste.findIndex((e) => e.cle === cle);
+  // a tab of another site would start a new process anyway: a new tab costs
+  // no more, and leaves that one for a case of its own site
+  const i = liste.findIndex((e) => e.cle === cle && (!site || !e.site || e.site === site));
   if (i < 0) return null;
   const [entree] = liste.splice(i, 1);
   if (entree.contexte.pages().length !== 1 || entree.page.isClosed()) {
@@ -229,6 +248,8 @@ async function remettre(entree) {
   if (entree.horloge) await page.clock.resume();
   if (entree.permissions) await contexte.clearPermissions();
   entree.permissions = false;
+  // the site whose process the tab keeps (about:blank stays in it)
+  entree.site = siteDe(page.url());
   // back on a blank page, the case's document unloaded (what it stores as
   // it goes included), then its cookies and the local and session storage
   // of each origin the tab went to cleared in the browser, within this
