@@ -115,12 +115,13 @@ std::string hexa(std::string_view s) {
 std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, int qualite) {
   std::size_t taille = BrotliEncoderMaxCompressedSize(octets.size());
   if (taille == 0) taille = octets.size() + 1024;
-  std::vector<std::uint8_t> sortie(taille);
+  // Room for the worst case, left uninitialised: the stream is most often
+  // much shorter, and the pages it does not reach are never touched.
+  std::unique_ptr<std::uint8_t[]> sortie(new std::uint8_t[taille]);
   if (!BrotliEncoderCompress(qualite, 22, BROTLI_MODE_GENERIC, octets.size(), octets.data(),
-                             &taille, sortie.data()))
+                             &taille, sortie.get()))
     throw std::runtime_error("compression Brotli impossible");
-  sortie.resize(taille);
-  return sortie;
+  return std::vector<std::uint8_t>(sortie.get(), sortie.get() + taille);
 }
 
 // A stream from the cache when it is there and decodes to these very bytes;
@@ -393,6 +394,9 @@ TableRessources TableRessources::construire(std::vector<Fichier> fichiers, int q
 
   std::vector<std::pair<std::uint64_t, std::uint64_t>> plage(
       n);  // per file: start, length in d.flux
+  std::size_t total = 0;
+  for (std::size_t k : uniques) total += flux[k].size();
+  d.flux.reserve(total);
   for (std::size_t k : uniques) {
     plage[k] = {d.flux.size(), flux[k].size()};
     d.flux.insert(d.flux.end(), flux[k].begin(), flux[k].end());

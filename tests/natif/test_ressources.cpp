@@ -276,6 +276,27 @@ TEST(IndexParfait, TrouveChaqueCleEtAucuneAutre) {
   EXPECT_THROW(qb::TableRessources::construire({{"/a", {}}, {"/a", {1}}}), std::runtime_error);
 }
 
+// Every quality the project builds with (0 for the test servers, 1, 9 for
+// the program) reads back each file byte for byte, an incompressible one
+// (whose worst-case stream is longer than itself) and an empty one included.
+TEST(TableRessources, ChaqueQualiteRendLesMemesOctets) {
+  auto fichiers = fixture();
+  std::mt19937 alea(7);
+  std::vector<std::uint8_t> bruit(300 * 1024);
+  for (auto& o : bruit) o = static_cast<std::uint8_t>(alea());
+  fichiers.push_back({"/bruit.bin", bruit});
+  fichiers.push_back({"/vide.txt", {}});
+  fichiers.push_back({"/repete.txt", std::vector<std::uint8_t>(2 * 1024 * 1024, 'a')});
+  for (int qualite : {0, 1, 9}) {
+    const auto t = TableRessources::construire(fichiers, qualite);
+    for (const auto& f : fichiers) {
+      auto o = qb::lire_ressource(t.vue(), f.cle);
+      ASSERT_TRUE(o) << f.cle << " q" << qualite;
+      EXPECT_EQ(*o, f.octets) << f.cle << " q" << qualite;
+    }
+  }
+}
+
 TEST(IndexParfait, TableDeQuelquesMilliersDeFichiers) {
   std::vector<TableRessources::Fichier> fichiers;
   for (int k = 0; k < 3000; ++k)

@@ -193,9 +193,9 @@ int main(int argc, char** argv) {
   const qb::RessourcesEmbarquees* table = &qb::ressources_embarquees();
   if (dossier) {
     try {
-      // The quickest compression: the same bytes are served, and a test file
-      // starts its server in a fraction of a second instead of many.
-      construite.emplace(qb::TableRessources::depuis_dossier(*dossier, 1));
+      // The quickest compression (quality 0): the same bytes are served, and
+      // a test file starts its server in a fraction of a second.
+      construite.emplace(qb::TableRessources::depuis_dossier(*dossier, 0));
     } catch (const std::exception& e) {
       std::cerr << "qb-ressources : " << e.what() << "\n";
       return 1;
