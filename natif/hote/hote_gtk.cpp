@@ -517,13 +517,10 @@ struct Gtk {
     WebKitWebsitePolicies* politiques =
         webkit_website_policies_new_with_policies("autoplay", WEBKIT_AUTOPLAY_ALLOW, nullptr);
     // (a related view takes its web context from `parente`, and may not be given one)
-    GtkWidget* vue = GTK_WIDGET(
-        parente ? g_object_new(WEBKIT_TYPE_WEB_VIEW, "related-view", parente,
-                               "user-content-manager", ucm, "settings", reglages,
-                               "website-policies", politiques, nullptr)
-                : g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", h.contexte_,
-                               "user-content-manager", ucm, "settings", reglages,
-                               "website-policies", politiques, nullptr));
+    GtkWidget* vue = GTK_WIDGET(g_object_new(
+        WEBKIT_TYPE_WEB_VIEW, parente ? "related-view" : "web-context",
+        parente ? static_cast<gpointer>(parente) : static_cast<gpointer>(h.contexte_),
+        "user-content-manager", ucm, "settings", reglages, "website-policies", politiques, nullptr));
     g_object_ref_sink(vue);
     g_object_unref(ucm);
     g_object_unref(reglages);

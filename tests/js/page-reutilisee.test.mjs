@@ -117,13 +117,17 @@ test('a case that names its address gets a tab of that site: a file page\'s tab 
   try {
     writeFileSync(join(dossier, 'p.html'), PAGE);
     const fichier = pathToFileURL(join(dossier, 'p.html')).href;
-    const onglet = (url) => avecPage(nav, options({ url }), async ({ page }) => page);
+    // context options of this case's own, so that only its tabs are kept for them
+    const propres = (plus = {}) => ({ contexte: { viewport: { width: 701, height: 500 } }, ...plus });
+    const onglet = (url) => avecPage(nav, propres({ url }), async ({ page }) => page);
     const deFichier = await onglet(fichier);
-    assert.notEqual(await onglet(`${srv.url}p.html`), deFichier);
+    const deBoucle = await onglet(`${srv.url}p.html`);
+    assert.notEqual(deBoucle, deFichier);
     assert.equal(await onglet(fichier), deFichier);
-    assert.notEqual(await onglet(`${autre.url}p.html`), deFichier);
-    // a case that names no address takes any kept tab
-    assert.ok(await avecPage(nav, options(), async ({ page }) => page));
+    // another port of the loopback is the same site
+    assert.equal(await onglet(`${autre.url}p.html`), deBoucle);
+    // a case that names no address takes a kept tab whatever its site (the oldest)
+    assert.equal(await avecPage(nav, propres(), async ({ page }) => page), deFichier);
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }
