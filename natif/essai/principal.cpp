@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<qb::TableRessources> table;
   if (const char* dossier = std::getenv("QB_ESSAI_RESSOURCES"))
-    table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 1));
+    table = std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, qb::QUALITE_BROTLI_RAPIDE));
   // The lines are read a large block at a time rather than a character at
   // a time through C's input (a page of a unit is a line of hundreds of
   // kilobytes); nothing else here reads the standard input, nor writes the

@@ -18,12 +18,11 @@ int main(int argc, char** argv) {
   const qb::RessourcesEmbarquees* table = &qb::ressources_embarquees();
 #ifdef QB_CANAL_CONTROLE
   // Tests may serve a folder of their own (the front end plus fixture pages),
-  // through the same lookup and policy as the embedded table, compressed as
-  // quickly as Brotli can (quality 0).
+  // through the same lookup and policy as the embedded table.
   static std::unique_ptr<qb::TableRessources> table_controle;
   if (const char* dossier = std::getenv("QB_CONTROLE_RESSOURCES")) {
     table_controle =
-        std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, 0));
+        std::make_unique<qb::TableRessources>(qb::TableRessources::depuis_dossier(dossier, qb::QUALITE_BROTLI_RAPIDE));
     table = &table_controle->vue();
   }
 #endif

@@ -129,6 +129,12 @@ std::string type_contenu(std::span<const std::uint8_t> octets, std::string_view 
 
 // ---- Building a table ----
 
+// The quickest Brotli quality, for a table built from a folder as a program
+// starts (the test servers, the test builds' folder tables): the bytes read
+// back are the same at every quality, and the start takes a fraction of the
+// time. The program's own table is built once, at quality 9.
+inline constexpr int QUALITE_BROTLI_RAPIDE = 0;
+
 // A table built in memory, with the same rules as the build step: every file
 // compressed (Brotli, 22-bit window), identical files sharing one stream,
 // script and page hashes, both perfect-hash indexes.

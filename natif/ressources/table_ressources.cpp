@@ -117,7 +117,7 @@ std::vector<std::uint8_t> compresser(const std::vector<std::uint8_t>& octets, in
   if (taille == 0) taille = octets.size() + 1024;
   // Room for the worst case, left uninitialised: the stream is most often
   // much shorter, and the pages it does not reach are never touched.
-  std::unique_ptr<std::uint8_t[]> sortie(new std::uint8_t[taille]);
+  auto sortie = std::make_unique_for_overwrite<std::uint8_t[]>(taille);
   if (!BrotliEncoderCompress(qualite, 22, BROTLI_MODE_GENERIC, octets.size(), octets.data(),
                              &taille, sortie.get()))
     throw std::runtime_error("compression Brotli impossible");

@@ -276,9 +276,10 @@ TEST(IndexParfait, TrouveChaqueCleEtAucuneAutre) {
   EXPECT_THROW(qb::TableRessources::construire({{"/a", {}}, {"/a", {1}}}), std::runtime_error);
 }
 
-// Every quality the project builds with (0 for the test servers, 1, 9 for
-// the program) reads back each file byte for byte, an incompressible one
-// (whose worst-case stream is longer than itself) and an empty one included.
+// The qualities the project builds with (the quickest for tables made at a
+// program's start, 9 for the program's own) and one between read back each
+// file byte for byte, an incompressible one (whose worst-case stream is
+// longer than itself) and an empty one included.
 TEST(TableRessources, ChaqueQualiteRendLesMemesOctets) {
   auto fichiers = fixture();
   std::mt19937 alea(7);
@@ -287,7 +288,7 @@ TEST(TableRessources, ChaqueQualiteRendLesMemesOctets) {
   fichiers.push_back({"/bruit.bin", bruit});
   fichiers.push_back({"/vide.txt", {}});
   fichiers.push_back({"/repete.txt", std::vector<std::uint8_t>(2 * 1024 * 1024, 'a')});
-  for (int qualite : {0, 1, 9}) {
+  for (int qualite : {qb::QUALITE_BROTLI_RAPIDE, 1, 9}) {
     const auto t = TableRessources::construire(fichiers, qualite);
     for (const auto& f : fichiers) {
       auto o = qb::lire_ressource(t.vue(), f.cle);

@@ -139,7 +139,7 @@ int verifier(const std::string& dossier, const std::vector<std::string>& ajouts)
   try {
     std::vector<qb::TableRessources::Ajout> a;
     for (const auto& t : ajouts) a.push_back(qb::TableRessources::lire_ajout(t));
-    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, 1, {}, a));
+    attendue.emplace(qb::TableRessources::depuis_dossier(dossier, qb::QUALITE_BROTLI_RAPIDE, {}, a));
   } catch (const std::exception& e) {
     std::cerr << "qb-ressources : " << e.what() << "\n";
     return 1;
@@ -193,9 +193,7 @@ int main(int argc, char** argv) {
   const qb::RessourcesEmbarquees* table = &qb::ressources_embarquees();
   if (dossier) {
     try {
-      // The quickest compression (quality 0): the same bytes are served, and
-      // a test file starts its server in a fraction of a second.
-      construite.emplace(qb::TableRessources::depuis_dossier(*dossier, 0));
+      construite.emplace(qb::TableRessources::depuis_dossier(*dossier, qb::QUALITE_BROTLI_RAPIDE));
     } catch (const std::exception& e) {
       std::cerr << "qb-ressources : " << e.what() << "\n";
       return 1;
