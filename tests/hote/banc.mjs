@@ -17,8 +17,10 @@
 //    asked for at its own page's same condition. The figure for a tile
 //    pressed at the very moment of the first paint is given too;
 //  - the second and third editor, each pressed once the one before has
-//    settled (the spare view's steady state), against a third and fourth
-//    bare window;
+//    settled and the spare view the program then starts is ready (its
+//    steady state: a teacher works in an editor before opening the next),
+//    against a third and fourth bare window; the time the spare took to
+//    be ready is printed;
 //  - memory (PSS) of the program and its web processes: home window alone,
 //    home plus one QMatch editor, home plus four editors; the bare window
 //    alone and with four more windows.
@@ -29,7 +31,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { availableParallelism, loadavg } from 'node:os';
-import { BUILD, Programme, demarrerXvfb, dossiersUtilisateur, envProgramme, descendance } from './outils-hote.mjs';
+import { BUILD, Programme, attendreQue, demarrerXvfb, dossiersUtilisateur, envProgramme, descendance } from './outils-hote.mjs';
 
 const TOURS = Number(process.env.QB_BANC_TOURS ?? 5);
 const EDITEURS = 3; // timed editors per round (and bare windows past the first)
@@ -142,7 +144,14 @@ async function tourProgramme(x, d, { memoire, aussitot }) {
   }
   const n = aussitot ? 1 : memoire ? EDITEURS_MEMOIRE : EDITEURS;
   r.editeurs = [];
+  r.attentesReserve = [];
   for (let i = 0; i < n; i++) {
+    if (i > 0) {
+      // the spare view starts once the window before has settled
+      const t = performance.now();
+      await attendreQue(() => p.reserve(), (etat) => etat === 'prete', 'vue de réserve prête');
+      r.attentesReserve.push(performance.now() - t);
+    }
     const { label, mesure } = await presserTuile(p, quand);
     r.editeurs.push(mesure);
     if (aussitot) break;
@@ -203,6 +212,7 @@ try {
   const prog = [], nu = [], aussitot = [], repos = [], reposNu = [], reserves = [];
   const editeurs = Array.from({ length: EDITEURS }, () => []);
   const secondes = Array.from({ length: EDITEURS }, () => []);
+  const attentesReserve = Array.from({ length: EDITEURS }, () => []);
   let memProg, memNu;
   // Alternate the programs so that the machine's load weighs on all alike;
   // the first round warms the disk cache and is not counted.
@@ -218,6 +228,7 @@ try {
       for (let k = 0; k < EDITEURS; k++) {
         editeurs[k].push(a.editeurs[k]);
         secondes[k].push(b.fenetres[k]);
+        if (k > 0) attentesReserve[k].push(a.attentesReserve[k - 1]);
       }
       repos.push(a.repos);
       reposNu.push(b.repos);
@@ -263,7 +274,10 @@ try {
   ligne('tuile QMatch → éditeur (accueil posé)', editeurs[0], secondes[0], '1,20');
   console.log(`    tuile pressée ${mediane(repos).toFixed(0)} ms (méd.) après la première peinture (fenêtre nue posée après ${mediane(reposNu).toFixed(0)} ms) ; vue de réserve : ${reserves.join(' ')}`);
   ligne('tuile dès la première peinture', aussitot, secondes[0], '1,50');
-  for (let k = 1; k < EDITEURS; k++) ligne(`éditeur n° ${k + 1} (précédent posé)`, editeurs[k], secondes[k]);
+  for (let k = 1; k < EDITEURS; k++) {
+    ligne(`éditeur n° ${k + 1} (réserve prête)`, editeurs[k], secondes[k]);
+    console.log(`    vue de réserve prête ${mediane(attentesReserve[k]).toFixed(0)} ms (méd.) après que l'éditeur d'avant s'est posé`);
+  }
   console.log('');
   const rapport = (a, b) => `${(a.total / b.total).toFixed(2)} ×`;
   console.log(`mémoire (PSS), accueil seul        ${mo(memProg.memAccueil.total).padStart(7)}   nue ${mo(memNu.memAccueil.total).padStart(7)}   ${rapport(memProg.memAccueil, memNu.memAccueil)} (objectif ≤ 1,10 ×) ; vue de réserve : ${memProg.reserveAccueil}`);
