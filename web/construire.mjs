@@ -156,19 +156,59 @@ export function prechargerModules(html, fichiers) {
   return html.slice(0, i) + fichiers.map((f) => `<link rel="modulepreload" href="${f}">\n`).join('') + html.slice(i);
 }
 
-// The home window's bridge (pont-accueil.js, the home page's module script):
-// the catalogue, the update check and the bridge calls the window makes;
-// the rest of the page-side engine goes into modules of their own
-// (accueil-*.js), fetched the first time a call needs it.
-export const ACCUEIL = Object.freeze({ nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js' });
+// The home window's bridge (pont-accueil.js): the catalogue, the update
+// check and the bridge calls the window makes, as one classic script the
+// page runs deferred. The rest of the page-side engine is a module of its
+// own (accueil-moteur.js, with the accueil-*.js it imports), fetched the
+// first time a call needs it; it carries its own copy of the little it
+// shares with the bridge (the update check's helpers, base64), which hold
+// no state. As module scripts, the same bridge left the home window's web
+// process 2 to 3 MB heavier at rest (the module loader's share).
+export const ACCUEIL = Object.freeze({
+  nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js',
+  moteur: 'accueil-moteur', entreeMoteur: 'pages/pont/moteur-accueil.js',
+});
 
 /**
  * Builds the home window's bridge from `entree` (ACCUEIL's, or one made like
- * it) into `sortie`; answers the files its page fetches before it runs (see
- * chargementsStatiques), for the page's preload links.
+ * it, whose engine it imports on demand from moteur-accueil.js) and the
+ * engine it fetches, into `sortie`.
  */
-export function construireAccueil(entree, racine, sortie) {
-  return construireModuleDecoupe(ACCUEIL.nom, 'accueil-[hash]', entree, racine, sortie);
+export async function construireAccueil(entree, racine, sortie) {
+  const commun = {
+    bundle: true,
+    target: 'es2020',
+    charset: 'utf8',
+    legalComments: 'none',
+    logLevel: 'warning',
+  };
+  await build({
+    ...commun,
+    entryPoints: { [ACCUEIL.moteur]: join(racine, ACCUEIL.entreeMoteur) },
+    outdir: sortie,
+    splitting: true,
+    format: 'esm',
+    entryNames: '[name]',
+    chunkNames: 'accueil-[hash]',
+    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+  });
+  // the bridge's import of the engine names the engine's module, left to the page to fetch
+  const moteurADemande = {
+    name: 'moteur-accueil',
+    setup(b) {
+      b.onResolve({ filter: /(^|\/)moteur-accueil\.js$/ }, (args) => {
+        if (args.kind !== 'dynamic-import') throw new Error(`${args.importer} : moteur-accueil.js s'importe à la demande seulement`);
+        return { path: `./${ACCUEIL.moteur}.js`, external: true };
+      });
+    },
+  };
+  await build({
+    ...commun,
+    entryPoints: [join(racine, entree)],
+    outfile: join(sortie, `${ACCUEIL.nom}.js`),
+    format: 'iife',
+    plugins: [moteurADemande, pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+  });
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.
@@ -294,11 +334,9 @@ async function empaqueter({ racine, sortie }) {
   for (const p of PAQUETS) await construirePaquet(p, racine, sortie);
   const pont = await construirePontEditeurs(EDITEURS_PONT.entree, racine, sortie);
   const editeurs = await construireEditeurs(modulesEditeurs(), racine, sortie);
-  const chargees = {
-    accueil: await construireAccueil(ACCUEIL.entree, racine, sortie),
-    // each editor page: the bridge in its head, then its own module
-    ...Object.fromEntries(Object.entries(editeurs).map(([nom, fichiers]) => [nom, [...pont, ...fichiers]])),
-  };
+  await construireAccueil(ACCUEIL.entree, racine, sortie);
+  // each editor page: the bridge in its head, then its own module
+  const chargees = Object.fromEntries(Object.entries(editeurs).map(([nom, fichiers]) => [nom, [...pont, ...fichiers]]));
   for (const [nom, fichiers] of Object.entries(chargees)) {
     const page = join(sortie, `${nom}.html`);
     writeFileSync(page, prechargerModules(readFileSync(page, 'utf8'), fichiers));

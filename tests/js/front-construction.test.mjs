@@ -7,7 +7,7 @@ import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, readdirSync, rmSyn
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES, prechargerModules } from '../../web/construire.mjs';
+import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
 import { build } from 'esbuild';
 import { pluginCatalogue, litteralGele } from '../../moteur/construire.mjs';
@@ -32,7 +32,7 @@ test('la page d\'accueil est dans le dossier généré', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
   // the source page, with the preload links of its bridge's modules
   const source = readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8');
-  assert.equal(page, prechargerModules(source, importsStatiques('pont-accueil.js')));
+  assert.equal(page, source);
   assert.equal(scriptsEnLigne(page).length, 1);
 });
 
@@ -109,11 +109,11 @@ function importsStatiques(fichier, vus = []) {
   return vus;
 }
 
-test('chaque page d\'éditeur, et l\'accueil, annonce son module et ceux qu\'il importe avant ses scripts', () => {
+test('chaque page d\'éditeur annonce son module et ceux qu\'il importe avant ses scripts', () => {
   const pages = readdirSync(join(racine, 'web', 'genere')).filter((n) => /^editeur-.*\.html$/.test(n));
   assert.ok(pages.length >= 9, pages.join(' '));
   // an editor page runs the editors' bridge first, then its own module
-  const modules = [...pages.map((p) => [p, ['pont-editeur.js', p.replace(/\.html$/, '.js')]]), ['accueil.html', ['pont-accueil.js']]];
+  const modules = pages.map((p) => [p, ['pont-editeur.js', p.replace(/\.html$/, '.js')]]);
   for (const [nom, scripts] of modules) {
     const html = readFileSync(join(racine, 'web', 'genere', nom), 'utf8');
     const liens = [...html.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)];
@@ -125,13 +125,15 @@ test('chaque page d\'éditeur, et l\'accueil, annonce son module et ceux qu\'il 
   }
 });
 
-test('l\'accueil charge son pont sans le moteur des exercices, qui vient à la demande', () => {
+test('l\'accueil charge son pont en script classique sans le moteur des exercices, qui vient à la demande', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
-  assert.match(page, /<script type="module" src="pont-accueil\.js"><\/script>/);
-  assert.doesNotMatch(page, /pont-api\.js/);
-  const statiques = importsStatiques('pont-accueil.js');
+  // deferred, so that it runs before the page's own module script, once the page is read
+  assert.match(page, /<script defer src="pont-accueil\.js"><\/script>/);
+  assert.ok(page.indexOf('pont-accueil.js') < page.indexOf('<script type="module">'));
+  assert.doesNotMatch(page, /pont-api\.js|modulepreload/);
   const lire = (f) => readFileSync(join(racine, 'web', 'genere', f), 'utf8');
-  const texte = statiques.map(lire).join('\n');
+  const texte = lire('pont-accueil.js');
+  assert.doesNotMatch(texte, /^\s*(import|export)\s/m, 'un script classique n\'importe rien');
   // the catalogue and the update check are there; the registry, the template store and the tools are not
   for (const present of ['// moteur/catalogue-verifie.mjs', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
   for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/', '// node_modules/buffer/']) assert.ok(!texte.includes(absent), absent);
