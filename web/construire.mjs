@@ -207,6 +207,8 @@ export async function construireAccueil(entree, racine, sortie) {
     entryPoints: [join(racine, entree)],
     outfile: join(sortie, `${ACCUEIL.nom}.js`),
     format: 'iife',
+    // in strict mode, as its modules ran when they were module scripts
+    banner: { js: '"use strict";' },
     plugins: [moteurADemande, pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
   });
 }

@@ -134,6 +134,7 @@ test('l\'accueil charge son pont en script classique sans le moteur des exercice
   const lire = (f) => readFileSync(join(racine, 'web', 'genere', f), 'utf8');
   const texte = lire('pont-accueil.js');
   assert.doesNotMatch(texte, /^\s*(import|export)\s/m, 'un script classique n\'importe rien');
+  assert.ok(texte.startsWith('"use strict";'), 'en mode strict, comme un module');
   // the catalogue and the update check are there; the registry, the template store and the tools are not
   for (const present of ['// moteur/catalogue-verifie.mjs', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
   for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/', '// node_modules/buffer/']) assert.ok(!texte.includes(absent), absent);
