@@ -1,5 +1,5 @@
 // The test build of the bridge: pont-api.js and the home window's
-// pont-accueil.js (with its modules) made exactly as the front-end build
+// pont-accueil.js (with the engine it fetches) made exactly as the front-end build
 // makes them, from entries that let a test point the update check at a
 // loopback server (window.__QB_MAJ_URL; see pont-essai-entree.js and
 // accueil-essai-entree.js). The program's own bundles read no such address.
