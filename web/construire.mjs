@@ -104,9 +104,10 @@ export function construirePontEditeurs(entree, racine, sortie) {
   return construireModuleDecoupe(EDITEURS_PONT.nom, `${EDITEURS_PONT.nom}-[hash]`, entree, racine, sortie);
 }
 
-// A page's module script named `nom`, built from `entree` into `sortie`
-// with the modules it imports on demand split off (named after
-// `morceaux`); answers the files the page fetches before it runs.
+// A module named `nom` (a page's module script, or a module a page fetches
+// on demand), built from `entree` into `sortie` with the modules it imports
+// on demand split off (named after `morceaux`); answers the files the page
+// fetches before it runs.
 async function construireModuleDecoupe(nom, morceaux, entree, racine, sortie) {
   const { metafile } = await build({
     entryPoints: { [nom]: join(racine, entree) },
@@ -175,42 +176,25 @@ export const ACCUEIL = Object.freeze({
  * engine it fetches, into `sortie`.
  */
 export async function construireAccueil(entree, racine, sortie) {
-  const commun = {
-    bundle: true,
-    target: 'es2020',
-    charset: 'utf8',
-    legalComments: 'none',
-    logLevel: 'warning',
-  };
-  await build({
-    ...commun,
-    entryPoints: { [ACCUEIL.moteur]: join(racine, ACCUEIL.entreeMoteur) },
-    outdir: sortie,
-    splitting: true,
-    format: 'esm',
-    entryNames: '[name]',
-    chunkNames: 'accueil-[hash]',
-    plugins: [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
-  });
+  await construireModuleDecoupe(ACCUEIL.moteur, 'accueil-[hash]', ACCUEIL.entreeMoteur, racine, sortie);
   // the bridge's import of the engine names the engine's module, left to the page to fetch
+  const source = basename(ACCUEIL.entreeMoteur);
   const moteurADemande = {
     name: 'moteur-accueil',
     setup(b) {
-      b.onResolve({ filter: /(^|\/)moteur-accueil\.js$/ }, (args) => {
-        if (args.kind !== 'dynamic-import') throw new Error(`${args.importer} : moteur-accueil.js s'importe à la demande seulement`);
+      b.onResolve({ filter: new RegExp(`(^|/)${source.replace(/\./g, '\\.')}$`) }, (args) => {
+        if (args.kind !== 'dynamic-import') throw new Error(`${args.importer} : ${source} s'importe à la demande seulement`);
         return { path: `./${ACCUEIL.moteur}.js`, external: true };
       });
     },
   };
-  await build({
-    ...commun,
-    entryPoints: [join(racine, entree)],
-    outfile: join(sortie, `${ACCUEIL.nom}.js`),
-    format: 'iife',
+  await construirePaquet({
+    entree,
+    fichier: `${ACCUEIL.nom}.js`,
     // in strict mode, as its modules ran when they were module scripts
-    banner: { js: '"use strict";' },
-    plugins: [moteurADemande, pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
-  });
+    banniere: '"use strict";',
+    plugins: () => [moteurADemande, pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+  }, racine, sortie);
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.
@@ -328,6 +312,7 @@ export async function construirePaquet(p, racine, sortie) {
     target: 'es2020',
     charset: 'utf8',
     legalComments: p.legalComments ?? 'none',
+    ...(p.banniere ? { banner: { js: p.banniere } } : {}),
     logLevel: 'warning',
   });
 }

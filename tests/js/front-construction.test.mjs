@@ -30,7 +30,7 @@ test('l\'identité du programme vient d\'une seule source', () => {
 
 test('la page d\'accueil est dans le dossier généré', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
-  // the source page, with the preload links of its bridge's modules
+  // the source page as it stands: its bridge is a classic script, with no preload links
   const source = readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8');
   assert.equal(page, source);
   assert.equal(scriptsEnLigne(page).length, 1);
