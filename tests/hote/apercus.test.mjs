@@ -5,7 +5,7 @@
 // runs (it reports by message, the one road left open).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { programmesSousXvfb, dossiersUtilisateur, ouvrirEditeur } from './outils-hote.mjs';
+import { programmesSousXvfb, ouvrirEditeur } from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -41,8 +41,7 @@ const attendreSondes = (n) => `
   return window.__messages;`;
 
 test('les trois aperçus : la page élève y tourne, sans pont, sans stockage, sans accès à l’éditeur', async () => {
-  const dossiers = dossiersUtilisateur();
-  await avecProgramme({ dossiers }, async (p) => {
+  await avecProgramme({}, async (p) => {
     const ed = await ouvrirEditeur(p, 'jmatch');
     await p.eval(ed, CHARGER_SONDE);
     await p.eval(ed, 'basculerApercuLive(); apercuPage(); return 1');

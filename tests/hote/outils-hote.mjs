@@ -35,6 +35,36 @@ export function descendance(racine) {
   return famille.filter((pid) => infos.has(pid)).map((pid) => infos.get(pid));
 }
 
+/** Those of `famille` (as descendance gave them) that have not ended. */
+export function restants(famille) {
+  return famille.filter(({ pid, debut }) => {
+    try {
+      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const champs = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      return champs[0] !== 'Z' && Number(champs[19]) === debut; // (the same pid may be another process by now)
+    } catch {
+      return false;
+    }
+  });
+}
+
+/**
+ * Waits until the processes of `famille` have all ended; those still there
+ * after DELAI_MS are killed. A program's web and network processes end a
+ * moment after it and still write to its user folders meanwhile: a folder
+ * removed before they end comes back.
+ */
+export async function attendreFin(famille) {
+  try {
+    await attendreQue(() => restants(famille), (r) => r.length === 0, 'processus encore là');
+  } catch {
+    for (const { pid } of restants(famille)) {
+      try { process.kill(pid, 'SIGKILL'); } catch { /* ended meanwhile */ }
+    }
+    await attendreQue(() => restants(famille), (r) => r.length === 0, 'processus tués encore là');
+  }
+}
+
 // One X server for a test file; every program of the file shares it. It is
 // told not to reset when its last client leaves: a program started while the
 // server was resetting after the one before it could not open the display.
@@ -309,9 +339,15 @@ export class Programme {
     return this.evenements.filter((e) => e.fenetre_creee).map((e) => e.fenetre_creee);
   }
 
+  // Stops the program; resolves with its exit status once the processes it
+  // had started have ended too, so that its user folders can be removed.
   async arreter() {
-    if (this.enfant.exitCode === null && this.enfant.signalCode === null) this.enfant.kill('SIGTERM');
-    return this.fin;
+    const enVie = this.enfant.exitCode === null && this.enfant.signalCode === null;
+    const famille = enVie ? descendance(this.enfant.pid).slice(1) : [];
+    if (enVie) this.enfant.kill('SIGTERM');
+    const sortie = await this.fin;
+    await attendreFin(famille);
+    return sortie;
   }
 }
 

@@ -5,7 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance } from './outils-hote.mjs';
+import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance, restants } from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -299,8 +299,10 @@ test('une fenêtre demandée pendant que la vue prête d\'avance démarre encore
 const processusWeb = (racine) => descendance(racine).filter((p) => p.nom.startsWith('WebKitWebProces'))
   .sort((a, b) => a.debut - b.debut).map((p) => p.pid);
 
-test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête, les deux pages reviennent, chacune avec son pont', async () => {
-  await avecProgramme({}, async (p) => {
+test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête, les deux pages reviennent, chacune avec son pont ; à l\'arrêt, plus aucun de ses processus, ses dossiers effacés', async () => {
+  const dossiers = dossiersUtilisateur();
+  let famille;
+  await avecProgramme({ dossiers }, async (p) => {
     await p.attendre(peinte('main'));
     await premierEditeur(p);
     await p.eval('qb-0', 'return window.qbEditeur.pret.then(() => 1)');
@@ -317,5 +319,11 @@ test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête
     assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Revenue' }), { valeur: null });
     assert.equal((await p.geometrie('qb-0')).titre, 'Revenue');
     assert.notEqual((await p.geometrie('main')).titre, 'Revenue');
+    famille = descendance(p.enfant.pid).slice(1);
+    assert.ok(famille.length >= 3, JSON.stringify(famille)); // two web processes and the network's at least
   });
+  // the harness's stop waits for them: nothing writes to the folders it then removes
+  assert.deepEqual(restants(famille), []);
+  dossiers.effacer();
+  assert.equal(existsSync(dossiers.base), false);
 });

@@ -25,7 +25,7 @@ import { createServer } from 'node:net';
 import { lancerNavigateur } from './navigateur.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
-import { demarrerXvfb, dossiersUtilisateur } from '../hote/outils-hote.mjs';
+import { demarrerXvfb, dossiersUtilisateur, descendance, attendreFin } from '../hote/outils-hote.mjs';
 
 export const MOTEURS = ['chromium', 'firefox', 'webkit'];
 
@@ -310,8 +310,11 @@ async function webkit() {
     if (fin) return;
     fin = true;
     const sortie = new Promise((ok) => (pilote.exitCode !== null ? ok() : pilote.once('exit', ok)));
+    // the browser and its web processes, which write to the user folders until they end
+    const famille = pilote.exitCode === null ? descendance(pilote.pid).slice(1) : [];
     pilote.kill('SIGTERM');
     await sortie;
+    await attendreFin(famille);
     x.arreter();
     dossiers.effacer();
   };
