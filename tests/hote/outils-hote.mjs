@@ -14,20 +14,26 @@ export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 export const BUILD = join(RACINE, 'build');
 export const CONTROLE = join(BUILD, 'quillamberton-controle');
 
+// A process as /proc tells it: its pid, name (the kernel's, at most 15
+// characters), state, parent and start time (clock ticks since the machine
+// started). Throws once it has ended.
+function lireProcessus(pid) {
+  const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
+  const fin = stat.lastIndexOf(')');
+  const champs = stat.slice(fin + 2).split(' '); // from the state on: state, ppid, ..., start time
+  return { pid, nom: stat.slice(stat.indexOf('(') + 1, fin), etat: champs[0], ppid: Number(champs[1]), debut: Number(champs[19]) };
+}
+
 /**
  * A process and those it started, directly or not, as they stand: each
- * one's pid, name (the kernel's, at most 15 characters) and start time
- * (clock ticks since the machine started).
+ * one's pid, name, state, parent and start time (see lireProcessus).
  */
 export function descendance(racine) {
   const infos = new Map();
   for (const n of readdirSync('/proc')) {
     if (!/^\d+$/.test(n)) continue;
     try {
-      const stat = readFileSync(`/proc/${n}/stat`, 'utf8');
-      const fin = stat.lastIndexOf(')');
-      const champs = stat.slice(fin + 2).split(' '); // from the state on: ppid, ..., start time
-      infos.set(Number(n), { pid: Number(n), nom: stat.slice(stat.indexOf('(') + 1, fin), ppid: Number(champs[1]), debut: Number(champs[19]) });
+      infos.set(Number(n), lireProcessus(Number(n)));
     } catch { /* ended meanwhile */ }
   }
   const famille = [racine];
@@ -39,9 +45,8 @@ export function descendance(racine) {
 export function restants(famille) {
   return famille.filter(({ pid, debut }) => {
     try {
-      const stat = readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const champs = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      return champs[0] !== 'Z' && Number(champs[19]) === debut; // (the same pid may be another process by now)
+      const p = lireProcessus(pid);
+      return p.etat !== 'Z' && p.debut === debut; // (the same pid may be another process by now)
     } catch {
       return false;
     }
