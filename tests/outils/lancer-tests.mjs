@@ -29,7 +29,8 @@
 // QB_PHASES), the number of tests, and the ten slowest files, with the
 // processor time each used, so that a slow addition is seen the day it lands;
 // where that time is measured in control groups (tests/outils/groupe-processeur.mjs),
-// also the whole phase's, each shared browser's and the ten files that use most.
+// also the whole phase's, each shared browser's, this runner's own (it drives
+// those browsers) and the ten files that use most.
 import { readdirSync, statSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
@@ -288,6 +289,10 @@ try {
   nettoyerGroupes();
 }
 const dureeJs = performance.now() - debut;
+// This process's own processor time: mostly the driver of the shared
+// browsers (their Playwright servers run here), which no file's figure holds.
+const usage = process.cpuUsage();
+const cpuLanceur = (usage.user + usage.system) / 1e6;
 
 // The durations kept for the next run's order (every file that ran).
 try {
@@ -300,6 +305,7 @@ try {
     const cpu = Object.fromEntries([
       ...resultats.filter((r) => r.cpu !== null).sort((a, b) => b.cpu - a.cpu).map((r) => [r.fichier, Math.round(r.cpu * 10) / 10]),
       ...[...partage.cpu].map(([dossier, c]) => [`${dossier}/ (navigateur partagé)`, Math.round(c * 10) / 10]),
+      ['lanceur (pilote des navigateurs partagés)', Math.round(cpuLanceur * 10) / 10],
     ]);
     writeFileSync(join(racine, 'build', 'processeur-tests.json'), `${JSON.stringify(cpu, null, 1)}\n`);
   }
@@ -332,8 +338,9 @@ if (parGroupe) {
   const cpuFichiers = resultats.reduce((n, r) => n + r.cpu, 0);
   const navigateurs = [...partage.cpu].sort((a, b) => b[1] - a[1]);
   const cpuNavigateurs = navigateurs.reduce((n, [, c]) => n + c, 0);
-  lignes.push('', `══ Temps processeur des tests JavaScript : ${(cpuFichiers + cpuNavigateurs).toFixed(0)} s, dont ${cpuNavigateurs.toFixed(0)} s dans les navigateurs partagés`
-    + ` (${navigateurs.map(([d, c]) => `${d} ${c.toFixed(0)} s`).join(', ') || 'aucun'})`);
+  lignes.push('', `══ Temps processeur des tests JavaScript : ${(cpuFichiers + cpuNavigateurs + cpuLanceur).toFixed(0)} s, dont ${cpuNavigateurs.toFixed(0)} s dans les navigateurs partagés`
+    + ` (${navigateurs.map(([d, c]) => `${d} ${c.toFixed(0)} s`).join(', ') || 'aucun'})`
+    + ` et ${cpuLanceur.toFixed(0)} s dans le lanceur, qui les pilote`);
   lignes.push('══ Les dix fichiers qui prennent le plus de processeur (hors navigateur partagé)');
   for (const r of [...resultats].sort((a, b) => b.cpu - a.cpu).slice(0, 10)) lignes.push(ligneFichier(r));
 }
