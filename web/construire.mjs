@@ -145,14 +145,14 @@ function chargementsStatiques(metafile, fichier) {
 
 /**
  * The page with a module preload link for each of `fichiers` before the
- * first link or script of its head: the page fetches its module and what
+ * first link, style or script of its head: the page fetches its module and what
  * that imports while the head's scripts run, rather than one after the
  * other once its body is read.
  */
 export function prechargerModules(html, fichiers) {
   const fin = html.indexOf('</head>');
   if (fin < 0) throw new Error('page sans </head>');
-  const premier = html.slice(0, fin).search(/<(?:script|link)[\s>]/);
+  const premier = html.slice(0, fin).search(/<(?:script|link|style)[\s>]/);
   const i = premier < 0 ? fin : premier;
   return html.slice(0, i) + fichiers.map((f) => `<link rel="modulepreload" href="${f}">\n`).join('') + html.slice(i);
 }
@@ -275,6 +275,38 @@ function assembler({ racine, sortie }) {
     const html = readFileSync(chemin, 'utf8');
     try {
       const page = assemblerPage(html, parties);
+      if (page !== html) writeFileSync(chemin, page);
+    } catch (e) {
+      throw new Error(`${nom} : ${e.message}`);
+    }
+  }
+}
+
+// The stylesheets a page links are written into it: the window paints once
+// its page is read, instead of waiting first for each sheet from the host,
+// whose main thread is busy while a window starts (the home page's first
+// paint came about 25 ms sooner). The sheets stay in web/genere/ for the
+// pages and frames that add them later.
+const LIEN_FEUILLE = /<link rel="stylesheet" href="([^"]*)">/g;
+
+/** The page with each stylesheet it links written in its place; `lire(nom)` gives a sheet's text. */
+export function feuillesEnLigne(html, lire) {
+  return html.replace(LIEN_FEUILLE, (tout, nom) => {
+    // a sheet of the page's own folder: its relative addresses stay the same
+    if (!/^[\w.-]+\.css$/.test(nom)) throw new Error(`feuille de style hors du dossier des pages : ${nom}`);
+    const texte = lire(nom);
+    if (/<\/style/i.test(texte)) throw new Error(`${nom} contient </style`);
+    return `<style>\n${texte}</style>`;
+  });
+}
+
+function feuilles({ sortie }) {
+  for (const nom of readdirSync(sortie)) {
+    if (!nom.endsWith('.html')) continue;
+    const chemin = join(sortie, nom);
+    const html = readFileSync(chemin, 'utf8');
+    try {
+      const page = feuillesEnLigne(html, (f) => readFileSync(join(sortie, f), 'utf8'));
       if (page !== html) writeFileSync(chemin, page);
     } catch (e) {
       throw new Error(`${nom} : ${e.message}`);
@@ -450,6 +482,7 @@ const ETAPES = [
   ['pages du manuel', manuel],
   ['moteur oral', moteurOral],
   ['parties communes des pages', assembler],
+  ['feuilles de style des pages', feuilles],
   ['paquets de scripts', empaqueter],
   ['modèles de page chargés à la demande', ({ sortie }) => ecrireMagasinDiffere(sortie)],
   ['dictionnaires de l\'interface', dictionnaires],

@@ -193,8 +193,12 @@ async function demandesUniques(p, label, attendus) {
 }
 
 // Files of the home page that an editor's page uses too: a page in the home
-// window's web process finds them in that process's memory cache.
-const COMMUNS_ACCUEIL = ['style.css', 'theme.css', 'modern.css', 'langue.js', 'mode.js'];
+// window's web process finds them in that process's memory cache. The
+// stylesheets the pages link are written into them: no window asks for one
+// (the editors' scripts still add two sheets of their own).
+const COMMUNS_ACCUEIL = ['langue.js', 'mode.js'];
+const FEUILLES_LIEES = ['style.css', 'theme.css', 'modern.css', 'editeur.css', 'coque.css', 'flottant.css'];
+const sansFeuille = (label, adresses) => assert.deepEqual(FEUILLES_LIEES.filter((f) => adresses.includes(`qb://app/${f}`)), [], `${label} : feuilles de style demandées`);
 
 // The home window once loaded, two frames drawn and the page idle: what
 // the host waits for before it may prepare a spare view.
@@ -220,8 +224,9 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
     await premierEditeur(p);
-    await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', ...COMMUNS_ACCUEIL]);
-    const deQb0 = await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js', 'editeur.css']);
+    sansFeuille('main', await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', ...COMMUNS_ACCUEIL]));
+    const deQb0 = await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js']);
+    sansFeuille('qb-0', deQb0);
     // in the home window's process: what the home page has is not asked for again
     assert.deepEqual(COMMUNS_ACCUEIL.filter((f) => deQb0.includes(`qb://app/${f}`)), [], 'qb-0 : fichiers de l\'accueil demandés de nouveau');
     const ouvrir = async (label) => {
@@ -234,7 +239,7 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     };
     const f = await ouvrir('qb-1');
     // on the spare, a process of its own: it asks for every file of its page
-    await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', 'editeur.css', ...COMMUNS_ACCUEIL]);
+    sansFeuille('qb-1', await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', ...COMMUNS_ACCUEIL]));
     assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`]);
     assert.equal(await p.eval('qb-1', 'return window.__QB_CFG_B64'), cfg);
     assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Prête' }), { valeur: null });

@@ -7,7 +7,7 @@ import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, readdirSync, rmSyn
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { verifierPages, scriptsEnLigne, assemblerPage, PARTIES } from '../../web/construire.mjs';
+import { verifierPages, scriptsEnLigne, assemblerPage, feuillesEnLigne, PARTIES } from '../../web/construire.mjs';
 import * as application from '../../web/application.mjs';
 import { build } from 'esbuild';
 import { pluginCatalogue, litteralGele } from '../../moteur/construire.mjs';
@@ -30,10 +30,32 @@ test('l\'identité du programme vient d\'une seule source', () => {
 
 test('la page d\'accueil est dans le dossier généré', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
-  // the source page as it stands: its bridge is a classic script, with no preload links
+  // the source page with its stylesheets written in: its bridge is a classic script, with no preload links
   const source = readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8');
-  assert.equal(page, source);
+  assert.equal(page, feuillesEnLigne(source, (f) => readFileSync(join(racine, 'pages', f), 'utf8')));
   assert.equal(scriptsEnLigne(page).length, 1);
+});
+
+test('les feuilles de style liées sont écrites dans les pages, à leur place', () => {
+  const feuilles = { 'a.css': 'p { color: red; }\n', 'b.css': 'em { margin: 0 }' };
+  const lire = (f) => {
+    if (!(f in feuilles)) throw new Error(`${f} absent`);
+    return feuilles[f];
+  };
+  assert.equal(feuillesEnLigne('<head><link rel="stylesheet" href="a.css">\n<style>x{}</style>\n<link rel="stylesheet" href="b.css"></head>', lire),
+    '<head><style>\np { color: red; }\n</style>\n<style>x{}</style>\n<style>\nem { margin: 0 }</style></head>');
+  assert.equal(feuillesEnLigne('<link rel="icon" href="a.png"><p>rien</p>', lire), '<link rel="icon" href="a.png"><p>rien</p>');
+  for (const [html, erreur] of [
+    ['<link rel="stylesheet" href="c.css">', /c\.css absent/],
+    ['<link rel="stylesheet" href="sous/a.css">', /hors du dossier des pages : sous\/a\.css/],
+    ['<link rel="stylesheet" href="https://exemple.org/a.css">', /hors du dossier/],
+  ]) assert.throws(() => feuillesEnLigne(html, lire), erreur, html);
+  assert.throws(() => feuillesEnLigne('<link rel="stylesheet" href="a.css">', () => 'p::after { content: "</STYLE>" }'), /a\.css contient <\/style/);
+  // every page of web/genere/ carries its sheets: none is linked any more
+  const genere = join(racine, 'web', 'genere');
+  for (const nom of readdirSync(genere).filter((n) => n.endsWith('.html'))) {
+    assert.doesNotMatch(readFileSync(join(genere, nom), 'utf8'), /<link rel="stylesheet"/, nom);
+  }
 });
 
 test('scripts en ligne d\'une page', () => {
@@ -87,7 +109,8 @@ test('parties communes : chaque nom sur sa ligne est remplacé, un nom inconnu a
 
 test('les pages des éditeurs construites ont leurs parties communes, dans l’ordre', () => {
   const genere = join(racine, 'web', 'genere');
-  const tete = readFileSync(join(racine, PARTIES['tete-editeur']), 'utf8');
+  // the head as the pages carry it, its stylesheets written in
+  const tete = feuillesEnLigne(readFileSync(join(racine, PARTIES['tete-editeur']), 'utf8'), (f) => readFileSync(join(racine, 'pages', f), 'utf8'));
   const pied = readFileSync(join(racine, PARTIES['pied-editeur']), 'utf8');
   const pages = readdirSync(genere).filter((n) => /^editeur-.*\.html$/.test(n));
   assert.ok(pages.length >= 8, pages.join());
