@@ -291,13 +291,17 @@ const LIEN_FEUILLE = /<link rel="stylesheet" href="([^"]*)">/g;
 
 /** The page with each stylesheet it links written in its place; `lire(nom)` gives a sheet's text. */
 export function feuillesEnLigne(html, lire) {
-  return html.replace(LIEN_FEUILLE, (tout, nom) => {
+  const page = html.replace(LIEN_FEUILLE, (tout, nom) => {
     // a sheet of the page's own folder: its relative addresses stay the same
     if (!/^[\w.-]+\.css$/.test(nom)) throw new Error(`feuille de style hors du dossier des pages : ${nom}`);
     const texte = lire(nom);
     if (/<\/style/i.test(texte)) throw new Error(`${nom} contient </style`);
     return `<style>\n${texte}</style>`;
   });
+  // a sheet linked in another form would be left to load at start
+  const autre = /<link\b[^>]*\brel=["']?stylesheet\b[^>]*>/i.exec(page);
+  if (autre) throw new Error(`lien de feuille de style d'une autre forme : ${autre[0]}`);
+  return page;
 }
 
 function feuilles({ sortie }) {

@@ -49,12 +49,14 @@ test('les feuilles de style liées sont écrites dans les pages, à leur place',
     ['<link rel="stylesheet" href="c.css">', /c\.css absent/],
     ['<link rel="stylesheet" href="sous/a.css">', /hors du dossier des pages : sous\/a\.css/],
     ['<link rel="stylesheet" href="https://exemple.org/a.css">', /hors du dossier/],
+    ['<link href="a.css" rel="stylesheet">', /d'une autre forme : <link href="a\.css" rel="stylesheet">/],
+    ['<link rel=stylesheet href=a.css>', /d'une autre forme/],
   ]) assert.throws(() => feuillesEnLigne(html, lire), erreur, html);
   assert.throws(() => feuillesEnLigne('<link rel="stylesheet" href="a.css">', () => 'p::after { content: "</STYLE>" }'), /a\.css contient <\/style/);
   // every page of web/genere/ carries its sheets: none is linked any more
   const genere = join(racine, 'web', 'genere');
   for (const nom of readdirSync(genere).filter((n) => n.endsWith('.html'))) {
-    assert.doesNotMatch(readFileSync(join(genere, nom), 'utf8'), /<link rel="stylesheet"/, nom);
+    assert.doesNotMatch(readFileSync(join(genere, nom), 'utf8'), /<link\b[^>]*\brel=["']?stylesheet/i, nom);
   }
 });
 
