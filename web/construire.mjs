@@ -267,14 +267,15 @@ export function assemblerPage(html, parties) {
   });
 }
 
-function assembler({ racine, sortie }) {
-  const parties = Object.fromEntries(Object.entries(PARTIES).map(([nom, f]) => [nom, readFileSync(join(racine, f), 'utf8')]));
+// Rewrites each application page of `sortie` (its .html files, not the
+// manual's) as `transformer(html)` gives it; an error names the page.
+function reecrirePages(sortie, transformer) {
   for (const nom of readdirSync(sortie)) {
     if (!nom.endsWith('.html')) continue;
     const chemin = join(sortie, nom);
     const html = readFileSync(chemin, 'utf8');
     try {
-      const page = assemblerPage(html, parties);
+      const page = transformer(html);
       if (page !== html) writeFileSync(chemin, page);
     } catch (e) {
       throw new Error(`${nom} : ${e.message}`);
@@ -282,10 +283,15 @@ function assembler({ racine, sortie }) {
   }
 }
 
+function assembler({ racine, sortie }) {
+  const parties = Object.fromEntries(Object.entries(PARTIES).map(([nom, f]) => [nom, readFileSync(join(racine, f), 'utf8')]));
+  reecrirePages(sortie, (html) => assemblerPage(html, parties));
+}
+
 // The stylesheets a page links are written into it: the window paints once
 // its page is read, instead of waiting first for each sheet from the host,
 // whose main thread is busy while a window starts (the home page's first
-// paint came about 25 ms sooner). The sheets stay in web/genere/ for the
+// paint came 4 to 18 ms sooner on the test machine). The sheets stay in web/genere/ for the
 // pages and frames that add them later.
 const LIEN_FEUILLE = /<link rel="stylesheet" href="([^"]*)">/g;
 
@@ -305,17 +311,7 @@ export function feuillesEnLigne(html, lire) {
 }
 
 function feuilles({ sortie }) {
-  for (const nom of readdirSync(sortie)) {
-    if (!nom.endsWith('.html')) continue;
-    const chemin = join(sortie, nom);
-    const html = readFileSync(chemin, 'utf8');
-    try {
-      const page = feuillesEnLigne(html, (f) => readFileSync(join(sortie, f), 'utf8'));
-      if (page !== html) writeFileSync(chemin, page);
-    } catch (e) {
-      throw new Error(`${nom} : ${e.message}`);
-    }
-  }
+  reecrirePages(sortie, (html) => feuillesEnLigne(html, (f) => readFileSync(join(sortie, f), 'utf8')));
 }
 
 // One classic script per interface language: langue-<code>.js registers its table.
