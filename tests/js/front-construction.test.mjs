@@ -5,6 +5,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, mkdirSync, writeFileSync, readFileSync, readdirSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { verifierPages, scriptsEnLigne, assemblerPage, feuillesEnLigne, PARTIES } from '../../web/construire.mjs';
@@ -230,4 +231,25 @@ test('les scripts des pages portent le catalogue des types déjà vérifié, gel
   } finally {
     rmSync(d, { recursive: true, force: true });
   }
+});
+
+// The windows' type: generic families (the desktop's interface font first)
+// and families the desktop has. A family it lacks costs each window a
+// fontconfig search at start, and then falls through to the next one anyway.
+test('les fenêtres du programme ne nomment aucune police absente du bureau', () => {
+  const generiques = new Set(['system-ui', 'sans-serif', 'serif', 'monospace', 'ui-monospace', 'ui-sans-serif', 'cursive', 'fantasy', 'inherit', 'initial']);
+  const installees = new Set(execFileSync('fc-list', [':', 'family'], { encoding: 'utf8' })
+    .split('\n').flatMap((l) => l.split(',')).map((f) => f.trim().toLowerCase()).filter(Boolean));
+  const dossier = join(racine, 'web', 'genere');
+  const absentes = [];
+  for (const nom of readdirSync(dossier).filter((f) => /\.(html|css|js)$/.test(f))) {
+    const texte = readFileSync(join(dossier, nom), 'utf8');
+    // each font or font-family declaration, then the quoted names in it
+    for (const [decl] of texte.matchAll(/font(?:-family)?\s*:[^;}{]*/g)) {
+      for (const [, , famille] of decl.matchAll(/(["'])([^"']+)\1/g)) {
+        if (!generiques.has(famille.toLowerCase()) && !installees.has(famille.toLowerCase())) absentes.push(`${nom}: ${famille}`);
+      }
+    }
+  }
+  assert.deepEqual(absentes, []);
 });
