@@ -168,13 +168,18 @@ export const FORMES_MISE_EN_PAGE = {
 };
 
 // What a page must hold at any width and in any look, measured in the
-// page: the document no wider than the window, no text in (nearly) its
-// background's colour, no placed card over a button or narrower than its
-// longest word. Answers the faults. Each element's computed style is read
-// once, and its background and visibility are derived from its parent's;
-// the cards' widths are measured all together, so that the check costs the
-// page two layouts whatever the number of cards.
-function fautesDeMiseEnPage({ cartes, contrasteMin }) {
+// page once its transitions have ended (they run on the browser's own time,
+// not the test's clock: a card turning over, a colour changing): the
+// document no wider than the window, no text in (nearly) its background's
+// colour, no placed card over a button or narrower than its longest word.
+// Answers the faults. Each element's computed style is read once, and its
+// background and visibility are derived from its parent's; the cards' widths
+// are measured all together, so that the check costs the page two layouts
+// whatever the number of cards.
+async function fautesDeMiseEnPage({ cartes, contrasteMin }) {
+  await Promise.all(document.getAnimations()
+    .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
+    .map((a) => a.finished.catch(() => {})));
   const fautes = [];
   const largeur = document.documentElement.scrollWidth;
   if (largeur > window.innerWidth) fautes.push(`document ${largeur} px wide in a ${window.innerWidth} px window`);
@@ -316,13 +321,8 @@ function fautesDeMiseEnPage({ cartes, contrasteMin }) {
   return fautes;
 }
 
-// The faults of a page in its current state, once its transitions have
-// ended (they run on the browser's own time, not the test's clock: a card
-// turning over, a colour changing).
-async function fautes(page, ligne) {
-  await page.evaluate(() => Promise.all(document.getAnimations()
-    .filter((a) => Number.isFinite(a.effect?.getComputedTiming().endTime))
-    .map((a) => a.finished.catch(() => {}))));
+// The faults of a page in its current state (one call to the page).
+function fautes(page, ligne) {
   return page.evaluate(fautesDeMiseEnPage, { cartes: ligne.cartes, contrasteMin: CONTRASTE_MIN });
 }
 
@@ -408,11 +408,13 @@ async function preparerMatrice(lignes) {
               await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
               await page.clock.runFor(400);
               await ligne.jouer(page);
-              for (const largeur of LARGEURS) {
+              for (const [i, largeur] of LARGEURS.entries()) {
                 await redimensionner(page, largeur, 800);
                 // The pages lay themselves out again a moment after a resize.
                 await page.clock.runFor(400);
-                for (const schema of MODES) {
+                // Every width in both modes, the next width starting in the
+                // mode the last one ended in (one switch fewer per width).
+                for (const schema of i % 2 ? [...MODES].reverse() : MODES) {
                   await mode(page, schema);
                   vues.push([`${largeur} ${schema}`, await fautes(page, ligne)]);
                   acces?.push([`${largeur} ${schema}, after playing`, await fautesAccessibilite(page)]);
