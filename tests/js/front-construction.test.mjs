@@ -236,8 +236,9 @@ test('les scripts des pages portent le catalogue des types déjà vérifié, gel
 // The windows' type: generic families (the desktop's interface font first)
 // and families the desktop has. A family it lacks costs each window a
 // fontconfig search at start, and then falls through to the next one anyway.
+// A quoted name is a family's, never a generic one ("system-ui" looks for a
+// font of that name).
 test('les fenêtres du programme ne nomment aucune police absente du bureau', () => {
-  const generiques = new Set(['system-ui', 'sans-serif', 'serif', 'monospace', 'ui-monospace', 'ui-sans-serif', 'cursive', 'fantasy', 'inherit', 'initial']);
   const installees = new Set(execFileSync('fc-list', [':', 'family'], { encoding: 'utf8' })
     .split('\n').flatMap((l) => l.split(',')).map((f) => f.trim().toLowerCase()).filter(Boolean));
   const dossier = join(racine, 'web', 'genere');
@@ -247,7 +248,7 @@ test('les fenêtres du programme ne nomment aucune police absente du bureau', ()
     // each font or font-family declaration, then the quoted names in it
     for (const [decl] of texte.matchAll(/font(?:-family)?\s*:[^;}{]*/g)) {
       for (const [, , famille] of decl.matchAll(/(["'])([^"']+)\1/g)) {
-        if (!generiques.has(famille.toLowerCase()) && !installees.has(famille.toLowerCase())) absentes.push(`${nom}: ${famille}`);
+        if (!installees.has(famille.toLowerCase())) absentes.push(`${nom}: ${famille}`);
       }
     }
   }
