@@ -254,3 +254,29 @@ test('les fenêtres du programme ne nomment aucune police absente du bureau', ()
   }
   assert.deepEqual(absentes, []);
 });
+
+// The windows' shadows: no blur between 0 and 4 px. The views paint on the
+// processor, and there a blur under 4 px takes a path several times dearer
+// than a wider one, paid by every card at every paint (the home window's
+// tiles cost its painting threads about 70 ms at start with a 2 px blur,
+// 30 with 4 px).
+test('les ombres des fenêtres du programme ne sont jamais floutées de moins de 4 px', () => {
+  const dossier = join(racine, 'web', 'genere');
+  const textes = readdirSync(dossier).filter((f) => /\.(html|css|js)$/.test(f))
+    .map((nom) => [nom, readFileSync(join(dossier, nom), 'utf8')]);
+  const employees = new Set(textes.flatMap(([, t]) => [...t.matchAll(/var\(\s*(--[\w-]+)/g)].map((m) => m[1])));
+  const fautives = [];
+  for (const [nom, texte] of textes) {
+    // each shadow declaration (the property, or a variable named for one that
+    // a rule uses), then each of its layers
+    for (const [, variable, valeur] of texte.matchAll(/(?:box-shadow|(--[\w-]*ombre[\w-]*))\s*:\s*([^;}{]*)/g)) {
+      if (variable && !employees.has(variable)) continue;
+      for (const couche of valeur.split(/,(?![^(]*\))/)) {
+        const longueurs = [...couche.matchAll(/(-?[\d.]+)(px)?(?=\s|$)/g)].map((m) => Number(m[1]));
+        const flou = /\binset\b/.test(couche) ? 0 : longueurs[2] ?? 0;
+        if (flou > 0 && flou < 4) fautives.push(`${nom}: ${couche.trim()}`);
+      }
+    }
+  }
+  assert.deepEqual(fautives, []);
+});
