@@ -233,6 +233,16 @@ test('les scripts des pages portent le catalogue des types déjà vérifié, gel
   }
 });
 
+// The built windows' pages, sheets and scripts (web/genere, top level), as
+// [name, text], read once for the checks below.
+let fichiersFenetres;
+function textesDesFenetres() {
+  const dossier = join(racine, 'web', 'genere');
+  fichiersFenetres ??= readdirSync(dossier).filter((f) => /\.(html|css|js)$/.test(f))
+    .map((nom) => [nom, readFileSync(join(dossier, nom), 'utf8')]);
+  return fichiersFenetres;
+}
+
 // The windows' type: generic families (the desktop's interface font first)
 // and families the desktop has. A family it lacks costs each window a
 // fontconfig search at start, and then falls through to the next one anyway.
@@ -241,10 +251,8 @@ test('les scripts des pages portent le catalogue des types déjà vérifié, gel
 test('les fenêtres du programme ne nomment aucune police absente du bureau', () => {
   const installees = new Set(execFileSync('fc-list', [':', 'family'], { encoding: 'utf8' })
     .split('\n').flatMap((l) => l.split(',')).map((f) => f.trim().toLowerCase()).filter(Boolean));
-  const dossier = join(racine, 'web', 'genere');
   const absentes = [];
-  for (const nom of readdirSync(dossier).filter((f) => /\.(html|css|js)$/.test(f))) {
-    const texte = readFileSync(join(dossier, nom), 'utf8');
+  for (const [nom, texte] of textesDesFenetres()) {
     // each font or font-family declaration, then the quoted names in it
     for (const [decl] of texte.matchAll(/font(?:-family)?\s*:[^;}{]*/g)) {
       for (const [, , famille] of decl.matchAll(/(["'])([^"']+)\1/g)) {
@@ -261,9 +269,7 @@ test('les fenêtres du programme ne nomment aucune police absente du bureau', ()
 // tiles cost its painting threads about 70 ms at start with a 2 px blur,
 // 30 with 4 px).
 test('les ombres des fenêtres du programme ne sont jamais floutées de moins de 4 px', () => {
-  const dossier = join(racine, 'web', 'genere');
-  const textes = readdirSync(dossier).filter((f) => /\.(html|css|js)$/.test(f))
-    .map((nom) => [nom, readFileSync(join(dossier, nom), 'utf8')]);
+  const textes = textesDesFenetres();
   const employees = new Set(textes.flatMap(([, t]) => [...t.matchAll(/var\(\s*(--[\w-]+)/g)].map((m) => m[1])));
   const fautives = [];
   for (const [nom, texte] of textes) {
@@ -272,8 +278,8 @@ test('les ombres des fenêtres du programme ne sont jamais floutées de moins de
     for (const [, variable, valeur] of texte.matchAll(/(?:box-shadow|(--[\w-]*ombre[\w-]*))\s*:\s*([^;}{]*)/g)) {
       if (variable && !employees.has(variable)) continue;
       for (const couche of valeur.split(/,(?![^(]*\))/)) {
-        const longueurs = [...couche.matchAll(/(-?[\d.]+)(px)?(?=\s|$)/g)].map((m) => Number(m[1]));
-        const flou = /\binset\b/.test(couche) ? 0 : longueurs[2] ?? 0;
+        // offsets, then the blur (inset or not, the lengths come in that order)
+        const flou = Number([...couche.matchAll(/(-?[\d.]+)(?:px)?(?=\s|$)/g)][2]?.[1] ?? 0);
         if (flou > 0 && flou < 4) fautives.push(`${nom}: ${couche.trim()}`);
       }
     }
