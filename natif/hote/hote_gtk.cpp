@@ -75,6 +75,30 @@ void ajouter_script(WebKitUserContentManager* ucm, const std::string& source) {
   webkit_user_script_unref(s);
 }
 
+// The style sheet naming the desktop's interface font to the pages, from
+// its description in the GTK settings ("Cantarell 11"): read at each
+// window's making, so that a window opened after a change follows it.
+std::string feuille_police() {
+  gchar* description = nullptr;
+  if (GtkSettings* r = gtk_settings_get_default())
+    g_object_get(r, "gtk-font-name", &description, nullptr);
+  if (description == nullptr) return "";
+  PangoFontDescription* police = pango_font_description_from_string(description);
+  g_free(description);
+  const char* familles = police ? pango_font_description_get_family(police) : nullptr;
+  std::string feuille = feuille_police_bureau(familles ? familles : "");
+  if (police) pango_font_description_free(police);
+  return feuille;
+}
+
+void ajouter_feuille(WebKitUserContentManager* ucm, const std::string& source) {
+  WebKitUserStyleSheet* f = webkit_user_style_sheet_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME, WEBKIT_USER_STYLE_LEVEL_USER, nullptr,
+      nullptr);
+  webkit_user_content_manager_add_style_sheet(ucm, f);
+  webkit_user_style_sheet_unref(f);
+}
+
 gboolean executer_fonction(gpointer p) {
   (*static_cast<std::function<void()>*>(p))();
   return G_SOURCE_REMOVE;
@@ -603,6 +627,7 @@ struct Gtk {
     webkit_user_content_manager_register_script_message_handler(ucm, "qbPosee");
     g_signal_connect(ucm, "script-message-received::qbPosee", G_CALLBACK(sur_page_posee), &h);
     ajouter_script(ucm, SCRIPT_POSEE);
+    if (std::string feuille = feuille_police(); !feuille.empty()) ajouter_feuille(ucm, feuille);
     // The window's own values reach its pages only, never an empty page.
     for (const auto& s : d.scripts_init)
       ajouter_script(ucm, "if (location.protocol === 'qb:') {\n" + s + "\n}");

@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,56 @@ std::string titre_affichable(std::string_view titre) {
   }
   if (i == titre.size()) return utf8::assainir(titre);
   return utf8::assainir(titre.substr(0, i)) + "\u2026";
+}
+
+std::string feuille_police_bureau(std::string_view familles) {
+  static const std::pair<const char*, const char*> GENERIQUES[] = {
+      {"sans", "sans-serif"}, {"sans-serif", "sans-serif"}, {"sans serif", "sans-serif"},
+      {"serif", "serif"},     {"monospace", "monospace"},   {"mono", "monospace"},
+  };
+  const std::string texte = utf8::assainir(familles);
+  std::string liste;
+  std::size_t debut = 0;
+  while (debut <= texte.size()) {
+    std::size_t fin = texte.find(',', debut);
+    if (fin == std::string::npos) fin = texte.size();
+    std::string nom = texte.substr(debut, fin - debut);
+    debut = fin + 1;
+    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!nom.empty() && blanc(nom.back())) nom.pop_back();
+    std::size_t i = 0;
+    while (i < nom.size() && blanc(nom[i])) ++i;
+    nom.erase(0, i);
+    if (nom.empty()) continue;
+    std::string minuscules = nom;
+    for (char& c : minuscules)
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    std::string valeur;
+    for (const auto& [alias, generique] : GENERIQUES)
+      if (minuscules == alias) valeur = generique;
+    if (valeur.empty()) {
+      // a CSS string: quotes and backslashes escaped, control characters as
+      // hexadecimal escapes (a line break would end the string)
+      valeur = "\"";
+      for (unsigned char c : nom) {
+        if (c == '"' || c == '\\') {
+          valeur += '\\';
+          valeur += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7F) {
+          char hex[8];
+          std::snprintf(hex, sizeof hex, "\\%x ", c);
+          valeur += hex;
+        } else {
+          valeur += static_cast<char>(c);
+        }
+      }
+      valeur += '"';
+    }
+    if (!liste.empty()) liste += ", ";
+    liste += valeur;
+  }
+  if (liste.empty()) return "";
+  return ":root { --qb-police-bureau: " + liste + "; }\n";
 }
 
 }  // namespace qb

@@ -110,6 +110,20 @@ enum class GenreBoite { information, avertissement, erreur };
 // program, so every title goes through here before it reaches the desktop.
 std::string titre_affichable(std::string_view titre);
 
+// The style sheet that tells the program's pages the desktop's interface
+// font, from the family list of its description ("Cantarell", "Sans",
+// "Noto Sans, Sans"): `:root { --qb-police-bureau: <families>; }`, the
+// pages' first choice of type. Fontconfig's generic names (Sans, Serif,
+// Monospace and their spellings) become the CSS generic families; any other
+// name is a quoted string, escaped, so that a name cannot end the rule.
+// Empty when there is no family: the pages then fall back to system-ui.
+// WebKit answers system-ui with the same family, but takes its slow path
+// for a name that fontconfig only matches through an alias (as "Sans" is),
+// and takes it for every size and weight a page uses: about 15 ms of the
+// web process at a window's first paint, where a family fontconfig has by
+// that name, or a generic family, costs almost nothing.
+std::string feuille_police_bureau(std::string_view familles);
+
 // Every text of a dialog or message box (title, message, labels, filter
 // names) is plain text, shown as it stands: never markup, never a format.
 //

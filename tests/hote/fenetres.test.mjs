@@ -3,7 +3,7 @@
 // (Native dialogs and the teachers' build: dialogues.test.mjs.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, existsSync } from 'node:fs';
+import { mkdirSync, existsSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
@@ -142,6 +142,29 @@ test('un cadre ne peut pas appeler de commande ; le haut de la page le peut', as
     const inconnue = await p.invoquer('main', 'commande_qui_n_existe_pas', {});
     assert.deepEqual(inconnue, { erreur: 'commande introuvable : commande_qui_n_existe_pas', genre: 'string' });
   });
+});
+
+// The pages write in the desktop's interface font, which the host names
+// them from the GTK settings: a generic family for fontconfig's "Sans" (the
+// default without a desktop), else the family itself.
+test('les pages écrivent dans la police d\'interface du bureau, nommée par l\'hôte', async () => {
+  const police = "return [getComputedStyle(document.documentElement).getPropertyValue('--qb-police-bureau').trim(), " +
+    "getComputedStyle(document.querySelector('.type b')).fontFamily]";
+  await avecProgramme({}, async (p) => {
+    await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
+    assert.deepEqual(await p.eval('main', police), ['sans-serif', 'sans-serif, sans-serif']);
+  });
+  const dossiers = dossiersUtilisateur();
+  try {
+    mkdirSync(join(dossiers.XDG_CONFIG_HOME, 'gtk-3.0'));
+    writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'gtk-3.0', 'settings.ini'), '[Settings]\ngtk-font-name=DejaVu Serif Bold 11\n');
+    await avecProgramme({ dossiers }, async (p) => {
+      await p.attendre((e) => e.peinte && e.peinte.fenetre === 'main');
+      assert.deepEqual(await p.eval('main', police), ['"DejaVu Serif"', '"DejaVu Serif", sans-serif']);
+    });
+  } finally {
+    dossiers.effacer();
+  }
 });
 
 test('le stockage du navigateur est gardé d\'une exécution à l\'autre', async () => {

@@ -243,24 +243,29 @@ function textesDesFenetres() {
   return fichiersFenetres;
 }
 
-// The windows' type: generic families (the desktop's interface font first)
-// and families the desktop has. A family it lacks costs each window a
-// fontconfig search at start, and then falls through to the next one anyway.
-// A quoted name is a family's, never a generic one ("system-ui" looks for a
-// font of that name).
+// The windows' type: generic families (the desktop's interface font first,
+// as the host names it) and families the desktop has. A family it lacks
+// costs each window a fontconfig search at start, and then falls through to
+// the next one anyway. A quoted name is a family's, never a generic one
+// ("system-ui" looks for a font of that name). system-ui itself comes only
+// after the host's name for the interface font: WebKit looks it up the slow
+// way when the desktop names its font by a fontconfig alias ("Sans").
 test('les fenêtres du programme ne nomment aucune police absente du bureau', () => {
   const installees = new Set(execFileSync('fc-list', [':', 'family'], { encoding: 'utf8' })
     .split('\n').flatMap((l) => l.split(',')).map((f) => f.trim().toLowerCase()).filter(Boolean));
   const absentes = [];
+  const interfaceSeule = [];
   for (const [nom, texte] of textesDesFenetres()) {
     // each font or font-family declaration, then the quoted names in it
-    for (const [decl] of texte.matchAll(/font(?:-family)?\s*:[^;}{]*/g)) {
+    for (const [decl] of texte.matchAll(/(?:font(?:-family)?|--qb-font)\s*:[^;}{]*/g)) {
       for (const [, , famille] of decl.matchAll(/(["'])([^"']+)\1/g)) {
         if (!installees.has(famille.toLowerCase())) absentes.push(`${nom}: ${famille}`);
       }
+      if (/system-ui/.test(decl.replace(/var\(--qb-police-bureau, system-ui\)/g, ''))) interfaceSeule.push(`${nom}: ${decl.trim()}`);
     }
   }
   assert.deepEqual(absentes, []);
+  assert.deepEqual(interfaceSeule, []);
 });
 
 // The windows' shadows: no blur between 0 and 4 px. The views paint on the

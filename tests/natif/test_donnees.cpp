@@ -228,6 +228,35 @@ TEST(Plateforme, TitresBornes) {
   for (const auto& c : cas) EXPECT_EQ(titre_affichable(c.titre), c.attendu) << c.titre.size();
 }
 
+TEST(Plateforme, PoliceDuBureauPourLesPages) {
+  // The desktop's interface font as the pages' style sheet names it.
+  struct Cas {
+    std::string familles;
+    std::string valeur;  // of --qb-police-bureau; empty: no sheet
+  };
+  const std::vector<Cas> cas = {
+      {"Cantarell", "\"Cantarell\""},
+      {"Sans", "sans-serif"},
+      {"sans-serif", "sans-serif"},
+      {"Sans Serif", "sans-serif"},
+      {"SERIF", "serif"},
+      {"Monospace", "monospace"},
+      {" Noto Sans ,Sans, ", "\"Noto Sans\", sans-serif"},
+      {"Adwaita Sans", "\"Adwaita Sans\""},
+      // a name cannot end the string, nor the rule
+      {"A\"b\\c;}", "\"A\\\"b\\\\c;}\""},
+      {"a\nb", "\"a\\a b\""},
+      {"a\xFF", "\"a\uFFFD\""},
+      {"", ""},
+      {" , ,", ""},
+  };
+  for (const auto& c : cas) {
+    const std::string attendu =
+        c.valeur.empty() ? "" : ":root { --qb-police-bureau: " + c.valeur + "; }\n";
+    EXPECT_EQ(feuille_police_bureau(c.familles), attendu) << c.familles;
+  }
+}
+
 TEST_F(Journal, DossierPartageRefuse) {
   // Someone else's folder under the expected name (here: open to all) is refused.
   fs::path prive = d / ("quillamberton-" + std::to_string(getuid()));

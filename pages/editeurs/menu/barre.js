@@ -7,7 +7,7 @@ import { menusDe, texteRaccourci, entreeDeTouche, raccourciAffiche } from './men
 // The bar's style; the themed palette (body.theme-qb) overrides its colours.
 // Its type is the desktop's interface font (modern.css says why no Windows family).
 const STYLES = `
-#qb-menu { position: relative; z-index: 20; display: flex; gap: 2px; padding: 0 6px; font: 14px system-ui, sans-serif;
+#qb-menu { position: relative; z-index: 20; display: flex; gap: 2px; padding: 0 6px; font: 14px var(--qb-police-bureau, system-ui), sans-serif;
   background: #f3f3f3; border-bottom: 1px solid #ccc; user-select: none; -webkit-user-select: none; }
 #qb-menu .qb-m { position: relative; }
 #qb-menu .qb-mb { padding: 5px 12px; border: 0; background: none; color: inherit; font: inherit; cursor: default; }
