@@ -3,8 +3,11 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 
+#include "socle/chemins.hpp"
 #include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -60,31 +63,25 @@ std::string titre_affichable(std::string_view titre) {
 }
 
 std::string feuille_police_bureau(std::string_view familles) {
-  static const std::pair<const char*, const char*> GENERIQUES[] = {
+  static const std::map<std::string, std::string, std::less<>> GENERIQUES = {
       {"sans", "sans-serif"}, {"sans-serif", "sans-serif"}, {"sans serif", "sans-serif"},
       {"serif", "serif"},     {"monospace", "monospace"},   {"mono", "monospace"},
   };
+  constexpr std::string_view BLANCS = " \t\r\n";
   const std::string texte = utf8::assainir(familles);
   std::string liste;
-  std::size_t debut = 0;
-  while (debut <= texte.size()) {
-    std::size_t fin = texte.find(',', debut);
-    if (fin == std::string::npos) fin = texte.size();
-    std::string nom = texte.substr(debut, fin - debut);
+  for (std::size_t debut = 0; debut <= texte.size();) {
+    const std::size_t fin = std::min(texte.find(',', debut), texte.size());
+    const std::string_view morceau = std::string_view(texte).substr(debut, fin - debut);
     debut = fin + 1;
-    const auto blanc = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!nom.empty() && blanc(nom.back())) nom.pop_back();
-    std::size_t i = 0;
-    while (i < nom.size() && blanc(nom[i])) ++i;
-    nom.erase(0, i);
-    if (nom.empty()) continue;
-    std::string minuscules = nom;
-    for (char& c : minuscules)
-      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    const std::size_t premier = morceau.find_first_not_of(BLANCS);
+    if (premier == std::string_view::npos) continue;
+    const std::string_view nom =
+        morceau.substr(premier, morceau.find_last_not_of(BLANCS) - premier + 1);
     std::string valeur;
-    for (const auto& [alias, generique] : GENERIQUES)
-      if (minuscules == alias) valeur = generique;
-    if (valeur.empty()) {
+    if (auto g = GENERIQUES.find(minuscules(nom)); g != GENERIQUES.end()) {
+      valeur = g->second;
+    } else {
       // a CSS string: quotes and backslashes escaped, control characters as
       // hexadecimal escapes (a line break would end the string)
       valeur = "\"";
