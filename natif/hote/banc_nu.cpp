@@ -8,8 +8,9 @@
 // two more frames drawn). Each line read on standard input then opens one
 // more such window in the same web context, as the program opens an editor
 // beside its home window, and prints the same again, counted from the line.
-// Ends when standard input closes. It paints the way the program does (on the processor where the
-// program chooses to), so that the two are compared like for like.
+// Ends when standard input closes. It paints the way the program does (on
+// the processor and without compositing where the program chooses to), so
+// that the two are compared like for like.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -85,7 +86,8 @@ int main(int argc, char** argv) {
     return v ? std::optional<std::string>(v) : std::nullopt;
   };
   if (qb::peinture_processeur(environnement))
-    g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+    for (const auto& [nom, valeur] : qb::variables_peinture_processeur())
+      g_setenv(nom.c_str(), valeur.c_str(), FALSE);
   gtk_init(&argc, &argv);
   g_contexte = webkit_web_context_new();
   webkit_web_context_register_uri_scheme(g_contexte, "banc", servir, nullptr, nullptr);

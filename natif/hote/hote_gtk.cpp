@@ -589,7 +589,7 @@ struct Gtk {
   }
 
   // Whether the spare's empty page has loaded: a window that takes it before
-  // then waits for that load to end (attendre_reserve below).
+  // then waits for that load to end (attendre_vue below).
   static void sur_reserve_chargee(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer p) {
     auto& h = *static_cast<HoteGtk*>(p);
     if (evenement == WEBKIT_LOAD_FINISHED && h.reserve_ == vue) h.reserve_chargee_ = true;
@@ -652,42 +652,92 @@ struct Gtk {
   // equipped once that load has ended (a failed load ends with "finished"
   // too) or its process has, so that nothing of the window (scripts,
   // handlers, its page) ever meets that page.
-  struct AttenteReserve {
-    HoteGtk* hote;
-    GtkWidget* vue;
+  // Without compositing, a window whose view has a web process running
+  // already (a spare's, or the home window's) is also equipped, its page
+  // loaded, only once that view has drawn once in its shown window, or
+  // after ATTENTE_DESSIN_MS if no draw has come by then. Loaded before
+  // that draw, the view has the draw wait for the web process's answer to
+  // its new size, which the process, its page's navigation begun, may
+  // hold until the page has its files; this loop serves them and cannot
+  // while the draw waits, so that the draw then waited out WebKit's half
+  // second: for every first editor when its view loaded before it was
+  // shown, for one in ten or so when it loaded as soon as shown.
+  static constexpr guint ATTENTE_DESSIN_MS = 100;
+
+  struct AttenteVue {
+    HoteGtk* hote = nullptr;
+    GtkWidget* vue = nullptr;
     ReglagesFenetre reglages;
-    gulong signaux[3] = {};
+    bool dessinee = false;
+    bool reserve_chargee = true;
+    guint minuteur = 0;
+    std::vector<gulong> signaux;
   };
 
-  static void fin_attente_reserve(AttenteReserve* a) {
+  // Equips the view once nothing is left to wait for (or at once with
+  // `fini`: the window is gone).
+  static void avancer_attente(AttenteVue* a, bool fini = false) {
+    if (!fini && !(a->dessinee && a->reserve_chargee)) return;
     for (gulong id : a->signaux) g_signal_handler_disconnect(a->vue, id);
+    a->signaux.clear();
+    if (a->minuteur) g_source_remove(a->minuteur);
+    a->minuteur = 0;
     HoteGtk::plus_tard([a] {
-      std::unique_ptr<AttenteReserve> garde(a);
+      std::unique_ptr<AttenteVue> garde(a);
       // the window may have been closed meanwhile
       if (auto* f = a->hote->trouver(a->reglages.label); f && GTK_WIDGET(f->vue) == a->vue)
         equiper_vue(*a->hote, *f, a->reglages);
     });
   }
 
-  static void attendre_reserve(HoteGtk& h, GtkWidget* vue, const ReglagesFenetre& d) {
-    auto* a = new AttenteReserve{&h, vue, d};
-    a->signaux[0] = g_signal_connect(vue, "load-changed",
-                                     G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent e, gpointer p) {
-                                       if (e == WEBKIT_LOAD_FINISHED)
-                                         fin_attente_reserve(static_cast<AttenteReserve*>(p));
-                                     }),
-                                     a);
-    a->signaux[1] = g_signal_connect(
-        vue, "web-process-terminated",
-        G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer p) {
-          fin_attente_reserve(static_cast<AttenteReserve*>(p));
-        }),
-        a);
+  static void attendre_vue(HoteGtk& h, GtkWidget* vue, const ReglagesFenetre& d,
+                           bool reserve_en_cours, bool premier_dessin) {
+    auto* a = new AttenteVue;
+    a->hote = &h;
+    a->vue = vue;
+    a->reglages = d;
+    a->reserve_chargee = !reserve_en_cours;
+    a->dessinee = !premier_dessin;
+    if (premier_dessin) {
+      a->signaux.push_back(g_signal_connect_after(
+          vue, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer p) -> gboolean {
+            auto* a = static_cast<AttenteVue*>(p);
+            a->dessinee = true;
+            avancer_attente(a);
+            return FALSE;
+          }),
+          a));
+      a->minuteur = g_timeout_add(ATTENTE_DESSIN_MS, +[](gpointer p) -> gboolean {
+        auto* a = static_cast<AttenteVue*>(p);
+        a->minuteur = 0;
+        a->dessinee = true;
+        avancer_attente(a);
+        return G_SOURCE_REMOVE;
+      }, a);
+    }
+    if (reserve_en_cours) {
+      a->signaux.push_back(g_signal_connect(
+          vue, "load-changed", G_CALLBACK(+[](WebKitWebView*, WebKitLoadEvent e, gpointer p) {
+            if (e != WEBKIT_LOAD_FINISHED) return;
+            auto* a = static_cast<AttenteVue*>(p);
+            a->reserve_chargee = true;
+            avancer_attente(a);
+          }),
+          a));
+      a->signaux.push_back(g_signal_connect(
+          vue, "web-process-terminated",
+          G_CALLBACK(+[](WebKitWebView*, WebKitWebProcessTerminationReason, gpointer p) {
+            auto* a = static_cast<AttenteVue*>(p);
+            a->reserve_chargee = true;
+            avancer_attente(a);
+          }),
+          a));
+    }
     // a window closed before then: nothing is left to equip
-    a->signaux[2] = g_signal_connect(vue, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer p) {
-                                       fin_attente_reserve(static_cast<AttenteReserve*>(p));
-                                     }),
-                                     a);
+    a->signaux.push_back(g_signal_connect(vue, "destroy", G_CALLBACK(+[](GtkWidget*, gpointer p) {
+                                            avancer_attente(static_cast<AttenteVue*>(p), true);
+                                          }),
+                                          a));
   }
 
   static Resultat<void> creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
@@ -707,14 +757,15 @@ struct Gtk {
     // after it, in processes of their own.
     GtkWidget* vue = nullptr;
     bool reserve_en_cours = false;
+    const bool vue_de_reserve = h.reserve_ != nullptr;
+    WebKitWebView* parente = nullptr;
     f->processus_partage = d.processus_partage;
-    if (h.reserve_) {
+    if (vue_de_reserve) {
       vue = static_cast<GtkWidget*>(h.reserve_);
       reserve_en_cours = !h.reserve_chargee_;
       h.reserve_ = nullptr;
       g_signal_handlers_disconnect_by_data(vue, &h);
     } else {
-      WebKitWebView* parente = nullptr;
       if (h.fenetres_.size() == 1 && h.fenetres_.begin()->second->processus_partage)
         parente = h.fenetres_.begin()->second->vue;
       vue = nouvelle_vue(h, parente);
@@ -762,11 +813,15 @@ struct Gtk {
     HoteGtk::Fenetre& ici = *f;
     h.fenetres_[d.label] = std::move(f);
 
-    if (reserve_en_cours)
-      attendre_reserve(h, vue, d);
+    // (A view whose process is yet to start has no first draw to wait for,
+    // and loads before it is shown, so that the process starts the sooner.)
+    const bool premier_dessin = h.sans_composition_ && (vue_de_reserve || parente);
+    if (premier_dessin) gtk_widget_show_all(w);
+    if (reserve_en_cours || premier_dessin)
+      attendre_vue(h, vue, d, reserve_en_cours, premier_dessin);
     else
       equiper_vue(h, ici, d);
-    gtk_widget_show_all(w);
+    if (!premier_dessin) gtk_widget_show_all(w);
     if (h.observateur_) h.observateur_->fenetre_creee(d);
     return {};
   }
@@ -1023,8 +1078,11 @@ struct Gtk {
   static void initialiser(HoteGtk& h) {
     g_set_prgname(NOM_ICONE);
     // Read by the web processes, which inherit the program's environment.
-    if (peinture_processeur([&h](const std::string& n) { return h.variable_environnement(n); }))
-      g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
+    const auto environnement = [&h](const std::string& n) { return h.variable_environnement(n); };
+    if (peinture_processeur(environnement))
+      for (const auto& [nom, valeur] : variables_peinture_processeur())
+        g_setenv(nom.c_str(), valeur.c_str(), FALSE);
+    h.sans_composition_ = sans_composition(environnement);
     if (!gtk_init_check(nullptr, nullptr))
       throw std::runtime_error("impossible d'ouvrir l'affichage");
     // Installed icons come from the theme; run from the build folder, the

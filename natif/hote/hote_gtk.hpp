@@ -120,6 +120,7 @@ class HoteGtk : public Plateforme {
   bool reserve_prevue_ = false;
   bool reserve_chargee_ = false;
   bool reserve_utile_ = false;  // a second window was opened: the next may take a spare view
+  bool sans_composition_ = false;  // the views paint without compositing
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
 };
 

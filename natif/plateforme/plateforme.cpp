@@ -51,6 +51,16 @@ bool peinture_processeur(
   return true;
 }
 
+std::vector<std::pair<std::string, std::string>> variables_peinture_processeur() {
+  return {{"WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1"}, {"WEBKIT_DISABLE_COMPOSITING_MODE", "1"}};
+}
+
+bool sans_composition(
+    const std::function<std::optional<std::string>(const std::string&)>& environnement) {
+  const auto v = environnement("WEBKIT_DISABLE_COMPOSITING_MODE");
+  return v && *v != "0";
+}
+
 std::string titre_affichable(std::string_view titre) {
   constexpr std::size_t MAXIMUM = 1000;
   std::size_t caracteres = 0, i = 0;
@@ -84,7 +94,7 @@ std::string feuille_police_bureau(std::string_view familles) {
     } else {
       // a CSS string: quotes and backslashes escaped, control characters as
       // hexadecimal escapes (a line break would end the string)
-      valeur = "\"";
+      valeur.push_back('"');
       for (unsigned char c : nom) {
         if (c == '"' || c == '\\') {
           valeur += '\\';

@@ -29,6 +29,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "socle/resultat.hpp"
@@ -198,6 +199,21 @@ DossiersXdg dossiers_xdg(
 bool peinture_processeur(
     const std::function<std::optional<std::string>(const std::string&)>& environnement,
     const std::filesystem::path& dri = "/dev/dri");
+
+// The variables (name, value) that make WebKit paint on the processor, to
+// be set before the first web view when peinture_processeur() says so,
+// without replacing a value already there: Skia paints on the processor,
+// and the pages are drawn without compositing. Composited through emulated
+// OpenGL, every process starts OpenGL (the program before it can start its
+// first web process) and compiles shaders on the processor: the home
+// window painted about 120 ms later, and its web process took 40 MB more
+// (190 MB more with four editors open).
+std::vector<std::pair<std::string, std::string>> variables_peinture_processeur();
+
+// Whether WebKit's views paint without compositing, as WebKit reads its
+// variable: WEBKIT_DISABLE_COMPOSITING_MODE set to anything but "0".
+bool sans_composition(
+    const std::function<std::optional<std::string>(const std::string&)>& environnement);
 
 // ---------------------------------------------------------------- tasks
 

@@ -24,6 +24,8 @@
 //  - memory (PSS) of the program and its web processes: home window alone,
 //    home plus one QMatch editor, home plus four editors; the bare window
 //    alone and with four more windows.
+// How the web processes of each paint (with or without compositing, on the
+// processor or through OpenGL), as their environment says, is printed.
 // The machine's load is sampled at every round and printed; a load above
 // half the cores makes the figures unreliable, and the bench says so.
 import { spawn } from 'node:child_process';
@@ -51,6 +53,17 @@ function pss(racine) {
     } catch {}
   }
   return { total, detail };
+}
+
+// How a process's web processes paint, as their environment says (the
+// program chooses on its own where the machine has no GPU).
+function modePeinture(racine) {
+  const web = descendance(racine).find(({ nom }) => nom.startsWith('WebKitWebProces'));
+  if (!web) return 'inconnu';
+  const env = new Map(readFileSync(`/proc/${web.pid}/environ`, 'utf8').split('\0').map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+  const oui = (n) => env.has(n) && env.get(n) !== '0';
+  return [oui('WEBKIT_DISABLE_COMPOSITING_MODE') ? 'sans composition' : 'avec composition',
+    oui('WEBKIT_SKIA_ENABLE_CPU_RENDERING') ? 'peinture sur le processeur' : 'peinture par OpenGL'].join(', ');
 }
 
 // Memory is read once the processes have had time to reach their resting
@@ -125,6 +138,7 @@ async function tourProgramme(x, d, { memoire, aussitot }) {
   const { p, quand } = lancerProgramme(x, d);
   const r = {};
   r.accueil = await peintureDe(p, quand, 'main', t0, p.attendre((e) => e.peinte && e.peinte.fenetre === 'main'));
+  r.mode = modePeinture(p.enfant.pid);
   // the home page's own script has drawn its tiles by then
   await p.eval('main', "return !!document.getElementById('b-jmatch')");
   if (!aussitot) {
@@ -188,6 +202,7 @@ async function tourNu(x, d, { memoire, fenetres }) {
   };
   const r = {};
   const premiere = await fenetre(t0);
+  r.mode = modePeinture(enfant.pid);
   r.accueil = premiere.mesure;
   r.repos = premiere.repos;
   if (memoire) r.memAccueil = await memoireAuRepos(enfant.pid);
@@ -214,6 +229,7 @@ try {
   const secondes = Array.from({ length: EDITEURS }, () => []);
   const attentesReserve = Array.from({ length: EDITEURS }, () => []);
   let memProg, memNu;
+  const modes = new Set();
   // Alternate the programs so that the machine's load weighs on all alike;
   // the first round warms the disk cache and is not counted.
   for (let i = 0; i <= TOURS; i++) {
@@ -235,6 +251,7 @@ try {
       reserves.push(a.reserve);
       aussitot.push(c.editeurs[0]);
     }
+    modes.add(`programme : ${a.mode} ; fenêtre nue : ${b.mode}`);
     if (memoire) {
       memProg = a;
       memNu = b;
@@ -244,8 +261,8 @@ try {
   d.effacer();
 
   const chargeMax = Math.max(...charges);
-  const mode = process.env.WEBKIT_DISABLE_COMPOSITING_MODE ? 'sans composition' : 'composition par défaut';
-  console.log(`Banc de l'hôte (Xvfb, sans GPU, ${mode}, ${TOURS} tours)`);
+  console.log(`Banc de l'hôte (Xvfb, ${TOURS} tours)`);
+  console.log(`peinture des pages : ${[...modes].join(' | ')}`);
   console.log(`charge de la machine (1 min) : ${charges.map((c) => c.toFixed(1)).join(' ')} ; ${coeurs} cœurs`);
   if (chargeMax > coeurs / 2)
     console.log(`ATTENTION : charge jusqu'à ${chargeMax.toFixed(1)}, au-dessus de la moitié des cœurs (${coeurs / 2}) : chiffres peu fiables`);

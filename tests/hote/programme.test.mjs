@@ -215,7 +215,12 @@ async function premierEditeur(p) {
   await p.eval('main', ACCUEIL_AU_REPOS);
   assert.equal(await p.reserve(), 'aucune', 'aucune vue prête d\'avance pour la fenêtre d\'accueil seule');
   assert.deepEqual(await p.invoquer('main', 'ouvrir_editeur', { typeExo: 'jquiz' }), { valeur: null });
-  await p.attendre(peinte('qb-0'));
+  const { peinte: e } = await p.attendre(peinte('qb-0'));
+  // Painted without compositing, as here, a view shown once its page had
+  // begun to load held the program's loop for WebKit's half-second wait for
+  // its first image, and its page (whose files the loop serves) with it: the
+  // commit came 500 ms after the navigation began, against a few ms.
+  assert.ok(e.validee < 450, `page de qb-0 validée ${e.validee.toFixed(0)} ms après le début de sa navigation`);
 }
 
 test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, sa politique, rien de la précédente ; la vue prête n\'est pas une fenêtre', async () => {
