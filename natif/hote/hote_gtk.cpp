@@ -816,12 +816,11 @@ struct Gtk {
     // (A view whose process is yet to start has no first draw to wait for,
     // and loads before it is shown, so that the process starts the sooner.)
     const bool premier_dessin = h.sans_composition_ && (vue_de_reserve || parente);
-    if (premier_dessin) gtk_widget_show_all(w);
     if (reserve_en_cours || premier_dessin)
       attendre_vue(h, vue, d, reserve_en_cours, premier_dessin);
     else
       equiper_vue(h, ici, d);
-    if (!premier_dessin) gtk_widget_show_all(w);
+    gtk_widget_show_all(w);
     if (h.observateur_) h.observateur_->fenetre_creee(d);
     return {};
   }

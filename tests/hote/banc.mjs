@@ -33,7 +33,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { createInterface } from 'node:readline';
 import { availableParallelism, loadavg } from 'node:os';
-import { BUILD, Programme, attendreQue, demarrerXvfb, dossiersUtilisateur, envProgramme, descendance } from './outils-hote.mjs';
+import { BUILD, Programme, attendreQue, demarrerXvfb, dossiersUtilisateur, envProgramme, descendance, environnementWeb } from './outils-hote.mjs';
 
 const TOURS = Number(process.env.QB_BANC_TOURS ?? 5);
 const EDITEURS = 3; // timed editors per round (and bare windows past the first)
@@ -58,10 +58,9 @@ function pss(racine) {
 // How a process's web processes paint, as their environment says (the
 // program chooses on its own where the machine has no GPU).
 function modePeinture(racine) {
-  const web = descendance(racine).find(({ nom }) => nom.startsWith('WebKitWebProces'));
-  if (!web) return 'inconnu';
-  const env = new Map(readFileSync(`/proc/${web.pid}/environ`, 'utf8').split('\0').map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
-  const oui = (n) => env.has(n) && env.get(n) !== '0';
+  const env = environnementWeb(racine);
+  if (!env) return 'inconnu';
+  const oui = (n) => env[n] !== undefined && env[n] !== '0';
   return [oui('WEBKIT_DISABLE_COMPOSITING_MODE') ? 'sans composition' : 'avec composition',
     oui('WEBKIT_SKIA_ENABLE_CPU_RENDERING') ? 'peinture sur le processeur' : 'peinture par OpenGL'].join(', ');
 }

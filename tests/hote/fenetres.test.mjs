@@ -3,11 +3,11 @@
 // (Native dialogs and the teachers' build: dialogues.test.mjs.)
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, existsSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, descendance, capture, pixel,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, environnementWeb, capture, pixel,
 } from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
@@ -169,9 +169,7 @@ test('les pages écrivent dans la police d\'interface du bureau, nommée par l\'
 
 test('sans GPU, les pages sont peintes sur le processeur et sans composition ; une valeur déjà posée par l\'utilisateur reste la sienne', async () => {
   const environ = (p) => {
-    const web = descendance(p.enfant.pid).find((e) => e.nom.startsWith('WebKitWebProces'));
-    const env = Object.fromEntries(readFileSync(`/proc/${web.pid}/environ`, 'utf8').split('\0').filter(Boolean)
-      .map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+    const env = environnementWeb(p.enfant.pid);
     return [env.WEBKIT_SKIA_ENABLE_CPU_RENDERING, env.WEBKIT_DISABLE_COMPOSITING_MODE];
   };
   // OpenGL emulated in software stands for a machine without a GPU

@@ -41,6 +41,14 @@ export function descendance(racine) {
   return famille.filter((pid) => infos.has(pid)).map((pid) => infos.get(pid));
 }
 
+/** The environment (name → value) of the first web process a process started. */
+export function environnementWeb(racine) {
+  const web = descendance(racine).find(({ nom }) => nom.startsWith('WebKitWebProces'));
+  if (!web) return null;
+  return Object.fromEntries(readFileSync(`/proc/${web.pid}/environ`, 'utf8').split('\0').filter(Boolean)
+    .map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+}
+
 /** Those of `famille` (as descendance gave them) that have not ended. */
 export function restants(famille) {
   return famille.filter(({ pid, debut }) => {
