@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 
@@ -29,13 +30,23 @@ constexpr std::uintmax_t TAILLE_MAX = 4 * 1024 * 1024;
 constexpr int PROFONDEUR_MAX = 16;
 
 constexpr const char* LIBELLE_SECRET = QB_APP_PRODUIT " : clé du service d'IA";
+// Says in ia.json that the key was given to the keyring.
+constexpr std::string_view MARQUE_TROUSSEAU = "cleTrousseau";
+
+// One change of ia.json at a time: each reads the file, then writes it.
+std::mutex verrou_ia;
 
 std::string systeme_texte(int code) {
   return std::error_code(code, std::generic_category()).message();
 }
 
+struct TexteIa {
+  IaConfig config;
+  bool cle_au_trousseau = false;
+};
+
 // The settings in the text of ia.json; none when it is not one.
-std::optional<IaConfig> lire_texte(std::string_view texte) {
+std::optional<TexteIa> lire_texte(std::string_view texte) {
   // The JSON reader would pass over a byte-order mark: none is allowed.
   if (texte.starts_with("\xEF\xBB\xBF")) return std::nullopt;
   std::vector<std::set<std::string>> cles;
@@ -67,40 +78,70 @@ std::optional<IaConfig> lire_texte(std::string_view texte) {
   if (doublon) return std::nullopt;
   auto config = lire_enregistrement<IaConfig>(valeur);
   if (!config) return std::nullopt;
-  return std::move(*config);
+  const auto marque = valeur.is_object() ? valeur.find(MARQUE_TROUSSEAU) : valeur.end();
+  const bool trousseau = marque != valeur.end() && marque->is_boolean() && marque->get<bool>();
+  return TexteIa{std::move(*config), trousseau};
 }
 
-// Creates the data folder when missing, its own mode 0700. When `prive`,
-// a folder of ours that others may enter is closed to them.
-Resultat<void> preparer_dossier(const fs::path& dossier, bool prive) {
+// Creates the data folder when missing, its own mode 0700.
+Resultat<void> preparer_dossier(const fs::path& dossier) {
   std::error_code ec;
   fs::create_directories(dossier.parent_path(), ec);
   if (ec) return Echec{ec.message()};
-  if (::mkdir(dossier.c_str(), 0700) == 0) return {};
-  if (errno != EEXIST) return Echec{systeme_texte(errno)};
-  struct stat st;
-  if (prive && ::lstat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-      st.st_uid == ::getuid() && (st.st_mode & 077) != 0)
-    ::chmod(dossier.c_str(), st.st_mode & 0700);
-  return {};
+  if (::mkdir(dossier.c_str(), 0700) == 0 || errno == EEXIST) return {};
+  return Echec{systeme_texte(errno)};
 }
 
-// Moves an unreadable ia.json aside, under the first free name.
-Resultat<void> mettre_de_cote(const fs::path& dossier) {
+// A folder of ours that others may enter is closed to them.
+void fermer_dossier(const fs::path& dossier) {
+  struct stat st;
+  if (::lstat(dossier.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+      (st.st_mode & 077) != 0)
+    ::chmod(dossier.c_str(), st.st_mode & 0700);
+}
+
+// The name of the n-th file kept aside: ia.json.illisible, then -2, -3...
+std::string nom_de_cote(int n) {
+  std::string nom(FICHIER_IA_ILLISIBLE);
+  if (n > 1) nom += "-" + std::to_string(n);
+  return nom;
+}
+
+// A file kept aside in `d` becomes readable by its owner only (it may hold
+// a key); a link is not followed, and what is not a file of ours is left.
+void rendre_prive(int d, const std::string& nom) {
+  const int fd = ::openat(d, nom.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat st;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid() &&
+      (st.st_mode & 077) != 0)
+    ::fchmod(fd, st.st_mode & 0600);
+  ::close(fd);
+}
+
+// Moves an unreadable ia.json aside, under the first free name (when
+// `deplacer`), and makes every file kept aside private, those an older
+// version left too. Answers whether any is there.
+Resultat<bool> mettre_de_cote(const fs::path& dossier, bool deplacer) {
   const Descripteur d = ouvrir_dossier_sans_lien(dossier, true);
   if (!d) return Echec{systeme_texte(errno)};
   for (int i = 1; i < 1000; ++i) {
-    std::string nom(FICHIER_IA_ILLISIBLE);
-    if (i > 1) nom += "-" + std::to_string(i);
+    const std::string nom = nom_de_cote(i);
     struct stat st;
-    if (::fstatat(d.fd(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (::fstatat(d.fd(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+      rendre_prive(d.fd(), nom);
+      continue;
+    }
     if (errno != ENOENT) return Echec{systeme_texte(errno)};
+    if (!deplacer) return i > 1;
     // (renameat2 with RENAME_NOREPLACE would refuse a name taken meanwhile;
     // the program is the only writer of its data folder)
-    if (::renameat(d.fd(), std::string(FICHIER_IA).c_str(), d.fd(), nom.c_str()) != 0 &&
-        errno != ENOENT)
+    if (::renameat(d.fd(), std::string(FICHIER_IA).c_str(), d.fd(), nom.c_str()) != 0) {
+      if (errno == ENOENT) return i > 1;
       return Echec{systeme_texte(errno)};
-    return {};
+    }
+    rendre_prive(d.fd(), nom);
+    return true;
   }
   return Echec{systeme_texte(EEXIST)};
 }
@@ -118,7 +159,8 @@ void ecrire_demande(std::string& s, const IaDemande& d, const std::string& marge
   s += (joli ? marge : "") + "}";
 }
 
-std::string ecrire_config(const IaConfig& c, bool joli, std::optional<StockageCle> stockage) {
+std::string ecrire_config(const IaConfig& c, bool joli, std::optional<StockageCle> stockage,
+                          bool cle_au_trousseau) {
   const std::string nl = joli ? "\n" : "";
   const std::string m = joli ? "  " : "";
   const std::string dp = joli ? ": " : ":";
@@ -140,11 +182,65 @@ std::string ecrire_config(const IaConfig& c, bool joli, std::optional<StockageCl
     }
     s += m + "]";
   }
-  if (stockage)
-    s += std::string(",\"cleStockage\":") +
-         (*stockage == StockageCle::trousseau ? "\"trousseau\"" : "\"fichier\"");
+  if (cle_au_trousseau)
+    s += "," + nl + m + "\"" + std::string(MARQUE_TROUSSEAU) + "\"" + dp + "true";
+  if (stockage) {
+    s += ",\"cleStockage\":";
+    switch (*stockage) {
+      case StockageCle::trousseau: s += "\"trousseau\""; break;
+      case StockageCle::trousseau_injoignable: s += "\"trousseau-injoignable\""; break;
+      case StockageCle::fichier: s += "\"fichier\""; break;
+    }
+  }
   s += nl + "}";
   return s;
+}
+
+// Where a key goes: to the keyring when one answers, else into the file.
+// An empty key clears the keyring's; one that does not answer keeps the key
+// it was given (`avant`: what ia.json held).
+struct PlaceCle {
+  std::string dans_fichier;
+  bool au_trousseau = false;
+};
+
+PlaceCle placer_cle(Application& app, const std::string& cle, const LectureIa& avant) {
+  PlaceCle p{cle, false};
+  if (!cle.empty()) {
+    if (app.trousseau != nullptr &&
+        app.trousseau->ecrire(SECRET_CLE_IA, LIBELLE_SECRET, cle).ok()) {
+      p.dans_fichier.clear();
+      p.au_trousseau = true;
+    }
+    return p;
+  }
+  if (app.trousseau != nullptr && app.trousseau->effacer(SECRET_CLE_IA).ok()) return p;
+  p.au_trousseau = avant.cle_au_trousseau;
+  return p;
+}
+
+// Writes ia.json (the caller holds `verrou_ia`).
+Resultat<void> ecrire_fichier_ia(Application& app, const fs::path& dossier, IaConfig fichier,
+                                 const PlaceCle& cle) {
+  fichier.cle = cle.dans_fichier;
+  if (auto r = preparer_dossier(dossier); !r) return r;
+  // An unreadable file (or a link to one) goes aside, whole; anything else
+  // in its place (a folder, a pipe) stays, and the write below refuses it.
+  struct stat st;
+  const fs::path chemin = dossier / FICHIER_IA;
+  const bool illisible = ::lstat(chemin.c_str(), &st) == 0 &&
+                         (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
+                         lire_fichier_ia(app.plateforme).etat == LectureIa::Etat::illisible;
+  auto de_cote = mettre_de_cote(dossier, illisible);
+  if (!de_cote) return Echec{de_cote.erreur()};
+  // a key in the file, or in a file kept aside: the folder is its owner's only
+  if (!fichier.cle.empty() || *de_cote) fermer_dossier(dossier);
+  const std::string texte = ecrire_ia_json(fichier, cle.au_trousseau);
+  return ecrire_fichier_flux(chemin.string(), [&](int fd) -> Resultat<void> {
+    // Only its owner reads the file, whatever mode an older one had.
+    if (::fchmod(fd, 0600) != 0) return Echec{systeme_texte(errno)};
+    return ecrire_tout(fd, {reinterpret_cast<const unsigned char*>(texte.data()), texte.size()});
+  });
 }
 
 }  // namespace
@@ -163,27 +259,35 @@ LectureIa lire_fichier_ia(Systeme& systeme) {
   const auto octets = lire_fichier(chemin.string());
   if (!octets) return lecture;
   const std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
-  if (auto config = lire_texte(texte)) {
+  if (auto lu = lire_texte(texte)) {
     lecture.etat = LectureIa::Etat::lu;
-    lecture.config = std::move(*config);
+    lecture.config = std::move(lu->config);
+    lecture.cle_au_trousseau = lu->cle_au_trousseau;
   }
   return lecture;
 }
 
-std::string ecrire_ia_json(const IaConfig& config) {
-  return ecrire_config(config, true, std::nullopt);
+std::string ecrire_ia_json(const IaConfig& config, bool cle_au_trousseau) {
+  return ecrire_config(config, true, std::nullopt, cle_au_trousseau);
 }
 
 std::string ecrire_ia_compact(const IaConfig& config, StockageCle stockage) {
-  return ecrire_config(config, false, stockage);
+  return ecrire_config(config, false, stockage, false);
 }
 
 ConfigIa charger_ia_config(Application& app) {
   ConfigIa c;
-  c.config = lire_fichier_ia(app.plateforme).config;
-  if (!c.config.cle.empty() || app.trousseau == nullptr) return c;
-  auto secret = app.trousseau->lire(SECRET_CLE_IA);
-  if (!secret) return c;
+  const LectureIa lecture = lire_fichier_ia(app.plateforme);
+  c.config = lecture.config;
+  if (!c.config.cle.empty()) return c;
+  auto secret = app.trousseau != nullptr
+                    ? app.trousseau->lire(SECRET_CLE_IA)
+                    : Resultat<std::optional<std::string>>(Echec{"aucun trousseau"});
+  if (!secret) {
+    // The key is there, out of reach: said, never taken for no key.
+    if (lecture.cle_au_trousseau) c.stockage = StockageCle::trousseau_injoignable;
+    return c;
+  }
   c.stockage = StockageCle::trousseau;
   if (*secret) c.config.cle = std::move(**secret);
   return c;
@@ -192,31 +296,36 @@ ConfigIa charger_ia_config(Application& app) {
 Resultat<void> ecrire_ia_config(Application& app, const IaConfig& config) {
   const auto dossier = dossier_donnees(app.plateforme);
   if (!dossier) return Echec{"dossier de données introuvable"};
+  const std::lock_guard verrou(verrou_ia);
+  const LectureIa avant = lire_fichier_ia(app.plateforme);
+  return ecrire_fichier_ia(app, *dossier, config, placer_cle(app, config.cle, avant));
+}
 
-  // The key: to the keyring when one answers, else into the file.
-  IaConfig fichier = config;
-  if (app.trousseau != nullptr) {
-    const bool garde = config.cle.empty()
-                           ? app.trousseau->effacer(SECRET_CLE_IA).ok()
-                           : app.trousseau->ecrire(SECRET_CLE_IA, LIBELLE_SECRET, config.cle).ok();
-    if (garde) fichier.cle.clear();
+Resultat<ConfigIa> modifier_ia_config(Application& app, const IaModification& modif) {
+  const auto dossier = dossier_donnees(app.plateforme);
+  if (!dossier) return Echec{"dossier de données introuvable"};
+  {
+    const std::lock_guard verrou(verrou_ia);
+    const LectureIa avant = lire_fichier_ia(app.plateforme);
+    IaConfig config = avant.config;
+    if (modif.mode) config.mode = *modif.mode;
+    if (modif.endpoint) config.endpoint = *modif.endpoint;
+    if (modif.modele) config.modele = *modif.modele;
+    if (modif.demande) {
+      config.historique.insert(config.historique.begin(), *modif.demande);
+      if (config.historique.size() > HISTORIQUE_IA_MAX) config.historique.resize(HISTORIQUE_IA_MAX);
+    }
+    // No key given: it stays where it is (a clear one of an older file
+    // still moves to the keyring when one answers).
+    PlaceCle cle{"", avant.cle_au_trousseau};
+    if (modif.cle)
+      cle = placer_cle(app, *modif.cle, avant);
+    else if (!avant.config.cle.empty())
+      cle = placer_cle(app, avant.config.cle, avant);
+    if (auto r = ecrire_fichier_ia(app, *dossier, std::move(config), cle); !r)
+      return Echec{r.erreur()};
   }
-
-  if (auto r = preparer_dossier(*dossier, !fichier.cle.empty()); !r) return r;
-  // An unreadable file (or a link to one) goes aside, whole; anything else
-  // in its place (a folder, a pipe) stays, and the write below refuses it.
-  struct stat st;
-  const fs::path chemin = *dossier / FICHIER_IA;
-  if (::lstat(chemin.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) &&
-      lire_fichier_ia(app.plateforme).etat == LectureIa::Etat::illisible) {
-    if (auto r = mettre_de_cote(*dossier); !r) return r;
-  }
-  const std::string texte = ecrire_ia_json(fichier);
-  return ecrire_fichier_flux(chemin.string(), [&](int fd) -> Resultat<void> {
-    // Only its owner reads the file, whatever mode an older one had.
-    if (::fchmod(fd, 0600) != 0) return Echec{systeme_texte(errno)};
-    return ecrire_tout(fd, {reinterpret_cast<const unsigned char*>(texte.data()), texte.size()});
-  });
+  return charger_ia_config(app);
 }
 
 }  // namespace qb

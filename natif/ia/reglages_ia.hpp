@@ -3,9 +3,14 @@
 // cross the bridge, and their file ia.json in the data folder.
 //
 // The key is kept by the desktop keyring when one answers; ia.json then
-// holds an empty key. Without a keyring the key stays in ia.json, the file
-// readable by its owner only (0600) in a folder only its owner enters
-// (0700). Either way the page reads it back through `ia_lire`.
+// holds an empty key and says so ("cleTrousseau": true), so that a keyring
+// that no longer answers is told apart from no key at all. Without a
+// keyring the key stays in ia.json, the file readable by its owner only
+// (0600) in a folder only its owner enters (0700). Either way the page
+// reads it back through `ia_lire`.
+//
+// Several windows change the settings: `ia_modifier` reads the file afresh
+// and changes only what the window changed, one change at a time.
 #pragma once
 
 #include <cstdint>
@@ -68,15 +73,36 @@ inline constexpr std::string_view FICHIER_IA = "ia.json";
 inline constexpr std::string_view FICHIER_IA_ILLISIBLE = "ia.json.illisible";
 // The name of the key in the keyring.
 inline constexpr std::string_view SECRET_CLE_IA = "cle-service-ia";
+// The history keeps the newest requests, so many.
+inline constexpr std::size_t HISTORIQUE_IA_MAX = 10;
 
-// Where the key is kept: in the desktop keyring, or in ia.json.
-enum class StockageCle { trousseau, fichier };
+// What one window changed: the settings given, and a request to put in
+// front of the history.
+struct IaModification {
+  std::optional<std::string> mode;
+  std::optional<std::string> endpoint;
+  std::optional<std::string> modele;
+  std::optional<std::string> cle;
+  std::optional<IaDemande> demande;
+  static constexpr std::string_view nom_struct() { return "IaModification"; }
+  static constexpr auto champs() {
+    using M = IaModification;
+    return std::tuple{champ("mode", &M::mode), champ("endpoint", &M::endpoint),
+                      champ("modele", &M::modele), champ("cle", &M::cle),
+                      champ("demande", &M::demande)};
+  }
+};
+
+// Where the key is kept: in the desktop keyring, in the keyring that does
+// not answer now (the key is there but cannot be read), or in ia.json.
+enum class StockageCle { trousseau, trousseau_injoignable, fichier };
 
 // What ia.json holds, as read.
 struct LectureIa {
   enum class Etat { absent, lu, illisible };
   Etat etat = Etat::absent;
-  IaConfig config;  // the defaults unless `lu`
+  IaConfig config;                // the defaults unless `lu`
+  bool cle_au_trousseau = false;  // the key was given to the keyring
 };
 
 // Reads ia.json of the data folder: absent (or no data folder), read, or
@@ -86,17 +112,20 @@ struct LectureIa {
 LectureIa lire_fichier_ia(Systeme& systeme);
 
 // The text of ia.json, in the file's own layout (two-space indents, keys in
-// field order, no final line break).
-std::string ecrire_ia_json(const IaConfig& config);
+// field order, no final line break); "cleTrousseau": true after the fields
+// when the key was given to the keyring.
+std::string ecrire_ia_json(const IaConfig& config, bool cle_au_trousseau = false);
 
 // The compact JSON of the settings as `ia_lire` answers them: the five
-// fields in order, then "cleStockage" ("trousseau" or "fichier": where the
-// key is kept, or where a key typed now would go).
+// fields in order, then "cleStockage" ("trousseau", "trousseau-injoignable"
+// or "fichier": where the key is kept, or where a key typed now would go).
 std::string ecrire_ia_compact(const IaConfig& config, StockageCle stockage);
 
 // The settings with their key: ia.json's (defaults when absent or
 // unreadable), the key being the file's when it holds one (an older file,
-// or no keyring when it was written), else the keyring's. Never fails.
+// or no keyring when it was written), else the keyring's; when the keyring
+// keeps it but does not answer, the key is empty and `stockage` says so.
+// Never fails.
 struct ConfigIa {
   IaConfig config;
   StockageCle stockage = StockageCle::fichier;
@@ -104,11 +133,20 @@ struct ConfigIa {
 ConfigIa charger_ia_config(Application& app);
 
 // Replaces ia.json with `config`: the key goes to the keyring when one
-// answers (an empty key clears it there), else into the file. The data
-// folder is created (0700) when missing; an unreadable ia.json is first kept
-// aside (ia.json.illisible, or ia.json.illisible-2... when that name is
-// taken); the file is written atomically with mode 0600. Errors: "dossier de
-// données introuvable", or the system's text.
+// answers (an empty key clears it there), else into the file; an empty key
+// while the keyring keeps one and does not answer leaves that one there.
+// The data folder is created (0700) when missing; an unreadable ia.json is
+// first kept aside (ia.json.illisible, or ia.json.illisible-2... when that
+// name is taken, each readable by its owner only, and the folder then
+// closed to others: it may hold a key); the file is written atomically with
+// mode 0600. Errors: "dossier de données introuvable", or the system's text.
 Resultat<void> ecrire_ia_config(Application& app, const IaConfig& config);
+
+// Reads ia.json afresh and changes only what `modif` gives (the key as
+// `ecrire_ia_config` keeps it; none given: the key stays where it is), the
+// request put in front of the history, 10 kept; then writes it as
+// `ecrire_ia_config` does. Changes of several windows are made one after
+// the other. Answers the settings as `charger_ia_config` gives them.
+Resultat<ConfigIa> modifier_ia_config(Application& app, const IaModification& modif);
 
 }  // namespace qb

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "socle/texte_utf8.hpp"
 
@@ -26,6 +27,11 @@ constexpr std::string_view TEXTE_CLE =
     "La clé API contient un retour à la ligne ou un caractère de contrôle : copiez-la de nouveau "
     "dans les réglages.";
 constexpr std::string_view TEXTE_VIDE = "réponse du service vide ou inattendue";
+constexpr std::string_view TEXTE_PAS_JSON =
+    "le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, "
+    "pas celle de l’API du service (vérifiez l’adresse dans les réglages). Détail : ";
+// The part of an address given by the service that is shown.
+constexpr std::size_t ADRESSE_MONTREE_MAX = 200;
 constexpr std::string_view MODELE_LOCAL = "llama3.1";
 
 // The text without the white space (Unicode White_Space) around it.
@@ -52,7 +58,46 @@ const std::string* chaine_a(const json& reponse, const json::json_pointer& point
   }
 }
 
+// The reply body read as JSON, nested no deeper than the limit (refused as
+// soon as it goes deeper: a body of brackets is not read whole).
+Resultat<json> lire_reponse(const std::string& corps) {
+  const json::parser_callback_t profondeur = [](int niveau, json::parse_event_t evenement, json&) {
+    if ((evenement == json::parse_event_t::object_start ||
+         evenement == json::parse_event_t::array_start) &&
+        niveau >= PROFONDEUR_REPONSE_MAX)
+      throw std::length_error("profondeur");
+    return true;
+  };
+  try {
+    return json::parse(corps, profondeur);
+  } catch (const std::length_error&) {
+    return Echec{"réponse du service refusée : plus de " + std::to_string(PROFONDEUR_REPONSE_MAX) +
+                 " niveaux d’imbrication"};
+  } catch (const std::exception& e) {
+    return Echec{std::string(TEXTE_PAS_JSON) + "Failed to read JSON: " + e.what()};
+  }
+}
+
+// Where a redirection leads, as a line of text: its control characters
+// turned into spaces, cut to a few hundred characters (code points).
+std::string destination(const ReponseHttp& r) {
+  for (const auto& [nom, valeur] : r.entetes) {
+    if (nom != "location") continue;
+    auto points = utf8::decoder(valeur);
+    if (points.size() > ADRESSE_MONTREE_MAX) points.resize(ADRESSE_MONTREE_MAX);
+    std::replace_if(
+        points.begin(), points.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }, U' ');
+    return points.empty() ? "?" : "« " + utf8::encoder(points) + " »";
+  }
+  return "?";
+}
+
 }  // namespace
+
+bool mode_avec_cle(std::string_view mode) {
+  return mode == "openai" || mode == "mistral" || mode == "gemini" || mode == "albert" ||
+         mode == "autre" || mode == "claude";
+}
 
 const ServicesIa& services_ia_programme() {
   static const ServicesIa s{
@@ -150,20 +195,22 @@ Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& ser
 
   auto reponse = http.envoyer(r);
   if (!reponse) {
-    if (claude) return Echec{"appel impossible : " + reponse.erreur()};
+    // Only a service that no one answered for may not be running.
+    if (claude || !echec_injoignable(reponse.erreur()))
+      return Echec{"appel impossible : " + reponse.erreur()};
     return Echec{"appel impossible : " + reponse.erreur() + " (le service est-il lancé ?)"};
   }
   if (reponse->statut >= 400)
     return Echec{"le service a répondu " + std::to_string(reponse->statut) +
                  " (vérifiez le modèle et la clé)"};
-  json corps;
-  try {
-    corps = json::parse(reponse->corps);
-  } catch (const std::exception& e) {
-    return Echec{std::string("Failed to read JSON: ") + e.what()};
-  }
+  if (reponse->statut >= 300)
+    return Echec{"le service a répondu par une redirection vers " + destination(*reponse) +
+                 ", qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du "
+                 "service."};
+  auto corps = lire_reponse(reponse->corps);
+  if (!corps) return Echec{corps.erreur()};
   const std::string* texte = chaine_a(
-      corps, json::json_pointer(claude ? "/content/0/text" : "/choices/0/message/content"));
+      *corps, json::json_pointer(claude ? "/content/0/text" : "/choices/0/message/content"));
   if (texte == nullptr) return Echec{std::string(TEXTE_VIDE)};
   return *texte;
 }
@@ -187,15 +234,11 @@ Resultat<std::vector<std::string>> modeles_ollama(ClientHttp& http, const Servic
   if (!reponse) return Echec{"Ollama ne répond pas : " + reponse.erreur()};
   if (reponse->statut >= 400)
     return Echec{"Ollama ne répond pas : statut HTTP " + std::to_string(reponse->statut)};
-  json corps;
-  try {
-    corps = json::parse(reponse->corps);
-  } catch (const std::exception& e) {
-    return Echec{std::string("Failed to read JSON: ") + e.what()};
-  }
-  if (!corps.is_object()) return std::vector<std::string>{};
-  const auto models = corps.find("models");
-  if (models == corps.end()) return std::vector<std::string>{};
+  auto corps = lire_reponse(reponse->corps);
+  if (!corps) return Echec{corps.erreur()};
+  if (!corps->is_object()) return std::vector<std::string>{};
+  const auto models = corps->find("models");
+  if (models == corps->end()) return std::vector<std::string>{};
   return noms_modeles_ollama(*models);
 }
 

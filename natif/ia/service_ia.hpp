@@ -32,6 +32,20 @@ struct ServicesIa {
 
 const ServicesIa& services_ia_programme();
 
+// The failure of a call whose key is kept in a keyring that does not answer.
+inline constexpr std::string_view TEXTE_TROUSSEAU_INJOIGNABLE =
+    "Votre clé API est gardée dans le trousseau de votre session, qui ne répond pas : l’appel "
+    "n’est pas envoyé sans elle. Rouvrez votre session, ou tapez la clé de nouveau dans les "
+    "réglages.";
+
+// A reply nested deeper than this is no chat reply: refused before it is
+// read whole.
+inline constexpr int PROFONDEUR_REPONSE_MAX = 64;
+
+// Whether the mode calls a service that takes the user's key (every one but
+// "ollama", the local service, and the modes that call none).
+bool mode_avec_cle(std::string_view mode);
+
 // The services in force for the application: its harness's, else the
 // program's.
 const ServicesIa& services_ia(const Application& app);
@@ -44,7 +58,11 @@ bool adresse_autre_permise(std::string_view adresse);
 
 // The reply text of the service chosen by `config.mode` for the request,
 // or the failure text. Every check is made before anything is sent; the key
-// is never part of a failure text.
+// is never part of a failure text. A failure says what happened: no server
+// reached ("(le service est-il lancé ?)" after it), a transport failure
+// (certificate, answer too long), an error status, a redirection (not
+// followed), a reply that is not JSON (likely the address of a web page),
+// too deeply nested, or without the reply text.
 Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& services,
                                          const IaConfig& config, const IaRequete& requete);
 

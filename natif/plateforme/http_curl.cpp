@@ -98,6 +98,26 @@ const Curl* charger_curl() {
   return curl;
 }
 
+// What happened, in French for the failures a user meets.
+std::string texte_echec(const Curl& api, CURLcode code) {
+  switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY: return std::string(HTTP_NOM_INCONNU);
+    case CURLE_COULDNT_CONNECT: return std::string(HTTP_CONNEXION_REFUSEE);
+    case CURLE_GOT_NOTHING: return "le serveur a fermé la connexion sans répondre";
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR: return "connexion interrompue";
+    case CURLE_SSL_CONNECT_ERROR: return "connexion sécurisée (TLS) impossible";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+      return "certificat du serveur refusé : il n’est pas reconnu par ce système, ou pas établi "
+             "pour ce nom";
+    default: return std::string("requête HTTP impossible : ") + api.easy_strerror(code);
+  }
+}
+
 }  // namespace
 
 Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
@@ -153,9 +173,8 @@ Resultat<ReponseHttp> ClientHttpCurl::envoyer(const RequeteHttp& requete) {
     return Echec{"réponse HTTP trop longue (plus de " + std::to_string(requete.taille_max) +
                  " octets)"};
   if (code == CURLE_OPERATION_TIMEDOUT)
-    return Echec{"délai de réponse dépassé (" + std::to_string(requete.delai.count()) + " ms)"};
-  if (code != CURLE_OK)
-    return Echec{std::string("requête HTTP impossible : ") + api->easy_strerror(code)};
+    return Echec{std::string(HTTP_DELAI) + " (" + std::to_string(requete.delai.count()) + " ms)"};
+  if (code != CURLE_OK) return Echec{texte_echec(*api, code)};
   api->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &collecte.reponse.statut);
   return std::move(collecte.reponse);
 }

@@ -1,10 +1,11 @@
 // The AI service call on real sockets: qb-essai (the program's router and
 // libcurl) against a fake service on the loopback address, the fixed
 // services put at the fake's address through qb-essai's test option. The
-// exact request of each mode, the outcome table, the model list, and the
-// traffic that must never happen: TLS with an untrusted certificate, a
-// redirection to another host, plain HTTP to a host that only looks local.
-// The key never shows in a failure text nor in the error log.
+// exact request of each mode, the outcome table (each failure saying what
+// happened), the model list, and the traffic that must never happen: TLS
+// with an untrusted certificate, a redirection to another host, plain HTTP
+// to a host that only looks local. The key never shows in a failure text
+// nor in the error log.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import net from 'node:net';
@@ -97,12 +98,15 @@ test('outcomes: refused connection, error status, a page instead of JSON, empty 
   const ferme = await portFerme();
   await regler({ mode: 'autre', endpoint: `http://127.0.0.1:${ferme}/v1/chat/completions`, modele: 'm', cle: CLE });
   const refus = await appeler();
-  assert.match(refus.erreur, /^appel impossible : requête HTTP impossible : .+ \(le service est-il lancé \?\)$/);
+  assert.deepEqual(refus, { erreur: 'appel impossible : requête HTTP impossible : connexion refusée (le service est-il lancé ?)' });
 
   await regler({ mode: 'openai', modele: 'm', cle: CLE });
+  const pasJson = /^le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, pas celle de l’API du service \(vérifiez l’adresse dans les réglages\)\. Détail : Failed to read JSON: .+/;
   const cas = [
     [{ statut: 401, corps: '{"error":{"message":"bad key"}}' }, { erreur: 'le service a répondu 401 (vérifiez le modèle et la clé)' }],
-    [{ statut: 200, corps: '<!doctype html><p>Bonjour</p>', entetes: { 'Content-Type': 'text/html' } }, null],
+    [{ statut: 200, corps: '<!doctype html><p>Bonjour</p>', entetes: { 'Content-Type': 'text/html' } }, pasJson],
+    // a reply of nothing but brackets, megabytes deep: refused as soon as it goes too deep
+    [{ statut: 200, corps: `${'['.repeat(4e6)}${']'.repeat(4e6)}` }, { erreur: 'réponse du service refusée : plus de 64 niveaux d’imbrication' }],
     [{ statut: 200, corps: '{"choices":[]}' }, { erreur: 'réponse du service vide ou inattendue' }],
     [{ statut: 200, corps: '{"choices":[{"message":{"content":null}}]}' }, { erreur: 'réponse du service vide ou inattendue' }],
     [{ statut: 200, corps: reponseChat('') }, { ok: '' }],
@@ -111,8 +115,8 @@ test('outcomes: refused connection, error status, a page instead of JSON, empty 
   for (const [reponse, attendu] of cas) {
     f.repondre = () => reponse;
     const r = await appeler();
-    if (attendu) assert.deepEqual(r, attendu, reponse.corps);
-    else assert.match(r.erreur, /^Failed to read JSON: /);
+    if (attendu instanceof RegExp) assert.match(r.erreur, attendu);
+    else assert.deepEqual(r, attendu, reponse.corps.slice(0, 100));
   }
   f.repondre = null;
 
@@ -146,7 +150,7 @@ test('the model list of the local service', { skip: absent }, async () => {
   const eteint = new EssaiNatif({ args: [optionServices(f, { modelesOllama: `http://127.0.0.1:${await portFerme()}/api/tags` })] });
   try {
     const r = await issue(eteint.appeler('ia_ollama_modeles'));
-    assert.match(r.erreur, /^Ollama ne répond pas : requête HTTP impossible : /);
+    assert.deepEqual(r, { erreur: 'Ollama ne répond pas : requête HTTP impossible : connexion refusée' });
   } finally {
     await eteint.fermer();
   }
@@ -159,15 +163,16 @@ test('no traffic where none is due: an untrusted certificate, a redirection, a h
     // TLS with a certificate nobody signed: refused at the handshake, no request read
     await regler({ mode: 'autre', endpoint: tls.url('/v1/chat/completions'), modele: 'm', cle: CLE });
     const r = await appeler();
-    assert.match(r.erreur, /^appel impossible : requête HTTP impossible : .*(SSL|certificate).* \(le service est-il lancé \?\)$/i);
+    assert.deepEqual(r, { erreur: 'appel impossible : certificat du serveur refusé : il n’est pas reconnu par ce système, ou pas établi pour ce nom' });
     assert.equal(tls.requetes.length, 0);
 
-    // a redirection to another host: not followed, the key not sent there
-    f.repondre = () => ({ rediriger: ailleurs.url('/v1/chat/completions').replace('127.0.0.1', 'localhost') });
+    // a redirection to another host: not followed, the key not sent there, said so
+    const cible = ailleurs.url('/v1/chat/completions').replace('127.0.0.1', 'localhost');
+    f.repondre = () => ({ rediriger: cible });
     await regler({ mode: 'openai', modele: 'm', cle: CLE });
     const n = f.requetes.length;
     const redirige = await appeler();
-    assert.match(redirige.erreur, /^Failed to read JSON: /);
+    assert.deepEqual(redirige, { erreur: `le service a répondu par une redirection vers « ${cible} », qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du service.` });
     assert.equal(f.requetes.length, n + 1);
     assert.equal(ailleurs.requetes.length, 0);
     f.repondre = null;
@@ -226,16 +231,18 @@ test('refused before anything is sent; every failure told in the interface langu
   assert.equal(f.requetes.length, n);
   // every failure of this file: in French exactly as the native side said it,
   // in English wholly translated (the JSON reader's own text aside)
-  const francais = [/appel impossible/, /service a répondu/, /réponse du service/, /requête HTTP/, /délai de réponse/, /Ollama ne répond/, /statut HTTP/, /réglages/];
+  const francais = [/appel impossible/, /service a répondu/, /réponse du service/, /requête HTTP/, /délai de réponse/, /Ollama ne répond/, /statut HTTP/, /réglages/,
+    /connexion/, /certificat du/, /par une redirection/, /adresse/, /Détail/, /imbrication/];
   assert.ok(echecs.size >= cas.length);
   for (const e of echecs) {
     assert.equal(echecIaTraduit(e), e);
     const t = echecIaTraduit(e, anglais);
-    if (e.startsWith('Failed to read JSON: ')) assert.equal(t, e);
-    else for (const mot of francais) assert.doesNotMatch(t, mot, e);
+    for (const mot of francais) assert.doesNotMatch(t, mot, e);
+    // the JSON reader's own words are kept, after the sentence
+    if (e.includes('Failed to read JSON: ')) assert.ok(t.endsWith(e.slice(e.indexOf('Failed to read JSON: '))), t);
   }
   // hp.iaAppeler rejects with the text the dialog then shows
   const refus = [...echecs].find((e) => e.startsWith('appel impossible'));
   const hp = creerIa({ invoquer: async () => { throw refus; }, moteur: {}, T: anglais });
-  await assert.rejects(hp.iaAppeler('s', 'u'), (e) => e === echecIaTraduit(refus, anglais) && e.startsWith('call impossible: HTTP request impossible: '));
+  await assert.rejects(hp.iaAppeler('s', 'u'), (e) => e === 'call impossible: HTTP request impossible: connection refused (is the service running?)');
 });

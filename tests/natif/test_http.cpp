@@ -1,6 +1,7 @@
 // The HTTP client over libcurl, against a server of the test's own on the
 // loopback address (a free port): statuses, bodies and headers both ways,
-// the time-out, refused addresses and answers too long.
+// the time-out, refused addresses and answers too long, each failure said in
+// French and told apart from one in which no server could be reached.
 #include <dlfcn.h>
 
 #include <arpa/inet.h>
@@ -149,7 +150,8 @@ TEST(ClientHttp, EchecsEnFrancais) {
   struct Cas {
     std::function<std::string(const std::string&)> repondre;
     RequeteHttp requete;
-    std::string debut;  // the error text begins with this
+    std::string debut;         // the error text begins with this
+    bool injoignable = false;  // no server could be reached
   };
   RequeteHttp lente;
   lente.adresse = s.adresse("/lente");
@@ -173,8 +175,8 @@ TEST(ClientHttp, EchecsEnFrancais) {
   RequeteHttp redirigee;
   redirigee.adresse = s.adresse("/ailleurs");
   const std::vector<Cas> cas = {
-      {[](const std::string&) { return std::string(); }, lente,
-       "délai de réponse dépassé (300 ms)"},
+      {[](const std::string&) { return std::string(); }, lente, "délai de réponse dépassé (300 ms)",
+       true},
       {[](const std::string&) { return reponse_brute(200, std::string(5000, 'x')); }, longue,
        "réponse HTTP trop longue (plus de 1000 octets)"},
       {nullptr, fichier, "adresse refusée : file:///etc/passwd"},
@@ -187,6 +189,7 @@ TEST(ClientHttp, EchecsEnFrancais) {
     auto r = client.envoyer(c.requete);
     ASSERT_FALSE(r.ok()) << c.requete.adresse;
     EXPECT_EQ(r.erreur().rfind(c.debut, 0), 0u) << r.erreur();
+    EXPECT_EQ(echec_injoignable(r.erreur()), c.injoignable) << r.erreur();
   }
   // A redirection is an answer, not followed.
   s.repondre = [&](const std::string&) {
@@ -204,7 +207,8 @@ TEST(ClientHttp, EchecsEnFrancais) {
   }
   r = client.envoyer(fermee);
   ASSERT_FALSE(r.ok());
-  EXPECT_EQ(r.erreur().rfind("requête HTTP impossible : ", 0), 0u) << r.erreur();
+  EXPECT_EQ(r.erreur(), HTTP_CONNEXION_REFUSEE);
+  EXPECT_TRUE(echec_injoignable(r.erreur()));
 }
 
 }  // namespace

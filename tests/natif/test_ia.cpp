@@ -298,6 +298,137 @@ TEST_F(ReglagesIaTrousseau, SansTrousseauLaCleResteDansLeFichier) {
   EXPECT_EQ(json::parse(lire_ia().texte)["cle"], "k");
 }
 
+TEST_F(ReglagesIaTrousseau, UnTrousseauQuiNeRepondPasGardeLaCle) {
+  // The key went to the keyring; later the keyring does not answer (no
+  // session bus, another session): the settings say the key is there and
+  // cannot be read, no call goes without it, and nothing written meanwhile
+  // takes it away.
+  ASSERT_EQ(ecrire_ia({{"mode", "openai"}, {"modele", "m"}, {"cle", "sk-secret"}}), succes("null"));
+  EXPECT_EQ(json::parse(lire(fichier()))["cleTrousseau"], true);
+  trousseau.absent = true;
+  EXPECT_EQ(lire_ia(), succes(R"({"mode":"openai","endpoint":"","modele":"m","cle":"",)"
+                              R"("historique":[],"cleStockage":"trousseau-injoignable"})"));
+  const json req = {{"req", {{"systeme", "s"}, {"utilisateur", "u"}}}};
+  EXPECT_EQ(appeler("ia_appeler", req), echec(std::string(TEXTE_TROUSSEAU_INJOIGNABLE)));
+  EXPECT_TRUE(a.http.requetes.empty());
+  // settings changed meanwhile, and the whole record sent back with the
+  // empty key it showed: the key stays in the keyring
+  ASSERT_TRUE(appeler("ia_modifier", {{"modif", {{"modele", "gpt-4o-mini"}}}}).succes);
+  ASSERT_EQ(ecrire_ia({{"mode", "openai"}, {"modele", "gpt-4o-mini"}, {"cle", ""}}),
+            succes("null"));
+  EXPECT_EQ(json::parse(lire_ia().texte)["cleStockage"], "trousseau-injoignable");
+  // the local service takes no key: its call goes
+  ASSERT_TRUE(appeler("ia_modifier", {{"modif", {{"mode", "ollama"}}}}).succes);
+  EXPECT_FALSE(appeler("ia_appeler", req).succes);
+  EXPECT_EQ(a.http.requetes.size(), 1u);
+  // the keyring answers again: the key is read as before
+  trousseau.absent = false;
+  const json lu = json::parse(appeler("ia_modifier", {{"modif", {{"mode", "openai"}}}}).texte);
+  EXPECT_EQ(lu["cle"], "sk-secret");
+  EXPECT_EQ(lu["cleStockage"], "trousseau");
+  // a key typed while the keyring is away goes to the file and is used
+  trousseau.absent = true;
+  const json tape = json::parse(appeler("ia_modifier", {{"modif", {{"cle", "sk-neuve"}}}}).texte);
+  EXPECT_EQ(tape["cle"], "sk-neuve");
+  EXPECT_EQ(tape["cleStockage"], "fichier");
+  EXPECT_EQ(json::parse(lire(fichier())).contains("cleTrousseau"), false);
+}
+
+TEST_F(ReglagesIaTrousseau, UnChangementSansCleNeLaTouchePas) {
+  // A window that changes a setting leaves the key where it is; a clear
+  // key of an older file still moves to the keyring.
+  ecrire(fichier(), R"({"mode":"claude","modele":"c","cle":"ancienne"})");
+  ASSERT_TRUE(appeler("ia_modifier", {{"modif", {{"modele", "c2"}}}}).succes);
+  EXPECT_EQ(trousseau.secrets[std::string(SECRET_CLE_IA)], "ancienne");
+  EXPECT_EQ(lire(fichier()).find("ancienne"), std::string::npos);
+  trousseau.appels.clear();
+  ASSERT_TRUE(appeler("ia_modifier", {{"modif", {{"mode", "openai"}}}}).succes);
+  EXPECT_EQ(std::count_if(trousseau.appels.begin(), trousseau.appels.end(),
+                          [](const std::string& a) { return !a.starts_with("lire"); }),
+            0);
+  EXPECT_EQ(trousseau.secrets[std::string(SECRET_CLE_IA)], "ancienne");
+  // an empty key given clears it
+  ASSERT_TRUE(appeler("ia_modifier", {{"modif", {{"cle", ""}}}}).succes);
+  EXPECT_TRUE(trousseau.secrets.empty());
+  EXPECT_FALSE(json::parse(lire(fichier())).contains("cleTrousseau"));
+}
+
+TEST_F(ReglagesIa, LesFichiersMisDeCoteSontPrives) {
+  // With a keyring (the key not in ia.json) as without one: an unreadable
+  // file that went aside, or one an older version left open to others, is
+  // readable by its owner only, in a folder only its owner enters.
+  for (const bool avec_trousseau : {false, true}) {
+    TrousseauFactice trousseau;
+    a.app.trousseau = avec_trousseau ? &trousseau : nullptr;
+    fs::remove_all(donnees());
+    fs::create_directories(donnees());
+    fs::permissions(donnees(), fs::perms(0755));
+    ecrire(donnees() / "ia.json.illisible", R"({"cle":"ancienne","mode":5})");
+    fs::permissions(donnees() / "ia.json.illisible", fs::perms(0644));
+    ecrire(fichier(), R"({"mode":"openai","cle":"sk-secret","historique":[{"module":"x"}]})");
+    fs::permissions(fichier(), fs::perms(0644));
+    ASSERT_EQ(ecrire_ia({{"mode", "openai"}}), succes("null")) << avec_trousseau;
+    EXPECT_EQ(lire(donnees() / "ia.json.illisible-2"),
+              R"({"mode":"openai","cle":"sk-secret","historique":[{"module":"x"}]})");
+    for (const char* nom : {"ia.json", "ia.json.illisible", "ia.json.illisible-2"})
+      EXPECT_EQ(mode_de(donnees() / nom), 0600u) << nom << " " << avec_trousseau;
+    EXPECT_EQ(mode_de(donnees()), 0700u) << avec_trousseau;
+    // a link kept aside is not followed: its target keeps its mode
+    const fs::path cible = d.racine() / "cible.json";
+    ecrire(cible, "x");
+    fs::permissions(cible, fs::perms(0644));
+    fs::remove(fichier());
+    fs::create_symlink(cible, fichier());
+    ASSERT_EQ(ecrire_ia({{"mode", "openai"}}), succes("null"));
+    EXPECT_TRUE(fs::is_symlink(donnees() / "ia.json.illisible-3"));
+    EXPECT_EQ(mode_de(cible), 0644u);
+  }
+}
+
+TEST_F(ReglagesIa, DeuxFenetresNeDefontRienDeLAutre) {
+  // Two windows read the same settings; each changes only what it changed,
+  // over the file as it is now: a mode set in one and an entry recorded in
+  // the other both stay.
+  ASSERT_EQ(ecrire_ia({{"mode", "coller"}, {"cle", "k"}}), succes("null"));
+  const auto entree = [](const std::string& theme) {
+    return json{{"module", "jquiz"},    {"niveau", "4e"},          {"theme", theme}, {"nombre", 10},
+                {"date", "2024-05-01"}, {"texte", "jamais gardé"}, {"langue", "fr"}};
+  };
+  const auto modifier = [&](const json& modif) {
+    return appeler("ia_modifier", {{"modif", modif}});
+  };
+  ASSERT_TRUE(modifier({{"mode", "mistral"}}).succes);                       // window A
+  ASSERT_TRUE(modifier({{"demande", entree("B1")}}).succes);                 // window B
+  ASSERT_TRUE(modifier({{"modele", "mistral-small-latest"}}).succes);        // window A
+  const Sortie s = modifier({{"demande", entree("B2")}, {"endpoint", ""}});  // window B
+  ASSERT_TRUE(s.succes) << s;
+  const json lu = json::parse(s.texte);
+  EXPECT_EQ(lu["mode"], "mistral");
+  EXPECT_EQ(lu["modele"], "mistral-small-latest");
+  EXPECT_EQ(lu["cle"], "k");
+  EXPECT_EQ(lu["cleStockage"], "fichier");
+  ASSERT_EQ(lu["historique"].size(), 2u);
+  EXPECT_EQ(lu["historique"][0]["theme"], "B2");
+  EXPECT_EQ(lu["historique"][1]["theme"], "B1");
+  EXPECT_EQ(lu["historique"][0].size(), 5u);
+  // the history keeps the 10 newest
+  for (int i = 0; i < 12; ++i)
+    ASSERT_TRUE(modifier({{"demande", entree(std::to_string(i))}}).succes);
+  const json h = json::parse(lire_ia().texte)["historique"];
+  ASSERT_EQ(h.size(), 10u);
+  EXPECT_EQ(h[0]["theme"], "11");
+  EXPECT_EQ(h[9]["theme"], "2");
+  // an empty change writes the file as it is; a bad one changes nothing
+  const std::string avant = lire(fichier());
+  ASSERT_TRUE(modifier(json::object()).succes);
+  EXPECT_EQ(lire(fichier()), avant);
+  EXPECT_FALSE(modifier({{"demande", {{"module", "x"}}}}).succes);
+  EXPECT_FALSE(modifier({{"mode", 5}}).succes);
+  EXPECT_EQ(lire(fichier()), avant);
+  a.plateforme.configuration.reset();
+  EXPECT_EQ(modifier({{"mode", "x"}}), echec("dossier de données introuvable"));
+}
+
 // ---------------------------------------------------------------- the call
 
 class AppelIa : public ReglagesIa {
@@ -492,17 +623,52 @@ TEST_F(AppelIa, CorpsDesRequetes) {
             R"("role":"user"}],"model":"c","system":"Règles :\n- « x »"})");
 }
 
+const std::string PAS_JSON =
+    "le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, "
+    "pas celle de l’API du service (vérifiez l’adresse dans les réglages). Détail : Failed to read "
+    "JSON: ";
+
 TEST_F(AppelIa, TableDesIssues) {
   struct Cas {
     std::string mode;
     Resultat<ReponseHttp> reponse;
     Sortie attendu;
   };
-  const std::string panne = "requête HTTP impossible : Couldn't connect to server";
+  const std::string panne(HTTP_CONNEXION_REFUSEE);
+  const std::string certificat =
+      "certificat du serveur refusé : il n’est pas reconnu par ce système, ou pas établi pour ce "
+      "nom";
+  const auto redirection = [](std::vector<std::pair<std::string, std::string>> entetes) {
+    return Resultat<ReponseHttp>(ReponseHttp{307, std::move(entetes), ""});
+  };
+  const std::string imbrique = std::string(100000, '[') + std::string(100000, ']');
   const std::vector<Cas> cas = {
+      // no server reached: it may not be running
       {"openai", Echec{panne},
        echec("appel impossible : " + panne + " (le service est-il lancé ?)")},
+      {"openai", Echec{std::string(HTTP_NOM_INCONNU)},
+       echec("appel impossible : " + std::string(HTTP_NOM_INCONNU) +
+             " (le service est-il lancé ?)")},
+      {"openai", Echec{"délai de réponse dépassé (60000 ms)"},
+       echec("appel impossible : délai de réponse dépassé (60000 ms) (le service est-il lancé ?)")},
       {"claude", Echec{panne}, echec("appel impossible : " + panne)},
+      // a server answered, and what it answered was refused
+      {"openai", Echec{certificat}, echec("appel impossible : " + certificat)},
+      {"openai", Echec{"réponse HTTP trop longue (plus de 16777216 octets)"},
+       echec("appel impossible : réponse HTTP trop longue (plus de 16777216 octets)")},
+      {"autre", redirection({{"location", "https://ailleurs.example/v1\r\nX: y"}}),
+       echec("le service a répondu par une redirection vers « https://ailleurs.example/v1  X: y », "
+             "qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du "
+             "service.")},
+      {"openai", redirection({{"location", std::string(300, 'x') + "é"}}),
+       echec("le service a répondu par une redirection vers « " + std::string(200, 'x') +
+             " », qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du "
+             "service.")},
+      {"openai", redirection({}),
+       echec("le service a répondu par une redirection vers ?, qui n’est pas suivie (votre clé "
+             "n’y est pas envoyée) : vérifiez l’adresse du service.")},
+      {"openai", reponse(200, imbrique),
+       echec("réponse du service refusée : plus de 64 niveaux d’imbrication")},
       {"openai", reponse(401, R"({"error":"k"})"),
        echec("le service a répondu 401 (vérifiez le modèle et la clé)")},
       {"claude", reponse(529, ""),
@@ -518,24 +684,28 @@ TEST_F(AppelIa, TableDesIssues) {
        succes_texte("  {\"a\":1}\n")},
       {"claude", reponse(200, R"({"content":[{"type":"text","text":"t"}]})"), succes_texte("t")},
       {"claude", reponse(200, R"({"content":[]})"), echec("réponse du service vide ou inattendue")},
-      // a redirection is no error status: its body is read
-      {"openai", reponse(302, ""), {false, ""}},
+      // JSON as deep as a reply may be
+      {"openai",
+       reponse(200, R"({"choices":[{"message":{"content":"ok"}}],"x":)" + std::string(60, '[') +
+                        std::string(60, ']') + "}"),
+       succes_texte("ok")},
   };
   for (const auto& c : cas) {
     a.http.repondre = [&](const RequeteHttp&) { return c.reponse; };
-    const Sortie s = appeler_ia({{"mode", c.mode}, {"modele", "m"}, {"cle", "SECRET"}});
-    if (c.attendu.texte.empty()) {
-      EXPECT_FALSE(s.succes);
-      EXPECT_TRUE(s.texte.starts_with("Failed to read JSON: ")) << s;
-    } else {
-      EXPECT_EQ(s, c.attendu) << c.mode;
-    }
+    const Sortie s = appeler_ia({{"mode", c.mode},
+                                 {"modele", "m"},
+                                 {"cle", "SECRET"},
+                                 {"endpoint", "https://x.example/v1"}});
+    EXPECT_EQ(s, c.attendu) << c.mode;
     EXPECT_EQ(s.texte.find("SECRET"), std::string::npos);
   }
-  a.http.repondre = [](const RequeteHttp&) { return reponse(200, "<html>Bonjour</html>"); };
-  const Sortie html = appeler_ia({{"mode", "openai"}, {"modele", "m"}});
-  EXPECT_FALSE(html.succes);
-  EXPECT_TRUE(html.texte.starts_with("Failed to read JSON: ")) << html;
+  // a web page, and anything else that is not JSON: the likely cause, then the reader's own words
+  for (const std::string corps : {"<!doctype html><p>Bonjour</p>", "Bonjour", ""}) {
+    a.http.repondre = [&](const RequeteHttp&) { return reponse(200, corps); };
+    const Sortie s = appeler_ia({{"mode", "openai"}, {"modele", "m"}});
+    EXPECT_FALSE(s.succes);
+    EXPECT_TRUE(s.texte.starts_with(PAS_JSON) && s.texte.size() > PAS_JSON.size()) << s;
+  }
 }
 
 TEST_F(AppelIa, ModelesOllama) {
@@ -554,8 +724,8 @@ TEST_F(AppelIa, ModelesOllama) {
       {reponse(200, R"({"models":{"name":"a"}})"), succes("[]")},
       {reponse(200, R"([])"), succes("[]")},
       {reponse(404, "absent"), echec("Ollama ne répond pas : statut HTTP 404")},
-      {Echec{"requête HTTP impossible : Couldn't connect to server"},
-       echec("Ollama ne répond pas : requête HTTP impossible : Couldn't connect to server")},
+      {Echec{std::string(HTTP_CONNEXION_REFUSEE)},
+       echec("Ollama ne répond pas : " + std::string(HTTP_CONNEXION_REFUSEE))},
   };
   for (const auto& c : cas) {
     a.http.requetes.clear();
@@ -568,7 +738,7 @@ TEST_F(AppelIa, ModelesOllama) {
   }
   a.http.repondre = [](const RequeteHttp&) { return reponse(200, "pas du JSON"); };
   const Sortie s = appeler("ia_ollama_modeles");
-  EXPECT_TRUE(!s.succes && s.texte.starts_with("Failed to read JSON: ")) << s;
+  EXPECT_TRUE(!s.succes && s.texte.starts_with(PAS_JSON)) << s;
 }
 
 TEST(RegleAdresse, Table) {

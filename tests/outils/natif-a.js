@@ -508,13 +508,21 @@ export function creerNatifA(config) {
     // empty text) once a service is chosen; no local model service.
     ia_lire: () => ({ ...iaNormale(etat.ia ?? {}), cleStockage: 'fichier' }),
     ia_ecrire: (x) => { etat.ia = iaNormale(x.cfg); return null; },
+    // only what the window changed, over what the settings hold now
+    ia_modifier: ({ modif }) => {
+      const ia = iaNormale(etat.ia ?? {});
+      for (const k of ['mode', 'endpoint', 'modele', 'cle']) if (typeof modif?.[k] === 'string') ia[k] = modif[k];
+      if (modif?.demande) ia.historique = iaNormale({ historique: [modif.demande, ...ia.historique] }).historique.slice(0, 10);
+      etat.ia = ia;
+      return { ...ia, cleStockage: 'fichier' };
+    },
     ia_appeler: () => {
       if (!['ollama', 'albert', 'openai', 'claude', 'gemini', 'mistral', 'autre'].includes(etat.ia?.mode)) {
         throw 'Le mode « coller le prompt » n\'appelle pas l\'IA. Choisissez un service (Ollama, Albert, OpenAI, Claude, Gemini, Mistral ou Autre) dans les réglages.';
       }
       return etat.iaReponses.length ? etat.iaReponses.shift() : '';
     },
-    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : requête HTTP impossible : Couldn\'t connect to server'; },
+    ia_ollama_modeles: () => { throw 'Ollama ne répond pas : requête HTTP impossible : connexion refusée'; },
     // unit builder: its own sets, on the guard's form of the paths
     kozt_verifier: (x) => {
       const r = {};

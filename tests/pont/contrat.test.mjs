@@ -252,6 +252,13 @@ const CAS = [
     ['ia_lire'],
     ['ia_ecrire', { cfg: ['mistral', '', 'mistral-small-latest'] }],
     ['ia_lire']] },
+  { nom: 'réglages de l’IA changés par deux fenêtres : chacune ce qu’elle a changé, sur le fichier tel qu’il est', appels: [
+    ['ia_modifier', { modif: { mode: 'mistral' } }],
+    ['ia_modifier', { modif: { cle: 'k', demande: { module: 'jquiz', niveau: '4e', theme: 'a', nombre: 10, date: '2024-05-01', texte: '', langue: 'fr' } } }],
+    ['ia_modifier', { modif: { modele: 'm', endpoint: '' } }],
+    ['ia_modifier', { modif: { demande: { module: 'jcloze', niveau: '3e', theme: 'b', nombre: 5, date: '2024-05-02' } } }],
+    ['ia_modifier', { modif: {} }],
+    ['ia_lire']] },
   { nom: 'appel du service d’IA sans réglages, puis en mode coller', appels: [
     ['ia_appeler', { req: { systeme: 's', utilisateur: 'u' } }],
     ['ia_ecrire', { cfg: { mode: 'coller' } }],

@@ -1,8 +1,9 @@
 // The desktop keyring for real, run by avec-trousseau.sh inside a session
 // bus of its own with a GNOME keyring daemon: the secret kept, replaced and
 // forgotten through libsecret; the AI key kept there by ia_ecrire, ia.json
-// holding none, ia_lire answering it; and without a session bus, the key
-// in ia.json for its owner only.
+// holding none, ia_lire answering it; a keyring that stops answering while
+// it keeps the key (said so, no call without it, the key left there); and
+// without a session bus, the key in ia.json for its owner only.
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -13,6 +14,7 @@
 
 #include "../plateforme_factice.hpp"
 #include "ia/reglages_ia.hpp"
+#include "ia/service_ia.hpp"
 #include "plateforme/trousseau.hpp"
 
 using namespace qb;
@@ -82,6 +84,42 @@ TEST_F(CleIaTrousseau, LaCleEstAuTrousseauPasDansLeFichier) {
   ASSERT_EQ(appeler("ia_ecrire", {{"cfg", {{"mode", "mistral"}}}}), succes("null"));
   EXPECT_FALSE(trousseau.lire(SECRET_CLE_IA)->has_value());
   EXPECT_EQ(json::parse(appeler("ia_lire").texte)["cle"], "");
+}
+
+// Runs `corps` as if the session had no bus (the keyring does not answer).
+template <class F>
+void sans_bus(F corps) {
+  const std::string bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* execution = std::getenv("XDG_RUNTIME_DIR");
+  const std::string dossier_execution = execution ? execution : "";
+  ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  ::unsetenv("XDG_RUNTIME_DIR");
+  corps();
+  ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+  if (!dossier_execution.empty()) ::setenv("XDG_RUNTIME_DIR", dossier_execution.c_str(), 1);
+}
+
+TEST_F(CleIaTrousseau, UnTrousseauQuiNeRepondPlusGardeLaCle) {
+  if (!session_prete()) return;
+  ASSERT_EQ(
+      appeler("ia_ecrire", {{"cfg", {{"mode", "openai"}, {"modele", "m"}, {"cle", "sk-gardee"}}}}),
+      succes("null"));
+  Sortie lu, appel, modifie;
+  sans_bus([&] {
+    lu = appeler("ia_lire");
+    appel = appeler("ia_appeler", {{"req", {{"systeme", "s"}, {"utilisateur", "u"}}}});
+    modifie = appeler("ia_modifier", {{"modif", {{"modele", "gpt-4o-mini"}}}});
+  });
+  EXPECT_EQ(lu, succes(R"({"mode":"openai","endpoint":"","modele":"m","cle":"",)"
+                       R"("historique":[],"cleStockage":"trousseau-injoignable"})"));
+  EXPECT_EQ(appel, echec(std::string(TEXTE_TROUSSEAU_INJOIGNABLE)));
+  EXPECT_TRUE(a.http.requetes.empty());
+  EXPECT_EQ(json::parse(modifie.texte)["cleStockage"], "trousseau-injoignable");
+  // back in the session: the key, where it was
+  EXPECT_EQ(trousseau.lire(SECRET_CLE_IA)->value_or(""), "sk-gardee");
+  EXPECT_EQ(appeler("ia_lire"),
+            succes(R"({"mode":"openai","endpoint":"","modele":"gpt-4o-mini","cle":"sk-gardee",)"
+                   R"("historique":[],"cleStockage":"trousseau"})"));
 }
 
 TEST_F(CleIaTrousseau, SansBusLaCleResteDansLeFichierPrive) {
