@@ -32,14 +32,21 @@ export function blanc(v) {
   return String(v ?? '').trim() === '';
 }
 
+// The few tags of inline formatting that a reply may keep, as written and
+// without attributes: they run nothing.
+const BALISE_SIMPLE = /^<\/?(?:b|i|u|em|strong|sub|sup|br)\s*\/?>/i;
+
 /**
- * Text from the service as the model's markup: the service writes plain
- * text, so "<", ">" and "&" are characters, never tags or entities. A
- * hostile service (or an instruction hidden in a pasted source) thus
- * cannot put markup or script into the pages the teacher publishes.
+ * Text from the service as the model's markup, that is as the teacher
+ * would type it: "&", ">" and a lone "<" stay as written ("sel & poivre",
+ * "3 < 5"), and so do the simple tags of inline formatting ("<i>du
+ * ciel</i>"). Any other "<" that would open a tag, a comment or a
+ * declaration is written "&lt;", so that a hostile service (or an
+ * instruction hidden in a pasted source) cannot put markup that runs or
+ * loads anything into the pages the teacher publishes.
  */
 export function texteSur(v) {
-  return String(v).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  return String(v).replace(/<(?=[A-Za-z/!?])/g, (lt, i, s) => (BALISE_SIMPLE.test(s.slice(i, i + 12)) ? lt : '&lt;'));
 }
 
 export const MESSAGE_TABLEAU = 'La réponse ne contient pas de tableau "{0}" non vide.';

@@ -23,9 +23,35 @@ export const MESSAGE_SANS_PROMPT = 'module sans prompt IA';
 
 const PAS_JSON = 'La réponse n\'est pas du JSON valide.';
 const PAS_OBJET = 'La réponse n\'est pas un objet JSON.';
+const TROP_PROFONDE = 'La réponse est imbriquée sur plus de {0} niveaux : ce n’est pas une réponse d’exercice.';
+
+// No answer schema nests deeper than 4 levels: a reply nested beyond this
+// is refused before it is parsed (a few megabytes of brackets would take
+// seconds and hundreds of megabytes to read).
+export const PROFONDEUR_MAX = 32;
+
+/** Whether the brackets of a JSON text, outside its strings, nest deeper than `max`. */
+export function tropProfond(texte, max = PROFONDEUR_MAX) {
+  let profondeur = 0;
+  let chaine = false;
+  for (let i = 0; i < texte.length; i++) {
+    const c = texte.charCodeAt(i);
+    if (chaine) {
+      if (c === 0x5c) i++;
+      else if (c === 0x22) chaine = false;
+    } else if (c === 0x22) {
+      chaine = true;
+    } else if (c === 0x5b || c === 0x7b) {
+      if (++profondeur > max) return true;
+    } else if (c === 0x5d || c === 0x7d) {
+      profondeur--;
+    }
+  }
+  return false;
+}
 
 /** Every refusal text of the checks (French, the interface's translation keys). */
-export const MESSAGES_IA = Object.freeze([PAS_JSON, PAS_OBJET, MESSAGE_TABLEAU, ...OUTILS_IA.flatMap((o) => o.messages)]);
+export const MESSAGES_IA = Object.freeze([PAS_JSON, PAS_OBJET, TROP_PROFONDE, MESSAGE_TABLEAU, ...OUTILS_IA.flatMap((o) => o.messages)]);
 
 /**
  * The JSON part of a reply: the text between the first fence of three
@@ -40,9 +66,11 @@ export function sansBalises(texte) {
 
 /** The reply read as one JSON object. */
 export function parseJson(texte) {
+  const json = sansBalises(texte);
+  if (tropProfond(json)) throw new ErreurIa(TROP_PROFONDE, PROFONDEUR_MAX);
   let v;
   try {
-    v = JSON.parse(sansBalises(texte));
+    v = JSON.parse(json);
   } catch {
     throw new ErreurIa(PAS_JSON);
   }

@@ -10,7 +10,7 @@ import { mkdirSync, readdirSync, readFileSync, statSync, writeFileSync } from 'n
 import { join } from 'node:path';
 import { TYPES, chargerMagasin } from '../../moteur/index.mjs';
 import { essaiDisponible } from '../outils/essai-natif.mjs';
-import { demarrerIaFactice } from '../outils/ia-factice.mjs';
+import { demarrerIaFactice, reponseChat } from '../outils/ia-factice.mjs';
 import { preparer, canal } from './commun.mjs';
 import { DELAI_MS } from '../outils/delais.mjs';
 
@@ -134,5 +134,76 @@ test('a series of three saved as three files beside the open exercise, which sta
     assert.equal(await page.evaluate(() => JSON.stringify(window.M)), avant);
     assert.equal(await page.evaluate(() => window.modifie), false);
     assert.equal(TYPES.jquiz.lire(readFileSync(chemin)).questions[0].texte, 'Ma question ?');
+  });
+});
+
+test('two editors with the dialog open: each writes only what it changed, over what the other wrote', { skip: absent }, async () => {
+  await env.avecEssai('jquiz', {}, async (quiz, essai) => {
+    await essai.appeler('ouvrir_editeur', { typeExo: 'jcloze' }, 'main');
+    const { label, page } = await essai.attendreEvenement('fenetre_creee', (x) => x.page === 'editeur-jcloze.html');
+    await env.avecEditeur({ page, natif: 'B', essai, fenetre: label }, async (cloze) => {
+      // both dialogs open on the same settings
+      await ouvrirIa(quiz);
+      await ouvrirIa(cloze);
+      // the QQuiz window chooses a service
+      await quiz.click('#ia-reglages');
+      await quiz.selectOption('#ia-mode', 'mistral');
+      await quiz.fill('#ia-modele', 'mistral-small-latest');
+      await quiz.press('#ia-modele', 'Enter');
+      await iaJsonQuand(essai, (c) => c.modele === 'mistral-small-latest');
+      // the QCloze window, opened before that, inserts a pasted reply
+      await cloze.fill('#ia-theme', 'weather');
+      await cloze.fill('#ia-reponse', JSON.stringify({ text: 'It [[rains]].' }));
+      await cloze.click('#ia-inserer');
+      await cloze.waitForFunction(() => document.getElementById('voile-ia').hidden);
+      // then the QQuiz window inserts its own
+      await quiz.fill('#ia-theme', 'verbs');
+      await quiz.fill('#ia-reponse', reponseQuiz('Done?'));
+      await quiz.click('#ia-inserer');
+      await quiz.waitForFunction(() => document.getElementById('voile-ia').hidden);
+      const ia = await iaJsonQuand(essai, (c) => c.historique?.length === 2);
+      assert.deepEqual({ ...ia, historique: ia.historique.map((h) => [h.module, h.theme]) }, {
+        mode: 'mistral', endpoint: '', modele: 'mistral-small-latest', cle: '', historique: [['jquiz', 'verbs'], ['jcloze', 'weather']],
+      });
+      // and the QCloze window, opened again, shows the other's choice and both entries
+      await ouvrirIa(cloze);
+      assert.equal(await cloze.$eval('#ia-mode', (e) => e.value), 'mistral');
+      assert.equal(await cloze.$$eval('#ia-histo option', (l) => l.length), 3);
+    });
+  });
+});
+
+test('during a call nothing stale can be inserted; a web page in place of the service is told in the interface language', { skip: absent }, async () => {
+  await env.avecEssai('jquiz', { scripts: ["localStorage.setItem('qb-langue', 'en');"] }, async (page, essai) => {
+    await essai.appeler('ia_ecrire', { cfg: { mode: 'autre', endpoint: f.url('/v1/chat/completions'), modele: 'm' } });
+    await ouvrirIa(page);
+    await page.fill('#ia-theme', 'verbs');
+    await page.fill('#ia-reponse', reponseQuiz('Stale?'));
+    // the service takes its time
+    let liberer;
+    f.repondre = () => new Promise((ok) => { liberer = ok; });
+    const n = f.requetes.length;
+    await page.click('#ia-appeler');
+    await f.attendreRequete(n + 1);
+    assert.deepEqual(await page.evaluate(() => ['ia-reponse', 'ia-inserer', 'ia-appeler'].map((id) => {
+      const e = document.getElementById(id);
+      return id === 'ia-reponse' ? e.value : e.disabled;
+    })), ['', true, true]);
+    f.repondre = null;
+    liberer({ statut: 200, corps: reponseChat(reponseQuiz('Fresh?')) });
+    await page.waitForFunction(() => document.getElementById('ia-reponse').value !== '');
+    assert.equal(JSON.parse(await page.$eval('#ia-reponse', (e) => e.value)).questions[0].question, 'Fresh?');
+    assert.deepEqual(await page.evaluate(() => [document.getElementById('ia-inserer').disabled, document.activeElement.id]), [false, 'ia-inserer']);
+
+    // a web page answered at the address: one sentence in English naming the address, the reader's words after it
+    f.repondre = () => ({ statut: 200, corps: '<!doctype html><title>Welcome</title>', entetes: { 'Content-Type': 'text/html' } });
+    try {
+      await page.click('#ia-appeler');
+      const boite = await essai.attendreEvenement('dialogue_ouvert', (d) => d.genre === 'message' && d.texte.startsWith('The call failed'));
+      assert.match(boite.texte, /^The call failed: the service did not answer in JSON: the address called is most likely that of a web page, not the service’s API \(check the address in the settings\)\. Detail: Failed to read JSON: \[json\.exception\.parse_error\.101\]/);
+      essai.dialogue(null);
+    } finally {
+      f.repondre = null;
+    }
   });
 });

@@ -2,8 +2,10 @@
 // native stand-in): which editors have the button, the paste flow (build
 // the prompt, paste the reply, insert), the service flow, refusals that
 // change nothing, a series of three saved as three files beside the open
-// exercise, and a hostile reply that ends as text in the editor and in the
-// student page, running nothing.
+// exercise, and a table of the service's replies as the teacher meets them
+// (the characters as written, hostile markup as text in the editor and in
+// the student page, running nothing; accented words of a crossword; empty,
+// refused and endlessly nested replies told).
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
@@ -76,8 +78,10 @@ test('paste flow: prompt built and copied, reply pasted and inserted, history ke
     assert.deepEqual(m.questions.map((q) => q.texte), ['She ___ to Paris twice.', 'They ___ finished yet.']);
     assert.deepEqual(m.questions[0].reponses.map((r) => [r.texte, r.correct]), [['has been', true], ['have been', false], ['was', false], ['is', false]]);
     assert.equal(await page.evaluate(() => window.modifie), true);
-    // the editor shows the first new question
+    // the editor shows the first new question, its four answers below it, in a field that keeps its lines
     assert.equal(await page.$eval('#q-texte', (e) => e.value), 'She ___ to Paris twice.');
+    const [hauteur, ligne] = await page.$eval('#q-texte', (e) => [e.clientHeight, parseFloat(getComputedStyle(e).lineHeight)]);
+    assert.ok(hauteur >= 2 * ligne, `champ de la question : ${hauteur} px pour des lignes de ${ligne} px`);
     const etat = await etatNatif(page);
     assert.deepEqual(etat.ia.historique, [{ module: 'jquiz', niveau: '4e', theme: 'present perfect', nombre: 10, date: etat.ia.historique[0].date }]);
     assert.match(etat.ia.historique[0].date, /^\d{4}-\d{2}-\d{2}$/);
@@ -230,29 +234,92 @@ test('a series of three beside the open exercise: counted names, a name taken, t
   });
 });
 
-test('a hostile reply ends as text: in the editor and in the student page, nothing runs', async () => {
-  const piege = '<img src=x onerror="window.__pirate=1"><script>window.__pirate=2</script>';
-  await env.avecEditeur({ page: 'editeur-jquiz.html' }, async (page) => {
-    await ouvrirIa(page);
-    await page.fill('#ia-reponse', JSON.stringify({ questions: [{ question: `Which? ${piege}`, answers: [piege, 'b'], feedback: piege }] }));
-    await page.click('#ia-inserer');
-    await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
-    const m = await page.evaluate(() => window.M);
-    assert.equal(m.questions[0].texte, 'Which? &lt;img src=x onerror="window.__pirate=1"&gt;&lt;script&gt;window.__pirate=2&lt;/script&gt;');
-    assert.equal(await page.evaluate(() => window.__pirate), undefined);
-    assert.equal(await page.evaluate(() => document.querySelectorAll('img[src="x"]').length), 0);
+// What a teacher meets with each reply of the service, called from the
+// dialog: what the fields show, what the exercise holds, what is said, and
+// whether the replace question came (never before a reply that is then
+// refused). One page per tool, its rows in order (the exercise has content
+// after the first insertion).
+const PIEGE = '<img src=x onerror="window.__pirate=1"><script>window.__pirate=2</script>';
+const VIDE = 'L’appel a échoué : Le service a renvoyé une réponse vide : le modèle n’a rien écrit (réessayez, ou choisissez un autre modèle dans les réglages).';
+const REPONSES = [
+  { type: 'jquiz', nom: '"&", "<", ">" et les balises simples tels qu’écrits, du code en texte',
+    reponse: JSON.stringify({ questions: [{ question: 'sel & poivre, tombe <i>du ciel</i>', answers: ['3 < 5 > 2', PIEGE], feedback: 'a &amp; b' }] }),
+    inserer: true, infos: [], questions: 0,
+    champs: { '#q-texte': 'sel & poivre, tombe <i>du ciel</i>', '#rep-lignes [data-c="texte"]': ['3 < 5 > 2', '&lt;img src=x onerror="window.__pirate=1">&lt;script>window.__pirate=2&lt;/script>'],
+      '#rep-lignes [data-c="feedback"]': ['a &amp; b', ''] } },
+  { type: 'jquiz', nom: 'un contenu vide : dit, rien à insérer', reponse: '', infos: [VIDE], reponseAffichee: '' },
+  { type: 'jquiz', nom: 'des blancs seulement : dit de même', reponse: ' \n ', infos: [VIDE], reponseAffichee: '' },
+  { type: 'jquiz', nom: 'refusée : dit avant toute question de remplacement',
+    reponse: JSON.stringify({ questions: [{ question: 'Q?', answers: ['a'] }] }), inserer: true, questions: 0,
+    infos: ['Réponse refusée : Une question est incomplète (il faut "question" et au moins 2 "answers" non vides).'] },
+  { type: 'jquiz', nom: 'imbriquée sans fin : refusée sans être lue', reponse: `${'['.repeat(200000)}${']'.repeat(200000)}`, inserer: true, questions: 0,
+    infos: ['Réponse refusée : La réponse est imbriquée sur plus de 32 niveaux : ce n’est pas une réponse d’exercice.'] },
+  { type: 'jquiz', nom: 'acceptée, le contenu déjà là : la question vient, puis l’ajout',
+    reponse: JSON.stringify({ questions: [{ question: 'Two?', answers: ['a', 'b'] }] }), inserer: true, repondre: [false], questions: 1, infos: [],
+    modele: (m) => assert.deepEqual(m.questions.map((q) => q.texte), ['sel & poivre, tombe <i>du ciel</i>', 'Two?']) },
+  { type: 'jcross', nom: 'une lettre hors de A à Z : le mot refusé, dit',
+    reponse: JSON.stringify({ words: [{ word: 'OK', clue: 'fine', row: 1, col: 1 }, { word: 'Ωmega', clue: 'last', row: 3, col: 1 }] }), inserer: true, questions: 0,
+    infos: ['Réponse refusée : Le mot "Ωmega" contient « Ω », qui ne s’écrit pas avec les lettres A à Z de la grille : écrivez-le autrement.'],
+    modele: (m) => assert.deepEqual(m.indices, {}) },
+  { type: 'jcross', nom: 'des lettres accentuées : ramenées à leur lettre de base',
+    reponse: JSON.stringify({ words: [
+      { word: 'océan', clue: 'sea', row: 1, col: 1, dir: 'across' }, { word: 'Œuvre', clue: 'work', row: 1, col: 1, dir: 'down' },
+      { word: 'Straße', clue: 'street', row: 3, col: 3, dir: 'across' }] }),
+    inserer: true, questions: 0, infos: [],
+    modele: (m) => {
+      assert.deepEqual(Object.keys(m.indices), ['OCEAN', 'OEUVRE', 'STRASSE']);
+      assert.deepEqual([m.grille[0].slice(0, 5).join(''), m.grille.slice(0, 6).map((l) => l[0]).join(''), m.grille[2].slice(2, 9).join('')], ['OCEAN', 'OEUVRE', 'STRASSE']);
+    } },
+];
 
-    // the page the teacher would publish
-    await chargerMagasin();
-    const html = TYPES.jquiz.genererHtm(m);
-    const eleve = await page.context().newPage();
-    try {
-      await eleve.setContent(html, { waitUntil: 'load' });
-      assert.equal(await eleve.evaluate(() => window.__pirate), undefined);
-      assert.equal(await eleve.evaluate(() => document.querySelectorAll('img[src="x"]').length), 0);
-      assert.ok((await eleve.evaluate(() => document.body.innerText)).includes('<img src=x onerror="window.__pirate=1">'));
-    } finally {
-      await eleve.close();
-    }
-  });
+test('each reply of the service as the teacher meets it: fields, exercise, messages, questions', async () => {
+  for (const type of [...new Set(REPONSES.map((r) => r.type))]) {
+    await env.avecEditeur({ page: `editeur-${type}.html` }, async (page) => {
+      await page.evaluate(() => { window.__qbEssai.ia = { mode: 'mistral', endpoint: '', modele: 'm', cle: '', historique: [] }; });
+      await ouvrirIa(page);
+      await page.fill('#ia-theme', 'cooking');
+      for (const r of REPONSES.filter((x) => x.type === type)) {
+        const avant = await etatNatif(page);
+        const confirmer = () => avant.appels.filter((a) => a.nom === 'confirmer').length;
+        await page.evaluate(({ reponse, repondre }) => {
+          window.__qbEssai.iaReponses.push(reponse);
+          window.__qbEssai.dialogues.push(...repondre);
+        }, { reponse: r.reponse, repondre: r.repondre ?? [] });
+        if (await page.$eval('#voile-ia', (e) => e.hidden)) await ouvrirIa(page);
+        const n = avant.appels.filter((a) => a.nom === 'ia_appeler').length;
+        await page.click('#ia-appeler');
+        await page.waitForFunction((k) => window.__qbEssai.appels.filter((a) => a.nom === 'ia_appeler').length > k
+          && !document.getElementById('ia-appeler').disabled, n);
+        if ('reponseAffichee' in r) assert.equal(await page.$eval('#ia-reponse', (e) => e.value), r.reponseAffichee, r.nom);
+        if (r.inserer) {
+          await page.click('#ia-inserer');
+          await page.waitForFunction((k) => document.getElementById('voile-ia').hidden || window.__qbEssai.infos.length > k, avant.infos.length);
+        }
+        const apres = await etatNatif(page);
+        assert.deepEqual(apres.infos.slice(avant.infos.length), r.infos, r.nom);
+        assert.equal(apres.appels.filter((a) => a.nom === 'confirmer').length - confirmer(), r.questions ?? 0, r.nom);
+        const m = await page.evaluate(() => window.M);
+        r.modele?.(m);
+        for (const [selecteur, attendu] of Object.entries(r.champs ?? {})) {
+          const valeurs = await page.$$eval(selecteur, (l) => l.map((e) => e.value));
+          assert.deepEqual(Array.isArray(attendu) ? valeurs : valeurs[0], attendu, `${r.nom} ${selecteur}`);
+        }
+        if (r.champs) {
+          // the page the teacher would publish: the characters as written, the simple tags as formatting, nothing run
+          assert.equal(await page.evaluate(() => window.__pirate), undefined);
+          await chargerMagasin();
+          const eleve = await page.context().newPage();
+          try {
+            await eleve.setContent(TYPES.jquiz.genererHtm(m), { waitUntil: 'load' });
+            const texte = await eleve.evaluate(() => document.body.innerText);
+            assert.ok(texte.includes('sel & poivre, tombe du ciel') && texte.includes('3 < 5 > 2') && texte.includes(PIEGE), texte.slice(0, 400));
+            assert.equal(await eleve.evaluate(() => document.querySelector('.QuestionText i')?.textContent), 'du ciel');
+            assert.equal(await eleve.evaluate(() => [window.__pirate, document.querySelectorAll('img[src="x"]').length].join()), ',0');
+          } finally {
+            await eleve.close();
+          }
+        }
+      }
+    });
+  }
 });

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  SEP_PROMPT, MODES, champsDuMode, modeAffiche, lireNombre, lireSerie, lireDemande, promptsEdites, historiqueAvec,
+  SEP_PROMPT, MODES, champsDuMode, modeAffiche, lireNombre, lireSerie, lireDemande, promptsEdites, historiqueAvec, entreeHistorique,
   ligneHistorique, estimation, titreSerie, nomDeFichier, cibleSerie, candidat,
 } from '../../pages/editeurs/ia/regles.js';
 
@@ -45,7 +45,8 @@ test('the history: newest first, 10 kept, no source text, a count the settings f
   const d = { module: 'jmix', niveau: '3e', theme: 'new', texte: 'secret source', nombre: 12, date: '2024-05-01', langue: 'de' };
   const r = historiqueAvec(h, d);
   assert.equal(r.length, 10);
-  assert.deepEqual(r[0], { ...d, texte: '' });
+  assert.deepEqual(r[0], { module: 'jmix', niveau: '3e', theme: 'new', nombre: 12, date: '2024-05-01' });
+  assert.deepEqual(entreeHistorique(d), r[0]);
   assert.deepEqual(r.slice(1).map((e) => e.theme), h.slice(0, 9).map((e) => e.theme));
   assert.equal(historiqueAvec(null, { ...d, nombre: -5 })[0].nombre, 0);
   assert.equal(historiqueAvec([], { ...d, nombre: 2 ** 40 })[0].nombre, 4294967295);

@@ -5,14 +5,16 @@
 // recorded byte for byte (request line, raw headers in order, body); its
 // answer comes from the test's `repondre`, else from the queue of reply
 // texts, else a fixed one. Requests are bounded: a body over 1 MiB, or
-// more than 200 requests, is refused.
+// more than `requetesMax` requests (200 unless the test asks for more, as a
+// fuzz does), is refused.
 //
 //   const f = await demarrerIaFactice({ https: false });
 //   f.url('/v1/chat/completions'); f.requetes; f.repondre = (r) => ({ statut, corps, entetes });
 //   f.suivantes.push('{"questions": ...}'); await f.arreter();
 //
 // A reply function may answer { bloquer: true } (headers and half a body,
-// then nothing until the client gives up) or { rediriger: url }.
+// then nothing until the client gives up) or { rediriger: url }, or a
+// promise of its answer (the request is held until the test settles it).
 // With https, the server presents a certificate it signed itself (made by
 // the openssl tool in a temporary folder), which no client may trust.
 import http from 'node:http';
@@ -23,7 +25,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 const CORPS_MAX = 1024 * 1024;
-const REQUETES_MAX = 200;
 
 /** A reply of a chat-completions service carrying `texte`. */
 export const reponseChat = (texte) => JSON.stringify({ id: 'x', object: 'chat.completion', choices: [{ index: 0, message: { role: 'assistant', content: texte } }] });
@@ -53,8 +54,8 @@ function reponseParDefaut(f, r) {
   return { statut: 404, corps: 'absent' };
 }
 
-/** Starts the fake service; options: https (a self-signed certificate). */
-export async function demarrerIaFactice({ https: tls = false } = {}) {
+/** Starts the fake service; options: https (a self-signed certificate), requetesMax. */
+export async function demarrerIaFactice({ https: tls = false, requetesMax = 200 } = {}) {
   const sockets = new Set();
   const f = {
     requetes: [],
@@ -83,8 +84,8 @@ export async function demarrerIaFactice({ https: tls = false } = {}) {
       if (taille > CORPS_MAX) refuse = true;
       else morceaux.push(m);
     });
-    req.on('end', () => {
-      if (refuse || f.requetes.length >= REQUETES_MAX) {
+    req.on('end', async () => {
+      if (refuse || f.requetes.length >= requetesMax) {
         res.writeHead(413, { Connection: 'close' }).end('trop');
         return;
       }
@@ -101,7 +102,8 @@ export async function demarrerIaFactice({ https: tls = false } = {}) {
         f.attentes.splice(f.attentes.indexOf(a), 1);
         a.ok(f.requetes[a.n - 1]);
       }
-      const rep = (f.repondre && f.repondre(r)) || reponseParDefaut(f, r);
+      const rep = (f.repondre && (await f.repondre(r))) || reponseParDefaut(f, r);
+      if (res.destroyed) return;
       if (rep.bloquer) {
         // the status and half of a promised body, then silence
         res.writeHead(200, { 'Content-Type': 'application/json', 'Content-Length': '1000' });

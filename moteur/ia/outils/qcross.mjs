@@ -10,20 +10,33 @@ const COURT = 'Le mot "{0}" est trop court (2 lettres minimum après nettoyage).
 const DOUBLE = 'Le mot "{0}" est en double.';
 const HORS = 'Le mot "{0}" est hors de la grille 15x15.';
 const DEPASSE = 'Le mot "{0}" dépasse la grille 15x15.';
+const LETTRE = 'Le mot "{0}" contient « {1} », qui ne s’écrit pas avec les lettres A à Z de la grille : écrivez-le autrement.';
 const CROISEMENT = 'Croisement incohérent pour "{0}" (case {1},{2} : {3} vs {4}).';
 const GRILLE_PLEINE = 'La grille contient déjà des mots : insertion refusée sans remplacement (rien n\'a été modifié).';
 
 const vide = (m) => (m.grille ?? []).every((ligne) => (ligne ?? []).every((c) => c === '')) &&
   Object.keys(m.indices ?? {}).length === 0;
 
-/** The word in capitals (full case mapping, no locale), letters A to Z only. */
+// Letters that carry no accent to drop but stand for plain ones.
+const PLIS = Object.freeze({ Œ: 'OE', Æ: 'AE', Ø: 'O', Ł: 'L', Đ: 'D', Ð: 'D', Þ: 'TH', ẞ: 'SS', Ħ: 'H', Ŧ: 'T', Ŋ: 'N' });
+
+/**
+ * The word as the grid writes it: in capitals (full case mapping, no
+ * locale), accented letters folded to their base letter (É → E, Œ → OE,
+ * ß → SS), what is neither letter nor digit left out ("Look-out" →
+ * LOOKOUT). A letter or a digit that has no place among A to Z is
+ * answered in `refus` instead: the word is refused rather than changed.
+ */
 export function motNettoye(mot) {
-  return mot.toUpperCase().replace(/[^A-Z]/g, '');
+  const plie = [...mot.toUpperCase().normalize('NFKD').replace(/\p{M}/gu, '')].map((c) => PLIS[c] ?? c).join('');
+  const garde = plie.replace(/[^\p{L}\p{N}]/gu, '');
+  const hors = garde.match(/[^A-Z]/u);
+  return hors ? { mot: '', refus: hors[0] } : { mot: garde, refus: null };
 }
 
 export default Object.freeze({
   type: 'jcross',
-  messages: [INCOMPLET, COURT, DOUBLE, HORS, DEPASSE, CROISEMENT, GRILLE_PLEINE],
+  messages: [INCOMPLET, LETTRE, COURT, DOUBLE, HORS, DEPASSE, CROISEMENT, GRILLE_PLEINE],
   textes: {
     fr: {
       r: [
@@ -112,7 +125,8 @@ export default Object.freeze({
       if (!estObjet(w) || !nonVide(w.word) || !nonVide(w.clue)) {
         throw new ErreurIa(INCOMPLET);
       }
-      const mot = motNettoye(w.word);
+      const { mot, refus } = motNettoye(w.word);
+      if (refus) throw new ErreurIa(LETTRE, w.word, refus);
       if (mot.length < 2) throw new ErreurIa(COURT, w.word);
       if (Object.hasOwn(indices, mot)) throw new ErreurIa(DOUBLE, mot);
       const ligne = parseInt(String(w.row), 10);

@@ -18,7 +18,7 @@ import { modale } from '../noyau/modale.js';
 import { texteEchec } from '../../pont/aides.js';
 import {
   SEP_PROMPT, MODES, champsDuMode, modeAffiche, lireSerie, lireDemande, promptsEdites, historiqueAvec,
-  ligneHistorique, estimation, titreSerie, nomDeFichier, cibleSerie, candidat,
+  entreeHistorique, ligneHistorique, estimation, titreSerie, nomDeFichier, cibleSerie, candidat,
 } from './regles.js';
 
 const STYLE = `
@@ -50,11 +50,14 @@ const STYLE = `
   border: 1px solid var(--qb-border, #d6d3cc); }
 #ia-reglages-bloc[hidden], #voile-ia [hidden] { display: none; }
 .ia-aide { margin: 0; font-size: 12px; opacity: 0.85; overflow-wrap: anywhere; }
+#ia-cle-etat { margin: 0; font-size: 12px; overflow-wrap: anywhere; padding: 6px 8px; border-radius: 6px;
+  border: 1px solid var(--qb-warning, #a35a00); }
 `;
 
 // "Exercice d’après un texte": the title of a series with no theme.
 const TITRE_SANS_THEME = 'Exercice d’après un texte';
 const LIBELLE_APPEL = 'Appeler l’IA';
+const REPONSE_VIDE = 'Le service a renvoyé une réponse vide : le modèle n’a rien écrit (réessayez, ou choisissez un autre modèle dans les réglages).';
 const SITE_OLLAMA = 'https://ollama.com/download';
 
 // The labels of the service modes, and the help under the key field.
@@ -137,8 +140,11 @@ export function installerRemplissageIa(hote) {
   const libelleCle = el('span', { id: 'ia-cle-libelle' });
   const champCle = el('label', {}, [libelleCle, cle]);
   const cleAide = el('p', { id: 'ia-cle-aide', class: 'ia-aide' });
+  const cleEtat = el('p', { id: 'ia-cle-etat', role: 'status', hidden: true }, [
+    T('Le trousseau de votre session ne répond pas : votre clé y reste gardée, mais ne peut pas être lue. Rouvrez votre session, ou tapez la clé ici (elle sera alors gardée dans ia.json, lisible par vous seul).'),
+  ]);
   const bloc = el('div', { id: 'ia-reglages-bloc', hidden: true }, [
-    champ(T('Mode'), mode), champ(T('Modèle'), modele), suggestions, ollamaAide, champEndpoint, champCle, cleAide,
+    champ(T('Mode'), mode), champ(T('Modèle'), modele), suggestions, ollamaAide, champEndpoint, champCle, cleEtat, cleAide,
   ]);
   const reponse = el('textarea', { id: 'ia-reponse', rows: '8', spellcheck: 'false' });
   const inserer = el('button', { type: 'button', id: 'ia-inserer', class: 'principal' }, [T('Insérer dans l’exercice')]);
@@ -148,6 +154,10 @@ export function installerRemplissageIa(hote) {
       // the title and the way out stay in sight, the insertion too; the fields between them scroll
       el('div', { id: 'ia-tete' }, [el('b', { id: 'ia-titre' }, [T('Remplir avec l’IA')]), fermerX]),
       el('div', { id: 'ia-corps' }, [
+        // the prompts ask for English content whatever the interface's language
+        el('p', { id: 'ia-langue-contenu', class: 'ia-aide' }, [
+          T('L’IA écrit les exercices en anglais (questions, réponses, textes) ; seules les explications des réponses sont en français.'),
+        ]),
         el('div', { id: 'ia-grille' }, [
           champ(T('Niveau'), niveau),
           champ(T('Nombre d’éléments'), nombre),
@@ -194,22 +204,43 @@ export function installerRemplissageIa(hote) {
     cleAide.hidden = !c.cle;
     cleAide.textContent = aideCle(T, mode.value, c.site);
     modele.placeholder = c.placeholder;
-    libelleCle.textContent = stockageCle === 'trousseau'
+    libelleCle.textContent = stockageCle !== 'fichier'
       ? T('Votre clé API personnelle (gardée dans le trousseau de votre session, sur cet ordinateur)')
       : T('Votre clé API personnelle (stockée seulement sur cet ordinateur, dans ia.json, lisible par vous seul)');
+    cleEtat.hidden = !c.cle || stockageCle !== 'trousseau-injoignable';
     appeler.hidden = !c.appel;
     champSerie.hidden = appeler.hidden;
     if (mode.value !== 'ollama') ollamaAide.hidden = true;
   }
 
-  function sauver() {
-    iaCfg.mode = mode.value;
-    iaCfg.modele = modele.value;
-    iaCfg.cle = cle.value;
-    iaCfg.endpoint = endpoint.value.trim();
+  // What ia.json holds now, as the native side answers it after a change:
+  // the history of every window; where the key is kept.
+  function prendre(lu) {
+    if (Array.isArray(lu?.historique)) {
+      iaCfg.historique = lu.historique;
+      majHistorique();
+    }
+    if (typeof lu?.cleStockage === 'string' && lu.cleStockage !== stockageCle) {
+      stockageCle = lu.cleStockage;
+      majMode();
+    }
+  }
+
+  // Only what this window changed goes to ia.json, read afresh there: a
+  // setting or an entry another window wrote meanwhile stays. (The write
+  // is not awaited: a call that follows reads the file itself.)
+  function modifier(modif) {
+    Promise.resolve(hp.iaModifier(modif)).then(prendre, () => {});
+  }
+
+  // The committed change of one setting.
+  function sauver(champ) {
+    const valeurs = { mode: mode.value, modele: modele.value, cle: cle.value, endpoint: endpoint.value.trim() };
+    iaCfg[champ] = valeurs[champ];
+    // a key typed here is read from here on
+    if (champ === 'cle' && stockageCle === 'trousseau-injoignable' && cle.value !== '') stockageCle = 'fichier';
     majMode();
-    // (the write is not awaited: a call that follows reads the file itself)
-    Promise.resolve(hp.iaEcrire(iaCfg)).catch(() => {});
+    modifier({ [champ]: valeurs[champ] });
   }
 
   async function verifierOllama() {
@@ -233,7 +264,7 @@ export function installerRemplissageIa(hote) {
     suggestions.append(...noms.map((n) => el('option', { value: n })));
     if (modele.value === '') {
       modele.value = noms[0];
-      sauver();
+      sauver('modele');
     }
     ollamaAide.textContent = T('Ollama est prêt. Modèles installés : {0}', noms.join(', '));
   }
@@ -262,9 +293,10 @@ export function installerRemplissageIa(hote) {
   }
 
   function retenir() {
-    iaCfg.historique = historiqueAvec(iaCfg.historique, demande());
+    const d = demande();
+    iaCfg.historique = historiqueAvec(iaCfg.historique, d);
     majHistorique();
-    Promise.resolve(hp.iaEcrire(iaCfg)).catch(() => {});
+    modifier({ demande: entreeHistorique(d) });
   }
 
   // A refused copy leaves the text selected, to copy by hand.
@@ -295,9 +327,18 @@ export function installerRemplissageIa(hote) {
     }
   }
 
+  // While a call runs, nothing may be inserted.
   function occupe(oui, texte = T(LIBELLE_APPEL)) {
     appeler.disabled = oui;
     appeler.textContent = texte;
+    inserer.disabled = oui;
+  }
+
+  // The service's reply; an empty one is said, not shown as nothing.
+  async function reponseDuService(p) {
+    const texte = await hp.iaAppeler(p.systeme, p.utilisateur);
+    if (String(texte ?? '').trim() === '') throw new Error(T(REPONSE_VIDE));
+    return texte;
   }
 
   async function appelerService() {
@@ -312,17 +353,21 @@ export function installerRemplissageIa(hote) {
       await genererSerie(d, n);
       return;
     }
+    // the previous reply goes: the one to insert is this call's
+    reponse.value = '';
     occupe(true, T('Appel en cours…'));
+    let recue = false;
     try {
       let p = await hp.iaFabriquer(type, d);
       if (promptModifie) p = promptsEdites(prompt.value, p);
-      reponse.value = await hp.iaAppeler(p.systeme, p.utilisateur);
-      inserer.focus();
+      reponse.value = await reponseDuService(p);
+      recue = true;
     } catch (e) {
       await info(T('L’appel a échoué : {0}', texteEchec(e)));
     } finally {
       occupe(false);
     }
+    if (recue) inserer.focus();
   }
 
   async function insererReponse() {
@@ -332,6 +377,8 @@ export function installerRemplissageIa(hote) {
       return;
     }
     try {
+      // a reply that would be refused is told before anything is asked
+      await hp.iaVerifier(type, texte);
       const remplacer = (await hp.iaPlein(type, hote.modele()))
         ? (await hp.confirmer(T('L’exercice contient déjà du contenu. Le remplacer par le résultat de l’IA ?'), { defautOui: false })) === true
         : false;
@@ -363,12 +410,13 @@ export function installerRemplissageIa(hote) {
     const ouvert = hote.chemin();
     let cible = ouvert ? cibleSerie(ouvert) : null;
     let enregistres = 0;
+    reponse.value = '';
     occupe(true);
     try {
       for (let k = 1; k <= n; k++) {
         appeler.textContent = T('Exercice {0} sur {1}…', k, n);
         const p = await hp.iaFabriquer(type, { ...d, serie: [k, n] });
-        const texte = await hp.iaAppeler(p.systeme, p.utilisateur);
+        const texte = await reponseDuService(p);
         const m = await hp.modeleVide(type);
         await hp.iaInserer(type, m, texte, false);
         m.titre = titreSerie(d.theme, T(TITRE_SANS_THEME), k, n);
@@ -403,7 +451,7 @@ export function installerRemplissageIa(hote) {
       const lu = await hp.iaLire();
       for (const k of Object.keys(iaCfg)) if (lu && Object.hasOwn(lu, k)) iaCfg[k] = lu[k];
       if (!Array.isArray(iaCfg.historique)) iaCfg.historique = [];
-      if (lu?.cleStockage === 'trousseau' || lu?.cleStockage === 'fichier') stockageCle = lu.cleStockage;
+      if (['trousseau', 'trousseau-injoignable', 'fichier'].includes(lu?.cleStockage)) stockageCle = lu.cleStockage;
     } catch {
       // the settings held so far serve
     }
@@ -440,10 +488,12 @@ export function installerRemplissageIa(hote) {
     }
   });
   mode.addEventListener('change', () => {
-    sauver();
+    sauver('mode');
     verifierOllama();
   });
-  for (const c of [modele, cle, endpoint]) c.addEventListener('change', sauver);
+  modele.addEventListener('change', () => sauver('modele'));
+  cle.addEventListener('change', () => sauver('cle'));
+  endpoint.addEventListener('change', () => sauver('endpoint'));
   histo.addEventListener('change', () => {
     const h = iaCfg.historique[Number(histo.value)];
     if (histo.value === '' || !h) return;

@@ -84,12 +84,18 @@ export function promptsEdites(texte, construits) {
 const NOMBRE_MAX = 4294967295;
 
 /**
- * The history with the request in front (its source text left out: the
- * history never keeps it), the 10 newest kept.
+ * The history entry of a request: its five fields, the count a whole
+ * number the settings file can hold (the history never keeps the source
+ * text nor the language).
  */
-export function historiqueAvec(historique, demande) {
+export function entreeHistorique(demande) {
   const nombre = Math.min(NOMBRE_MAX, Math.max(0, Math.trunc(Number(demande.nombre) || 0)));
-  return [{ ...demande, texte: '', nombre }, ...(Array.isArray(historique) ? historique : [])].slice(0, 10);
+  return { module: demande.module, niveau: demande.niveau, theme: demande.theme, nombre, date: demande.date };
+}
+
+/** The history with the request's entry in front, the 10 newest kept. */
+export function historiqueAvec(historique, demande) {
+  return [entreeHistorique(demande), ...(Array.isArray(historique) ? historique : [])].slice(0, 10);
 }
 
 /** An entry of the history list: date · level · the theme's first 40 characters · count. */
