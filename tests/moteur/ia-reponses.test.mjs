@@ -1,8 +1,8 @@
 // The replies of the AI service checked and merged: the JSON taken out of a
 // reply, one table per tool (reply → model content, or the exact refusal),
 // the model untouched by every refusal, the merge (replace or not × empty
-// model or not), and a hostile reply that ends as plain text in the model
-// and in the student page.
+// model or not), and the service's text in the model as a teacher types it:
+// a hostile reply's markup ends as text in the model and in the student page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { PROMPTS, sansBalises, parseJson, ErreurIa } from '../../moteur/ia/index.mjs';
@@ -38,9 +38,19 @@ describe('extraction and reading', () => {
       ['null', 'La réponse n\'est pas un objet JSON.'],
       ['"texte"', 'La réponse n\'est pas un objet JSON.'],
       ['12', 'La réponse n\'est pas un objet JSON.'],
+      // nested deeper than any schema: refused before it is parsed
+      [`${'['.repeat(33)}${']'.repeat(33)}`, 'La réponse est imbriquée sur plus de 32 niveaux : ce n’est pas une réponse d’exercice.'],
+      [`{"a":${'{"b":'.repeat(40)}1${'}'.repeat(40)}}`, 'La réponse est imbriquée sur plus de 32 niveaux : ce n’est pas une réponse d’exercice.'],
     ];
     for (const [texte, message] of cas) assert.equal(await refus(() => parseJson(texte)), message, texte);
     assert.deepEqual(parseJson(`\`\`\`json ${o} \`\`\``), { text: 'a [[b]]' });
+    // brackets inside strings, escaped quotes included, are no nesting; 32 levels are read
+    assert.deepEqual(parseJson(json({ text: `"[[${'['.repeat(100)}\\"` })), { text: `"[[${'['.repeat(100)}\\"` });
+    assert.equal(parseJson(`{"a":${'['.repeat(31)}${']'.repeat(31)}}`).a.length, 1);
+    // megabytes of brackets are refused at once, not read
+    const debut = performance.now();
+    await refus(() => parseJson(`${'['.repeat(8e6)}${']'.repeat(8e6)}`));
+    assert.ok(performance.now() - debut < 5000);
   });
 });
 
@@ -84,7 +94,11 @@ const TABLES = {
   jcross: [
     ['no words', { words: {} }, TABLEAU('words')],
     ['a word without its clue', { words: [{ word: 'CAT', row: 1, col: 1 }] }, 'Un mot est incomplet (il faut "word" et "clue").'],
-    ['a word too short once cleaned', { words: [{ word: 'é1', clue: 'c', row: 1, col: 1 }] }, 'Le mot "é1" est trop court (2 lettres minimum après nettoyage).'],
+    ['a word too short once cleaned', { words: [{ word: 'é-', clue: 'c', row: 1, col: 1 }] }, 'Le mot "é-" est trop court (2 lettres minimum après nettoyage).'],
+    ['a letter that has no place in A to Z', { words: [{ word: 'OK', clue: 'c', row: 1, col: 1 }, { word: 'Ωmega', clue: 'c', row: 3, col: 1 }] },
+      'Le mot "Ωmega" contient « Ω », qui ne s’écrit pas avec les lettres A à Z de la grille : écrivez-le autrement.'],
+    ['a digit', { words: [{ word: 'R2-D2', clue: 'c', row: 1, col: 1 }] },
+      'Le mot "R2-D2" contient « 2 », qui ne s’écrit pas avec les lettres A à Z de la grille : écrivez-le autrement.'],
     ['twice the same cleaned word', { words: [{ word: 'cat', clue: 'a', row: 1, col: 1 }, { word: 'C-A-T', clue: 'b', row: 3, col: 1 }] }, 'Le mot "CAT" est en double.'],
     ['a row of 0', { words: [{ word: 'CAT', clue: 'c', row: 0, col: 1 }] }, 'Le mot "CAT" est hors de la grille 15x15.'],
     ['a column that is no number', { words: [{ word: 'CAT', clue: 'c', row: 1, col: 'x' }] }, 'Le mot "CAT" est hors de la grille 15x15.'],
@@ -124,22 +138,25 @@ describe('replies checked per tool', () => {
     });
   }
 
-  test('jcross: the grid, the clues by cleaned word, words crossing on the same letter', () => {
+  test('jcross: the grid, the clues by cleaned word (accented letters folded), words crossing on the same letter', () => {
     const r = PROMPTS.jcross.depuisJson(json({ words: [
       { word: 'café', clue: ' a drink place ', row: 1, col: 1, dir: 'across' },
       { word: 'Far', clue: 'not near', row: 1, col: 3, dir: 'down' },
       { word: 'Look-out', clue: 'watch', row: 5, col: 1, dir: 'across' },
       { word: 'straße', clue: 'street', row: 3.7, col: '5x', dir: 'sideways' },
+      { word: 'Œuvre', clue: 'work', row: 7, col: 1, dir: 'across' },
+      { word: 'océan', clue: 'sea', row: 9, col: 1, dir: 'across' },
     ] }));
-    assert.deepEqual(Object.keys(r.indices), ['CAF', 'FAR', 'LOOKOUT', 'STRASSE']);
-    assert.equal(r.indices.CAF, 'a drink place');
+    assert.deepEqual(Object.keys(r.indices), ['CAFE', 'FAR', 'LOOKOUT', 'STRASSE', 'OEUVRE', 'OCEAN']);
+    assert.equal(r.indices.CAFE, 'a drink place');
     assert.equal(r.grille.length, 15);
     assert.ok(r.grille.every((l) => l.length === 15));
-    assert.deepEqual(r.grille[0].slice(0, 4), ['C', 'A', 'F', '']);
+    assert.deepEqual(r.grille[0].slice(0, 5), ['C', 'A', 'F', 'E', '']);
     assert.deepEqual(r.grille.slice(0, 4).map((l) => l[2]), ['F', 'A', 'R', '']);
     assert.equal(r.grille[2].join(''), 'RSTRASSE');
     assert.equal(r.grille[4].join(''), 'LOOKOUT');
-    assert.equal(r.grille.flat().filter(Boolean).length, 3 + 2 + 7 + 7);
+    assert.deepEqual([r.grille[6].join(''), r.grille[8].join('')], ['OEUVRE', 'OCEAN']);
+    assert.equal(r.grille.flat().filter(Boolean).length, 4 + 2 + 7 + 7 + 6 + 5);
     assert.deepEqual(r.horsGrille, []);
   });
 });
@@ -266,15 +283,26 @@ describe('merge into the model', () => {
 
 // ---------------------------------------------------------------- hostile text
 
-describe('text from the service is plain text', () => {
-  const HOSTILE = '<img src=x onerror="alert(1)"> & <script>parent.x=1</script>';
-  const SUR = '&lt;img src=x onerror="alert(1)"&gt; &amp; &lt;script&gt;parent.x=1&lt;/script&gt;';
+describe('text from the service is text as a teacher types it, its markup run by nothing', () => {
+  const HOSTILE = '<img src=x onerror="alert(1)"> & <script>parent.x=1</script> <!-- x -->';
+  const SUR = '&lt;img src=x onerror="alert(1)"> & &lt;script>parent.x=1&lt;/script> &lt;!-- x -->';
 
-  test('every tool: markup in the reply ends escaped in the model, the gaps\' brackets kept', () => {
+  test('the characters as written, the simple inline tags kept, any other markup\'s "<" written &lt;', () => {
+    const texte = (t) => PROMPTS.jmatch.depuisJson(json({ pairs: [{ left: t, right: 'x' }] })).paires[0].g;
+    for (const [ecrit, modele] of [
+      ['sel & poivre', 'sel & poivre'], ['tombe <i>du ciel</i>', 'tombe <i>du ciel</i>'], ['3 < 5 > 2', '3 < 5 > 2'],
+      ['a &amp; b', 'a &amp; b'],
+      ['H<sub>2</sub>O, x<sup>2</sup>, <b>bold</b>, <em>e</em>, <strong>s</strong>, <u>u</u>, a<br>b<br/>', 'H<sub>2</sub>O, x<sup>2</sup>, <b>bold</b>, <em>e</em>, <strong>s</strong>, <u>u</u>, a<br>b<br/>'],
+      ['a<b', 'a&lt;b'], ['<i onclick="x()">i</i>', '&lt;i onclick="x()">i</i>'], ['</script><svg/onload=x>', '&lt;/script>&lt;svg/onload=x>'],
+      ['<?xml?><!DOCTYPE x>', '&lt;?xml?>&lt;!DOCTYPE x>'], ['<IFRAME src=x>', '&lt;IFRAME src=x>'],
+    ]) assert.equal(texte(ecrit), modele, ecrit);
+  });
+
+  test('every tool: markup that would run ends as text in the model, the gaps\' brackets kept', () => {
     const r = (type, o) => PROMPTS[type].depuisJson(json(o));
     const quiz = r('jquiz', { questions: [q(HOSTILE, [HOSTILE, 'b'], { feedback: HOSTILE })] })[0];
     assert.deepEqual([quiz.texte, quiz.reponses[0].texte, quiz.reponses[0].feedback], [SUR, SUR, SUR]);
-    assert.equal(r('jcloze', { text: `${HOSTILE} [[a<b>|c&d||<i>h</i>]]` }).texte, `${SUR} [[a&lt;b&gt;|c&amp;d||&lt;i&gt;h&lt;/i&gt;]]`);
+    assert.equal(r('jcloze', { text: `${HOSTILE} [[a<b>|c&d||<i>h</i>]]` }).texte, `${SUR} [[a<b>|c&d||<i>h</i>]]`);
     assert.deepEqual(r('jmatch', { pairs: [{ left: HOSTILE, right: HOSTILE }], distracteurs: [HOSTILE] }).paires.map((p) => [p.g, p.d]),
       [[SUR, SUR], ['', SUR]]);
     assert.deepEqual(Object.values(r('jcross', { words: [{ word: '<b>ok</b>', clue: HOSTILE, row: 1, col: 1 }] }).indices), [SUR]);
@@ -290,6 +318,8 @@ describe('text from the service is plain text', () => {
     const page = TYPES.jquiz.genererHtm(m);
     assert.ok(!page.includes('<img src=x'), 'no picture element from the reply');
     assert.ok(!page.includes('<script>parent.x=1'), 'no script element from the reply');
-    assert.ok(!page.includes('<b>yes</b>'));
+    assert.ok(!page.includes('<!-- x -->'), 'no comment from the reply');
+    // (the simple formatting stays formatting)
+    assert.ok(page.includes('<b>yes</b>'));
   });
 });
