@@ -246,3 +246,23 @@ test('refused before anything is sent; every failure told in the interface langu
   const hp = creerIa({ invoquer: async () => { throw refus; }, moteur: {}, T: anglais });
   await assert.rejects(hp.iaAppeler('s', 'u'), (e) => e === 'call impossible: HTTP request impossible: connection refused (is the service running?)');
 });
+
+test('the settings changed by several windows at once: nothing any of them changed is lost', { skip: absent }, async () => {
+  const fenetres = new EssaiNatif({ enParallele: true });
+  try {
+    const entree = (i) => ({ module: 'jquiz', niveau: '4e', theme: `t${i}`, nombre: i, date: '2025-01-01' });
+    await Promise.all([
+      ...Array.from({ length: 10 }, (_, i) => fenetres.appeler('ia_modifier', { modif: { demande: entree(i) } })),
+      fenetres.appeler('ia_modifier', { modif: { mode: 'mistral' } }),
+      fenetres.appeler('ia_modifier', { modif: { modele: 'mistral-small-latest' } }),
+      fenetres.appeler('ia_modifier', { modif: { cle: CLE } }),
+    ]);
+    const lu = await fenetres.appeler('ia_lire');
+    assert.deepEqual({ ...lu, historique: lu.historique.map((h) => h.theme).sort() }, {
+      mode: 'mistral', endpoint: '', modele: 'mistral-small-latest', cle: CLE, cleStockage: 'fichier',
+      historique: Array.from({ length: 10 }, (_, i) => `t${i}`).sort(),
+    });
+  } finally {
+    await fenetres.fermer();
+  }
+});
