@@ -31,7 +31,8 @@ struct EntreePaquetKozt {
 };
 
 // kozt_ecrire_paquet {chemin, entrees}: the stored archive written at a path
-// the user chose in the save dialog (the general allow-list holds it);
+// the user chose in the save dialog (the general allow-list holds it), at
+// that very entry;
 // answers {chemin, echecs}: the sources of the media left out, which could
 // not be opened. Names are the page's, already checked to stay inside the
 // archive's folder; they are checked again here.
@@ -71,7 +72,10 @@ std::span<const unsigned char> octets_de(std::string_view texte) {
 
 Reponse kozt_ecrire_paquet(Application& app, const ArgumentsKoztPaquet& a) {
   const auto cible = entree_autorisee(app.etat, a.chemin);
-  if (!cible || est_adresse_contenu(a.chemin) || kozt::extension_minuscule(a.chemin) != "zip")
+  // (an archive's name both as given and at its real place: a link named
+  // .zip to another allowed file does not turn that file into an archive)
+  if (!cible || est_adresse_contenu(a.chemin) || kozt::extension_minuscule(a.chemin) != "zip" ||
+      kozt::extension_minuscule(cible->native()) != "zip")
     return Echec{"écriture non autorisée : " + nom_affiche(a.chemin)};
 
   struct Entree {
@@ -114,8 +118,13 @@ Reponse kozt_ecrire_paquet(Application& app, const ArgumentsKoztPaquet& a) {
     tailles.push_back({e.nom, e.source >= 0 ? e.taille : e.donnees.size()});
   if (auto v = verifier_zip(tailles); !v) return Echec{v.erreur()};
 
-  auto ecrit = ecrire_fichier_flux(cible->native(),
-                                   [&](int fd) -> Resultat<void> { return ecrire_zip(fd, entrees); });
+  // Written at the entry the allow-list answered for, from its folder opened
+  // without following any link and never resolved again: a link swapped in
+  // at its name meanwhile is no file to replace, and cannot turn the
+  // archive to a file elsewhere.
+  VerrouEcriture verrou(cible->native());
+  auto ecrit = ecrire_flux_reel(verrou, *cible,
+                                [&](int fd) -> Resultat<void> { return ecrire_zip(fd, entrees); });
   if (!ecrit) return Echec{ecrit.erreur()};
   nlohmann::json r = {{"chemin", a.chemin}, {"echecs", echecs}};
   return reponse_json(r.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));

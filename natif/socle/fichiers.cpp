@@ -520,6 +520,11 @@ Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier
   return remplacer(reel, remplir);
 }
 
+Resultat<void> ecrire_flux_reel(const VerrouEcriture&, const fs::path& reel,
+                                const RemplirFichier& remplir) {
+  return remplacer(reel, remplir);
+}
+
 Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets) {
   while (!octets.empty()) {
     const ssize_t n = ::write(fd, octets.data(), octets.size());

@@ -184,6 +184,11 @@ Resultat<void> ecrire_fichier_contenu(std::string_view chemin,
 // nothing of the new file is left.
 using RemplirFichier = std::function<Resultat<void>(int fd)>;
 Resultat<void> ecrire_fichier_flux(std::string_view chemin, const RemplirFichier& remplir);
+// The same at a real path taken as it stands (no link resolved: the entry
+// a check found, as `ecrire_atomique_reel` writes it), for a caller that
+// already holds the file's lock.
+Resultat<void> ecrire_flux_reel(const VerrouEcriture& verrou, const std::filesystem::path& reel,
+                                const RemplirFichier& remplir);
 
 // Writes every byte at the descriptor's position, resuming interrupted and
 // partial writes. Error: the system text.

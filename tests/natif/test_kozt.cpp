@@ -6,10 +6,14 @@
 // while pages are written.
 #include <sys/stat.h>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "course_test.hpp"
 #include "dossier_test.hpp"
 #include "kozt/acces_kozt.hpp"
 #include "plateforme_factice.hpp"
@@ -439,6 +443,51 @@ TEST_F(Kozt, PaquetEcritEnFlux) {
         << nom;
   }
   EXPECT_EQ(lire(zip), std::string(octets->begin(), octets->end()));
+}
+
+TEST_F(Kozt, PaquetEtLienPoseEntreTemps) {
+  // The package's chosen path while a racer keeps putting there, in turn,
+  // nothing, a link to a file outside and a regular file, the package's
+  // media (20 a call) opened between the check and the write: each call
+  // writes the archive at the chosen entry or is refused; the file outside
+  // never changes.
+  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  const fs::path victime = dehors / "victime.txt";
+  ecrire(victime, "intacte");
+  const fs::path zip = unite / "u.zip";
+  autoriser_chemin(a.etat, zip.string());
+  json entrees = json::array({{{"nom", "imsmanifest.xml"}, {"texte", "<manifest/>"}}});
+  for (int i = 0; i < 20; ++i) {
+    const fs::path son = cours / "a" / "sons" / ("s" + std::to_string(i) + ".mp3");
+    ecrire(son, "son " + std::to_string(i));
+    entrees.push_back({{"nom", "sons/s" + std::to_string(i) + ".mp3"}, {"source", son.string()}});
+  }
+  const json args = {{"chemin", zip.string()}, {"entrees", entrees}};
+  test::SansSynchronisation rapide;
+  test::Course course(zip,
+                      {test::rien(), test::lien_vers(victime), test::fichier_ordinaire("leurre")});
+  int ecrits = 0;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  for (int i = 0; i < 1500 && std::chrono::steady_clock::now() < fin; ++i) {
+    const auto r = appeler("kozt_ecrire_paquet", args);
+    if (r.succes) {
+      ++ecrits;
+    } else {
+      // a link at the name when it was checked, or when it was to be
+      // replaced; or the name gone between the look and the rename
+      ASSERT_TRUE(r.texte == "écriture non autorisée : u.zip" ||
+                  r.texte == "ce n'est pas un fichier ordinaire" ||
+                  r.texte == std::strerror(ENOENT))
+          << r;
+    }
+    // (compared whole: an archive in its place would be printed byte by byte)
+    ASSERT_TRUE(lire(victime) == "intacte") << "appel " << i;
+  }
+  course.arreter();
+  EXPECT_GT(ecrits, 0);
+  EXPECT_GT(course.tours(), 0);
+  EXPECT_EQ(lire(victime), "intacte");
+  EXPECT_EQ(contenu(dehors), (std::vector<std::string>{"secret.mp3", "victime.txt"}));
 }
 
 TEST(KoztNoms, DossierPropose) {
