@@ -42,14 +42,6 @@ bool extension_parmi(std::string_view chemin, std::size_t nombre) {
          EXTENSIONS_MEDIA.begin() + nombre;
 }
 
-// Whether a relative path has a component beginning with "." (a hidden file
-// or folder, "." and ".." included).
-bool composant_cache(const fs::path& relatif) {
-  for (const auto& c : relatif)
-    if (c.native().starts_with('.')) return true;
-  return false;
-}
-
 // Whether a text holds a control character (U+0000-U+001F, U+007F-U+009F):
 // no file name a page cites, nor a package's manifest, may carry one.
 bool avec_controle(std::string_view texte) {

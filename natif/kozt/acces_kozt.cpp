@@ -44,6 +44,43 @@ bool sous_un_des(const EnsembleChemins& dossiers, const fs::path& chemin, bool s
   return false;
 }
 
+// Whether a medium lies below one of the folders without passing through a
+// hidden file or folder on the way, at its real place (`reel`) and as the
+// path was given (`donne`, when it lies below that folder as written): the
+// media of an exercise's tree, never those of a .cache/ or .config/ beside it.
+bool sous_un_des_visible(const EnsembleChemins& dossiers, const fs::path& reel,
+                         const fs::path& donne) {
+  for (const fs::path& d : dossiers) {
+    if (!est_dedans(reel, d) || composant_cache(reel.lexically_relative(d))) continue;
+    if (est_dedans(donne, d) && composant_cache(donne.lexically_relative(d))) continue;
+    return true;
+  }
+  return false;
+}
+
+// A unit file: what the unit window opens and saves (.qbu, and the Masher's
+// .jms, read only).
+bool extension_unite(std::string_view e) {
+  return e == "qbu" || e == "jms";
+}
+
+// The folders of the unit files the general allow-list holds (chosen in a
+// dialog, opened from the recent files or the command line, or saved), but
+// never a root. (The general allow-list's lock, taken and released here,
+// never while the unit builder's is held.)
+std::vector<fs::path> dossiers_des_unites(Etat& etat) {
+  return etat.chemins_autorises
+      .acceder([](EnsembleChemins& e) {
+        std::vector<fs::path> r;
+        for (const fs::path& p : e) {
+          if (!extension_unite(extension_minuscule(p.native())) || est_racine(p)) continue;
+          if (const fs::path d = p.parent_path(); !est_racine(d)) r.push_back(d);
+        }
+        return r;
+      })
+      .value_or(std::vector<fs::path>{});
+}
+
 // Whether the path and its real place both carry an extension of the list.
 template <class Test>
 bool extensions_permises(std::string_view chemin, const fs::path& reel, Test test) {
@@ -143,20 +180,20 @@ void ajouter_dossier_unite(Etat& etat, const fs::path& dossier) {
 Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
                                const std::optional<std::string>& chemin_unite,
                                std::span<const std::string> exercices) {
-  struct stat st;
-  if (racine.empty() || est_adresse_contenu(racine) || !sans_nul(racine) ||
-      ::stat(std::string(racine).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+  if (racine.empty() || est_adresse_contenu(racine) || !sans_nul(racine))
     return Echec{std::string(TEXTE_DOSSIER_INCONNU)};
   const auto dossier = normaliser_chemin_kozt(racine);
   const bool candidat = dossier && !est_racine(*dossier);
 
-  // The folder of a unit file the user opened or saved through a dialog.
+  // The folder of a unit file the user opened or saved through a dialog (a
+  // unit file by its name as given and at its real place: the folder of
+  // another chosen file, a settings file or a picture, is no unit folder).
   bool par_unite = false;
-  if (candidat && chemin_unite) {
+  if (candidat && chemin_unite && extension_unite(extension_minuscule(*chemin_unite))) {
     // (The general allow-list's lock, taken and released here, never
     // while the unit builder's is held.)
     const auto entree = entree_autorisee(etat, *chemin_unite);
-    if (entree && !est_racine(*entree)) {
+    if (entree && !est_racine(*entree) && extension_unite(extension_minuscule(entree->native()))) {
       const auto sien = normaliser_chemin_kozt(entree->parent_path().native());
       par_unite = sien && *sien == *dossier;
     }
@@ -175,7 +212,12 @@ Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
     const auto ancetre = ancetre_commun(exercices);
     par_exercices = ancetre && *ancetre == *dossier;
   }
+  // (whether the folder exists is told only for a folder that may be one:
+  // the refusal of any other says nothing of the disk)
   if (!par_unite && !par_exercices) return Echec{std::string(TEXTE_DOSSIER_NON_AUTORISE)};
+  struct stat st;
+  if (::stat(std::string(racine).c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    return Echec{std::string(TEXTE_DOSSIER_INCONNU)};
   ajouter_dossier_unite(etat, *dossier);
   return {};
 }
@@ -183,9 +225,29 @@ Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
 bool verifier_chemin(Etat& etat, std::string_view chemin) {
   if (est_adresse_contenu(chemin) || !sans_nul(chemin) || chemin.empty() || chemin.front() != '/')
     return false;
+  // Only paths in the sets are answered for, at their real place: below the
+  // folder of a chosen unit file (the exercises it names), of an exercise in
+  // play, or an accepted unit folder (the pages about to be written), and
+  // exercises come into play only there; beside an accepted unit folder,
+  // where a new folder for its pages is proposed, only whether a name is
+  // taken. Anything else is answered false, whether it exists or not.
+  const auto n = normaliser_chemin_kozt(chemin);
+  if (!n) return false;
+  const std::vector<fs::path> unites = dossiers_des_unites(etat);
+  bool dedans = std::any_of(unites.begin(), unites.end(),
+                            [&](const fs::path& d) { return est_dedans(*n, d); });
+  bool a_cote = false;
+  etat.acces_kozt.acceder([&](AccesKozt& a) {
+    dedans = dedans || sous_un_des(a.dossiers_autorises, *n, false) ||
+             sous_un_des(a.dossiers_unite, *n, false);
+    if (!dedans && !est_racine(*n))
+      for (const fs::path& d : a.dossiers_unite)
+        if (!est_racine(d) && d.parent_path() == n->parent_path()) a_cote = true;
+  });
+  if (!dedans && !a_cote) return false;
   struct stat st;
   if (::stat(std::string(chemin).c_str(), &st) != 0) return false;
-  autoriser_exercice(etat, chemin);
+  if (dedans) autoriser_exercice(etat, chemin);
   return true;
 }
 
@@ -202,11 +264,14 @@ Resultat<fs::path> source_lisible(Etat& etat, std::string_view chemin) {
   if (!reel) reel = entree_autorisee(etat, chemin);
   if (!reel && extension_media_unite(ext)) {
     // A medium at any depth below the folder of an exercise in play, under
-    // a medium's name both as given and in its real place.
+    // a medium's name both as given and in its real place, and never from
+    // a hidden file or folder.
     const auto n = normaliser_chemin_kozt(chemin);
+    const fs::path donne = fs::path(std::string(chemin)).lexically_normal();
     if (n && fichier_existant(*n) && extension_media_unite(extension_minuscule(n->native())) &&
         etat.acces_kozt
-            .acceder([&](AccesKozt& a) { return sous_un_des(a.dossiers_autorises, *n, false); })
+            .acceder(
+                [&](AccesKozt& a) { return sous_un_des_visible(a.dossiers_autorises, *n, donne); })
             .value_or(false))
       reel = n;
   }

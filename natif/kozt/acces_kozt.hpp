@@ -3,9 +3,10 @@
 // only through the commands of this folder, which keep sets of their own in
 // the application state (`Etat::acces_kozt`, one lock):
 //   - `fichiers_autorises`: the exercise files brought into play (chosen in
-//     the exercise dialog, or named by an opened unit and found on disk);
+//     the exercise dialog, or named by an opened unit and found on disk
+//     inside the sets: below the unit file's folder, most often);
 //   - `dossiers_autorises`: the folder of each of them (media beside
-//     exercises may be read at any depth below);
+//     exercises may be read at any depth below, hidden places aside);
 //   - `dossiers_unite`: the accepted unit output folders (pages and media
 //     may be written strictly below).
 // The sets only grow while the program runs. Every path they hold or are
@@ -75,24 +76,30 @@ void autoriser_exercice(Etat& etat, std::string_view chemin);
 void ajouter_dossier_unite(Etat& etat, const std::filesystem::path& dossier);
 
 // `kozt_autoriser`: accepts `racine` as a unit output folder when it is the
-// folder of a unit file held by the general allow-list, or exactly the
-// deepest common folder of exercise files that are all in play. A root
-// folder is never accepted. Errors: "dossier d'unité inconnu" (empty, a
-// content address, not an existing folder), "dossier d'unité non autorisé",
-// "dossier refusé" (the folder does not normalise).
+// folder of a unit file (.qbu, .jms) held by the general allow-list, or
+// exactly the deepest common folder of exercise files that are all in play.
+// A root folder is never accepted. Errors: "dossier d'unité non autorisé"
+// (whether the folder exists or not), "dossier d'unité inconnu" (empty, a
+// content address, or a folder that would be accepted but is not an existing
+// folder).
 Resultat<void> autoriser_unite(Etat& etat, std::string_view racine,
                                const std::optional<std::string>& chemin_unite,
                                std::span<const std::string> exercices);
 
 // `kozt_verifier` for one path: whether a file or a folder exists there
-// (links followed; only absolute paths count, never a content address); an
-// existing exercise file is brought into play on the way.
+// (links followed; only absolute paths count, never a content address), for
+// a path whose real place lies below the folder of a unit file the general
+// allow-list holds, of an exercise in play, or below an accepted unit
+// folder, where an existing exercise file is brought into play on the way;
+// or beside an accepted unit folder (existence only). False for any other
+// path, whether it exists or not.
 bool verifier_chemin(Etat& etat, std::string_view chemin);
 
 // `kozt_lire`: the bytes of an exercise in play, of a file the general
 // allow-list holds, or of a medium lying below the folder of an exercise in
-// play (by its name and its real name); else "fichier non autorisé : {nom}",
-// or the read error. The real file is read, reached through no link.
+// play (by its name and its real name, through no hidden file or folder);
+// else "fichier non autorisé : {nom}", or the read error. The real file is
+// read, reached through no link.
 Resultat<std::vector<unsigned char>> lire(Etat& etat, std::string_view chemin);
 
 // What `kozt_lire` may read: the real place of an exercise in play, of a

@@ -138,6 +138,12 @@ bool est_dedans(const fs::path& interieur, const fs::path& dossier) {
   return true;
 }
 
+bool composant_cache(const fs::path& relatif) {
+  for (const auto& c : relatif)
+    if (c.native().starts_with('.')) return true;
+  return false;
+}
+
 bool chemin_relatif_sur(std::string_view t) {
   if (t.empty() || !sans_nul(t)) return false;
   if (t.find(':') != std::string_view::npos) return false;

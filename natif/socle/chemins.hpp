@@ -35,6 +35,11 @@ std::optional<std::filesystem::path> place_reelle(std::string_view chemin);
 // counts as inside.
 bool est_dedans(const std::filesystem::path& interieur, const std::filesystem::path& dossier);
 
+// Whether a relative path has a component beginning with "." (a hidden file
+// or folder, "." and ".." included): media are never taken from such places
+// of an exercise's tree.
+bool composant_cache(const std::filesystem::path& relatif);
+
 // Relative path ("/" separators) from a folder to a file; nothing when the
 // two do not share their first component or are the same path.
 std::optional<std::string> chemin_relatif(std::string_view base, std::string_view cible);

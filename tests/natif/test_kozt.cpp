@@ -75,6 +75,10 @@ class Kozt : public test::TestApplication {
     ecrire(dehors / "secret.mp3", "secret");
     fs::create_directories(unite / "pages");
   }
+  // Exercises brought into play as the exercise dialog brings those chosen.
+  void en_jeu(const std::vector<std::string>& chemins) {
+    for (const std::string& c : chemins) kozt::autoriser_exercice(a.etat, c);
+  }
   test::Sortie verifier(const std::vector<std::string>& chemins) {
     return appeler("kozt_verifier", {{"chemins", chemins}});
   }
@@ -146,9 +150,18 @@ TEST_F(Kozt, DossiersDUniteAcceptes) {
   const std::string x = (cours / "a" / "x.jqz").string(), y = (cours / "b" / "y.jcl").string(),
                     z = (cours / "c" / "z.jqz").string(), qbu = (unite / "u.qbu").string();
   const std::string non = "dossier d'unité non autorisé", inconnu = "dossier d'unité inconnu";
-  ASSERT_EQ(verifier({x, y}).succes, true);
+  en_jeu({x, y});
   autoriser_chemin(a.etat, qbu);
   autoriser_chemin(a.etat, "/unite-a-la-racine.qbu");
+  // other files the teacher chose (a settings file, a picture), and a link
+  // named as a unit to one of them
+  const std::string notes = (cours / "a" / "notes.txt").string();
+  ecrire(cours / "b" / "reglages.cfg", "cfg");
+  autoriser_chemin(a.etat, notes);
+  autoriser_chemin(a.etat, (cours / "b" / "reglages.cfg").string());
+  fs::create_symlink(cours / "b" / "reglages.cfg", cours / "c" / "lien.qbu");
+  autoriser_chemin(a.etat, (cours / "c" / "lien.qbu").string());
+  autoriser_chemin(a.etat, (r / "parti" / "u.qbu").string());
   struct Cas {
     std::string racine;
     std::optional<std::string> chemin_unite;
@@ -158,7 +171,7 @@ TEST_F(Kozt, DossiersDUniteAcceptes) {
   const std::vector<Cas> cas = {
       // sibling folders: their parent, and nothing else
       {cours.string(), std::nullopt, {x, y}, VRAI},
-      {(r / "lien-absent").string(), std::nullopt, {x, y}, echec(inconnu)},
+      {(r / "lien-absent").string(), std::nullopt, {x, y}, echec(non)},
       {r.string(), std::nullopt, {x, y}, echec(non)},
       {(cours / "a").string(), std::nullopt, {x, y}, echec(non)},
       {"/", std::nullopt, {x, y}, echec(non)},
@@ -178,11 +191,20 @@ TEST_F(Kozt, DossiersDUniteAcceptes) {
       {unite.string(), (unite / "autre.qbu").string(), {}, echec(non)},
       {unite.string(), std::nullopt, {}, echec(non)},
       {"/", "/unite-a-la-racine.qbu", {}, echec(non)},
-      // not a folder
-      {(r / "absent").string(), qbu, {x}, echec(inconnu)},
-      {x, std::nullopt, {x}, echec(inconnu)},
+      // the folder of a chosen file that is no unit
+      {(cours / "a").string(), notes, {}, echec(non)},
+      {(cours / "b").string(), (cours / "b" / "reglages.cfg").string(), {}, echec(non)},
+      {(cours / "b").string(), (cours / "c" / "lien.qbu").string(), {}, echec(non)},
+      {(cours / "c").string(), (cours / "c" / "lien.qbu").string(), {}, echec(non)},
+      // not a folder: the folder of a chosen unit file, gone since
+      {(r / "parti").string(), (r / "parti" / "u.qbu").string(), {}, echec(inconnu)},
       {"", std::nullopt, {x}, echec(inconnu)},
       {"content://x/u", std::nullopt, {x}, echec(inconnu)},
+      // any other path, a folder there or not, is refused alike
+      {(r / "absent").string(), qbu, {x}, echec(non)},
+      {x, std::nullopt, {x}, echec(non)},
+      {dehors.string(), std::nullopt, {}, echec(non)},
+      {(dehors / "absent").string(), std::nullopt, {}, echec(non)},
   };
   for (const auto& c : cas)
     EXPECT_EQ(autoriser(c.racine, c.chemin_unite, c.exercices), c.attendu)
@@ -269,7 +291,7 @@ TEST_F(Kozt, LectureGardee) {
   // nothing in play yet
   EXPECT_EQ(lire_kozt(x), echec(refus + "x.jqz"));
   EXPECT_EQ(lire_kozt(cours / "a" / "sons" / "profond" / "s.mp3"), echec(refus + "s.mp3"));
-  ASSERT_EQ(verifier({x}).succes, true);
+  en_jeu({x});
   accepter_unite();
   ecrire(unite / "pages" / "sons" / "s.mp3", "copie");
   const std::vector<std::pair<fs::path, test::Sortie>> cas = {
@@ -289,6 +311,33 @@ TEST_F(Kozt, LectureGardee) {
       {unite / "u.qbu", {true, texte_json(b64("unité"))}},
   };
   for (const auto& [chemin, attendu] : cas) EXPECT_EQ(lire_kozt(chemin), attendu) << chemin;
+
+  // Never a medium from a hidden file or folder below an exercise's folder,
+  // under its name as given or at its real place; one beside an exercise
+  // that lies in a hidden folder itself is that exercise's.
+  ecrire(cours / "a" / ".cache" / "s.mp3", "caché");
+  ecrire(cours / "a" / "sons" / ".vieux" / "t.mp3", "caché");
+  ecrire(cours / "a" / "sons" / ".u.mp3", "caché");
+  fs::create_directory_symlink(cours / "a" / ".cache", cours / "a" / "visible");
+  fs::create_directory_symlink(cours / "a" / "sons", cours / "a" / ".raccourci");
+  ecrire(cours / "d" / ".prive" / "e.jqz", "<e/>");
+  ecrire(cours / "d" / ".prive" / "e.mp3", "son de e");
+  en_jeu({(cours / "d" / ".prive" / "e.jqz").string()});
+  const std::vector<std::pair<fs::path, test::Sortie>> caches = {
+      {cours / "a" / ".cache" / "s.mp3", echec(refus + "s.mp3")},
+      {cours / "a" / "sons" / ".vieux" / "t.mp3", echec(refus + "t.mp3")},
+      {cours / "a" / "sons" / ".u.mp3", echec(refus + ".u.mp3")},
+      {cours / "a" / "visible" / "s.mp3", echec(refus + "s.mp3")},
+      {cours / "a" / ".raccourci" / "profond" / "s.mp3", echec(refus + "s.mp3")},
+      {cours / "d" / ".prive" / "e.mp3", {true, texte_json(b64("son de e"))}},
+  };
+  for (const auto& [chemin, attendu] : caches) EXPECT_EQ(lire_kozt(chemin), attendu) << chemin;
+  // nor copied into a unit folder
+  EXPECT_EQ(appeler("kozt_copier", {{"source", (cours / "a" / ".cache" / "s.mp3").string()},
+                                    {"chemin", (unite / "pages" / "s2.mp3").string()}}),
+            echec(refus + "s.mp3"));
+  EXPECT_FALSE(fs::exists(unite / "pages" / "s2.mp3"));
+
   // A ".." is never the guard's; the general allow-list normalises its own.
   const fs::path detour = cours / "a" / ".." / "a" / "x.jqz";
   EXPECT_EQ(lire_kozt(detour), echec(refus + "x.jqz"));
@@ -297,17 +346,37 @@ TEST_F(Kozt, LectureGardee) {
 }
 
 TEST_F(Kozt, VerifierCeQuiExiste) {
-  const std::string a_ = (cours / "a").string(), jsk = (cours / "a" / "j.jsk").string(),
-                    y = (cours / "b" / "y.jcl").string();
-  auto r1 =
-      verifier({a_, jsk, (cours / "absent.jqz").string(), "content://x/a.jqz", y, y, "rel.jqz"});
+  // Nothing chosen yet: no path is answered for, existing or not, and no
+  // exercise comes into play (a unit file could name any on the disk).
+  const std::string x = (cours / "a" / "x.jqz").string(), y = (cours / "b" / "y.jcl").string(),
+                    a_ = (cours / "a").string(), jsk = (cours / "a" / "j.jsk").string();
+  const std::vector<std::string> dehors_des_ensembles = {
+      x, y, a_, r.string(), "/", (dehors / "secret.mp3").string(), (unite / "u.qbu").string()};
+  auto r0 = verifier(dehors_des_ensembles);
+  ASSERT_TRUE(r0.succes);
+  for (const std::string& c : dehors_des_ensembles) EXPECT_EQ(json::parse(r0.texte)[c], false) << c;
+  EXPECT_EQ(lire_kozt(x), echec("fichier non autorisé : x.jqz"));
+
+  // A chosen file that is no unit opens nothing; a unit file chosen in a
+  // dialog opens its folder: the exercises it names there come into play.
+  autoriser_chemin(a.etat, (cours / "a" / "notes.txt").string());
+  EXPECT_EQ(json::parse(verifier({x}).texte)[x], false);
+  ecrire(cours / "u.qbu", "unité");
+  autoriser_chemin(a.etat, (cours / "u.qbu").string());
+  fs::create_symlink(dehors / "secret.mp3", cours / "vers-dehors.mp3");
+  auto r1 = verifier({a_, jsk, (cours / "absent.jqz").string(), "content://x/a.jqz", y, y,
+                      "rel.jqz", (dehors / "secret.mp3").string(),
+                      (cours / "vers-dehors.mp3").string(), r.string()});
   ASSERT_TRUE(r1.succes);
   EXPECT_EQ(json::parse(r1.texte), json({{a_, true},
                                          {jsk, true},
                                          {(cours / "absent.jqz").string(), false},
                                          {"content://x/a.jqz", false},
                                          {y, true},
-                                         {"rel.jqz", false}}));
+                                         {"rel.jqz", false},
+                                         {(dehors / "secret.mp3").string(), false},
+                                         {(cours / "vers-dehors.mp3").string(), false},
+                                         {r.string(), false}}));
   // An existing folder or .jsk file answers true but comes into play no
   // more than a missing one: only the exercise is readable, and only its
   // folder's media.
@@ -318,6 +387,20 @@ TEST_F(Kozt, VerifierCeQuiExiste) {
   EXPECT_EQ(autoriser((cours / "a").string(), std::nullopt, {jsk}),
             echec("dossier d'unité non autorisé"));
   EXPECT_EQ(verifier({}), (test::Sortie{true, "{}"}));
+
+  // Beside an accepted unit folder (where a new folder for its pages is
+  // proposed): whether a name is taken, and nothing comes into play.
+  accepter_unite();
+  ecrire(r / "w.jqz", "<w/>");
+  const std::string w = (r / "w.jqz").string();
+  EXPECT_EQ(json::parse(verifier({w, (r / "libre").string(), dehors.string(),
+                                  (dehors / "secret.mp3").string()})
+                            .texte),
+            json({{w, true},
+                  {(r / "libre").string(), false},
+                  {dehors.string(), true},
+                  {(dehors / "secret.mp3").string(), false}}));
+  EXPECT_EQ(lire_kozt(w), echec("fichier non autorisé : w.jqz"));
 }
 
 TEST_F(Kozt, OuvrirLaPageEcrite) {
@@ -377,7 +460,7 @@ TEST_F(Kozt, LienBasculeDansLeDossierDeLUnite) {
 
 TEST_F(Kozt, CopierDesMedias) {
   // x.jqz is in play: the media below cours/a may be copied into the unit folder
-  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  en_jeu({(cours / "a" / "x.jqz").string()});
   accepter_unite();
   ecrire(unite / "pages" / "sons" / "deja.mp3", "ancien");
   ecrire(cours / "a" / "sons" / "gros.mp3", std::string(3 * 1024 * 1024 + 17, 'g'));
@@ -406,7 +489,7 @@ TEST_F(Kozt, CopierDesMedias) {
 }
 
 TEST_F(Kozt, PaquetEcritEnFlux) {
-  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  en_jeu({(cours / "a" / "x.jqz").string()});
   const std::string zip = (unite / "u.zip").string();
   const json entrees = json::array({
       {{"nom", "imsmanifest.xml"}, {"texte", "<manifest/>"}},
@@ -451,7 +534,7 @@ TEST_F(Kozt, PaquetEtLienPoseEntreTemps) {
   // media (20 a call) opened between the check and the write: each call
   // writes the archive at the chosen entry or is refused; the file outside
   // never changes.
-  ASSERT_EQ(verifier({(cours / "a" / "x.jqz").string()}).succes, true);
+  en_jeu({(cours / "a" / "x.jqz").string()});
   const fs::path victime = dehors / "victime.txt";
   ecrire(victime, "intacte");
   const fs::path zip = unite / "u.zip";

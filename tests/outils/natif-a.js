@@ -284,13 +284,26 @@ export function creerNatifA(config) {
     if (!kozt.dossiers.includes(d)) kozt.dossiers.push(d);
   };
 
+  // a medium below the folder of an exercise in play, through no hidden name
+  const koztMediaEnJeu = (n) => n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d)
+    && !n.slice(d === '/' ? 1 : d.length + 1).split('/').some((m) => m.startsWith('.')));
   // a medium the guard lets out: chosen, or below the folder of an exercise in play
   const koztSourceMedia = (c) => {
     const n = koztNormaliser(c);
-    const permis = KOZT_MEDIAS.includes(extension(c)) && (autorise(c)
-      || (n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d))));
+    const permis = KOZT_MEDIAS.includes(extension(c)) && (autorise(c) || koztMediaEnJeu(n));
     if (!permis) throw `fichier non autorisé : ${nomDe(c)}`;
     return n ?? c;
+  };
+  // unit files (.qbu, .jms) of the allow-list, and their folders (never a root)
+  const koztUnite = (c) => ['qbu', 'jms'].includes(extension(c));
+  const koztDossiersUnites = () => etat.autorises.filter(koztUnite).map((c) => dossierDe(c))
+    .filter((d) => d !== null && d !== '' && d !== '/');
+  // what kozt_verifier answers for: below a chosen unit file's folder, an
+  // exercise's folder or a unit folder ('dedans'), or beside a unit folder
+  const koztPlace = (n) => {
+    if (n === null) return null;
+    if ([...koztDossiersUnites(), ...kozt.dossiers, ...kozt.unites].some((d) => koztSous(n, d))) return 'dedans';
+    return n !== '/' && kozt.unites.some((d) => d !== '/' && dossierDe(d) === dossierDe(n)) ? 'a-cote' : null;
   };
   const koztCible = (c, media) => {
     const n = koztNormaliser(c);
@@ -527,8 +540,9 @@ export function creerNatifA(config) {
     kozt_verifier: (x) => {
       const r = {};
       for (const c of x.chemins) {
-        r[c] = typeof c === 'string' && c.startsWith('/') && !c.includes('\0') && (present(c) || estDossier(c));
-        if (r[c]) koztAutoriserExercice(c);
+        const place = koztPlace(koztNormaliser(c));
+        r[c] = place !== null && (present(c) || estDossier(c));
+        if (r[c] && place === 'dedans') koztAutoriserExercice(c);
       }
       return r;
     },
@@ -538,7 +552,7 @@ export function creerNatifA(config) {
       const ext = extension(c);
       const permis = (KOZT_EXERCICES.includes(ext) && n !== null && kozt.fichiers.includes(n))
         || autorise(c)
-        || (KOZT_MEDIAS.includes(ext) && n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d)));
+        || (KOZT_MEDIAS.includes(ext) && koztMediaEnJeu(n));
       if (!permis) throw `fichier non autorisé : ${nomDe(c)}`;
       if (!present(n ?? c)) throw introuvable(c);
       return etat.fichiers[n ?? c];
@@ -603,15 +617,17 @@ export function creerNatifA(config) {
     },
     kozt_autoriser: (x) => {
       const racine = String(x.racine);
-      if (racine === '' || racine.startsWith('content://') || !estDossier(racine)) throw "dossier d'unité inconnu";
+      if (racine === '' || racine.startsWith('content://')) throw "dossier d'unité inconnu";
       const n = koztNormaliser(racine);
       const candidat = n !== null && n !== '/';
       const unite = x.cheminUnite == null ? null : koztNormaliser(x.cheminUnite);
-      const parUnite = candidat && unite !== null && autorise(x.cheminUnite) && dossierDe(unite) === n;
+      const parUnite = candidat && unite !== null && koztUnite(unite) && autorise(x.cheminUnite) && dossierDe(unite) === n;
       const exercices = x.exercices.map(koztNormaliser);
       const parExercices = candidat && exercices.length > 0 && exercices.every((e) => e !== null && kozt.fichiers.includes(e))
         && koztAncetre(exercices) === n;
+      // (existence told only of a folder that may be one)
       if (!parUnite && !parExercices) throw "dossier d'unité non autorisé";
+      if (!estDossier(racine)) throw "dossier d'unité inconnu";
       if (!kozt.unites.includes(n)) kozt.unites.push(n);
       return true;
     },

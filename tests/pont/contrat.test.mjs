@@ -307,12 +307,18 @@ const CAS = [
       ['kozt_ouvrir_page', { chemin: `${D}/sorties/unite 3/index.htm` }],
       ['kozt_ouvrir_page', { chemin: `${D}/sorties/unite/index.htm` }]] },
   { nom: 'unités : accès gardé aux fichiers',
-    disque: { 'u/a.jqz': 'a', 'u/u.qbu': QBU, 'u/sons/s.mp3': 'son', 'u/notes.txt': 'n', 'u/o.jsk': 'o', 'v/b.jcl': 'b' }, appels: [
+    disque: { 'u/a.jqz': 'a', 'u/u.qbu': QBU, 'u/sons/s.mp3': 'son', 'u/.cache/c.mp3': 'caché', 'u/notes.txt': 'n', 'u/o.jsk': 'o', 'v/b.jcl': 'b' }, appels: [
       ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
-      ['kozt_verifier', { chemins: [`${D}/u/a.jqz`, `${D}/u/absent.jqz`, 'content://x/a.jqz', `${D}/u/sons`, `${D}/u/o.jsk`, `${D}/u/a.jqz`] }],
+      // nothing is answered for outside the sets: no unit chosen yet
+      ['kozt_verifier', { chemins: [`${D}/u/a.jqz`, `${D}/v/b.jcl`, D] }],
+      ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
+      // the unit file chosen: its folder's exercises come into play
+      ['kozt_choisir_unite', undefined, [`${D}/u/u.qbu`]],
+      ['kozt_verifier', { chemins: [`${D}/u/a.jqz`, `${D}/u/absent.jqz`, 'content://x/a.jqz', `${D}/u/sons`, `${D}/u/o.jsk`, `${D}/u/a.jqz`, `${D}/v/b.jcl`] }],
       ['kozt_verifier', { chemins: [] }],
       ['kozt_lire', { chemin: `${D}/u/a.jqz` }],
       ['kozt_lire', { chemin: `${D}/u/sons/s.mp3` }],
+      ['kozt_lire', { chemin: `${D}/u/.cache/c.mp3` }],
       ['kozt_lire', { chemin: `${D}/u/notes.txt` }],
       ['kozt_lire', { chemin: `${D}/u/o.jsk` }],
       ['kozt_lire', { chemin: `${D}/v/b.jcl` }],
@@ -350,7 +356,7 @@ const CAS = [
       ['kozt_ouvrir_page', { chemin: `${D}/u/../u/index.htm` }]] },
   { nom: 'unités : médias copiés et paquet SCORM écrit en flux',
     disque: { 'u/a.jqz': 'a', 'u/sons/s.mp3': 'son', 'u/notes.txt': 'n', 'u/p/deja.mp3': 'ancien' }, appels: [
-      ['kozt_verifier', { chemins: [`${D}/u/a.jqz`] }],
+      ['kozt_choisir_exercices', undefined, [[`${D}/u/a.jqz`]]],
       ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: null, exercices: [`${D}/u/a.jqz`] }],
       ['kozt_copier', { source: `${D}/u/sons/s.mp3`, chemin: `${D}/u/p/sons/s.mp3` }],
       ['kozt_copier', { source: `${D}/u/sons/s.mp3`, chemin: `${D}/u/p/sons/s.mp3` }],
@@ -369,6 +375,9 @@ const CAS = [
       ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [{ nom: 'a.htm', texte: 'x', source: `${D}/u/sons/s.mp3` }] }]] },
   { nom: 'unités : le dossier du fichier d’unité choisi', disque: { 'u/u.qbu': QBU, 'u/p/a.jqz': 'a' }, appels: [
     ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: `${D}/u/u.qbu`, exercices: [] }],
+    // a chosen file that is no unit (a package) makes no unit folder
+    ['kozt_choisir_sortie', { defautNom: 'p.zip', dossier: `${D}/u`, ext: 'zip', filtre: 'SCORM' }, [`${D}/u/p.zip`]],
+    ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: `${D}/u/p.zip`, exercices: [] }],
     ['kozt_choisir_unite', undefined, [`${D}/u/u.qbu`]],
     ['kozt_autoriser', { racine: `${D}/u/p`, cheminUnite: `${D}/u/u.qbu`, exercices: [] }],
     ['kozt_autoriser', { racine: `${D}/u`, cheminUnite: `${D}/u/u.qbu`, exercices: [`${D}/u/p/a.jqz`] }],

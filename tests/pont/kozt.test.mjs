@@ -163,12 +163,16 @@ test('scorm en flux : textes et fichiers des médias à kozt_ecrire_paquet, méd
 });
 
 test('dossierSuggere et nomSur passent au service de l’unité', async () => {
+  // (the unit folder accepted first, as before every generation: the guard
+  // then answers whether a name beside it is taken)
   const r = await scenario(`
-    return [await hp.kozt.dossierSuggere({ titre: 'x', exercices: [{ fichier: '/t/u/a.jqz' }] }), await hp.kozt.nomSur(' a/b ')];`,
-  { fichiers: { '/t/u (pages)/index.htm': 'x' } });
+    const unite = { titre: 'x', exercices: await hp.kozt.choisirExercices() };
+    await hp.kozt.creer(unite, { simulation: true });
+    return [await hp.kozt.dossierSuggere(unite), await hp.kozt.nomSur(' a/b ')];`,
+  { fichiers: { '/t/u/a.jqz': 'a', '/t/u (pages)/index.htm': 'x' }, dialogues: [['/t/u/a.jqz']] });
   assert.equal(r.rejet, undefined);
   assert.deepEqual(r.resultat, ['/t/u (pages) 2', 'a b']);
-  assert.deepEqual(r.appels.map((a) => a[0]), ['kozt_verifier']);
+  assert.deepEqual(r.appels.map((a) => a[0]), ['kozt_choisir_exercices', 'kozt_autoriser', 'kozt_verifier']);
 });
 
 test('creer et scorm rejettent quand le dossier de l’unité est refusé', async () => {
