@@ -74,11 +74,22 @@ export function nomPage(chemin, page) {
   return `${p.slice(0, barre + 1)}${point < 0 ? n : n.slice(0, point)}.htm`;
 }
 
-/** The link address from one page of the unit to another, URI-encoded, with no "'". */
+// The signs of a page name that the URI encoding leaves as they are but
+// that an address reads otherwise ("#" starts a fragment, "?" a query, "'"
+// would close the quoted address of a button), as escapes.
+const SIGNES_NOM = Object.freeze({ '#': '%23', '?': '%3F', "'": '%27' });
+
+/**
+ * The link address from one page of the unit to another: URI-encoded, a
+ * page name's "#", "?", "%" and "'" escaped, and always relative: a first
+ * segment holding ":" (a name such as "javascript:x.htm") is written
+ * "./name", never read as a scheme.
+ */
 export function relatif(de, vers) {
   const r = chemins.relatif(chemins.dossier(formeModele(de)), formeModele(vers));
   const chemin = r === null || r === '' ? nomNu(vers) : r;
-  return encodeURI(chemin).replace(/'/g, '%27');
+  const adresse = encodeURI(chemin).replace(/[#?']/g, (c) => SIGNES_NOM[c]);
+  return /^[^/]*:/.test(adresse) ? `./${adresse}` : adresse;
 }
 
 /** The results address when it is an absolute http(s) address, else empty. */

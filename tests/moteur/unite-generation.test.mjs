@@ -74,9 +74,26 @@ test('noms des pages : extension ajoutée, nom du sommaire réservé sauf sans s
   }
   assert.equal(masher.nomPage('d\\e/f.v2.jqz'), 'd/e/f.v2.htm');
   assert.equal(masher.nomPage('./f', ''), 'f.htm');
-  assert.equal(masher.relatif('d/a.htm', 'index.htm'), '../index.htm');
-  assert.equal(masher.relatif('a.htm', "l'été #1.htm"), 'l%27%C3%A9t%C3%A9%20#1.htm');
-  assert.equal(masher.relatif('index.htm', 'index.htm'), 'index.htm');
+  // link addresses: a page name's "#", "?", "%" and "'" escaped, and never
+  // a scheme (a first segment holding ":" is written "./name")
+  for (const [de, vers, adresse] of [
+    ['d/a.htm', 'index.htm', '../index.htm'],
+    ['index.htm', 'index.htm', 'index.htm'],
+    ['a.htm', "l'été #1.htm", 'l%27%C3%A9t%C3%A9%20%231.htm'],
+    ['index.htm', 'a?b.htm', 'a%3Fb.htm'],
+    ['index.htm', '100%.htm', '100%25.htm'],
+    ['index.htm', 'javascript:alert(1).htm', './javascript:alert(1).htm'],
+    ['d/a.htm', 'javascript:alert(1).htm', '../javascript:alert(1).htm'],
+    ['javascript:alert(1).htm', 'javascript:alert(1).htm', './javascript:alert(1).htm'],
+    ['index.htm', 'd:x/y.htm', './d:x/y.htm'],
+    ['index.htm', 'd/e:f.htm', 'd/e:f.htm'],
+    ['index.htm', 'a;b&c=d+e$f@g,h.htm', 'a;b&c=d+e$f@g,h.htm'],
+  ]) {
+    assert.equal(masher.relatif(de, vers), adresse, `${de} -> ${vers}`);
+    // read back as an address relative to the first page, it names the second
+    const base = new URL(`http://x/u/${de.split('/').map(encodeURIComponent).join('/')}`);
+    assert.equal(decodeURIComponent(new URL(adresse, base).pathname), `/u/${vers}`, adresse);
+  }
 });
 
 test('titres : le sous-titre départage les titres propres répétés ; un titre donné dans l’unité reste', () => {

@@ -146,3 +146,46 @@ test('une unité générée en un seul essai : exercice fini puis refusé avec s
     assert.deepEqual(await marques(page), ['✔ 22 %', '✘ not finished', null]);
   });
 });
+
+test('des noms de pages à « # », « ? », « % » et « javascript: » : chaque lien mène à sa page, aucun ne lance de script', async () => {
+  const CLOZE = readFileSync(new URL('../corpus/pages/fib.jcl', import.meta.url));
+  const fichiers = {
+    '/u/Lesson #1.jqz': QUIZ, '/u/a?b.jcl': CLOZE, '/u/100%.jqz': QUIZ, '/u/javascript:alert(1).jqz': QUIZ,
+  };
+  const outils = {
+    async lire(c) { if (!fichiers[c]) throw 'absent'; return fichiers[c]; },
+    async verifier(_u, liste) { return Object.fromEntries(liste.map((c) => [c, Object.hasOwn(fichiers, c)])); },
+    async ecrire(c, t) { fichiers[c] = t; },
+    integrerPlayer: (h) => integrerPlayer(h),
+  };
+  const u = Kozt.modeleVide();
+  u.exercices = ['Lesson #1.jqz', 'a?b.jcl', '100%.jqz', 'javascript:alert(1).jqz'].map((fichier) => ({ fichier, titre: '' }));
+  // an index name such as a .qbu or a .jms may give
+  Object.assign(u.options, { nomSommaire: 'javascript:alert(2).htm', essais: 'un' });
+  const r = await Kozt.creer(u, '/u', outils, {});
+  assert.deepEqual(r.ecrits, ['/u/Lesson #1.htm', '/u/a?b.htm', '/u/100%.htm', '/u/javascript:alert(1).htm', '/u/javascript:alert(2).htm']);
+  for (const c of r.ecrits) env.srv.publier(`/noms${c.slice(2)}`, fichiers[c]);
+  const url = (adresse) => env.srv.url(`/noms/${adresse}`);
+  const [lecon, ab, cent, script, sommaire] = ['Lesson%20%231.htm', 'a%3Fb.htm', '100%25.htm', 'javascript:alert(1).htm', 'javascript:alert(2).htm'].map(url);
+
+  await avecEleve([], async ({ page, ouvrir, questions }) => {
+    await ouvrir(sommaire);
+    assert.deepEqual(await page.locator('li.MasherExercice a').evaluateAll((l) => l.map((a) => [a.getAttribute('href'), a.href])),
+      [['Lesson%20%231.htm', lecon], ['a%3Fb.htm', ab], ['100%25.htm', cent], ['./javascript:alert(1).htm', script]]);
+    // Start, then each page's Next button, through every name
+    await Promise.all([page.waitForURL(lecon), page.click('p.MasherCommencer button')]);
+    await finir(page, true);
+    for (const suivante of [ab, cent, script]) {
+      await Promise.all([page.waitForURL(suivante), page.locator('button.NavButton[data-adresse]').last().click()]);
+    }
+    // the index button, and the last page's Next, lead back to the index page
+    await Promise.all([page.waitForURL(sommaire), page.locator('button.NavButton[data-adresse]').first().click()]);
+    // the list's link to the page named as a script
+    await Promise.all([page.waitForURL(script), page.locator('li.MasherExercice a').last().click()]);
+    // the tracking script's way back (an exercise done, in a one-attempt unit)
+    await ouvrir(lecon);
+    await Promise.all([page.waitForURL(sommaire), page.click('#QBMessageUnite button')]);
+    assert.equal(await page.locator('li.MasherExercice .MasherNote').first().textContent(), '✔ 22 %');
+    assert.deepEqual(questions.filter((q) => q !== 'beforeunload'), []);
+  });
+});

@@ -254,3 +254,29 @@ test('envoi : seulement vers une adresse web ; une autre est un échec, sans req
     assert.equal(env.srv.envois.length, avant, nom);
   }
 });
+
+test('retour au sommaire : seulement vers une adresse relative de l’unité ; un script, un autre site ou la racine n’ouvrent rien', async () => {
+  const { srv } = env;
+  for (const [i, sommaire] of ['javascript:alert(1)', ' javascript:alert(2)', 'java\tscript:alert(3)', '//127.0.0.2/x.htm',
+    srv.url('/ailleurs.htm', true), '/index.htm', 'data:text/html,x'].entries()) {
+    const record = { ...base({ unSeul: true }), sommaire, page: 'a.htm' };
+    srv.publier(`/hors-${i}/a.htm`, pageExercice(record));
+    await avecEleve(async ({ page, ouvrir, questions }) => {
+      // no index page, no progress: the page works without memory
+      await ouvrir(srv.url(`/hors-${i}/a.htm`));
+      await ouvrir(srv.url(`/hors-${i}/a.htm`));
+      assert.equal(await page.locator('#QBMessageUnite').count(), 0, sommaire);
+      assert.equal(await page.evaluate(() => window.Demarre), true, sommaire);
+      assert.equal(await page.evaluate(() => localStorage.length), 0, sommaire);
+      assert.deepEqual(questions.filter(([type]) => type !== 'beforeunload'), [], sommaire);
+    });
+  }
+  // and with results to send, no name given: the page stays where it is
+  const record = { ...base({ envoi: true, url: srv.url('/resultats') }), sommaire: 'javascript:alert(4)', page: 'a.htm' };
+  srv.publier('/hors-envoi/a.htm', pageExercice(record));
+  await avecEleve(async ({ page, ouvrir, questions }) => {
+    await ouvrir(srv.url('/hors-envoi/a.htm'));
+    assert.equal(page.url(), srv.url('/hors-envoi/a.htm'));
+    assert.deepEqual(questions, []);
+  });
+});
