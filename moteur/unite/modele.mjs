@@ -15,6 +15,12 @@ export const MARQUEUR_QBU = '<!-- variante: qbu -->';
 export const REFUS_QBU = "Ce fichier n'est pas une unité Quillamberton (.qbu).";
 export const REFUS_JMS = "Ce fichier n'est pas une unité du Masher de Hot Potatoes (.jms).";
 export const REFUS_DTD = 'Ce fichier contient une déclaration de type de document (DOCTYPE) : il n’est pas lu.';
+export const REFUS_PROFONDEUR = 'Ce fichier contient des valeurs imbriquées trop profondément : il n’est pas lu.';
+
+// How deep an option's value may nest (records and lists within each
+// other): the known options are plain values or one record of texts; a
+// value nested far deeper could be read, but neither copied nor saved.
+export const PROFONDEUR_OPTION = 32;
 
 // The English student messages: the default `textes` of a unit, and what a
 // message the unit lacks falls back to.
@@ -129,6 +135,18 @@ function clesSures(record) {
   return Object.keys(record).filter((k) => !CLES_INTERDITES.has(k));
 }
 
+/** Whether a value nests records or lists more than `limite` deep (counted without recursion). */
+function tropProfond(valeur, limite) {
+  const pile = [[valeur, 0]];
+  while (pile.length) {
+    const [v, n] = pile.pop();
+    if (v === null || typeof v !== 'object') continue;
+    if (n >= limite) return true;
+    for (const x of Object.values(v)) pile.push([x, n + 1]);
+  }
+  return false;
+}
+
 /** A setting's value as text (a number or a boolean written as text; anything else empty). */
 function texteReglage(v) {
   if (typeof v === 'string') return v;
@@ -180,6 +198,9 @@ export function lire(octets) {
     }
   }
   if (estRecord(stocke.options)) {
+    // (options the program does not know are kept as they are, and written
+    // back: none may nest deeper than a unit can be saved with)
+    if (tropProfond(stocke.options, PROFONDEUR_OPTION + 1)) throw new Error(REFUS_PROFONDEUR);
     for (const k of clesSures(stocke.options)) {
       const v = stocke.options[k];
       if (k === 'textes') {

@@ -118,7 +118,9 @@ export function creerKozt({
         uniteCourante = c;
         return r;
       } catch (e) {
-        try { await info(texteEchec(e)); } catch { /* the box itself failed: nothing more to show */ }
+        // (the engine's refusals of a file are French texts of the
+        // dictionaries: shown in the interface language)
+        try { await info(T(texteEchec(e))); } catch { /* the box itself failed: nothing more to show */ }
         return null;
       }
     },

@@ -7,6 +7,10 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { Kozt } from '../../moteur/unite/index.mjs';
+import {
+  PROFONDEUR_OPTION, REFUS_PROFONDEUR, REFUS_QBU as REFUS_QBU_MODELE, REFUS_JMS as REFUS_JMS_MODELE, REFUS_DTD,
+} from '../../moteur/unite/modele.mjs';
+import { lireDictionnaires } from '../../web/dictionnaires.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { modeleGlobalDefaut } from '../../moteur/defauts.mjs';
 
@@ -166,6 +170,31 @@ test('.qbu hostile : __proto__, constructor et prototype ne touchent aucun proto
   assert.equal(u.g.constructor, Object);
   assert.equal({}.pollue, undefined);
   assert.equal(Object.prototype.pollue, undefined);
+});
+
+test('.qbu hostile : une option imbriquée trop profondément refusée à la lecture ; assez profonde, relue et réécrite', () => {
+  const imbrique = (n) => '['.repeat(n) + ']'.repeat(n);
+  const qbu = (valeur) => octets(`${QBU}\n{"titre": "T", "options": {"futur": ${valeur}}}`);
+  // as deep as an option may nest: opened, saved, read back the same
+  const u = Kozt.lire(qbu(imbrique(PROFONDEUR_OPTION)));
+  assert.deepEqual(Kozt.lire(Kozt.ecrire(u)).options.futur, u.options.futur);
+  // deeper, in a list, a record, or among the known options: refused with a clear text
+  for (const valeur of [imbrique(PROFONDEUR_OPTION + 1), imbrique(200000),
+    `{"a": ${imbrique(100000)}}`, `1, "suivi": ${imbrique(5000)}`, `1, "textes": {"retour": ${imbrique(5000)}}`]) {
+    assert.throws(() => Kozt.lire(qbu(valeur)), { message: REFUS_PROFONDEUR }, valeur.slice(0, 40));
+  }
+  // a deep setting is read as a text, not kept
+  const t = Kozt.lire(octets(`${QBU}\n{"g": {"x": ${imbrique(100000)}}}`));
+  assert.equal(t.g.x, '');
+  Kozt.ecrire(t);
+});
+
+test('les refus des lecteurs d’unités ont leur traduction dans les six langues de l’interface', () => {
+  for (const [code, dico] of Object.entries(lireDictionnaires())) {
+    for (const refus of [REFUS_QBU_MODELE, REFUS_JMS_MODELE, REFUS_DTD, REFUS_PROFONDEUR]) {
+      assert.ok(typeof dico[refus] === 'string' && dico[refus].trim() !== '', `${code} : ${refus}`);
+    }
+  }
 });
 
 test('.jms déplacé avec ses exercices : les copies à côté gagnent, chemins Windows compris', async () => {

@@ -20,6 +20,7 @@ async function scenario(code, config = {}, adresse = undefined) {
   sortie.appels = pont.etat.appels.map((a) => ('args' in a ? [a.nom, a.args] : [a.nom]));
   sortie.infos = pont.etat.infos;
   sortie.courante = pont.hp.kozt.uniteCourante;
+  sortie.traductions = pont.traductions;
   return sortie;
 }
 
@@ -86,6 +87,8 @@ test('ouvrir : échec montré dans la boîte, null, unité courante inchangée ;
   { fichiers: { '/u/cours.qbu': QBU, '/u/faux.qbu': b64('<autre/>'), '/u/c.qbu': QBU }, autorises: ['/u/absent.qbu'], dialogues: [null, '/u/c.qbu'] });
   assert.deepEqual(r.resultat, [null, null, null, 'qbu', '/u/c.qbu']);
   assert.deepEqual(r.infos, ["Ce fichier n'est pas une unité Quillamberton (.qbu).", 'absent.qbu : No such file or directory']);
+  // (each shown in the interface language: the engine's refusal is a text of the dictionaries)
+  assert.ok(r.traductions.includes("Ce fichier n'est pas une unité Quillamberton (.qbu)."));
   assert.deepEqual(r.appels.filter((a) => a[0] === 'kozt_choisir_unite').length, 2);
 });
 
