@@ -124,10 +124,15 @@ std::string motif_insensible(const std::string& ext) {
   return m;
 }
 
+// The empty pages a frame of the program's pages may show (a frame emptied,
+// a frame given its page as text): never a window's page.
+bool page_vide(std::string_view uri) {
+  return uri == "about:blank" || uri == "about:srcdoc";
+}
+
 bool adresse_du_programme(const std::string& uri) {
   const std::string origine = std::string(ORIGINE) + "/";
-  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || uri == "about:blank" ||
-         uri == "about:srcdoc";
+  return uri.rfind(origine, 0) == 0 || uri == ORIGINE || page_vide(uri);
 }
 
 // The answer of a message box as the platform reports it: the standard OK
@@ -374,7 +379,7 @@ struct Gtk {
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
       // A window opened on the spare view has its empty first page behind
       // its own in the history: going back there would blank the window.
-      const bool retour_a_vide = uri && std::string_view(uri) == "about:blank" &&
+      const bool retour_a_vide = uri && page_vide(uri) &&
                                  webkit_navigation_action_get_navigation_type(action) ==
                                      WEBKIT_NAVIGATION_TYPE_BACK_FORWARD;
       if (!uri || !adresse_du_programme(uri) || retour_a_vide) {
@@ -416,15 +421,15 @@ struct Gtk {
     HoteGtk& h = *lien->hote;
     const char* uri = webkit_web_view_get_uri(vue);
     // A page of the program that sends its window to an empty page (the
-    // policy lets about:blank through for frames, which it cannot tell from
-    // the window itself): that page gets neither the bridge nor the window's
-    // values, the refusal is told, and the window goes back to the last page
-    // of the program it showed. (The spare view's own empty first page is
+    // policy lets about:blank and about:srcdoc through for frames, which it
+    // cannot tell from the window itself): that page gets neither the bridge
+    // nor the window's values, the refusal is told, and the window goes back
+    // to the last page of the program it showed. (The spare view's own empty first page is
     // loaded before any of this is connected.)
     // The way back starts once the empty page has finished loading: started
     // earlier, that load's end would be told as the way back's (the view
     // already names the page it goes to) and the window would be left empty.
-    if (evenement == WEBKIT_LOAD_COMMITTED && uri && std::string_view(uri) == "about:blank") {
+    if (evenement == WEBKIT_LOAD_COMMITTED && uri && page_vide(uri)) {
       if (h.observateur_) h.observateur_->navigation_refusee(lien->label, uri);
       if (HoteGtk::Fenetre* f = h.trouver(lien->label)) f->page_vide = true;
       return;
