@@ -20,6 +20,11 @@ std::optional<fs::path> entree_autorisee(Etat& etat, std::string_view chemin) {
       .value_or(std::nullopt);
 }
 
+bool fenetre_sans_pont(Etat& etat, const std::string& label) {
+  return etat.fenetres_sans_pont.acceder([&](auto& s) { return s.count(label) > 0; })
+      .value_or(true);
+}
+
 bool chemin_autorise(Etat& etat, std::string_view chemin) {
   return entree_autorisee(etat, chemin).has_value();
 }

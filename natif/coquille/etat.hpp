@@ -82,6 +82,9 @@ struct Etat {
   // The file of the document each editor window shows, as its page last told
   // (absent while it has none): a close without saving deletes its backup.
   Verrou<std::unordered_map<std::string, std::string>> documents;
+  // The windows opened on a page given no bridge (the manual): their calls
+  // are refused.
+  Verrou<std::unordered_set<std::string>> fenetres_sans_pont;
   std::atomic<std::uint64_t> compteur_fenetres{0};
   Verrou<EnsembleChemins> chemins_autorises;
   Verrou<AccesKozt> acces_kozt;
@@ -99,6 +102,10 @@ struct Etat {
 // The refusal text of every command that finds a path off the allow-list.
 inline constexpr std::string_view TEXTE_FICHIER_NON_CHOISI =
     "fichier non choisi dans Quillamberton";
+
+// Whether calls from the window are refused: it was opened on a page given
+// no bridge (a poisoned lock refuses them too).
+bool fenetre_sans_pont(Etat& etat, const std::string& label);
 
 // The allow-list operations. A path holding U+0000 is never allowed, never
 // added, and has no allowed folder.

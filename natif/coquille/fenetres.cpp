@@ -18,7 +18,7 @@ namespace qb {
 Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,
                                              const std::string& titre, double largeur,
                                              double hauteur, bool redimensionnable,
-                                             const std::optional<std::string>& fichier) {
+                                             const std::optional<std::string>& fichier, bool pont) {
   const std::uint64_t numero = app.etat.compteur_fenetres.fetch_add(1, std::memory_order_seq_cst);
   ReglagesFenetre r;
   r.label = "qb-" + std::to_string(numero);
@@ -27,13 +27,18 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string
   r.largeur = largeur;
   r.hauteur = hauteur;
   r.redimensionnable = redimensionnable;
-  if (auto dossier = dossier_donnees(app.plateforme)) {
+  r.pont = pont;
+  // (known before the window exists: its page may call as soon as it loads)
+  if (!pont) app.etat.fenetres_sans_pont.acceder([&](auto& s) { s.insert(r.label); });
+  // The settings and the file, for a page that calls the program.
+  if (auto dossier = pont ? dossier_donnees(app.plateforme) : std::nullopt) {
     auto octets = lire_fichier((*dossier / "virudiv8.cfg").string());
     if (octets) {
       r.scripts_init.push_back("window.__QB_CFG_B64 = \"" + base64_encoder(*octets) + "\";");
     }
   }
-  if (fichier) r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
+  if (fichier && pont)
+    r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;
   if (auto cree = app.plateforme.creer_fenetre(r); !cree) {
     std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(),
@@ -124,6 +129,7 @@ void oublier_fenetre(Application& app, const std::string& label) {
   }
   try {
     app.etat.documents.acceder([&](auto& m) { m.erase(label); });
+    app.etat.fenetres_sans_pont.acceder([&](auto& s) { s.erase(label); });
   } catch (...) {}
 }
 

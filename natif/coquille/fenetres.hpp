@@ -20,10 +20,13 @@ inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
 // back) on a page of the front end, with the settings script (when
 // virudiv8.cfg reads) and the file script (when a file is given). Answers the
 // label, or the platform's error text after a line on standard error.
+// Without `pont`, the page (one that calls nothing: the manual) gets neither
+// the bridge nor those scripts, and calls from its window are refused.
 Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,
                                              const std::string& titre, double largeur,
                                              double hauteur, bool redimensionnable,
-                                             const std::optional<std::string>& fichier);
+                                             const std::optional<std::string>& fichier,
+                                             bool pont = true);
 
 // An editor window on its type's page, at its type's size (the product name
 // as title, resizable).

@@ -41,8 +41,9 @@ Reponse ouvrir_manuel(Application& app) {
   const std::string langue = langue_courante(app.plateforme);
   const std::string titre =
       traduire_natif_en(langue, "Quillamberton - Manuel de l'utilisateur");
+  // (the manual's pages call nothing: no bridge)
   auto r = ouvrir_fenetre_editeur(app, std::string(page_manuel(langue)), titre, LARGEUR_MANUEL,
-                                  HAUTEUR_MANUEL, true, std::nullopt);
+                                  HAUTEUR_MANUEL, true, std::nullopt, false);
   if (!r) return Echec{r.erreur()};
   return reponse_nulle();
 }

@@ -291,6 +291,7 @@ Resultat<void> PlateformeScriptee::creer_fenetre(const ReglagesFenetre& r) {
   f["hauteur"] = nombre(r.hauteur);
   f["redimensionnable"] = r.redimensionnable;
   f["scripts"] = r.scripts_init;
+  if (!r.pont) f["pont"] = false;
   ecrire_ligne(texte_json({{"fenetre_creee", f}}));
   return {};
 }

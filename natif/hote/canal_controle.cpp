@@ -51,13 +51,10 @@ class Canal : public Observateur {
   std::vector<GtkWidget*> dialogues;  // open, oldest first
 
   void fenetre_creee(const ReglagesFenetre& d) override {
-    ecrire({{"fenetre_creee",
-             {{"label", d.label},
-              {"page", d.page},
-              {"titre", d.titre},
-              {"largeur", d.largeur},
-              {"hauteur", d.hauteur},
-              {"scripts", d.scripts_init}}}});
+    json f = {{"label", d.label},     {"page", d.page},       {"titre", d.titre},
+              {"largeur", d.largeur}, {"hauteur", d.hauteur}, {"scripts", d.scripts_init}};
+    if (!d.pont) f["pont"] = false;
+    ecrire({{"fenetre_creee", f}});
   }
   void page_chargee(const std::string& label, const std::string& adresse) override {
     ecrire({{"chargee", {{"fenetre", label}, {"adresse", adresse}}}});

@@ -272,7 +272,7 @@ struct Gtk {
     const auto commande = objet ? propriete_texte(valeur, "commande") : std::nullopt;
     const auto args = objet ? propriete_texte(valeur, "args") : std::nullopt;
     if (!f || !jeton || *jeton != f->jeton || !commande || !args) {
-      webkit_script_message_reply_return_error_message(reponse, "appel refusé");
+      webkit_script_message_reply_return_error_message(reponse, TEXTE_APPEL_REFUSE.data());
       return TRUE;
     }
     ReponsePage r{webkit_script_message_reply_ref(reponse),
@@ -620,15 +620,19 @@ struct Gtk {
     g_object_unref(vue);
   }
 
-  // The window's own side of its view: the bridge and its token, the init
-  // and control scripts, the handlers and policy, then its first page.
+  // The window's own side of its view: the bridge and its token (for a page
+  // that calls the program), the init and control scripts, the handlers and
+  // policy, then its first page.
   static void equiper_vue(HoteGtk& h, HoteGtk::Fenetre& f, const ReglagesFenetre& d) {
     GtkWidget* vue = GTK_WIDGET(f.vue);
     WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f.vue);
-    webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
-    connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
-              d.label);
-    ajouter_script(ucm, script_pont(f));
+    // (a page that calls nothing, the manual, gets no bridge at all)
+    if (d.pont) {
+      webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
+      connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
+                d.label);
+      ajouter_script(ucm, script_pont(f));
+    }
     webkit_user_content_manager_register_script_message_handler(ucm, "qbPosee");
     g_signal_connect(ucm, "script-message-received::qbPosee", G_CALLBACK(sur_page_posee), &h);
     ajouter_script(ucm, SCRIPT_POSEE);

@@ -52,6 +52,10 @@ struct ReglagesFenetre {
   bool agrandissable = true;
   std::optional<std::uint32_t> couleur_fond;  // 0xRRGGBBAA
   std::vector<std::string> scripts_init;
+  // The page calls the program through the bridge. False for a page that
+  // calls nothing (the manual): it is given no bridge, and a call from its
+  // window is refused all the same.
+  bool pont = true;
   // The window's web process also takes the next window opened while this
   // one is the only window and no spare view is ready (the home window:
   // its page holds none of the teacher's work, so a crash of the two pages'
@@ -239,6 +243,10 @@ struct Appel {
   // rejection value (a string). Called exactly once, from any thread.
   std::function<void(bool succes, std::string valeur)> repondre;
 };
+
+// The text of a call refused before any command (a message without the
+// window's token, a window given no bridge).
+inline constexpr std::string_view TEXTE_APPEL_REFUSE = "appel refusé";
 
 // The framework's own text for a command name nobody recognised.
 inline std::string texte_commande_introuvable(const std::string& nom) {

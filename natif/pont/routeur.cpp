@@ -56,6 +56,11 @@ std::span<const Commande* const> table_commandes() {
 }
 
 bool routeur_commandes(Application& app, Appel appel) {
+  // A window given no bridge calls nothing, whatever it sends.
+  if (fenetre_sans_pont(app.etat, appel.fenetre)) {
+    if (appel.repondre) appel.repondre(false, std::string(TEXTE_APPEL_REFUSE));
+    return true;
+  }
   const Commande* commande = trouver(appel.nom);
   if (!commande) return false;
   if (commande->execution == Execution::synchrone) {

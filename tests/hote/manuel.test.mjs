@@ -25,6 +25,10 @@ async function manuelOuvert(p, presser) {
   await p.attendre(peinte(f.label));
   const page = await attendreQue(() => p.eval(f.label, 'return [document.documentElement.lang, document.title, document.querySelectorAll("h2[id]").length, document.scripts.length]'),
     (v) => v[2] > 0, 'page du manuel');
+  // a page that calls nothing: no bridge, no handler to post to, no settings
+  assert.deepEqual(await p.eval(f.label, `return [typeof window.__QB_NATIF, typeof window.webkit?.messageHandlers?.qb,
+    typeof window.__QB_CFG_B64]`), ['undefined', 'undefined', 'undefined']);
+  assert.equal(f.pont, false);
   return { ...f, page_lue: page };
 }
 

@@ -74,6 +74,26 @@ TEST_F(Manuel, ChaqueAppelOuvreUneFenetreDePlus) {
   EXPECT_TRUE(a.plateforme.montrees.empty());
 }
 
+TEST_F(Manuel, SansPont) {
+  // The manual's pages call nothing: its window gets no bridge, neither the
+  // settings nor a file, and a call from it is refused before any command,
+  // while the other windows' calls go on.
+  ecrire(donnees() / "virudiv8.cfg", "[global]");
+  ASSERT_EQ(ouvrir(), succes("null"));
+  const ReglagesFenetre& f = a.plateforme.fenetres.back();
+  EXPECT_FALSE(f.pont);
+  EXPECT_TRUE(f.scripts_init.empty());
+  for (const std::string nom : {"recents_lire", "lire_base64", "titre", "commande_inconnue"})
+    EXPECT_EQ(appeler(nom, nlohmann::json::object(), f.label), echec("appel refusé")) << nom;
+  EXPECT_EQ(appeler("recents_lire"), succes("[]"));
+  // an editor's window keeps its bridge and its settings
+  ASSERT_EQ(appeler("ouvrir_editeur", {{"typeExo", "jquiz"}}), succes("null"));
+  const ReglagesFenetre& e = a.plateforme.fenetres.back();
+  EXPECT_TRUE(e.pont);
+  EXPECT_EQ(e.scripts_init.size(), 1u);
+  EXPECT_EQ(appeler("recents_lire", nlohmann::json::object(), e.label), succes("[]"));
+}
+
 TEST_F(Manuel, EchecDeLaFabriqueDeFenetres) {
   a.plateforme.echec_fenetre = "plus de mémoire graphique";
   EXPECT_EQ(ouvrir(), echec("plus de mémoire graphique"));
