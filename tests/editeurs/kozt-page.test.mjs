@@ -130,13 +130,26 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     await page.check('#o-envoi');
     assert.deepEqual(await actifs(), [...tous, 'o-url'].sort());
     await page.selectOption('#o-essais', 'un');
+    // a short teacher code brings the advice of a longer one; ten signs, or none, do not
+    const court = () => page.$eval('#code-court', (e) => (e.hidden ? null : e.textContent));
+    assert.equal(await court(), null);
+    await page.fill('#o-code', ' 123456789 ');
+    assert.equal(await court(), 'Ce code est court : il se retrouve à partir de la page en moins d’une seconde. Prenez-en un d’au moins 10 caractères.');
+    await page.fill('#o-code', '  1234567890 ');
+    assert.equal(await court(), null);
+    await page.fill('#o-code', '   ');
+    assert.equal(await court(), null);
+    await page.fill('#o-code', '');
     await saisir(page, '#o-code', '  1234 ');
+    assert.notEqual(await court(), null);
     // (the field shows the settings' example address at first)
     assert.match(await page.$eval('#o-url', (c) => c.value), /^https?:\/\//);
     await page.fill('#o-url', 'https://ecole.example/envoi.php');
     // "Aucun suivi": no code, no sending, unlimited attempts
     await page.selectOption('#o-suivi', '');
     assert.deepEqual(await actifs(), ['o-commencer', 'o-memes', 'o-sommaire', 'o-sommaire-nom', 'o-suivant', 'o-suivi']);
+    // (a code no page uses needs no advice)
+    assert.equal(await court(), null);
     assert.deepEqual(await page.$eval('#o-envoi', (c) => c.checked), false);
     assert.equal(await page.$eval('#o-essais', (c) => c.value), 'illimites');
     let { M, modifie } = await etat(page);
@@ -167,8 +180,9 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     ({ M } = await etat(page));
     assert.deepEqual([M.options.langue, M.options.commencer, M.options.textes.retour, M.options.textes.dejaFait],
       ['fr', 'Commencer', 'Menu', 'Tu as déjà fait cet exercice.']);
-    // the note says what the teacher code is worth
+    // the notes say what the teacher code and the tracking are worth
     assert.match(await page.$eval('#note-code', (e) => e.textContent), /jamais écrit en clair.*commodité, pas une protection/s);
+    assert.match(await page.$eval('#note-suivi', (e) => e.textContent), /rien n'est envoyé.*n'est pas une preuve/s);
   });
 });
 

@@ -97,6 +97,14 @@ test('réglages : ce qui est actif selon sommaire, suivi et envoi ; « Aucun sui
   assert.deepEqual(actifs(u), [...toujours, 'o-commencer', 'o-sommaire-nom', 'o-suivi'].sort());
 });
 
+test('code enseignant court : donné mais de moins de dix caractères, espaces autour ignorés', () => {
+  for (const [code, court] of [['', false], ['   ', false], [null, false], ['a', true], [' 123456789 ', true],
+    ['1234567890', false], ['éèêëàâäôöû', false], ['😀😀😀😀😀😀😀😀😀', true], [1234, true]]) {
+    assert.equal(R.codeCourt(code), court, JSON.stringify(code));
+  }
+  assert.equal(R.CODE_CONSEILLE, 10);
+});
+
 test('messages de l’élève : sept langues dans l’ordre, l’anglais pris d’une unité neuve, la langue choisie remplace les dix textes', () => {
   const neuve = Kozt.modeleVide();
   const langues = languesEleves(neuve.options);

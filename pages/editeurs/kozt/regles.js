@@ -161,6 +161,16 @@ export function etatsReglages(options) {
   };
 }
 
+// The teacher code's advised length: the index page holds its hash, from
+// which a shorter code is found by trying them all in under a second.
+export const CODE_CONSEILLE = 10;
+
+/** Whether the teacher code, once trimmed, is given but shorter than advised (in characters). */
+export function codeCourt(code) {
+  const t = String(code ?? '').trim();
+  return t !== '' && [...t].length < CODE_CONSEILLE;
+}
+
 /** A tracking value chosen: no tracking sends nothing; only "notes" keeps one attempt. */
 export function choisirSuivi(options, valeur) {
   options.suivi = valeur;

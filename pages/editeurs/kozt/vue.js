@@ -5,7 +5,7 @@
 import { fabrique } from '../noyau/fenetre.js';
 import { modale } from '../noyau/modale.js';
 import {
-  MESSAGES, badge, celluleFichier, etatsReglages, suiviAffiche,
+  MESSAGES, CODE_CONSEILLE, badge, celluleFichier, codeCourt, etatsReglages, suiviAffiche,
 } from './regles.js';
 
 // The settings controls and the option each one holds.
@@ -57,9 +57,15 @@ export function creerVue(fenetre, T, icone) {
     activer(o);
   }
 
-  /** The controls enabled as the options allow. */
+  /** The controls enabled as the options allow, and the advice on a short teacher code in use. */
   function activer(options) {
-    for (const [id, oui] of Object.entries(etatsReglages(options))) $(id).disabled = !oui;
+    const etats = etatsReglages(options);
+    for (const [id, oui] of Object.entries(etats)) $(id).disabled = !oui;
+    const court = $('code-court');
+    court.hidden = !(etats['o-code'] && codeCourt(options.codeEnseignant));
+    if (!court.hidden) {
+      court.textContent = T('Ce code est court : il se retrouve à partir de la page en moins d’une seconde. Prenez-en un d’au moins {0} caractères.', CODE_CONSEILLE);
+    }
   }
 
   /**
