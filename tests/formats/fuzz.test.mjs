@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { MODULES } from '../../moteur/types/index.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { tousLesCas, ecrireOctets } from './corpus.mjs';
-import { generateur } from './alea.mjs';
+import { generateur, muter as muterOctets } from './alea.mjs';
 
 const TOURS = Number(process.env.QB_FUZZ_TOURS ?? 40);
 const REFUS = new Set([MODULES.qmap.REFUS, MODULES.qline.REFUS, MODULES.qspeak.REFUS]);
@@ -26,32 +26,7 @@ const MORCEAUX = [
   '"ma cle":', '"x:y":', '&#x2714', '\u0001', '\uFFFF',
 ];
 
-function muter(octets, alea) {
-  const n = octets.length;
-  const pos = () => Math.floor(alea() * (n + 1));
-  const choix = Math.floor(alea() * 6);
-  if (choix === 0) return octets.subarray(0, pos());
-  if (choix === 1) {
-    const copie = Buffer.from(octets);
-    for (let k = 1 + Math.floor(alea() * 8); k > 0 && n; k -= 1) copie[Math.floor(alea() * n)] = Math.floor(alea() * 256);
-    return copie;
-  }
-  if (choix === 2) {
-    const p = pos();
-    const morceau = Buffer.from(MORCEAUX[Math.floor(alea() * MORCEAUX.length)], 'utf8');
-    return Buffer.concat([octets.subarray(0, p), morceau, octets.subarray(p)]);
-  }
-  if (choix === 3) {
-    const a = pos(); const b = Math.min(n, a + Math.floor(alea() * 200));
-    return Buffer.concat([octets.subarray(0, a), octets.subarray(b)]);
-  }
-  if (choix === 4) {
-    const a = pos(); const b = Math.min(n, a + Math.floor(alea() * 300));
-    return Buffer.concat([octets.subarray(0, b), octets.subarray(a, b), octets.subarray(b)]);
-  }
-  const a = pos(); const b = pos();
-  return Buffer.concat([octets.subarray(Math.min(a, b)), octets.subarray(0, Math.min(a, b))]);
-}
+const muter = (octets, alea) => muterOctets(octets, alea, MORCEAUX);
 
 // For the JSON files: one value anywhere in the object replaced by a hostile one.
 const HOSTILES = [null, [], {}, 0, -1, true, '', 'x', { toString: 1 }, [{ toString: 1 }], { texte: { toString: 1 } },
