@@ -43,6 +43,10 @@ function construireEntree(type, outils) {
       : generer,
     templates: type.templates,
   };
+  // The subtitle the tool's page shows, for a tool whose page formats may
+  // name themselves there (the others show their settings' subtitle).
+  const sousTitre = (module && module.sousTitre) || (repli && repli.sousTitre);
+  if (typeof sousTitre === 'function') entree.sousTitre = sousTitre;
   // QMap: a .jmt file is a QMap file when it declares one of its display
   // variants; the picture's name and its zones come with it.
   if (type.variantes) {

@@ -15,6 +15,8 @@ function entree(module, lire, ecrire, plus = {}) {
     lire,
     ecrire,
     genererHtm: module.genererHtm,
+    // the subtitle its page shows, when a page format may name itself there
+    ...(module.sousTitre ? { sousTitre: module.sousTitre } : {}),
     ...plus,
   });
 }

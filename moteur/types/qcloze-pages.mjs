@@ -92,6 +92,13 @@ export function corpsTrous(pieces, format, jc, g) {
   }).join('');
 }
 
+// The subtitle a page of the format shows: the dictation names itself in
+// place of the tool's default subtitle.
+export function sousTitreDe(modele, format) {
+  const st = reglage(modele.jc ?? {}, 'exercise-subtitle');
+  return format === 'dictee' ? sousTitreFormat('jcloze', 'dictee', st) : st;
+}
+
 export function genererPage(modele, dossierBase, formats, decouper) {
   const format = formatPage(modele.format, formats);
   const jc = modele.jc ?? {};
@@ -104,8 +111,7 @@ export function genererPage(modele, dossierBase, formats, decouper) {
   const trous = pieces.filter((p) => p.type === 'trou');
   const oui = (cle) => reglage(jc, cle) === '1';
   const listes = format === 'standard' && oui('use-drop-down-list');
-  const sousTitre = format === 'dictee'
-    ? sousTitreFormat('jcloze', 'dictee', reglage(jc, 'exercise-subtitle')) : reglage(jc, 'exercise-subtitle');
+  const sousTitre = sousTitreDe(modele, format);
 
   // The typed gaps' script, the script a format shares with others, its own.
   const parties = [lire(base, 'jcloze7.js_')];

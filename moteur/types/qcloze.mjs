@@ -6,7 +6,7 @@ import {
 } from './socle.mjs';
 import { motMarqueur, motSur, enteteModele } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
-import { genererPage } from './qcloze-pages.mjs';
+import { genererPage, sousTitreDe, formatPage } from './qcloze-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
@@ -118,6 +118,11 @@ export function ecrireJcl(modele) {
 }
 
 // The student page (on the shared page frame) of the text in its format.
+// The subtitle the student page shows.
+export function sousTitre(modele) {
+  return sousTitreDe(modele, formatPage(modele.format, FORMATS));
+}
+
 export function genererHtm(modele, dossierBase = DOSSIER_TEMPLATES) {
   return genererPage(modele, dossierBase, FORMATS, decouper);
 }

@@ -124,6 +124,13 @@ export function genererMotsCroises(modele, grille, analyse, dossier) {
   }).split('[ShowHideClueList]').join(reglage(jw, 'include-clue-list') === '1' ? '' : ' style="display: none;"');
 }
 
+// The subtitle a page of the format shows: the word search names itself in
+// place of the tool's default subtitle.
+export function sousTitreDe(modele, format) {
+  const st = reglage(modele.jw || {}, 'exercise-subtitle');
+  return FORMATS_MOTS_MELES.includes(format) ? sousTitreFormat('jcross', 'motsmeles', st) : st;
+}
+
 // mots: the words of the word search (upper case).
 export function genererMotsMeles(modeleCroix, format, mots, dossier) {
   // the crossword's instructions, when the program wrote them, become the word search's
@@ -140,7 +147,7 @@ export function genererMotsMeles(modeleCroix, format, mots, dossier) {
     textes: { UserDefined1: vue.user_string_1, UserDefined3: vue.user_string_3 },
     booleens: { WsReperes: !!modele.reperes, WsListeMots: liste },
   });
-  return pageCroix(modele, dossiers, vue, sousTitreFormat('jcross', 'motsmeles', reglage(jw, 'exercise-subtitle')), {
+  return pageCroix(modele, dossiers, vue, sousTitreDe(modele, format), {
     valeurs: {
       JSExercise: script,
       StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'extra.cs_'),

@@ -8,7 +8,7 @@ import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
-import { genererMotsCroises, genererMotsMeles, FORMATS_MOTS_MELES } from './qcross-pages.mjs';
+import { genererMotsCroises, genererMotsMeles, sousTitreDe, FORMATS_MOTS_MELES } from './qcross-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcross');
 
@@ -110,6 +110,11 @@ export function ecrireJcw(modele) {
   const hors = (modele.horsGrille ?? []).map((m) => String(m ?? '').trim()).filter((m) => m !== '');
   if (hors.length) marqueurs.push(`<!-- qcross-mots-hors-grille: ${jsonPourCommentaire(hors)} -->`);
   return ecrireEnveloppe({ genre: 'jcross', modele, section: modele.jw, corps, marqueurs });
+}
+
+// The subtitle the student page shows.
+export function sousTitre(modele) {
+  return sousTitreDe(modele, modele.format);
 }
 
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {

@@ -33,6 +33,7 @@ export function lire(octets) {
 export const ecrire = qmatch.ecrireJmt;
 export const imageJmm = qmatch.imageJmm;
 export const genererHtm = qmatch.genererHtm;
+export const sousTitre = qmatch.sousTitre;
 
 // What the pages need (picture, size, zones) lives with the page generator.
 export { zonesImage } from './qmatch-pages.mjs';

@@ -187,6 +187,14 @@ function genererMemoire(modele, dossier) {
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }
 
+// The subtitle a page of the format shows: the flash cards and two of the
+// picture formats name themselves in place of the tool's default subtitle.
+const NOMS_FORMATS = Object.freeze({ cartes: 'cartes', jhs: 'hotspot', jct: 'jct' });
+export function sousTitreDe(modele, format) {
+  const st = cle(modele.jm || {}, 'exercise-subtitle');
+  return Object.hasOwn(NOMS_FORMATS, format) ? sousTitreFormat('jmatch', NOMS_FORMATS[format], st) : st;
+}
+
 function genererCartes(modele, dossier) {
   const jm = modele.jm || {};
   const cfg = vueDe(modele);
@@ -198,7 +206,7 @@ function genererCartes(modele, dossier) {
     textes: textesScript(cfg),
     booleens: { CartesMelanger: cle(jm, 'shuffle-questions') === '1' },
   });
-  return pageFormat(modele, dossiers, cfg, sousTitreFormat('jmatch', 'cartes', cle(jm, 'exercise-subtitle')), {
+  return pageFormat(modele, dossiers, cfg, sousTitreDe(modele, 'cartes'), {
     valeurs: {
       JSExercise: script,
       JSTimer: '',
@@ -227,10 +235,7 @@ function genererImage(modele, format, dossier) {
     },
     booleens: { Casse: cle(jm, 'case-sensitive') === '1' },
   });
-  const sousTitre = format === 'jhs' ? sousTitreFormat('jmatch', 'hotspot', cle(jm, 'exercise-subtitle'))
-    : format === 'jct' ? sousTitreFormat('jmatch', 'jct', cle(jm, 'exercise-subtitle'))
-      : cle(jm, 'exercise-subtitle');
-  return pageFormat(modele, dossiers, cfg, sousTitre, {
+  return pageFormat(modele, dossiers, cfg, sousTitreDe(modele, format), {
     valeurs: {
       JSExercise: script,
       StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'qmap7.cs_'),

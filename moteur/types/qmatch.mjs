@@ -5,7 +5,7 @@ import {
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
 } from './socle.mjs';
 import { motMarqueur, motSur, bool01, enteteModele } from './outils.mjs';
-import { genererPage } from './qmatch-pages.mjs';
+import { genererPage, sousTitreDe } from './qmatch-pages.mjs';
 import { dossierModeles } from '../catalogue.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmatch');
@@ -102,7 +102,13 @@ export function imageJmm(modele) {
 
 // The student page of the exercise in its format (any unknown format gives
 // the drop-down lists).
+const formatDe = (modele) => (Object.hasOwn(FORMATS, modele?.format) ? modele.format : 'liste');
+
+// The subtitle the student page shows.
+export function sousTitre(modele) {
+  return sousTitreDe(modele, formatDe(modele));
+}
+
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
-  const format = Object.hasOwn(FORMATS, modele?.format) ? modele.format : 'liste';
-  return genererPage(modele, format, dossier);
+  return genererPage(modele, formatDe(modele), dossier);
 }

@@ -125,6 +125,13 @@ function genererPhrases(modele, format, phrases, dossier) {
   });
 }
 
+// The subtitle a page of the format shows: the lines name themselves in
+// place of the tool's default subtitle.
+export function sousTitreDe(modele, format) {
+  const st = reglage(modele.jx || {}, 'exercise-subtitle');
+  return format === 'lignes' ? sousTitreFormat('jmix', 'lignes', st) : st;
+}
+
 // Lines to put back in order: the main sentence's segments are the lines.
 function genererLignes(modele, phrase, dossier) {
   const jx = modele.jx || {};
@@ -137,7 +144,7 @@ function genererLignes(modele, phrase, dossier) {
       '[strOrdresArray]': jsonScript(phrase.ordres.map((o) => o.map((k) => k - 1))),
     },
   });
-  return pageMix(modele, dossiers, vue, sousTitreFormat('jmix', 'lignes', reglage(jx, 'exercise-subtitle')), {
+  return pageMix(modele, dossiers, vue, sousTitreDe(modele, 'lignes'), {
     valeurs: {
       JSExercise: script,
       StyleSheet: lire(dossiers, 'hp7.cs_') + '\n' + lire(dossiers, 'extra.cs_'),

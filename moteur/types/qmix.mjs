@@ -8,7 +8,7 @@ import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele,
 } from './outils.mjs';
 import { dossierModeles } from '../catalogue.mjs';
-import { genererPage, FORMATS_PLUSIEURS } from './qmix-pages.mjs';
+import { genererPage, sousTitreDe, FORMATS_PLUSIEURS } from './qmix-pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmix');
 
@@ -113,7 +113,14 @@ export function phrasesDePage(modele, format) {
   return toutes.length ? toutes : [principale];
 }
 
+const formatDe = (modele) => (Object.hasOwn(FORMATS, modele.format) ? modele.format : 'standard');
+
+// The subtitle the student page shows.
+export function sousTitre(modele) {
+  return sousTitreDe(modele, formatDe(modele));
+}
+
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
-  const format = Object.hasOwn(FORMATS, modele.format) ? modele.format : 'standard';
+  const format = formatDe(modele);
   return genererPage(modele, format, phrasesDePage(modele, format), dossier);
 }

@@ -6,7 +6,7 @@ import { modeleGlobalDefaut, Defauts } from '../defauts.mjs';
 import { TYPES } from '../registre.mjs';
 import { chemins } from '../chemins.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
-import { textesEleves, consigneRemplacable } from '../langues.mjs';
+import { textesEleves, consigneRemplacable, LISTE } from '../langues.mjs';
 import { habiller } from '../habillages.mjs';
 import { sectionDuType } from '../catalogue.mjs';
 import {
@@ -152,6 +152,8 @@ export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire)
   const valeurs = {
     ...valeursGlobales(vue),
     PlainTitle: echapperHtml(titre),
+    // the unit's student language (screen readers pick their voice by it)
+    Langue: LISTE.some(([code]) => code === options?.langue) ? options.langue : 'en',
     FullVersionInfo: VERSION_PAGES,
     ExerciseTitle: titreHtml(titre),
     ExerciseSubtitle: titreHtml(sousTitre),
@@ -164,6 +166,20 @@ export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire)
   };
   const drapeaux = { ExerciseSubtitle: sousTitre.trim() !== '', Instructions: consignes.trim() !== '' };
   return habiller(resoudre(lireModele('sommaire.ht_'), drapeaux, valeurs), reglages);
+}
+
+// The question that asks the student's name: the unit's own message, else
+// (a unit saved before the message was among its messages) the question of
+// its language's pages, else of the unit's settings, else the English one.
+function questionNom(d, langue, textesDe) {
+  const propre = estRecord(d.options.textes) && Object.hasOwn(d.options.textes, 'nomSVP')
+    ? texte(d.options.textes.nomSVP).trim() : '';
+  if (propre !== '') return propre;
+  if (langue !== '') {
+    const t = texte(textesDe(sectionDuType('jquiz')).g['name-please']).trim();
+    if (t !== '') return t;
+  }
+  return texte(d.reglages['name-please']).trim() || TEXTES.nomSVP;
 }
 
 /** The page with the block before its last "</body>" (any case), or at its end. */
@@ -214,22 +230,22 @@ function entreesDeTravail(unite, lecteur, types) {
       page: nomPage(fichier, e?.page),
       titre: propre || texte(m?.titre).trim() || souche(fichier),
       auto: propre === '',
-      sousTitre: texte(m?.[SECTION[type]]?.['exercise-subtitle']).trim(),
     });
   }
   return { travail, avertissements };
 }
 
-// Titles shared by several exercises are told apart by their subtitles.
-function departagerTitres(travail) {
+// Titles shared by several exercises are told apart by their subtitles, as
+// their pages show them (`sousTitreDe`, asked only for those titles).
+function departagerTitres(travail, sousTitreDe) {
   const comptes = new Map();
   for (const w of travail) comptes.set(w.titre.toLowerCase(), (comptes.get(w.titre.toLowerCase()) ?? 0) + 1);
-  for (const w of travail) {
-    if (w.auto && comptes.get(w.titre.toLowerCase()) > 1 && w.sousTitre !== ''
-      && w.sousTitre.toLowerCase() !== w.titre.toLowerCase()) {
-      w.titre = `${w.titre} — ${w.sousTitre}`;
-    }
-  }
+  const departages = travail.map((w) => {
+    if (!w.auto || comptes.get(w.titre.toLowerCase()) < 2) return w.titre;
+    const sousTitre = sousTitreDe(w);
+    return sousTitre !== '' && sousTitre.toLowerCase() !== w.titre.toLowerCase() ? `${w.titre} — ${sousTitre}` : w.titre;
+  });
+  travail.forEach((w, i) => { w.titre = departages[i]; });
 }
 
 // One page name per exercise, none twice and none the index page's.
@@ -258,19 +274,6 @@ function nommerPages(travail, d) {
 export function preparer(unite, lecteur, { types = TYPES, scorm = false } = {}) {
   const d = decisions(unite, scorm);
   const { travail, avertissements } = entreesDeTravail(unite, lecteur, types);
-  departagerTitres(travail);
-  nommerPages(travail, d);
-
-  const base = {
-    pages: travail.map((w) => ({ page: w.page, titre: w.titre })),
-    unite: texte(unite?.titre).trim() || 'Index',
-    mode: d.mode,
-    unSeul: d.unSeul,
-    envoi: d.envoi,
-    url: d.envoi ? adresseEnvoi(d.reglages['formmail-url']) : '',
-    nomSVP: texte(d.reglages['name-please']) || 'Please enter your name:',
-    textes: d.textes,
-  };
   const langue = texte(d.options.langue);
   const uniteG = estRecord(unite?.g) ? unite.g : {};
   // the language's texts, read once per settings section
@@ -280,8 +283,10 @@ export function preparer(unite, lecteur, { types = TYPES, scorm = false } = {}) 
     return textesLangue.get(section);
   };
 
-  const html = (i) => {
-    const w = travail[i];
+  // An exercise's model as its page is made of it: the unit's settings and
+  // its language's texts over the file's (copies: the file's model is not
+  // shared).
+  const modelePage = (w) => {
     const cleSection = SECTION[w.type];
     const m = { ...w.m, g: { ...(w.m?.g ?? {}) }, [cleSection]: { ...(w.m?.[cleSection] ?? {}) } };
     const g = m.g;
@@ -297,6 +302,33 @@ export function preparer(unite, lecteur, { types = TYPES, scorm = false } = {}) 
       }
       for (const [k, v] of Object.entries(t.g)) if (!PROPRES.includes(k)) g[k] = v;
     }
+    return m;
+  };
+  // The subtitle an exercise's page shows (a format may name itself there).
+  const sousTitreAffiche = (w) => {
+    const m = modelePage(w);
+    const propre = types[w.type]?.sousTitre;
+    return texte(typeof propre === 'function' ? propre(m) : m[SECTION[w.type]]['exercise-subtitle']).trim();
+  };
+  departagerTitres(travail, sousTitreAffiche);
+  nommerPages(travail, d);
+
+  const base = {
+    pages: travail.map((w) => ({ page: w.page, titre: w.titre })),
+    unite: texte(unite?.titre).trim() || 'Index',
+    mode: d.mode,
+    unSeul: d.unSeul,
+    envoi: d.envoi,
+    url: d.envoi ? adresseEnvoi(d.reglages['formmail-url']) : '',
+    nomSVP: questionNom(d, langue, textesDe),
+    textes: d.textes,
+  };
+
+  const html = (i) => {
+    const w = travail[i];
+    const m = modelePage(w);
+    const g = m.g;
+    const sec = m[SECTION[w.type]];
     sec['send-email'] = d.suivi ? '1' : '0';
     g['include-contents'] = '0';
     g['contents-url'] = '';

@@ -35,6 +35,7 @@ export const TEXTES = Object.freeze({
   envoyer: 'Send my results',
   envoye: 'Results sent',
   nonEnvoye: 'Results not sent (no Internet connection?)',
+  nomSVP: 'Please enter your name:',
 });
 
 /** The default options of a unit, in their order (a fresh copy). */

@@ -476,3 +476,38 @@ test('dossier proposé et noms sûrs', async () => {
   ];
   for (const [t, attendu] of noms) assert.equal(Kozt.nomSur(t), attendu, JSON.stringify(t));
 });
+
+test('unité en français : sous-titres tels que les pages les montrent, question du nom parmi les messages, sommaire en français', () => {
+  const fichier = (type, champs) => TYPES[type].ecrire({ ...TYPES[type].modeleVide(), ...champs });
+  // two exercises of one title, each with its tool's English subtitle ("Quiz", "Gap-fill exercise")
+  const F = {
+    'a.jqz': fichier('jquiz', { titre: 'Révisions' }),
+    'b.jcl': fichier('jcloze', { titre: 'Révisions', format: 'dictee', texte: 'The [[cat]] sleeps.' }),
+  };
+  const envoi = { envoiNotes: true };
+  const g = { 'formmail-url': 'https://prof.example.org/r.php' };
+  const lecteur = (c) => F[c];
+  const titres = (r) => r.pages.map((p) => p.titre);
+  const sommaireDe = (r) => [...r.sommaire.html.matchAll(/<span class="MasherNumero">\d+<\/span> ([^<]*)<\/a>/g)].map((m) => m[1]);
+  const sousTitrePage = (html) => /<h3 class="ExerciseSubtitle">([^<]*)<\/h3>/.exec(html)?.[1];
+
+  // the language chosen in the unit window: its messages, the name question among them
+  const fr = unite(['a.jqz', 'b.jcl'], { ...envoi, langue: 'fr', textes: { ...Kozt.modeleVide().options.textes, nomSVP: 'Écris ton nom :' } }, { g });
+  const r = masher.construire(fr, lecteur);
+  assert.deepEqual(r.pages.map((p) => sousTitrePage(p.html)), ['Questionnaire', 'Dictée']);
+  assert.deepEqual(titres(r), ['Révisions — Questionnaire', 'Révisions — Dictée']);
+  assert.deepEqual(sommaireDe(r), titres(r));
+  assert.deepEqual(recordDe(r.pages[0].html, 'QBU').pages.map((p) => p.titre), titres(r));
+  assert.equal(recordDe(r.pages[1].html, 'QBU').nomSVP, 'Écris ton nom :');
+  assert.equal(recordDe(r.sommaire.html, 'QBS').nomSVP, 'Écris ton nom :');
+  assert.match(r.sommaire.html, /<html lang="fr">/);
+
+  // a French unit saved before the question was a message: its language's question
+  const ancienne = unite(['a.jqz'], { ...envoi, langue: 'fr', textes: { retour: 'Sommaire' } }, { g });
+  assert.equal(recordDe(masher.construire(ancienne, lecteur).pages[0].html, 'QBU').nomSVP, 'Veuillez saisir votre nom :');
+  // no language: English, as before
+  const anglaise = masher.construire(unite(['a.jqz', 'b.jcl'], envoi, { g }), lecteur);
+  assert.deepEqual(titres(anglaise), ['Révisions — Quiz', 'Révisions — Dictation']);
+  assert.equal(recordDe(anglaise.pages[0].html, 'QBU').nomSVP, 'Please enter your name:');
+  assert.match(anglaise.sommaire.html, /<html lang="en">/);
+});

@@ -381,5 +381,7 @@ test('une unité neuve : options et messages par défaut, copies indépendantes'
   assert.notEqual(b.g['title-color'], 'y');
   assert.deepEqual(Object.keys(a.options), ['sommaire', 'suivant', 'memesReglages', 'suivi', 'essais', 'codeEnseignant',
     'envoiNotes', 'nomSommaire', 'commencer', 'textes', 'langue']);
-  assert.equal(Object.keys(Kozt.TEXTES).length, 10);
+  // the ten messages of the pages, and the question that asks the student's name
+  assert.deepEqual(Object.keys(Kozt.TEXTES), ['dejaFait', 'dejaCommence', 'unSeulEssai', 'nonTermine', 'retour', 'code', 'raz',
+    'envoyer', 'envoye', 'nonEnvoye', 'nomSVP']);
 });
