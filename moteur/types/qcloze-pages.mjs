@@ -6,7 +6,7 @@ import {
   titreTexte,
 } from '../gabarits.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
-import { sousTitreFormat } from '../langues.mjs';
+import { sousTitreFormat, consigneFormat } from '../langues.mjs';
 
 export const DOSSIER_VARIANTES = '/moteur/templates/variantes';
 
@@ -99,10 +99,15 @@ export function sousTitreDe(modele, format) {
   return format === 'dictee' ? sousTitreFormat('jcloze', 'dictee', st) : st;
 }
 
-export function genererPage(modele, dossierBase, formats, decouper) {
-  const format = formatPage(modele.format, formats);
-  const jc = modele.jc ?? {};
-  const g = modele.g ?? {};
+export function genererPage(modeleExo, dossierBase, formats, decouper) {
+  const format = formatPage(modeleExo.format, formats);
+  const g = modeleExo.g ?? {};
+  // The glossary checks nothing: the program's instructions, which name the
+  // buttons of a gap-fill, become the glossary's own; a teacher's stay.
+  const jc = format === 'jg'
+    ? { ...(modeleExo.jc ?? {}), instructions: consigneFormat('jcloze', 'jg', modeleExo.jc?.instructions, g) }
+    : (modeleExo.jc ?? {});
+  const modele = { ...modeleExo, jc };
   const base = chaine(dossierBase);
   const dossierFormat = `${DOSSIER_VARIANTES}/${format}`;
   const dossiers = format === 'standard' ? base : chaine(dossierFormat, dossierBase);

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
-import { appliquerTextes, textesEleves, CONSIGNES_FORMATS } from '../../moteur/langues.mjs';
+import { appliquerTextes, textesEleves, CONSIGNES_FORMATS, LISTE } from '../../moteur/langues.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 
 const LANGUES = ['en', 'fr', 'de', 'es', 'it', 'nl', 'pt'];
@@ -59,4 +59,21 @@ test('une nouvelle image interactive en français : la consigne de la page est e
   const { g } = appliquerTextes(modele.jm, modele.g, textesEleves('fr', 'jmatch'));
   const page = TYPES[type].genererHtm({ ...modele, jm: { ...modele.jm, instructions: vide.jm.instructions }, g });
   assert.equal(consigneDe(page), CONSIGNES_FORMATS.jhs.fr);
+});
+
+test('le glossaire a sa propre consigne dans les 25 langues des élèves, jamais celle des boutons qu’il n’a pas', () => {
+  const { type, modele } = lu('jg.jcl');
+  assert.equal(modele.format, 'jg');
+  const programme = TYPES.jcloze.modeleVide().jc.instructions;
+  for (const [code] of LISTE) {
+    // the teacher picked the language in Configure over the program's instructions
+    const { sec, g } = appliquerTextes({ ...modele.jc, instructions: programme }, modele.g, textesEleves(code, 'jcloze'));
+    const page = TYPES[type].genererHtm({ ...modele, jc: sec, g });
+    assert.equal(consigneDe(page), CONSIGNES_FORMATS.jg[code], code);
+    for (const bouton of [g['check-caption'], g['hint-caption'], g['clue-caption']].filter(Boolean)) {
+      assert.ok(!consigneDe(page).includes(bouton), `${code} ${bouton}`);
+    }
+  }
+  const propre = { ...modele, jc: { ...modele.jc, instructions: 'Lisez le texte.' } };
+  assert.equal(consigneDe(TYPES[type].genererHtm(propre)), 'Lisez le texte.');
 });
