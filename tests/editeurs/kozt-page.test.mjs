@@ -98,8 +98,12 @@ test('ajouter, ordonner, retirer : badges par type, doublons ignorés, titre, dr
     assert.deepEqual(l.map((x) => [x.fichier, x.bulle, x.titre[1]]), [
       ['verbes.jqz', '/u/verbes.jqz', 'Les verbes'], ['lecture.jcl', '/u/textes/lecture.jcl', 'Lecture'], ['animaux.jmt', '/u/animaux.jmt', 'Animaux'],
     ]);
-    // ▲ off on the first row, ▼ off on the last
+    // ▲ off on the first row, ▼ off on the last, and they look it
     assert.deepEqual(l.map((x) => x.boutons), [[true, false, false], [false, false, false], [false, true, false]]);
+    const opacites = await page.$$eval('#kzCorps tr:first-child .bouton button', (bs) => bs.map((b) => Number(getComputedStyle(b).opacity)));
+    assert.ok(opacites[0] <= 0.5 && opacites[1] === 1, String(opacites));
+    // the "⋯" menu's tip names what the menu holds (no paper worksheet here)
+    assert.equal(await page.$eval('#t-plus', (b) => b.title), 'Autres actions : nouveau, enregistrer sous…');
     assert.equal(await statut(page), '3 exercice(s)');
     assert.equal(await page.$eval('#dossier', (e) => e.textContent), 'Dossier de l’unité : /u');
     assert.deepEqual(await drapeaux(page), { titre: 'The Kozt *', modifie: true });
@@ -126,9 +130,13 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
   await avecKozt({ natifA: { fichiers: EXOS } }, async (page) => {
     const actifs = () => page.$$eval('.grille-reglages input, .grille-reglages select', (cs) => cs.filter((c) => !c.disabled).map((c) => c.id).sort());
     const tous = ['o-code', 'o-commencer', 'o-envoi', 'o-essais', 'o-memes', 'o-sommaire', 'o-sommaire-nom', 'o-suivant', 'o-suivi'];
+    const note = () => page.$eval('#note-envoi', (e) => e.textContent);
     assert.deepEqual(await actifs(), tous);
+    assert.equal(await note(), 'Gardé dans le navigateur de l\'élève : rien n\'est envoyé.');
     await page.check('#o-envoi');
     assert.deepEqual(await actifs(), [...tous, 'o-url'].sort());
+    // the note under the tracking follows the e-mail box
+    assert.equal(await note(), 'Gardé dans le navigateur de l\'élève ; son bilan est aussi envoyé au script d\'envoi ci-dessous.');
     await page.selectOption('#o-essais', 'un');
     // a short teacher code brings the advice of a longer one; ten signs, or none, do not
     const court = () => page.$eval('#code-court', (e) => (e.hidden ? null : e.textContent));
@@ -151,6 +159,7 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     // (a code no page uses needs no advice)
     assert.equal(await court(), null);
     assert.deepEqual(await page.$eval('#o-envoi', (c) => c.checked), false);
+    assert.equal(await note(), 'Gardé dans le navigateur de l\'élève : rien n\'est envoyé.');
     assert.equal(await page.$eval('#o-essais', (c) => c.value), 'illimites');
     let { M, modifie } = await etat(page);
     assert.equal(modifie, true);
@@ -163,10 +172,11 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     ({ M } = await etat(page));
     assert.deepEqual([M.options.sommaire, M.options.suivi, M.options.codeEnseignant], [false, 'fait', '  1234 ']);
 
-    // the student messages: ten rows, English at first; a language replaces them
+    // the student messages: eleven rows (the name question last), English at first; a language replaces them
     await page.click('details.messages-eleve summary');
     const champs = () => page.$$eval('.grille-messages input', (cs) => cs.map((c) => [c.id, c.value]));
-    assert.deepEqual((await champs()).map(([id]) => id), ['m-retour', 'm-nonTermine', 'm-dejaFait', 'm-dejaCommence', 'm-unSeulEssai', 'm-code', 'm-raz', 'm-envoyer', 'm-envoye', 'm-nonEnvoye']);
+    assert.deepEqual((await champs()).map(([id]) => id), ['m-retour', 'm-nonTermine', 'm-dejaFait', 'm-dejaCommence', 'm-unSeulEssai', 'm-code', 'm-raz', 'm-envoyer', 'm-envoye', 'm-nonEnvoye', 'm-nomSVP']);
+    assert.equal((await champs())[10][1], 'Please enter your name:');
     assert.equal((await champs())[0][1], 'Index');
     assert.deepEqual(await page.$$eval('#o-langue option', (os) => os.map((o) => o.textContent)),
       ['(choisir une langue)', 'English', 'Français', 'Deutsch', 'Español', 'Italiano', 'Nederlands', 'Português']);
@@ -175,6 +185,7 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     assert.equal(await page.$eval('#o-commencer', (c) => c.value), 'Start');
     await page.selectOption('#o-langue', 'fr');
     assert.deepEqual((await champs()).slice(0, 2).map(([, v]) => v), ['Sommaire', 'pas terminé']);
+    assert.equal((await champs())[10][1], 'Écris ton nom :');
     assert.equal(await page.$eval('#o-commencer', (c) => c.value), 'Commencer');
     await page.fill('#m-retour', 'Menu');
     ({ M } = await etat(page));
@@ -289,15 +300,25 @@ test('créer l’unité : pages et sommaire, sommaire ouvert ; la seconde fois l
     assert.deepEqual(await ouvrirDialogue(), {
       texte: '4 page(s) existent déjà et seraient remplacées par de nouvelles :', liste: pages, dossier: '/u (pages)', focus: 'ec-nouveau',
     });
+    // the first run's outcome no longer shows beside the question
+    assert.equal(await message(page), null);
+    // the buttons look like buttons, and the focused one shows its focus
+    assert.deepEqual(await page.$$eval('#voile-kozt .boutons button', (bs) => bs.map((b) => {
+      const s = getComputedStyle(b);
+      return [b.id, parseFloat(s.borderTopWidth) > 0 && s.borderTopStyle === 'solid', s.outlineStyle !== 'none' && parseFloat(s.outlineWidth) >= 2];
+    })), [['ec-annuler', true, false], ['ec-nouveau', true, true], ['ec-remplacer', true, false]]);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => [document.activeElement.id, getComputedStyle(document.activeElement).outlineStyle].join()), 'ec-remplacer,solid');
     await page.click('#ec-annuler');
     await page.evaluate(() => window.qbKozt.executer('attendre'));
     assert.equal(await dialogue(), null);
     assert.equal((await ecrites()).length, 4);
-    // Escape acts as Annuler
+    // Escape acts as Annuler, and leaves no earlier outcome shown
     await ouvrirDialogue();
     await page.keyboard.press('Escape');
     await page.evaluate(() => window.qbKozt.executer('attendre'));
     assert.equal((await ecrites()).length, 4);
+    assert.equal(await message(page), null);
 
     // Remplacer: the same pages written over, said in the message
     await ouvrirDialogue();
@@ -339,7 +360,9 @@ test('créer : exercice manquant ou hors du dossier arrêté avant toute écritu
     await executer(page, 'ajouter');
     await executer(page, 'creer');
     assert.deepEqual(await message(page), {
-      genre: 'avert', titre: 'Ces exercices sont hors du dossier de l’unité et ne seront pas créés :', liste: ['b.jqz — hors du dossier de l’unité'],
+      genre: 'avert',
+      titre: 'Rien n’a été créé : ces exercices sont hors du dossier de l’unité. Copiez-les dans ce dossier, puis ajoutez-les de nouveau.',
+      liste: ['b.jqz — hors du dossier de l’unité'],
     });
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire'), []);
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire_pages'), []);

@@ -105,7 +105,7 @@ test('code enseignant court : donné mais de moins de dix caractères, espaces a
   assert.equal(R.CODE_CONSEILLE, 10);
 });
 
-test('messages de l’élève : sept langues dans l’ordre, l’anglais pris d’une unité neuve, la langue choisie remplace les dix textes', () => {
+test('messages de l’élève : sept langues dans l’ordre, l’anglais pris d’une unité neuve, la langue choisie remplace les textes', () => {
   const neuve = Kozt.modeleVide();
   const langues = languesEleves(neuve.options);
   assert.deepEqual(langues.map(([c, e]) => [c, e.nom, e.commencer]), [
@@ -183,4 +183,25 @@ test('messages : ouverture, refus d’enregistrement, problèmes avant création
   assert.deepEqual(R.messageScorm({ nom: 'Unité.zip', chemin: '/u/paquets/verbes.zip', medias: 0, avertissements: [] }, T),
     { genre: 'bien', titre: 'Paquet SCORM créé : verbes.zip', liste: [] });
   assert.equal(R.messageScorm({ nom: 'Unité.zip', avertissements: [{ fichier: 'sons/a.mp3', raison: 'media-introuvable' }] }, T).genre, 'avert');
+});
+
+test('textes de la fenêtre : ce que disent le refus hors du dossier, la note du suivi et la question du nom', () => {
+  const o = Kozt.modeleVide().options;
+  const langues = Object.fromEntries(languesEleves(o));
+  const hors = [{ fichier: '/v/b.jqz', raison: 'hors-dossier' }];
+  const cas = [
+    // what, text shown, text expected
+    ['refus hors du dossier : rien n’est créé', R.messageHorsDossier(hors, T).titre,
+      'Rien n’a été créé : ces exercices sont hors du dossier de l’unité. Copiez-les dans ce dossier, puis ajoutez-les de nouveau.'],
+    ['suivi sans envoi', R.noteSuivi(o, T), 'Gardé dans le navigateur de l\'élève : rien n\'est envoyé.'],
+    ['suivi avec envoi', R.noteSuivi({ ...o, envoiNotes: true }, T),
+      'Gardé dans le navigateur de l\'élève ; son bilan est aussi envoyé au script d\'envoi ci-dessous.'],
+    ['envoi coché, sans suivi', R.noteSuivi({ ...o, envoiNotes: true, suivi: '' }, T), 'Gardé dans le navigateur de l\'élève : rien n\'est envoyé.'],
+    ['envoi coché, sans sommaire', R.noteSuivi({ ...o, envoiNotes: true, sommaire: false }, T), 'Gardé dans le navigateur de l\'élève : rien n\'est envoyé.'],
+    ['ligne de la question du nom', R.MESSAGES.at(-1)[1](T), 'Question du nom de l’élève'],
+    ['question du nom d’une unité neuve', o.textes.nomSVP, 'Please enter your name:'],
+    ['question du nom en français', langues.fr.textes.nomSVP, 'Écris ton nom :'],
+    ['question du nom en allemand', langues.de.textes.nomSVP, 'Gib deinen Namen ein:'],
+  ];
+  for (const [quoi, vu, attendu] of cas) assert.equal(vu, attendu, quoi);
 });

@@ -136,7 +136,7 @@ test('barre latérale : les outils du catalogue, le courant « en cours », les 
   assert.equal(quiz.detail, "Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle(quiz.nom, quiz.detail), "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(entrees.find((e) => e.type === 'kozt').detail,
-    "Assembler plusieurs exercices en une unité : sommaire, boutons « Suivant », suivi des élèves, paquet SCORM — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
+    "Assembler plusieurs exercices en une unité : sommaire, boutons «\u00a0Suivant\u00a0», suivi des élèves, paquet SCORM — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert");
   assert.equal(infobulle('Manuel', ''), 'Manuel');
   assert.deepEqual(entrees.find((e) => e.type === 'jmm'), {
     type: 'jmm', nom: 'QMap', genre: 'outil', lettre: 'P', couleur: '#8d57c2', image: 'module-qmm.png',

@@ -66,7 +66,9 @@ export function installerFlottant(fenetre) {
     plus.type = 'button';
     plus.id = 't-plus';
     plus.textContent = '⋯';
-    plus.title = T('Autres actions : nouveau, enregistrer sous, fiche papier…');
+    // (the tip names the paper worksheet only where the menu offers it)
+    plus.title = dansMenu.some((b) => b.id === 't-papier' && !b.hidden)
+      ? T('Autres actions : nouveau, enregistrer sous, fiche papier…') : T('Autres actions : nouveau, enregistrer sous…');
     plus.setAttribute('aria-label', T('Autres actions'));
     plus.setAttribute('aria-haspopup', 'menu');
     plus.setAttribute('aria-expanded', 'false');

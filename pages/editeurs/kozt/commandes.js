@@ -93,6 +93,8 @@ export function creerCommandes({ u, vue, hp, T }) {
   }
 
   async function creer() {
+    // (what an earlier run said does not stay beside this one's question)
+    vue.message(null);
     if (await probleme()) return;
     let essai;
     try {
@@ -133,6 +135,7 @@ export function creerCommandes({ u, vue, hp, T }) {
   }
 
   async function scorm() {
+    vue.message(null);
     if (await probleme()) return;
     let r;
     try {

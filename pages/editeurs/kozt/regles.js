@@ -21,6 +21,7 @@ export const MESSAGES = Object.freeze([
   ['envoyer', (T) => T('Bouton « envoyer mes résultats »')],
   ['envoye', (T) => T('Résultats envoyés')],
   ['nonEnvoye', (T) => T('Résultats non envoyés')],
+  ['nomSVP', (T) => T('Question du nom de l’élève')],
 ].map((m) => Object.freeze(m)));
 
 // The colours of the two badges that name no tool, and of a missing file.
@@ -171,6 +172,13 @@ export function codeCourt(code) {
   return t !== '' && [...t].length < CODE_CONSEILLE;
 }
 
+/** The note under the tracking list: where the progress goes, the e-mail box included. */
+export function noteSuivi(options, T) {
+  return etatsReglages(options)['o-url']
+    ? T('Gardé dans le navigateur de l\'élève ; son bilan est aussi envoyé au script d\'envoi ci-dessous.')
+    : T('Gardé dans le navigateur de l\'élève : rien n\'est envoyé.');
+}
+
 /** A tracking value chosen: no tracking sends nothing; only "notes" keeps one attempt. */
 export function choisirSuivi(options, valeur) {
   options.suivi = valeur;
@@ -254,13 +262,16 @@ export function problemeAvantCreation(unite, infos, T) {
 
 const REFUS = ['hors-dossier', 'autre-disque'];
 
-/** The simulation's exercises left outside the unit's folder, as a message; null when there are none. */
+/**
+ * The simulation's exercises left outside the unit's folder, as a message
+ * (nothing is then created at all); null when there are none.
+ */
 export function messageHorsDossier(avertissements, T) {
   const refuses = (avertissements ?? []).filter((a) => REFUS.includes(a.raison));
   if (!refuses.length) return null;
   return {
     genre: 'avert',
-    titre: T('Ces exercices sont hors du dossier de l’unité et ne seront pas créés :'),
+    titre: T('Rien n’a été créé : ces exercices sont hors du dossier de l’unité. Copiez-les dans ce dossier, puis ajoutez-les de nouveau.'),
     liste: refuses.map((a) => ligneRefus(a, T)),
   };
 }

@@ -1,6 +1,7 @@
 // The student messages that the unit window offers by language: each
-// language's name in its list, its start button caption and its ten
-// messages (the keys of the unit's `textes`). The English ones are the
+// language's name in its list, its start button caption and its messages
+// (the keys of the unit's `textes`: the ten of the pages and the question
+// that asks the student's name). The English ones are the
 // unit's own defaults, taken from a new unit (`anglais`: its options).
 
 const AUTRES = Object.freeze({
@@ -18,6 +19,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Envoyer mes résultats',
       envoye: 'Résultats envoyés',
       nonEnvoye: 'Résultats non envoyés (pas de connexion Internet ?)',
+      nomSVP: 'Écris ton nom :',
     },
   },
   de: {
@@ -34,6 +36,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Meine Ergebnisse senden',
       envoye: 'Ergebnisse gesendet',
       nonEnvoye: 'Ergebnisse nicht gesendet (keine Internetverbindung?)',
+      nomSVP: 'Gib deinen Namen ein:',
     },
   },
   es: {
@@ -50,6 +53,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Enviar mis resultados',
       envoye: 'Resultados enviados',
       nonEnvoye: 'Resultados no enviados (¿sin conexión a Internet?)',
+      nomSVP: 'Escribe tu nombre:',
     },
   },
   it: {
@@ -66,6 +70,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Invia i miei risultati',
       envoye: 'Risultati inviati',
       nonEnvoye: 'Risultati non inviati (nessuna connessione a Internet?)',
+      nomSVP: 'Scrivi il tuo nome:',
     },
   },
   nl: {
@@ -82,6 +87,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Mijn resultaten versturen',
       envoye: 'Resultaten verstuurd',
       nonEnvoye: 'Resultaten niet verstuurd (geen internetverbinding?)',
+      nomSVP: 'Vul je naam in:',
     },
   },
   pt: {
@@ -98,6 +104,7 @@ const AUTRES = Object.freeze({
       envoyer: 'Enviar os meus resultados',
       envoye: 'Resultados enviados',
       nonEnvoye: 'Resultados não enviados (sem ligação à Internet?)',
+      nomSVP: 'Escreve o teu nome:',
     },
   },
 });

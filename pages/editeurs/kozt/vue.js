@@ -5,7 +5,7 @@
 import { fabrique } from '../noyau/fenetre.js';
 import { modale } from '../noyau/modale.js';
 import {
-  MESSAGES, CODE_CONSEILLE, badge, celluleFichier, codeCourt, etatsReglages, suiviAffiche,
+  MESSAGES, CODE_CONSEILLE, badge, celluleFichier, codeCourt, etatsReglages, noteSuivi, suiviAffiche,
 } from './regles.js';
 
 // The settings controls and the option each one holds.
@@ -57,7 +57,7 @@ export function creerVue(fenetre, T, icone) {
     activer(o);
   }
 
-  /** The controls enabled as the options allow, and the advice on a short teacher code in use. */
+  /** The controls enabled as the options allow, the tracking's note that goes with them and the advice on a short teacher code in use. */
   function activer(options) {
     const etats = etatsReglages(options);
     for (const [id, oui] of Object.entries(etats)) $(id).disabled = !oui;
@@ -66,6 +66,7 @@ export function creerVue(fenetre, T, icone) {
     if (!court.hidden) {
       court.textContent = T('Ce code est court : il se retrouve à partir de la page en moins d’une seconde. Prenez-en un d’au moins {0} caractères.', CODE_CONSEILLE);
     }
+    $('note-envoi').textContent = noteSuivi(options, T);
   }
 
   /**
