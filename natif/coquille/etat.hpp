@@ -85,6 +85,9 @@ struct Etat {
   // The windows opened on a page given no bridge (the manual): their calls
   // are refused.
   Verrou<std::unordered_set<std::string>> fenetres_sans_pont;
+  // The page each window the program opened shows (the close question
+  // names what the window holds: an exercise or a unit).
+  Verrou<std::unordered_map<std::string, std::string>> pages;
   std::atomic<std::uint64_t> compteur_fenetres{0};
   Verrou<EnsembleChemins> chemins_autorises;
   Verrou<AccesKozt> acces_kozt;

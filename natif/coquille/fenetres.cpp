@@ -40,7 +40,13 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string
   if (fichier && pont)
     r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;
+  try {
+    app.etat.pages.acceder([&](auto& m) { m[label] = page; });
+  } catch (...) {}
   if (auto cree = app.plateforme.creer_fenetre(r); !cree) {
+    try {
+      app.etat.pages.acceder([&](auto& m) { m.erase(label); });
+    } catch (...) {}
     std::fprintf(stderr, "[qb] ERREUR construction fenêtre %s : %s\n", label.c_str(),
                  cree.erreur().c_str());
     std::fflush(stderr);
@@ -84,14 +90,35 @@ bool surveiller_fermeture(Application& app, const std::string& label) {
   return true;
 }
 
+// Whether the window shows the unit window's page.
+static bool fenetre_unite(Application& app, const std::string& label) {
+  const auto unite = page_editeur("kozt");
+  if (!unite) return false;
+  try {
+    return app.etat.pages
+        .acceder([&](auto& m) {
+          auto it = m.find(label);
+          return it != m.end() && it->second == unite->nom;
+        })
+        .value_or(false);
+  } catch (...) {
+    return false;
+  }
+}
+
 void boite_fermeture(Application& app, const std::string& label) {
   Systeme& s = app.plateforme;
   const std::string enregistrer = traduire_natif(s, "Enregistrer");
   const std::string ne_pas = traduire_natif(s, "Ne pas enregistrer");
   const std::string annuler = traduire_natif(s, "Annuler");
   BoiteMessage boite;
-  boite.texte = traduire_natif(
-      s, "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?");
+  if (fenetre_unite(app, label))
+    boite.texte = traduire_natif(
+        s, "L'unité a été modifiée.\nVoulez-vous enregistrer les modifications avant de fermer ?");
+  else
+    boite.texte = traduire_natif(
+        s,
+        "L'exercice a été modifié.\nVoulez-vous enregistrer les modifications avant de fermer ?");
   boite.titre = std::string(configuration::PRODUIT);
   boite.genre = GenreBoite::information;
   boite.libelles = {enregistrer, ne_pas, annuler};
@@ -127,8 +154,12 @@ void oublier_fenetre(Application& app, const std::string& label) {
       drapeaux->acceder([&](auto& m) { m.erase(label); });
     } catch (...) {}
   }
+  for (auto* textes : {&app.etat.documents, &app.etat.pages}) {
+    try {
+      textes->acceder([&](auto& m) { m.erase(label); });
+    } catch (...) {}
+  }
   try {
-    app.etat.documents.acceder([&](auto& m) { m.erase(label); });
     app.etat.fenetres_sans_pont.acceder([&](auto& s) { s.erase(label); });
   } catch (...) {}
 }

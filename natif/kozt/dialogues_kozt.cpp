@@ -83,6 +83,8 @@ Reponse kozt_choisir_sortie(Application& app, const ArgumentsKoztChoisirSortie& 
   if (a.ext != "qbu" && a.ext != "zip")
     return Echec{std::string(kozt::TEXTE_EXTENSION_NON_PERMISE)};
   DialogueFichier d;
+  d.titre = a.ext == "qbu" ? traduire_natif(app.plateforme, "Enregistrer l'unité")
+                           : traduire_natif(app.plateforme, "Enregistrer le paquet SCORM");
   d.filtres.push_back({a.filtre, {a.ext}});
   d.nom_propose = a.defautNom;
   if (a.dossier && est_dossier(*a.dossier)) d.dossier_depart = a.dossier;
