@@ -173,7 +173,10 @@ test('la page dans ses deux formes, créée depuis l’éditeur, réussie une fo
       await saisir(page, `[aria-label="Date ${i + 1}"]`, date);
       await saisir(page, `[aria-label="Texte de la carte ${i + 1}"]`, texte);
     }
+    assert.equal(await page.$eval('.principal[data-creer]', (b) => b.dataset.creer), 'decouverte');
     pages = await pagesCreees(page, ['decouverte', 'exercice'], '/exos/empire.htm');
+    // the main create button follows the format the file now has
+    assert.equal(await page.$eval('.principal[data-creer]', (b) => b.dataset.creer), 'exercice');
   });
   const cartes = (page) => page.locator('#OrderList .TlLabel').allTextContents();
   const ordre = CARTES.map(([, t]) => t);

@@ -234,3 +234,24 @@ test('aller-retour : des phrases écrites dans l’éditeur, enregistrées, rouv
     });
   }
 });
+
+test('le bouton principal suit le format du fichier : des lignes ouvertes font des lignes', async () => {
+  const f = '/exos/dialogue.jmx';
+  const fs = { [f]: fichierDe('jmix', { format: 'lignes', segments: ['A: Hello!', 'B: Hi!', 'A: Bye!'] }) };
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers: fs } }, async (page, o) => {
+    const principal = () => page.$eval('.principal[data-creer]', (b) => [b.dataset.creer, !!b.querySelector('svg.ico'),
+      [...document.querySelectorAll('[data-creer]')].at(-1) === b]);
+    assert.deepEqual(await principal(), ['lignes', true, true]);
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/dialogue.htm'); });
+    await page.click('.principal[data-creer]');
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ecrire_page'));
+    assert.deepEqual((await appelsDe(page, 'ecrire_page')).map((a) => formeDe(a.html)), ['lignes']);
+    // another format made: its button becomes the main one
+    await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/dialogue.htm'); });
+    await page.click('[data-creer="glisser"]');
+    await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === 2);
+    assert.deepEqual(await principal(), ['glisser', true, true]);
+    assert.equal(await page.$$eval('[data-creer] svg.ico', (s) => s.length), 1);
+    assert.deepEqual(o.erreurs, []);
+  });
+});

@@ -132,7 +132,11 @@ export function installerCoque(fenetre, outil) {
   const qui = el('div', { class: 'qui' }, [el('b', { translate: 'no' }, [nomOutil ?? '']), fichier]);
   const entete = el('header', { id: 'entete' }, [boutonMenu, qui]);
   entete.append(barre);
-  const creer = barre.querySelector('[data-creer]');
+  // The main create button: the first one, until the file's format names
+  // another (coqueFormat below); each keeps its own tip.
+  const boutonsCreer = [...barre.querySelectorAll('[data-creer]')];
+  const tipsCreer = new Map(boutonsCreer.map((b) => [b, b.title]));
+  const creer = boutonsCreer[0];
   if (creer) {
     creer.classList.add('principal');
     if (!creer.title) creer.title = T('Créer la page Web (Ctrl+E)');
@@ -354,6 +358,7 @@ export function installerCoque(fenetre, outil) {
     }
     for (const [s, nom] of ICONES_BARRE) decorer($(s, barre), nom);
     decorer(barre.querySelector('[data-creer].principal'), 'file-output');
+    barre.dataset.regroupee = '1';
     // Undo, redo and the previews, when the core offers them.
     const f = (nom) => (typeof fenetre[nom] === 'function' ? fenetre[nom] : null);
     const edition = [];
@@ -413,7 +418,35 @@ export function installerCoque(fenetre, outil) {
   if (doc.readyState === 'loading') doc.addEventListener('DOMContentLoaded', regrouper, { once: true });
   else fenetre.queueMicrotask(regrouper);
 
+  /**
+   * With several create buttons, the main one (the one Ctrl+E stands for)
+   * is the one that makes the file's format: the button whose data-creer,
+   * or one of whose data-formats, is `format`; the first one otherwise.
+   * It takes the main look, its icon and the last place among them.
+   */
+  function coqueFormat(format) {
+    if (boutonsCreer.length < 2) return;
+    const couvre = (b) => (b.dataset.formats ?? b.dataset.creer ?? '').split(/\s+/).includes(String(format ?? ''));
+    const voulu = boutonsCreer.find(couvre) ?? boutonsCreer[0];
+    const actuel = boutonsCreer.find((b) => b.classList.contains('principal'));
+    if (voulu === actuel) return;
+    if (actuel) {
+      actuel.classList.remove('principal');
+      actuel.title = tipsCreer.get(actuel) ?? '';
+      if (corps.classList.contains('theme-qb')) actuel.querySelector(':scope > svg.ico')?.remove();
+    }
+    voulu.classList.add('principal');
+    voulu.title = tipsCreer.get(voulu) || T('Créer la page Web (Ctrl+E)');
+    if (corps.classList.contains('theme-qb') && barre.dataset.regroupee === '1') decorer(voulu, 'file-output');
+    // the buttons keep their order, the main one last
+    const parent = voulu.parentNode;
+    if (parent && boutonsCreer.every((b) => b.parentNode === parent)) {
+      parent.append(...boutonsCreer.filter((b) => b !== voulu), voulu);
+    }
+  }
+
   fenetre.coqueEtat = coqueEtat;
+  fenetre.coqueFormat = coqueFormat;
   fenetre.basculerReduit = basculerReduit;
-  return { coqueEtat, basculerReduit };
+  return { coqueEtat, coqueFormat, basculerReduit };
 }

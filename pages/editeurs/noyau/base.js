@@ -96,6 +96,8 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
       Promise.resolve(h.titre?.(titre)).catch(rien);
     }
     fenetre.coqueEtat?.(nomFichier(chemin), suivi.modifie);
+    // the main create button is the one of the file's format
+    fenetre.coqueFormat?.(M?.format ?? '');
   }
 
   // What the tool's status and check may look at besides the model.
@@ -234,6 +236,7 @@ export function installerEditeur(fenetre, outil, installerServices = () => ({}))
     if (format) {
       M.format = format;
       appelerVue('apresFormat');
+      fenetre.coqueFormat?.(M.format);
     }
     let cree;
     try {
