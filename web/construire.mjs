@@ -212,8 +212,8 @@ const COPIES_FICHIERS = [
   // bar (26 px): the smallest size that stays sharp on a screen of twice
   // the density, since a page keeps each picture it shows decoded
   ['natif/hote/icones/128x128/quillamberton.png', 'icone-bouton.png'],
-  // and on the manual's cover
-  ['natif/hote/icones/256x256/quillamberton.png', 'manuel/images/icone.png'],
+  // and on the manual's cover, at its full size (sharp in print)
+  ['natif/hote/icones/512x512/quillamberton.png', 'manuel/images/icone.png'],
 ];
 
 function copier({ racine, sortie }) {

@@ -44,7 +44,7 @@
 <include-hint>1</include-hint>
 <guesses-incorrect>Some of your answers are incorrect. Incorrect answers have been left in place for you to change.</guesses-incorrect>
 <guesses-correct>Correct! Well done.</guesses-correct>
-<instructions>Fill in all the gaps, then press &quot;Check&quot; to check your answers. Use the &quot;Hint&quot; button to get a free letter if an answer is giving you trouble. You can also click on the &quot;[?]&quot; button to get a clue. Note that you will lose points if you ask for hints or clues!</instructions>
+<instructions>Click on an underlined word to read its explanation.</instructions>
 <exercise-subtitle>Reading</exercise-subtitle>
 </jcloze>
 

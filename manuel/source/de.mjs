@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Benutzerhandbuch',
   sousTitre: 'Betaversion – interaktive Übungen für das Web erstellen',
   sommaire: 'In diesem Handbuch',
+  icone: 'Symbol von Quillamberton',
+  retourSommaire: 'Inhalt',
   fin: ['Quillamberton Beta – Benutzerhandbuch', 'Dieses Handbuch gehört zum Programm und wird zu denselben Bedingungen weitergegeben.'],
   chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Tipp:', 'Bevor Sie eine alte Sammlung weiterverwenden, legen Sie eine 
   ['Beim Erstellen der Seite erscheint eine Warnung', 'Das Programm prüft die Übung, bevor es die Seite erstellt (eine Frage ohne richtige Antwort, eine leere Adresse …). Lesen Sie die Meldung: Sie können die Übung verbessern oder die Seite trotzdem erstellen.'],
   ['Die Schaltfläche „Nächste Übung“ führt zu einer Seite, die nicht gefunden wird', 'Die Adresse muss relativ zum Ordner der Seite sein, und die nächste Seite muss an dieselbe Stelle der Website kopiert werden (Kapitel 7).'],
   ['Akzente oder manche Zeichen werden falsch angezeigt', 'Verwenden Sie ' + menu('Insérer', 'Caractères spéciaux') + ' für Buchstaben, die auf Ihrer Tastatur fehlen, und erstellen Sie die Seite mit dem Programm neu, statt sie in einem anderen Editor nachzubearbeiten.'],
-  ['Ich habe ohne Speichern geschlossen', 'Das Programm fragt immer nach, bevor es eine geänderte Übung schließt. Wenn Sie sich gegen das Speichern entschieden haben, sind die Änderungen verloren; ' + menu('Fichier', 'Fichiers récents') + ' öffnet die zuletzt gespeicherte Fassung wieder.'],
+  ['Ich habe ohne Speichern geschlossen', 'Das Programm fragt immer nach, bevor es eine geänderte Übung schließt. Wenn Sie sich gegen das Speichern entschieden haben, sind die Änderungen verloren; die Datei behält ihre zuletzt gespeicherte Fassung. ' + menu('Fichier', 'Fichiers récents') + ' holt das Startfenster nach vorn; ein Klick auf die Datei in der Liste der zuletzt verwendeten Dateien öffnet sie wieder.'],
   ['Ich möchte eine schon erstellte Seite ändern', 'Öffnen Sie die Arbeitsdatei erneut (nicht die <code>.htm</code>-Seite), ändern Sie sie und erstellen Sie die Seite unter demselben Namen neu: Sie ersetzt die alte.'],
   ['Das Programm startet unter Linux nicht', 'Starten Sie es in einem Terminal mit <code>build/quillamberton</code>, um die Fehlermeldung zu lesen; das Fehlerprotokoll liegt im Ordner <code>Quillamberton-logs</code> in Ihrem Ordner für temporäre Dateien.'],
 ])}

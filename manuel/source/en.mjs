@@ -8,6 +8,8 @@ export default {
   titreManuel: 'User manual',
   sousTitre: 'Beta version – build interactive exercises for the Web',
   sommaire: 'In this manual',
+  icone: 'Quillamberton icon',
+  retourSommaire: 'Contents',
   fin: ['Quillamberton beta – User manual', 'This manual comes with the program and is distributed under the same terms.'],
   chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Tip.', 'Before you take up an old collection again, make a copy of it.
   ['A warning appears when I create the page', 'The program checks the exercise before creating the page (a question without a right answer, an empty address…). Read the message: you can correct the exercise, or create the page anyway.'],
   ['The “Next exercise” button leads to a page that cannot be found', 'The address must be relative to the page\'s folder, and the next page must be copied to the same place on the site (chapter 7).'],
   ['Accents or some characters are shown wrongly', 'Use ' + menu('Insérer', 'Caractères spéciaux') + ' for letters your keyboard lacks, and create the page again with the program rather than touching it up in another editor.'],
-  ['I closed without saving', 'The program always asks before closing a changed exercise. If you answered not to save, the changes are lost; ' + menu('Fichier', 'Fichiers récents') + ' reopens the last saved version.'],
+  ['I closed without saving', 'The program always asks before closing a changed exercise. If you answered not to save, the changes are lost; the file keeps its last saved version. ' + menu('Fichier', 'Fichiers récents') + ' brings the home window forward, where one click on the file in the list of recent files reopens it.'],
   ['I want to change a page I have already created', 'Reopen the working file (not the <code>.htm</code> page), change it, then create the page again under the same name: it replaces the old one.'],
   ['The program does not start on Linux', 'Start it from a terminal with <code>build/quillamberton</code> to read the error message; the error log is in the <code>Quillamberton-logs</code> folder of your temporary folder.'],
 ])}

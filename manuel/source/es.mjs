@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Manual del usuario',
   sousTitre: 'Versión beta – crear ejercicios interactivos para la Web',
   sommaire: 'En este manual',
+  icone: 'Icono de Quillamberton',
+  retourSommaire: 'Índice',
   fin: ['Quillamberton beta – Manual del usuario', 'Este manual acompaña al programa y se distribuye en las mismas condiciones que él.'],
   chapitres: ({ T, figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Consejo.', 'Antes de retomar una colección antigua, haga una copia. A
   ['Aparece un aviso al crear la página', 'El programa revisa el ejercicio antes de crear la página (una pregunta sin respuesta correcta, una dirección vacía…). Lea el mensaje: puede corregir o crear la página de todos modos.'],
   ['El botón «Ejercicio siguiente» lleva a una página que no existe', 'La dirección debe ser relativa a la carpeta de la página, y la página siguiente debe copiarse en el mismo lugar del sitio (capítulo 7).'],
   ['Las tildes o algunos caracteres se ven mal', `Utilice ${menu('Insérer', 'Caractères spéciaux')} para las letras que no tiene en el teclado, y vuelva a crear la página con el programa en lugar de retocarla en otro editor.`],
-  ['He cerrado sin guardar', `El programa siempre pregunta antes de cerrar un ejercicio modificado. Si respondió que no quería guardar, los cambios se han perdido; ${menu('Fichier', 'Fichiers récents')} vuelve a abrir la última versión guardada.`],
+  ['He cerrado sin guardar', `El programa siempre pregunta antes de cerrar un ejercicio modificado. Si respondió que no quería guardar, los cambios se han perdido; el archivo conserva su última versión guardada. ${menu('Fichier', 'Fichiers récents')} muestra la ventana de inicio, donde un clic en el archivo de la lista de archivos recientes lo vuelve a abrir.`],
   ['Quiero modificar una página ya creada', 'Vuelva a abrir el archivo de trabajo (no la página <code>.htm</code>), modifíquelo y vuelva a crear la página con el mismo nombre: sustituirá a la anterior.'],
   ['El programa no arranca en Linux', 'Inícielo desde un terminal con <code>build/quillamberton</code> para leer el mensaje de error; el registro de errores está en la carpeta <code>Quillamberton-logs</code> de su carpeta temporal.'],
 ])}

@@ -12,6 +12,7 @@ import { ENTREES } from '../../moteur/types/index.mjs';
 import { grilleVide } from '../../moteur/types/qcross.mjs';
 import * as unite from '../../moteur/unite/modele.mjs';
 import { baliseSon } from '../../pages/editeurs/inserer/balises.js';
+import { CONSIGNES_FORMATS } from '../../moteur/langues.mjs';
 
 const DOSSIER = fileURLToPath(new URL('../exemples/', import.meta.url));
 const IMAGE = 'pomme-de-terre.png';
@@ -102,7 +103,12 @@ function qcloze() {
     })(),
     'listes-deroulantes.jcl': listes,
     'choix-dans-le-texte.jcl': m('At the weekend', 'choix', 'On Saturdays we [[play|plays]] football. My brother [[doesn\'t|don\'t]] come: he [[prefers|prefer]] reading. My parents [[are|is|am]] at home.'),
-    'glossaire.jcl': m('The football match', 'jg', 'The [[referee||l\'arbitre]] blew his [[whistle||le sifflet]] and the ball hit the [[goal posts||les poteaux]].', 'Reading'),
+    'glossaire.jcl': (() => {
+      const e = m('The football match', 'jg', 'The [[referee||l\'arbitre]] blew his [[whistle||le sifflet]] and the ball hit the [[goal posts||les poteaux]].', 'Reading');
+      // the glossary's own instructions: it has no button to press
+      e.jc.instructions = CONSIGNES_FORMATS.jg.en;
+      return e;
+    })(),
     'dictee.jcl': m('My family', 'dictee', `${bouton('dictee-1')} [[My brother is twelve.]]<br />${bouton('dictee-2')} [[We have a big garden.]]<br />${bouton('dictee-3')} [[My grandmother lives in London.]]`),
   };
 }
@@ -146,7 +152,7 @@ function qcross() {
     indices: nourriture,
   });
   sousTitre(motsMeles.jw, 'Word search');
-  return { 'animaux.jcw': animaux, 'mots-meles.jcw': motsMeles };
+  return { 'mots-croises.jcw': animaux, 'mots-meles.jcw': motsMeles };
 }
 
 function qspeak() {

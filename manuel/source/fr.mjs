@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Manuel de l\'utilisateur',
   sousTitre: 'Version bêta – créer des exercices interactifs pour le Web',
   sommaire: 'Dans ce manuel',
+  icone: 'Icône de Quillamberton',
+  retourSommaire: 'Sommaire',
   fin: ['Quillamberton bêta – Manuel de l\'utilisateur', 'Ce manuel accompagne le programme et se diffuse aux mêmes conditions que lui.'],
   chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Astuce.', 'Avant de reprendre une ancienne collection, faites-en une c
   ['Un avertissement s\'affiche quand je crée la page', 'Le programme vérifie l\'exercice avant de créer la page (une question sans réponse juste, une adresse vide…). Lisez le message : vous pouvez corriger, ou créer la page quand même.'],
   ['Le bouton « Exercice suivant » mène à une page introuvable', 'L\'adresse doit être relative au dossier de la page, et la page suivante doit être copiée au même endroit sur le site (chapitre 7).'],
   ['Les accents ou certains caractères s\'affichent mal', 'Utilisez ' + menu('Insérer', 'Caractères spéciaux') + ' pour les lettres absentes de votre clavier, et recréez la page avec le programme plutôt que de la retoucher dans un autre éditeur.'],
-  ['J\'ai fermé sans enregistrer', 'Le programme demande toujours avant de fermer un exercice modifié. Si vous avez répondu de ne pas enregistrer, les modifications sont perdues ; ' + menu('Fichier', 'Fichiers récents') + ' rouvre la dernière version enregistrée.'],
+  ['J\'ai fermé sans enregistrer', 'Le programme demande toujours avant de fermer un exercice modifié. Si vous avez répondu de ne pas enregistrer, les modifications sont perdues ; le fichier garde sa dernière version enregistrée. ' + menu('Fichier', 'Fichiers récents') + ' affiche la fenêtre d\'accueil, où un clic sur le fichier dans la liste des fichiers récents le rouvre.'],
   ['Je veux modifier une page déjà créée', 'Rouvrez le fichier de travail (pas la page <code>.htm</code>), modifiez-le, puis recréez la page sous le même nom : elle remplace l\'ancienne.'],
   ['Le programme ne démarre pas sous Linux', 'Lancez-le depuis un terminal avec <code>build/quillamberton</code> pour lire le message d\'erreur ; le journal des erreurs est dans le dossier <code>Quillamberton-logs</code> de votre dossier temporaire.'],
 ])}

@@ -40,6 +40,8 @@ h1{font-size:26pt;margin:8px 0 4px}
 .titre-manuel{font-size:16pt;margin:0}
 .sous-titre{color:var(--second);margin:6px 0 0}
 h2{font-size:17pt;color:var(--accent);border-bottom:2px solid var(--filet);padding-bottom:4px;margin-top:36px}
+.retour{margin:-6px 0 0;text-align:right;font-size:9.5pt}
+.retour a{text-decoration:none}
 h3{font-size:13pt;margin-top:24px}
 h4{font-size:11.5pt;margin-top:18px}
 a{color:var(--accent)}
@@ -70,6 +72,7 @@ h2{break-before:page}
 figure,table,.astuce,.attention,nav.sommaire{break-inside:avoid;page-break-inside:avoid}
 p,li{orphans:3;widows:3}
 a{color:inherit;text-decoration:none}
+.retour{display:none}
 }
 `;
 
@@ -124,18 +127,22 @@ export function outils(code) {
 
 /** A chapter heading with its anchor; a section with or without one. */
 export const h2 = (id, titre) => `<h2 id="${id}">${titre}</h2>\n`;
+
+/** The way back to the contents, under each chapter heading (not printed). */
+const retour = (texte) => `<p class="retour"><a href="#sommaire">↑ ${echapper(texte)}</a></p>\n`;
 export const h3 = (titre, id) => `<h3${id ? ` id="${id}"` : ''}>${titre}</h3>\n`;
 export const h4 = (titre, id) => `<h4${id ? ` id="${id}"` : ''}>${titre}</h4>\n`;
 
 /**
  * The whole page of a language module: { code, titre, titreManuel,
- * sousTitre, sommaire, fin: [line 1, line 2], chapitres(outils) → [{ id,
- * titre, corps }] }.
+ * sousTitre, sommaire, icone (the cover picture's text), retourSommaire
+ * (the way back to the contents), fin: [line 1, line 2], chapitres(outils)
+ * → [{ id, titre, corps }] }.
  */
 export function pageManuel(langue) {
   const o = outils(langue.code);
   const chapitres = langue.chapitres(o);
-  const corps = chapitres.map((c) => h2(c.id, c.titre) + c.corps).join('\n');
+  const corps = chapitres.map((c) => h2(c.id, c.titre) + retour(langue.retourSommaire) + c.corps).join('\n');
   return `<!DOCTYPE html>
 <html lang="${langue.code}">
 <head>
@@ -146,12 +153,12 @@ export function pageManuel(langue) {
 </head>
 <body>
 <header class="couverture">
-<img src="images/icone.png" alt="" width="120">
+<img src="images/icone.png" alt="${echapper(langue.icone)}" width="120">
 <h1>Quillamberton</h1>
 <p class="titre-manuel">${langue.titreManuel}</p>
 <p class="sous-titre">${langue.sousTitre}</p>
 </header>
-<nav class="sommaire">
+<nav class="sommaire" id="sommaire">
 <p><strong>${langue.sommaire}</strong></p>
 <ol>
 ${chapitres.map((c) => `<li><a href="#${c.id}">${c.titre.replace(/^\d+\.\s*/, '')}</a></li>`).join('\n')}

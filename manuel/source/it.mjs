@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Manuale dell\'utente',
   sousTitre: 'Versione beta – creare esercizi interattivi per il Web',
   sommaire: 'In questo manuale',
+  icone: 'Icona di Quillamberton',
+  retourSommaire: 'Indice',
   fin: ['Quillamberton beta – Manuale dell\'utente', 'Questo manuale accompagna il programma ed è distribuito alle sue stesse condizioni.'],
   chapitres: ({ T, figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Suggerimento.', 'Prima di riprendere una vecchia raccolta, ne faccia u
   ['Compare un avviso quando creo la pagina', 'Il programma controlla l\'esercizio prima di creare la pagina (una domanda senza risposta giusta, un indirizzo vuoto…). Legga il messaggio: può correggere o creare comunque la pagina.'],
   ['Il pulsante «Esercizio successivo» porta a una pagina inesistente', 'L\'indirizzo deve essere relativo alla cartella della pagina, e la pagina successiva deve essere copiata nello stesso posto sul sito (capitolo 7).'],
   ['Gli accenti o alcuni caratteri si vedono male', `Usi ${menu('Insérer', 'Caractères spéciaux')} per le lettere che mancano sulla sua tastiera, e ricrei la pagina con il programma invece di ritoccarla in un altro editor.`],
-  ['Ho chiuso senza salvare', `Il programma chiede sempre conferma prima di chiudere un esercizio modificato. Se ha risposto di non salvare, le modifiche sono andate perse; ${menu('Fichier', 'Fichiers récents')} riapre l'ultima versione salvata.`],
+  ['Ho chiuso senza salvare', `Il programma chiede sempre conferma prima di chiudere un esercizio modificato. Se ha risposto di non salvare, le modifiche sono andate perse; il file conserva l'ultima versione salvata. ${menu('Fichier', 'Fichiers récents')} porta in primo piano la finestra iniziale, dove un clic sul file nell'elenco dei file recenti lo riapre.`],
   ['Voglio modificare una pagina già creata', 'Riapra il file di lavoro (non la pagina <code>.htm</code>), lo modifichi, poi ricrei la pagina con lo stesso nome: sostituirà quella precedente.'],
   ['Il programma non parte su Linux', 'Lo avvii da un terminale con <code>build/quillamberton</code> per leggere il messaggio di errore; il registro degli errori si trova nella cartella <code>Quillamberton-logs</code> della sua cartella temporanea.'],
 ])}

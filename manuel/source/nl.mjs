@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Gebruikershandleiding',
   sousTitre: 'Bètaversie – interactieve oefeningen maken voor het web',
   sommaire: 'In deze handleiding',
+  icone: 'Pictogram van Quillamberton',
+  retourSommaire: 'Inhoud',
   fin: ['Quillamberton bèta – Gebruikershandleiding', 'Deze handleiding hoort bij het programma en wordt onder dezelfde voorwaarden verspreid.'],
   chapitres: ({ figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Tip.', 'Maak een kopie van een oude verzameling voordat u die overneem
   ['Er verschijnt een waarschuwing als ik de pagina maak', 'Het programma controleert de oefening voordat het de pagina maakt (een vraag zonder goed antwoord, een leeg adres…). Lees de melding: u kunt de oefening verbeteren of de pagina toch maken.'],
   ['De knop ‘Volgende oefening’ leidt naar een pagina die niet gevonden wordt', 'Het adres moet relatief zijn ten opzichte van de map van de pagina, en de volgende pagina moet op dezelfde plaats op de website staan (hoofdstuk 7).'],
   ['Letters met accenten of bepaalde tekens worden verkeerd weergegeven', 'Gebruik ' + menu('Insérer', 'Caractères spéciaux') + ' voor letters die niet op uw toetsenbord staan, en maak de pagina opnieuw met het programma in plaats van haar in een andere editor bij te werken.'],
-  ['Ik heb afgesloten zonder op te slaan', 'Het programma vraagt altijd of u wilt opslaan voordat een gewijzigde oefening wordt gesloten. Hebt u gekozen om niet op te slaan, dan zijn de wijzigingen verloren; ' + menu('Fichier', 'Fichiers récents') + ' opent de laatst opgeslagen versie weer.'],
+  ['Ik heb afgesloten zonder op te slaan', 'Het programma vraagt altijd of u wilt opslaan voordat een gewijzigde oefening wordt gesloten. Hebt u gekozen om niet op te slaan, dan zijn de wijzigingen verloren; het bestand houdt de laatst opgeslagen versie. ' + menu('Fichier', 'Fichiers récents') + ' brengt het startvenster naar voren, waar één klik op het bestand in de lijst met recente bestanden het weer opent.'],
   ['Ik wil een pagina aanpassen die al gemaakt is', 'Open het werkbestand (niet de <code>.htm</code>-pagina), pas het aan en maak de pagina opnieuw onder dezelfde naam: de nieuwe vervangt de oude.'],
   ['Het programma start niet onder Linux', 'Start het vanuit een terminal met <code>build/quillamberton</code> om de foutmelding te lezen; het foutenlogboek staat in de map <code>Quillamberton-logs</code> in uw map voor tijdelijke bestanden.'],
 ])}

@@ -8,6 +8,8 @@ export default {
   titreManuel: 'Manual do utilizador',
   sousTitre: 'Versão beta – criar exercícios interativos para a Web',
   sommaire: 'Neste manual',
+  icone: 'Ícone do Quillamberton',
+  retourSommaire: 'Índice',
   fin: ['Quillamberton beta – Manual do utilizador', 'Este manual acompanha o programa e é distribuído nas mesmas condições.'],
   chapitres: ({ T, figure, galerie, menu, libelle, touche, astuce, attention, tableau, raccourcis }) => [
     {
@@ -473,7 +475,7 @@ ${astuce('Sugestão.', 'Antes de reutilizar uma coleção antiga, faça uma cóp
   ['Aparece um aviso quando crio a página', 'O programa verifica o exercício antes de criar a página (uma pergunta sem resposta certa, um endereço vazio…). Leia a mensagem: pode corrigir ou criar a página mesmo assim.'],
   ['O botão «Exercício seguinte» leva a uma página que não existe', 'O endereço tem de ser relativo à pasta da página, e a página seguinte tem de ser copiada para o mesmo local no site (capítulo 7).'],
   ['Os acentos ou alguns caracteres aparecem mal', 'Use ' + menu('Insérer', 'Caractères spéciaux') + ' para as letras que não estão no seu teclado, e volte a criar a página com o programa em vez de a retocar noutro editor.'],
-  ['Fechei sem guardar', 'O programa pergunta sempre antes de fechar um exercício alterado. Se respondeu que não queria guardar, as alterações perderam-se; ' + menu('Fichier', 'Fichiers récents') + ' volta a abrir a última versão guardada.'],
+  ['Fechei sem guardar', 'O programa pergunta sempre antes de fechar um exercício alterado. Se respondeu que não queria guardar, as alterações perderam-se; o ficheiro mantém a última versão guardada. ' + menu('Fichier', 'Fichiers récents') + ' traz a janela inicial para a frente, onde um clique no ficheiro da lista de ficheiros recentes o volta a abrir.'],
   ['Quero alterar uma página já criada', 'Volte a abrir o ficheiro de trabalho (não a página <code>.htm</code>), altere-o e crie de novo a página com o mesmo nome: a nova substitui a antiga.'],
   ['O programa não arranca no Linux', 'Inicie-o a partir de um terminal com <code>build/quillamberton</code> para ler a mensagem de erro; o registo de erros está na pasta <code>Quillamberton-logs</code> da sua pasta temporária.'],
 ])}

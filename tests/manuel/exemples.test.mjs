@@ -14,6 +14,7 @@ import { decouper } from '../../moteur/types/qcloze.mjs';
 import * as unite from '../../moteur/unite/modele.mjs';
 import { exemples } from '../../manuel/source/fabriquer-exemples.mjs';
 import { EXEMPLES } from '../../manuel/source/exemples.mjs';
+import { CONSIGNES_FORMATS } from '../../moteur/langues.mjs';
 
 const dossier = fileURLToPath(new URL('../../manuel/exemples/', import.meta.url));
 const octets = (nom) => readFileSync(join(dossier, nom));
@@ -62,7 +63,13 @@ const CAS = [
   }],
   ['listes-deroulantes.jcl', 'jcloze', 'My family', 'jcdd', (m) => assert.deepEqual(trous(m), [['is', 'are', 'am'], ['has', 'have'], ['live', 'lives', 'living']])],
   ['choix-dans-le-texte.jcl', 'jcloze', 'At the weekend', 'choix', (m) => assert.equal(trous(m).length, 4)],
-  ['glossaire.jcl', 'jcloze', 'The football match', 'jg', (m) => assert.deepEqual(decouper(m.texte).filter((p) => p.type === 'trou').map((p) => p.indice), ['l\'arbitre', 'le sifflet', 'les poteaux'])],
+  ['glossaire.jcl', 'jcloze', 'The football match', 'jg', (m) => {
+    assert.deepEqual(decouper(m.texte).filter((p) => p.type === 'trou').map((p) => p.indice), ['l\'arbitre', 'le sifflet', 'les poteaux']);
+    // the glossary's own instructions: no button to press, none named
+    assert.equal(m.jc.instructions, CONSIGNES_FORMATS.jg.en);
+    const consigne = /<div id="Instructions">([\s\S]*?)<\/div>/.exec(TYPES.jcloze.genererHtm(m))[1];
+    assert.equal(consigne, 'Click on an underlined word to read its explanation.');
+  }],
   ['dictee.jcl', 'jcloze', 'My family', 'dictee', (m) => {
     assert.equal(trous(m).length, 3);
     for (const n of [1, 2, 3]) assert.ok(m.texte.includes(`sounds/dictee-${n}.mp3`) && existsSync(join(dossier, `sounds/dictee-${n}.mp3`)));
@@ -70,7 +77,7 @@ const CAS = [
   ['phrase.jmx', 'jmix', 'A simple sentence', 'standard', (m) => assert.deepEqual(m.segments, ['The', 'cat', 'sleeps', 'on', 'the', 'sofa', '.'])],
   ['trois-questions.jmx', 'jmix', 'Three questions', 'plusieurs', (m) => assert.equal(1 + m.phrasesSuivantes.length, 3)],
   ['dialogue.jmx', 'jmix', 'At the shop', 'lignes', (m) => assert.equal(m.segments.length, 6)],
-  ['animaux.jcw', 'jcross', 'Animals crossword', 'standard', (m) => {
+  ['mots-croises.jcw', 'jcross', 'Animals crossword', 'standard', (m) => {
     assert.deepEqual(motsDuModele(m).sort(), ['ELEPHANT', 'GIRAFFE', 'LION', 'MONKEY', 'TIGER', 'ZEBRA']);
     assert.deepEqual([m.grille.length, m.grille[0].length], [8, 8]);
   }],
@@ -125,7 +132,12 @@ test('l’unité trouve ses trois exercices à côté d’elle, dans l’ordre',
     ['index.htm', true, true, 'notes', 'illimites', '', false, 'Start']);
 });
 
-test('le tableau des exemples du manuel nomme les vingt fichiers Hot Potatoes', () => {
-  const hp = CAS.map(([f]) => f).filter((f) => !f.endsWith('.jsk'));
-  assert.deepEqual(EXEMPLES.map(([f]) => f).sort(), hp.sort());
+test('le tableau des exemples du manuel nomme les 21 exercices et l’unité', () => {
+  assert.deepEqual(EXEMPLES.map(([f]) => f).sort(), [...CAS.map(([f]) => f), 'unite-exemple.qbu'].sort());
+});
+
+test('chaque exemple propose un nom de page qu’aucun autre exemple ne propose', () => {
+  // (the page is proposed under the exercise file's own name)
+  const pages = CAS.map(([f]) => `${f.slice(0, f.lastIndexOf('.'))}.htm`.toLowerCase());
+  assert.deepEqual(pages.filter((p, i) => pages.indexOf(p) !== i), []);
 });

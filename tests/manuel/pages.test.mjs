@@ -4,7 +4,7 @@
 // to the program's own menus, key handlers and dictionaries.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync } from 'node:fs';
+import { existsSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { LANGUES_MANUEL, fichierManuel, traducteur, pagesManuel } from '../../manuel/source/gabarit.mjs';
@@ -72,8 +72,10 @@ test('la page de référence a le cadre fixe du manuel : titres, ancres, tableau
   assert.equal(s.figures.length, 48);
   assert.deepEqual(s.images, ['images/icone.png', ...IMAGES.map((n) => `images/${n.replace('*', '')}.png`)]);
   assert.deepEqual([s.galeries, s.astuces, s.avertissements], [2, 7, 12]);
-  // the contents, then one more link: to the online version, from chapter 2
-  assert.deepEqual(s.liens.slice(16), ['#version-en-ligne']);
+  // the contents, under each chapter title the way back to them, and one
+  // more link: to the online version, from chapter 2
+  assert.deepEqual(s.liens.slice(16).filter((l) => l !== '#sommaire'), ['#version-en-ligne']);
+  assert.equal(s.liens.filter((l) => l === '#sommaire').length, 16);
   const chapitre2 = PAGES.fr.slice(PAGES.fr.indexOf('<h2 id="installation"'), PAGES.fr.indexOf('<h2 id="premiers-pas"'));
   assert.match(chapitre2, /<a href="#version-en-ligne">/);
   // the screenshots of the program's windows are the language's own; the rest is shared
@@ -105,7 +107,7 @@ test('chaque image est un fichier embarqué, avec un texte de remplacement ; cha
   for (const code of LANGUES_MANUEL) {
     for (const [balise, src] of tous(PAGES[code], /<img src="([^"]*)"[^>]*>/g)) {
       assert.ok(existsSync(join(dossier, src)), `${code} : ${src}`);
-      assert.match(balise, /alt="/, `${code} : ${src}`);
+      assert.match(balise, /alt="[^"]*\S[^"]*"/, `${code} : ${src}`);
     }
     for (const [f] of tous(PAGES[code], /<figure[\s\S]*?<\/figure>/g)) assert.match(f, /<figcaption>[^<]+/, code);
   }
@@ -177,5 +179,41 @@ test('chaque libellé de menu cité est un chemin des menus du programme dans la
     const cites = tous(PAGES[code], /<span class="menu">([\s\S]*?)<\/span>/g).map((m) => decoder(m[1]));
     assert.ok(cites.length > 10, code);
     for (const c of cites) assert.ok(chemins.has(c), `${code} : « ${c} » n'est pas un menu du programme`);
+  }
+});
+
+// What each language's page says where a teacher met a fault: the cover, the
+// way back to the contents, the recent files of chapter 14, the examples of
+// chapter 16.
+const PAR_LANGUE = [
+  // code, cover text, way back, chapter 14 on the recent files
+  ['fr', 'Icône de Quillamberton', '↑ Sommaire', 'affiche la fenêtre d\'accueil'],
+  ['de', 'Symbol von Quillamberton', '↑ Inhalt', 'holt das Startfenster nach vorn'],
+  ['en', 'Quillamberton icon', '↑ Contents', 'brings the home window forward'],
+  ['es', 'Icono de Quillamberton', '↑ Índice', 'muestra la ventana de inicio'],
+  ['it', 'Icona di Quillamberton', '↑ Indice', 'porta in primo piano la finestra iniziale'],
+  ['nl', 'Pictogram van Quillamberton', '↑ Inhoud', 'brengt het startvenster naar voren'],
+  ['pt', 'Ícone do Quillamberton', '↑ Índice', 'traz a janela inicial para a frente'],
+];
+
+test('dans chaque langue : l’icône de 512 px en couverture, le retour au sommaire sous chaque chapitre, les fichiers récents, les 22 exemples', () => {
+  // the program's 512 px icon, as a PNG says its size
+  const icone = readFileSync(join(dossier, 'images', 'icone.png'));
+  assert.deepEqual([icone.readUInt32BE(16), icone.readUInt32BE(20)], [512, 512]);
+  assert.deepEqual(PAR_LANGUE.map(([code]) => code).sort(), [...LANGUES_MANUEL].sort());
+  const exemples = readdirSync(join(racine, 'manuel', 'exemples')).filter((f) => /\.(j..|qbu)$/.test(f)).sort();
+  for (const [code, couverture, retour, recents] of PAR_LANGUE) {
+    const html = PAGES[code];
+    assert.match(html, new RegExp(`<img src="images/icone.png" alt="${couverture}" width="120">`), code);
+    const chapitres = tous(html, /<h2 id="[^"]+">[^<]*<\/h2>\n(<p class="retour">.*<\/p>)?/g);
+    assert.equal(chapitres.length, 16, code);
+    for (const [, lien] of chapitres) assert.equal(lien, `<p class="retour"><a href="#sommaire">${retour}</a></p>`, code);
+    const problemes = decoder(html.slice(html.indexOf('<h2 id="problemes"'), html.indexOf('<h2 id="raccourcis"')));
+    assert.ok(problemes.includes(recents), `${code} : ${recents}`);
+    // the table of chapter 16 names every example once, the speaking exercise and the unit included
+    const table = html.slice(html.lastIndexOf('<table>'), html.lastIndexOf('</table>'));
+    const noms = tous(table, /<tr><td><code>([^<]+)<\/code>/g).map((m) => m[1]);
+    assert.deepEqual([...noms].sort(), exemples, code);
+    assert.deepEqual(noms.slice(-2), ['repeter.jsk', 'unite-exemple.qbu'], code);
   }
 });

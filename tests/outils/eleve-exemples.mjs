@@ -257,7 +257,7 @@ export const EXEMPLES_ELEVE = {
       await ranger(o, DIALOGUE.slice(0, 2), '.Contenu');
     },
   },
-  'animaux.jcw': {
+  'mots-croises.jcw': {
     pret: pretGlobal,
     async juste(o) {
       for (const [n, sens, mot] of GRILLE) await ecrire(o, n, sens, mot);
