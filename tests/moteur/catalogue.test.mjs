@@ -176,3 +176,12 @@ test('un catalogue mal formé arrête les deux constructions avec le même messa
   }
   assert.doesNotThrow(() => lireCatalogue(TEXTE));
 });
+
+test('les descriptions des tuiles gardent chaque mot entre « » sur sa ligne', () => {
+  for (const t of CATALOGUE.types) {
+    const d = String(t.description ?? '');
+    // French quotes hold their word with no-break spaces, never ordinary ones
+    assert.doesNotMatch(d, /« | »/, t.cle);
+  }
+  assert.match(CATALOGUE.types.find((t) => t.cle === 'kozt').description, /«\u00a0Suivant\u00a0»/);
+});
