@@ -457,6 +457,14 @@ void executer_ordre(const json& o) {
     gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), t.data(),
                            static_cast<gint>(t.size()));
     ecrire({{"presse_papiers_ecrit", true}});
+  } else if (o.contains("message_glib")) {
+    // A GLib message as a library would log it: "critique" (critical) or
+    // "erreur" (error, always fatal).
+    const json& m = o["message_glib"];
+    const std::string domaine = m.value("domaine", "Gtk"), texte = m.value("texte", "");
+    g_log(domaine.c_str(), m.value("niveau", "") == "erreur" ? G_LOG_LEVEL_ERROR : G_LOG_LEVEL_CRITICAL,
+          "%s", texte.c_str());
+    ecrire({{"message_glib_ecrit", true}});
   } else if (o.contains("filtre_accepte")) {
     // Does the newest chooser's current filter let this file name through?
     GtkWidget* d = dernier_dialogue();

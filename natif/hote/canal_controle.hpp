@@ -19,6 +19,8 @@
 //   {"boite": {...}}                       opens a message box through the platform ->
 //   {"bouton_choisi"}
 //   {"ecrire_presse_papiers": TEXT}        puts text on the clipboard
+//   {"message_glib": {"domaine", "niveau": "critique" | "erreur", "texte"}}  logs a GLib message
+//                                          (an error ends the program) -> {"message_glib_ecrit"}
 // Events: fenetre_creee, chargee, peinte (with the page clock "t"), dialogue_ouvert, dialogue_ferme,
 // fenetre_fermee, navigation_refusee, message, ressource (each request of a window's page to the
 // program's scheme: {"fenetre", "adresse"}, the label empty for the spare view).

@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -1083,7 +1084,70 @@ struct Gtk {
     }
   }
 
+  // ---- deaths the host can tell ---------------------------------------------------
+  // A GLib message made fatal (g_error, GDK's for an X error, a critical
+  // under G_DEBUG=fatal-criticals) ends the program at once with SIGTRAP,
+  // its text on a standard error no teacher sees; a crash ends it with a
+  // signal and nothing at all. The error log gets both: each critical or
+  // error message (the first ones of a run), and then the signal. Other
+  // messages go only where GLib sends them.
+  static constexpr int MESSAGES_JOURNALISES = 20;
+
+  static GLogWriterOutput ecrire_message(GLogLevelFlags niveau, const GLogField* champs, gsize n,
+                                         gpointer donnees) {
+    static std::atomic<int> deja{0};
+    const bool grave =
+        (niveau & (G_LOG_FLAG_FATAL | G_LOG_LEVEL_ERROR | G_LOG_LEVEL_CRITICAL)) != 0;
+    if (grave && deja.fetch_add(1) < MESSAGES_JOURNALISES) {
+      std::string domaine = "GLib", message;
+      for (gsize i = 0; i < n; ++i) {
+        const std::string_view cle = champs[i].key;
+        if (!champs[i].value || champs[i].length < -1) continue;
+        const auto* v = static_cast<const char*>(champs[i].value);
+        const std::string texte =
+            champs[i].length < 0 ? std::string(v) : std::string(v, champs[i].length);
+        if (cle == "GLIB_DOMAIN")
+          domaine = texte;
+        else if (cle == "MESSAGE")
+          message = texte;
+      }
+      const char* genre = (niveau & G_LOG_LEVEL_ERROR)      ? "ERROR"
+                          : (niveau & G_LOG_LEVEL_CRITICAL) ? "CRITICAL"
+                                                            : "FATAL";
+      log_erreur(*static_cast<HoteGtk*>(donnees), "hote", domaine + "-" + genre, message);
+    }
+    return g_log_writer_default(niveau, champs, n, nullptr);
+  }
+
+  static void sur_signal_fatal(int numero) {
+    journaliser_signal(numero);
+    // the signal's own end, once this handler returns
+    std::signal(numero, SIG_DFL);
+    std::raise(numero);
+  }
+
+  // The writer and the handlers, installed once; a signal that something
+  // else already handles keeps its handler.
+  static void surveiller_fins(HoteGtk& h) {
+    static bool installe = false;
+    if (installe) return;
+    installe = true;
+    g_log_set_writer_func(ecrire_message, &h, nullptr);
+    preparer_journal_signal(h);
+    for (int s : {SIGTRAP, SIGABRT, SIGSEGV, SIGBUS, SIGILL, SIGFPE}) {
+      struct sigaction avant {};
+      if (sigaction(s, nullptr, &avant) != 0 || (avant.sa_flags & SA_SIGINFO) ||
+          avant.sa_handler != SIG_DFL)
+        continue;
+      struct sigaction action {};
+      action.sa_handler = sur_signal_fatal;
+      sigemptyset(&action.sa_mask);
+      sigaction(s, &action, nullptr);
+    }
+  }
+
   static void initialiser(HoteGtk& h) {
+    surveiller_fins(h);
     g_set_prgname(NOM_ICONE);
     // Read by the web processes, which inherit the program's environment.
     const auto environnement = [&h](const std::string& n) { return h.variable_environnement(n); };

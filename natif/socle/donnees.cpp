@@ -3,9 +3,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <ctime>
 #include <exception>
 
 #include "qb_application.hpp"
@@ -19,6 +22,39 @@ namespace qb {
 namespace {
 
 constexpr std::uintmax_t TAILLE_MAX_JOURNAL = 1000000;
+
+// The private temp folder, opened for journaliser_signal (-1: not ready).
+std::atomic<int> dossier_signal{-1};
+
+// Appends the decimal digits of `n` at `p`; answers the end.
+char* ecrire_nombre(char* p, unsigned long long n) {
+  char chiffres[24];
+  int i = 0;
+  do {
+    chiffres[i++] = static_cast<char>('0' + n % 10);
+    n /= 10;
+  } while (n != 0);
+  while (i > 0) *p++ = chiffres[--i];
+  return p;
+}
+
+char* ecrire_texte(char* p, const char* t) {
+  while (*t) *p++ = *t++;
+  return p;
+}
+
+// The names of the signals a program dies of, as the system writes them.
+const char* nom_signal(int signal) {
+  switch (signal) {
+    case SIGTRAP: return "SIGTRAP";
+    case SIGABRT: return "SIGABRT";
+    case SIGSEGV: return "SIGSEGV";
+    case SIGBUS: return "SIGBUS";
+    case SIGILL: return "SIGILL";
+    case SIGFPE: return "SIGFPE";
+    default: return "?";
+  }
+}
 
 }  // namespace
 
@@ -111,6 +147,58 @@ void log_erreur(Systeme& systeme, std::string_view module, std::string_view mess
   do {
     n = ::write(journal.fd(), ligne.data(), ligne.size());
   } while (n < 0 && errno == EINTR);
+}
+
+void preparer_journal_signal(Systeme& systeme) {
+  auto temp = dossier_temp_utilisateur(systeme);
+  if (!temp) return;
+  const int fd = ::open(temp->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return;
+  const int avant = dossier_signal.exchange(fd);
+  if (avant >= 0) ::close(avant);
+}
+
+namespace {
+
+// The line of a death by signal appended to the log in the folder `racine`.
+void ecrire_ligne_signal(int racine, int signal) {
+  // (each call here is one the system allows in a signal handler)
+  if (::mkdirat(racine, "Quillamberton-logs", 0700) != 0 && errno != EEXIST) return;
+  const int dossier =
+      ::openat(racine, "Quillamberton-logs", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dossier < 0) return;
+  const int journal =
+      ::openat(dossier, "quillamberton-errors.log",
+               O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  ::close(dossier);
+  if (journal < 0) return;
+  struct stat st;
+  if (::fstat(journal, &st) == 0 && S_ISREG(st.st_mode)) {
+    char ligne[160];
+    const std::time_t maintenant = std::time(nullptr);
+    char* p = ecrire_texte(ligne, "[");
+    p = ecrire_nombre(p, maintenant > 0 ? static_cast<unsigned long long>(maintenant) : 0);
+    p = ecrire_texte(p, "s] [page:hote] arrêt du programme: signal ");
+    p = ecrire_nombre(p, signal > 0 ? static_cast<unsigned long long>(signal) : 0);
+    p = ecrire_texte(p, " (");
+    p = ecrire_texte(p, nom_signal(signal));
+    p = ecrire_texte(p, ")\n");
+    ssize_t n;
+    do {
+      n = ::write(journal, ligne, static_cast<std::size_t>(p - ligne));
+    } while (n < 0 && errno == EINTR);
+  }
+  ::close(journal);
+}
+
+}  // namespace
+
+void journaliser_signal(int signal) noexcept {
+  const int racine = dossier_signal.load();
+  if (racine < 0) return;
+  const int erreur = errno;
+  ecrire_ligne_signal(racine, signal);
+  errno = erreur;
 }
 
 }  // namespace qb

@@ -34,6 +34,15 @@ Resultat<std::filesystem::path> dossier_temp_utilisateur(Systeme& systeme);
 void log_erreur(Systeme& systeme, std::string_view module, std::string_view message,
                 std::string_view erreur);
 
+// A death by signal said in the error log. The program's private temp
+// folder is opened once, by preparer_journal_signal (silent on failure);
+// journaliser_signal then appends "[{s}s] [page:hote] arrêt du programme:
+// signal {n} ({nom})" without allocating or locking, so that a signal
+// handler may call it (it writes nothing before preparation, and rotates
+// nothing).
+void preparer_journal_signal(Systeme& systeme);
+void journaliser_signal(int signal) noexcept;
+
 // Runs `travail` there and then. When it throws, one line goes to the error
 // log, module "tache", with `nom` and the failure's text ("erreur inconnue"
 // when it tells none), and the failure stops there: whatever runs in the

@@ -4,8 +4,9 @@
 // page then read in Chromium), the overwrite question of a second run
 // answered with a new folder, screenshots light and dark (kept in
 // build/captures/), the close box asked once for a modified unit, the unit
-// reopened from the recent files; and a Masher unit named on the command
-// line.
+// reopened from the recent files; the saved unit closed and reopened from
+// the recent files beside two editors; and a Masher unit named on the
+// command line.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
@@ -16,6 +17,7 @@ import {
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
+import { Kozt } from '../../moteur/unite/index.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
@@ -86,7 +88,7 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
       ouvert = p.suivant((e) => e.dialogue_ouvert);
       await eval_('document.getElementById("t-enreg").click(); return 1');
       const enreg = (await ouvert).dialogue_ouvert;
-      assert.equal(enreg.genre, 'enregistrer');
+      assert.deepEqual([enreg.genre, enreg.titre], ['enregistrer', 'Enregistrer l\'unité']);
       assert.equal(enreg.nom, 'Unité 1.qbu');
       p.envoyer({ enregistrer: { dossier: d, nom: 'unite.qbu' } });
       await attendreQue(titre, (t) => t === 'The Kozt - unite.qbu', 'titre enregistré');
@@ -141,7 +143,9 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
       const avant = p.evenements.length;
       const boite = p.suivant((e) => e.dialogue_ouvert);
       p.envoyer({ fermeture: k });
-      assert.deepEqual((await boite).dialogue_ouvert.boutons, ['Enregistrer', 'Ne pas enregistrer', 'Annuler']);
+      const question = (await boite).dialogue_ouvert;
+      assert.deepEqual([question.texte, question.boutons], ['L\'unité a été modifiée.\nVoulez-vous enregistrer les modifications avant de fermer ?',
+        ['Enregistrer', 'Ne pas enregistrer', 'Annuler']]);
       const fermee = p.suivant((e) => e.fenetre_fermee === k);
       p.envoyer({ bouton: 'Ne pas enregistrer' });
       await fermee;
@@ -161,6 +165,61 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
         (v) => v === 'QQuiz,QCloze,QMatch', 'exercices de l’unité rouverte');
       assert.equal(await p.eval(f2.label, 'return document.getElementById("titre").value'), 'Unité 1');
     });
+  } finally {
+    dossiers.effacer();
+  }
+});
+
+// Seen once: the saved unit window closed, then the unit clicked among the
+// recent files, and the whole program ended (SIGTRAP), two saved editors
+// with it. The same sequence, twice, with two editors open.
+test('l’unité enregistrée fermée puis rouverte par les fichiers récents, deux fois : elle revient, les éditeurs restent, rien au journal', async () => {
+  const dossiers = dossiersUtilisateur();
+  const d = join(dossiers.base, 'cours');
+  mkdirSync(d, { recursive: true });
+  writeFileSync(join(d, 'a.jqz'), exercice('jquiz', { titre: 'A' }));
+  writeFileSync(join(d, 'b.jcl'), exercice('jcloze', { titre: 'B', texte: 'The [[cat]] sleeps.' }));
+  const u = Kozt.modeleVide();
+  u.titre = 'U';
+  u.exercices = [{ fichier: 'a.jqz', titre: '' }, { fichier: 'b.jcl', titre: '' }];
+  writeFileSync(join(d, 'u.qbu'), Kozt.ecrire(u));
+  mkdirSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton'), { recursive: true });
+  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton', 'fichiers-recents.json'), JSON.stringify(
+    [['u.qbu', 'kozt'], ['a.jqz', 'jquiz'], ['b.jcl', 'jcloze']].map(([nom, type], i) => ({ chemin: join(d, nom), nom, type, date: 3 - i })),
+  ));
+  const journal = join(dossiers.TMPDIR, `quillamberton-${process.getuid()}`, 'Quillamberton-logs', 'quillamberton-errors.log');
+  try {
+    await avecProgramme({ dossiers }, async (p) => {
+      await p.attendre(peinte('main'));
+      await attendreQue(() => p.eval('main', 'return document.querySelectorAll(".fichier-recent").length'), (n) => n === 3, 'fichiers récents');
+      const ouvrir = async (nom) => {
+        const creee = p.suivant((e) => e.fenetre_creee);
+        await p.eval('main', `[...document.querySelectorAll(".fichier-recent")].find((c) => c.title === ${JSON.stringify(join(d, nom))}).querySelector(".ouvrir").click(); return 1`);
+        const { fenetre_creee: f } = await creee;
+        await p.attendre(peinte(f.label));
+        return f;
+      };
+      const editeurs = [];
+      for (const nom of ['a.jqz', 'b.jcl']) {
+        const f = await ouvrir(nom);
+        await attendreQue(() => p.eval(f.label, 'return window.qbEditeur ? window.qbEditeur.pret.then(() => M.titre) : ""').catch(() => ''), Boolean, `éditeur de ${nom}`);
+        editeurs.push(f.label);
+      }
+      for (let tour = 0; tour < 2; tour++) {
+        const k = await ouvrir('u.qbu');
+        assert.equal(k.page, 'editeur-kozt.html');
+        await attendreQue(async () => (await p.geometrie(k.label))?.titre, (t) => t === 'The Kozt - u.qbu', 'unité ouverte');
+        await attendreQue(() => p.eval(k.label, 'return [...document.querySelectorAll("#kzCorps .pastille-type")].map((b) => b.textContent).join()'),
+          (v) => v === 'QQuiz,QCloze', 'exercices de l’unité');
+        // saved: it closes at once, without a question
+        const fermee = p.suivant((e) => e.fenetre_fermee === k.label);
+        p.envoyer({ fermeture: k.label });
+        await fermee;
+      }
+      for (const [i, e] of editeurs.entries()) assert.equal(await p.eval(e, 'return M.titre'), ['A', 'B'][i]);
+      assert.equal(p.sortie, null);
+    });
+    assert.ok(!existsSync(journal) || !/arrêt du programme|-(ERROR|CRITICAL):/.test(readFileSync(journal, 'utf8')), existsSync(journal) && readFileSync(journal, 'utf8'));
   } finally {
     dossiers.effacer();
   }

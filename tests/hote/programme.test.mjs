@@ -1,11 +1,14 @@
 // The real program under Xvfb with its command router: the close protocol,
 // the start-up file, windows sharing browser storage, message boxes,
-// clipboard and opening addresses with the desktop's handler.
+// clipboard and opening addresses with the desktop's handler, and what the
+// error log keeps of a death.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance, restants } from './outils-hote.mjs';
+import {
+  programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance, restants, attendreFin,
+} from './outils-hote.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -336,4 +339,32 @@ test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête
   assert.deepEqual(restants(famille), []);
   dossiers.effacer();
   assert.equal(existsSync(dossiers.base), false);
+});
+
+test('une fin brutale laisse sa trace dans le journal d’erreurs : le message GLib, puis le signal (SIGTRAP d’un message fatal)', async () => {
+  const dossiers = dossiersUtilisateur();
+  const uid = process.getuid();
+  const journal = join(dossiers.TMPDIR, `quillamberton-${uid}`, 'Quillamberton-logs', 'quillamberton-errors.log');
+  const lignes = () => (existsSync(journal) ? readFileSync(journal, 'utf8').split('\n').filter(Boolean) : []);
+  let famille = [];
+  try {
+    await avecProgramme({ dossiers }, async (p) => {
+      await p.attendre(peinte('main'));
+      // a critical message: written down, the program goes on
+      const ecrit = p.suivant((e) => e.message_glib_ecrit);
+      p.envoyer({ message_glib: { domaine: 'Gtk', niveau: 'critique', texte: 'gtk_widget_show: assertion \'GTK_IS_WIDGET (widget)\' failed' } });
+      await ecrit;
+      assert.match(lignes().at(-1), /^\[\d+s\] \[page:hote\] Gtk-CRITICAL: gtk_widget_show: assertion 'GTK_IS_WIDGET \(widget\)' failed$/);
+      assert.equal(await p.eval('main', 'return 1'), 1);
+      // a fatal one, as GDK's for an X error: the program ends by SIGTRAP, both said
+      famille = descendance(p.enfant.pid).slice(1);
+      p.envoyer({ message_glib: { domaine: 'Gdk', niveau: 'erreur', texte: 'The program \'quillamberton\' received an X Window System error.' } });
+      assert.deepEqual(await p.fin, { code: null, signal: 'SIGTRAP' });
+      assert.match(lignes().at(-2), /\[page:hote\] Gdk-ERROR: The program 'quillamberton' received an X Window System error\.$/);
+      assert.match(lignes().at(-1), /^\[\d+s\] \[page:hote\] arrêt du programme: signal 5 \(SIGTRAP\)$/);
+    });
+  } finally {
+    await attendreFin(famille);
+    dossiers.effacer();
+  }
 });

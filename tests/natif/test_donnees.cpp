@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
+#include <csignal>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -310,6 +312,27 @@ TEST_F(Journal, UnRappelDeDialogueQuiEchoueLaisseUneLigne) {
   EXPECT_NE(texte.find("] [page:tache] boîte de message: erreur inconnue\n"), std::string::npos)
       << texte;
   EXPECT_EQ(texte.find("rien"), std::string::npos);
+}
+
+TEST_F(Journal, FinParSignal) {
+  // Nothing before the folder is prepared; then one line per signal, in the
+  // log's own form, with the system's name of the signal.
+  journaliser_signal(SIGTRAP);
+  EXPECT_FALSE(fs::exists(journal()));
+  preparer_journal_signal(p);
+  journaliser_signal(SIGTRAP);
+  journaliser_signal(SIGSEGV);
+  const std::string t = lire(journal());
+  EXPECT_TRUE(std::regex_match(
+      t, std::regex(R"(\[\d+s\] \[page:hote\] arrêt du programme: signal 5 \(SIGTRAP\)\n)"
+                    R"(\[\d+s\] \[page:hote\] arrêt du programme: signal 11 \(SIGSEGV\)\n)")))
+      << t;
+  // a link planted in place of the log is not followed
+  ecrire(d / "cible", "intacte");
+  fs::remove(journal());
+  fs::create_symlink(d / "cible", journal());
+  journaliser_signal(SIGABRT);
+  EXPECT_EQ(lire(d / "cible"), "intacte");
 }
 
 }  // namespace
