@@ -4,7 +4,12 @@
 // open and its link form), the QSpeak settings, the unit window on the
 // example unit (its settings, and the question asked when its pages
 // exist already), then the home window with those files in its recent
-// list. The student pages are the examples' pages in Chromium,
+// list. The examples lie where a teacher keeps such files,
+// ~/Documents/exemples, in a home folder of a neutral name (MAISON): the
+// program runs in a mount namespace of its own (unshare) where the
+// temporary user folder is seen there, so that no picture shows a
+// temporary path (the status bars, the unit's folder, the pages that
+// exist). The student pages are the examples' pages in Chromium,
 // partly played, the unit's index and one of its pages, and the quiz in
 // each page look. PNG files optimised without loss by optipng. Run on
 // demand, its output is committed:
@@ -17,7 +22,7 @@ import { cpSync, mkdirSync, mkdtempSync, writeFileSync, readFileSync, rmSync, st
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  RACINE, demarrerXvfb, dossiersUtilisateur, gestionnaireFactice, Programme, capture, attendreQue, peinte, accueilEnLangue,
+  RACINE, CONTROLE, demarrerXvfb, dossiersUtilisateur, gestionnaireFactice, Programme, capture, attendreQue, peinte, accueilEnLangue,
 } from '../hote/outils-hote.mjs';
 import { LANGUES_MANUEL } from '../../manuel/source/gabarit.mjs';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
@@ -144,7 +149,7 @@ const EDITEURS = [
   ['animaux.jqz', 'qquiz-editeur'],
   ['maison.jcl', 'qcloze-editeur'],
   ['phrase.jmx', 'qmix-editeur'],
-  ['animaux.jcw', 'qcross-editeur'],
+  ['mots-croises.jcw', 'qcross-editeur'],
   ['pomme-de-terre.jmt', 'qmm-editeur'],
   ['repeter.jsk', 'qspeak-editeur', async (p, display, ed, sortie) => {
     await captureFenetre(p, display, ed, join(sortie, 'qspeak-reglages.png'), await rectangle(p, ed, 'fieldset'));
@@ -170,17 +175,33 @@ async function unite(p, display, dossier, sortie) {
   await fermer(p, k);
 }
 
+// The home folder the program sees: the temporary user folder, bound there
+// in the program's own mount namespace (over an empty /home).
+const MAISON = '/home/enseignant';
+const MONTER = 'mount -t tmpfs -o mode=755 tmpfs /home && mkdir -p "$2" && mount --bind "$1" "$2" && exec "$3"';
+
+/** The program on `dossiers`, seeing their base folder as MAISON. */
+function lancerChezEnseignant(display, dossiers) {
+  const vu = (c) => join(MAISON, c.slice(dossiers.base.length));
+  const env = Object.fromEntries(['XDG_CONFIG_HOME', 'XDG_DATA_HOME', 'XDG_CACHE_HOME', 'TMPDIR'].map((k) => [k, vu(dossiers[k])]));
+  // (root makes the namespace itself; anyone else through a user namespace)
+  const args = [...(process.getuid() === 0 ? [] : ['--map-root-user']), '--mount', '--propagation', 'private', '--',
+    'sh', '-c', MONTER, 'sh', dossiers.base, MAISON, CONTROLE];
+  return Programme.lancer({ display, dossiers, binaire: 'unshare', args, env: { ...env, HOME: MAISON } });
+}
+
 async function capturesDe(display, code) {
   const sortie = dossierCaptures(code);
   mkdirSync(sortie, { recursive: true });
   const dossiers = dossiersUtilisateur();
   // the desktop's browser: a stand-in that only writes down what it is given
   gestionnaireFactice(dossiers, ['text/html', 'application/xhtml+xml']);
-  const exemples = join(dossiers.base, 'exemples');
-  cpSync(DOSSIER_EXEMPLES, exemples, { recursive: true });
+  cpSync(DOSSIER_EXEMPLES, join(dossiers.base, 'Documents', 'exemples'), { recursive: true });
+  // (where the program sees them)
+  const exemples = join(MAISON, 'Documents', 'exemples');
   mkdirSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton'), { recursive: true });
   writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton', 'langue.txt'), code);
-  const p = Programme.lancer({ display, dossiers });
+  const p = lancerChezEnseignant(display, dossiers);
   try {
     await p.attendre(peinte('main'));
     // the home window in the language chosen there (the pages keep it)
@@ -227,7 +248,7 @@ const PAGES = [
   ['page-dictee', 'dictee.jcl', 900, 560, true],
   ['page-qmix', 'phrase.jmx', 900, 520, true],
   ['page-lignes', 'dialogue.jmx', 900, 720, true],
-  ['page-qcross', 'animaux.jcw', 900, 780, true],
+  ['page-qcross', 'mots-croises.jcw', 900, 780, true],
   ['page-motsmeles', 'mots-meles.jcw', 900, 720, true],
   ['kozt-sommaire', 'unite/index.htm', 700, 620, false],
   ['kozt-exercice', 'unite/capitales.htm', 700, 620, false],
