@@ -44,6 +44,15 @@ function horodatageCourant() {
   };
 }
 
+// "Made by" version 2.0 on Unix (host 3): unzip then takes the names as
+// written (UTF-8, as bit 11 says) rather than from an MS-DOS code page, and
+// gives the files the modes of the external attributes, whose high word is
+// a Unix mode: rw-r--r-- for a file, rwxr-xr-x for a name ending in "/"
+// (with the MS-DOS directory bit).
+const FAIT_PAR = (3 << 8) | 20;
+const ATTRIBUTS_FICHIER = 0o100644 * 0x10000;
+const ATTRIBUTS_DOSSIER = 0o040755 * 0x10000 + 0x10;
+
 const MAX_16 = 0xffff;
 const MAX_32 = 0xffffffff;
 
@@ -73,7 +82,7 @@ export function fabriquerZip(entrees, horodatage = null) {
     if (octets.length > MAX_32) {
       throw new Error(`archive impossible : ${nomCourt(texte)} pèse 4 Gio ou plus, le format ZIP n'en admet pas autant`);
     }
-    return { octetsNom, octets };
+    return { octetsNom, octets, dossier: texte.endsWith('/') };
   });
   let locaux = 0;
   let central = 0;
@@ -109,11 +118,11 @@ export function fabriquerZip(entrees, horodatage = null) {
     copier(octetsNom);
     copier(octets);
   }
-  preparees.forEach(({ octetsNom, octets }, i) => {
+  preparees.forEach(({ octetsNom, octets, dossier }, i) => {
     mot32(0x02014b50);
-    mot16(20);
+    mot16(FAIT_PAR);
     communs(crcs[i], octets.length, octetsNom.length);
-    mot16(0); mot16(0); mot16(0); mot32(0);
+    mot16(0); mot16(0); mot16(0); mot32(dossier ? ATTRIBUTS_DOSSIER : ATTRIBUTS_FICHIER);
     mot32(decalages[i]);
     copier(octetsNom);
   });

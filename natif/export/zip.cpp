@@ -155,16 +155,25 @@ Octets en_tete_local(std::string_view nom, std::uint64_t taille, std::uint32_t c
   return o;
 }
 
+// "Made by" version 2.0 on Unix (host 3): unzip then takes the names as
+// written (UTF-8, as bit 11 says) rather than from an MS-DOS code page, and
+// gives the files the modes of the external attributes, whose high word is
+// a Unix mode: rw-r--r-- for a file, rwxr-xr-x for a name ending in "/"
+// (with the MS-DOS directory bit).
+constexpr std::uint16_t FAIT_PAR = (3 << 8) | 20;
+constexpr std::uint32_t ATTRIBUTS_FICHIER = 0100644u << 16;
+constexpr std::uint32_t ATTRIBUTS_DOSSIER = (040755u << 16) | 0x10;
+
 // An entry's record in the central directory, whose local one is at `local`.
 void entree_centrale(Octets& central, std::string_view nom, std::uint64_t taille, std::uint32_t crc,
                      std::uint64_t local) {
   mot32(central, 0x02014B50);
-  mot16(central, 20);  // made by: version 2.0, high byte 0
+  mot16(central, FAIT_PAR);
   champs_communs(central, crc, taille, nom.size());
   mot16(central, 0);  // comment length
   mot16(central, 0);  // disk number start
   mot16(central, 0);  // internal attributes
-  mot32(central, 0);  // external attributes
+  mot32(central, nom.ends_with('/') ? ATTRIBUTS_DOSSIER : ATTRIBUTS_FICHIER);
   mot32(central, local);
   octets(central, nom);
 }

@@ -5,7 +5,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fabriquerZip, crc32, HORODATAGE_FIXE } from '../../moteur/zip.mjs';
@@ -44,7 +44,8 @@ const LISTES = {
 };
 
 // Python's reading of each archive: [name, method, size, CRC written, CRC of
-// the data read, flags, date] per entry. One interpreter for all archives.
+// the data read, flags, date, host system, Unix mode] per entry. One
+// interpreter for all archives.
 function lireAvecPython(chemins) {
   const script = [
     'import json, sys, zipfile, zlib',
@@ -52,7 +53,7 @@ function lireAvecPython(chemins) {
     'for chemin in sys.argv[1:]:',
     '    z = zipfile.ZipFile(chemin)',
     '    assert z.testzip() is None',
-    '    resultats.append([[i.filename, i.compress_type, i.file_size, i.CRC, zlib.crc32(z.read(i)), i.flag_bits, list(i.date_time)] for i in z.infolist()])',
+    '    resultats.append([[i.filename, i.compress_type, i.file_size, i.CRC, zlib.crc32(z.read(i)), i.flag_bits, list(i.date_time), i.create_system, i.external_attr >> 16] for i in z.infolist()])',
     'print(json.dumps(resultats))',
   ].join('\n');
   const r = spawnSync(PYTHON, ['-c', script, ...chemins], { encoding: 'utf8' });
@@ -80,9 +81,38 @@ test('même archive que le rédacteur natif, relue par Python et unzip', { skip:
     if (outilPresent(PYTHON)) {
       assert.deepEqual(lireAvecPython(chemins), Object.values(LISTES).map((entrees) => entrees.map(({ nom, donnees }) => {
         const crc = crc32(donnees);
-        return [nom, 0, donnees.length, crc, crc, 0x0800, [1980, 1, 1, 0, 0, 0]];
+        return [nom, 0, donnees.length, crc, crc, 0x0800, [1980, 1, 1, 0, 0, 0], 3, nom.endsWith('/') ? 0o40755 : 0o100644];
       })));
     }
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+});
+
+// Info-ZIP's unzip takes the names of an archive made on MS-DOS from an OEM
+// code page: "révision-élèves.htm" would unpack under another name, which
+// no manifest names. Made on Unix, every UTF-8 name unpacks as written,
+// with the mode the archive gives.
+test('unzip et zipinfo : fait sous Unix, les noms UTF-8 dépaquetés tels quels', { skip: !outilPresent('unzip', '-v') && 'unzip absent' }, () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-zip-'));
+  try {
+    const entrees = [...LISTES['noms UTF-8'], { nom: 'révision-élèves.htm', donnees: octets('<p>') }];
+    const chemin = join(dossier, 'noms.zip');
+    writeFileSync(chemin, fabriquerZip(entrees, HORODATAGE_FIXE));
+    // unzip's translation of names depends on the locale's character set
+    const env = { ...process.env, LC_ALL: 'C.UTF-8' };
+    const r = spawnSync('unzip', ['-q', chemin, '-d', join(dossier, 'sortie')], { encoding: 'utf8', env });
+    assert.equal(r.status, 0, r.stdout + r.stderr);
+    for (const { nom, donnees } of entrees) {
+      const lu = readFileSync(join(dossier, 'sortie', nom));
+      assert.deepEqual([...lu], [...donnees], nom);
+      assert.equal(statSync(join(dossier, 'sortie', nom)).mode & 0o777, 0o644, nom);
+    }
+    const info = spawnSync('zipinfo', [chemin], { encoding: 'utf8', env });
+    assert.equal(info.status, 0, info.stderr);
+    const lignes = info.stdout.split('\n').filter((l) => /^-/.test(l));
+    assert.equal(lignes.length, entrees.length);
+    for (const l of lignes) assert.match(l, /^-rw-r--r-- +2\.0 unx /, l);
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }

@@ -314,7 +314,8 @@ export function creerNatifA(config) {
     return n;
   };
   // The stored ZIP archive of the program (entries [{nom, octets}], dated
-  // 1980-01-01, names in UTF-8), as a binary string.
+  // 1980-01-01, names in UTF-8, made on Unix with the modes rw-r--r-- and,
+  // for a name ending in "/", rwxr-xr-x), as a binary string.
   const zipStocke = (entrees) => {
     const crc = (o) => {
       let c = 0xffffffff;
@@ -332,7 +333,8 @@ export function creerNatifA(config) {
     for (const { nom, octets } of entrees) {
       const n = new TextEncoder().encode(nom);
       const communs = m16(20) + m16(0x0800) + m16(0) + m16(0) + m16(33) + m32(crc(octets)) + m32(octets.length) + m32(octets.length) + m16(n.length) + m16(0);
-      central += m32(0x02014b50) + m16(20) + communs + m16(0) + m16(0) + m16(0) + m32(0) + m32(locaux.length) + bin(n);
+      const attributs = nom.endsWith('/') ? 0o040755 * 0x10000 + 0x10 : 0o100644 * 0x10000;
+      central += m32(0x02014b50) + m16((3 << 8) | 20) + communs + m16(0) + m16(0) + m16(0) + m32(attributs) + m32(locaux.length) + bin(n);
       locaux += m32(0x04034b50) + communs + bin(n) + bin(octets);
     }
     return locaux + central + m32(0x06054b50) + m16(0) + m16(0) + m16(entrees.length) + m16(entrees.length)
