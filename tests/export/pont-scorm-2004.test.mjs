@@ -1,10 +1,15 @@
-// The SCORM 1.2-to-2004 bridge on stand-in windows: where it finds the 2004
-// run-time, when it stays out of the way, how each 1.2 name and value reaches
-// the 2004 API, and that the page hears the platform's real answers.
+// The SCORM 1.2-to-2004 bridge: on stand-in windows, where it finds the
+// 2004 run-time, when it stays out of the way, how each 1.2 name and value
+// reaches the 2004 API, and that the page hears the platform's real answers;
+// then the pages' report through it on scorm-again's strict run-times.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import vm from 'node:vm';
+import { Scorm12API } from 'scorm-again/scorm12';
+import { Scorm2004API } from 'scorm-again/scorm2004';
 import { pontScorm2004 } from '../../moteur/scorm.mjs';
+import { envelopperApi, sessionSuivante } from '../outils/plateforme-scorm.mjs';
 
 function charger(fenetre) {
   vm.runInContext(pontScorm2004(), vm.createContext({ window: fenetre }));
@@ -20,6 +25,9 @@ function api2004() {
     'cmi.completion_status': ['completed', 'incomplete', 'not attempted', 'unknown'],
     'cmi.success_status': ['passed', 'failed', 'unknown'],
     'cmi.exit': ['timeout', 'suspend', 'logout', 'normal', ''],
+    'cmi.objectives.n.completion_status': ['completed', 'incomplete', 'not attempted', 'unknown'],
+    'cmi.objectives.n.success_status': ['passed', 'failed', 'unknown'],
+    'cmi.interactions.n.result': ['correct', 'incorrect', 'unanticipated', 'neutral'],
   };
   const FORMES = {
     'cmi.session_time': /^P(\d+Y)?(\d+M)?(\d+D)?(T(\d+H)?(\d+M)?(\d+(\.\d{1,2})?S)?)?$/,
@@ -38,8 +46,9 @@ function api2004() {
     GetValue: (n) => { appels.push(['GetValue', n]); return valeurs[n] ?? ''; },
     SetValue(n, v) {
       appels.push(['SetValue', n, v]);
-      const bon = typeof v === 'string' && (VOCABULAIRES[n] ? VOCABULAIRES[n].includes(v)
-        : FORMES[n] ? FORMES[n].test(v) : n.startsWith('cmi.suspend_data'));
+      const g = n.replace(/\.\d+\./, '.n.');
+      const bon = typeof v === 'string' && (VOCABULAIRES[g] ? VOCABULAIRES[g].includes(v)
+        : FORMES[g] ? FORMES[g].test(v) : /^cmi\.(suspend_data|interactions\.n\.(type|learner_response))$/.test(g));
       erreur = bon ? '0' : '406';
       if (bon) valeurs[n] = v;
       return bon ? 'true' : 'false';
@@ -103,13 +112,19 @@ test('les noms et les valeurs 1.2 deviennent ceux du 2004, et la page reçoit la
     ['cmi.core.session_time', '3 minutes', [['cmi.session_time', '3 minutes']], 'false'],
     ['cmi.core.exit', 'time-out', [['cmi.exit', 'timeout']], 'true'],
     ['cmi.core.exit', 'suspend', [['cmi.exit', 'suspend']], 'true'],
-    ['cmi.core.exit', '', [['cmi.exit', '']], 'true'],
+    ['cmi.core.exit', '', [['cmi.exit', 'normal']], 'true'],
     ['cmi.core.score.raw', 87, [['cmi.score.raw', '87'], ['cmi.score.scaled', '0.87'], ['cmi.success_status', 'passed']], 'true'],
     ['cmi.core.score.raw', 'beaucoup', [['cmi.score.raw', 'beaucoup']], 'false'],
     ['cmi.core.score.min', 0, [['cmi.score.min', '0']], 'true'],
     ['cmi.core.score.max', '100', [['cmi.score.max', '100']], 'true'],
     ['cmi.suspend_data', 'a=1', [['cmi.suspend_data', 'a=1']], 'true'],
-    ['cmi.objectives.0.status', 'completed', [['cmi.objectives.0.status', 'completed']], 'false'],
+    // an objective's 1.2 status: its 2004 success and completion statuses
+    ['cmi.objectives.2.status', 'completed', [['cmi.objectives.2.completion_status', 'completed']], 'true'],
+    ['cmi.objectives.2.status', 'incomplete', [['cmi.objectives.2.completion_status', 'incomplete']], 'true'],
+    ['cmi.objectives.2.status', 'browsed', [['cmi.objectives.2.completion_status', 'incomplete']], 'true'],
+    ['cmi.objectives.2.status', 'passed', [['cmi.objectives.2.success_status', 'passed'], ['cmi.objectives.2.completion_status', 'completed']], 'true'],
+    ['cmi.objectives.2.status', 'failed', [['cmi.objectives.2.success_status', 'failed'], ['cmi.objectives.2.completion_status', 'completed']], 'true'],
+    ['cmi.interactions.1.result', 'wrong', [['cmi.interactions.1.result', 'incorrect']], 'true'],
   ];
   for (const [nom, valeur, attendus, reponse] of CAS) {
     const api = api2004();
@@ -126,9 +141,40 @@ test('les noms et les valeurs 1.2 deviennent ceux du 2004, et la page reçoit la
   assert.deepEqual(refus.appels, [['SetValue', 'cmi.success_status', 'passed']]);
 });
 
+test('la réponse d’un élève dans la forme 2004 du type de son interaction', () => {
+  const CAS = [
+    // [interaction type, 1.2 response, 2004 learner response]
+    ['fill-in', 'chat | chien', 'chat | chien'],
+    ['fill-in', '{lang=fr} ou [,] pas', ' {lang=fr} ou   pas'],
+    ['fill-in', 'x'.repeat(255), 'x'.repeat(250)],
+    ['performance', 'B | A |  | la tour Eiffel', '1[.]B[,]2[.]A[,]4[.]la tour Eiffel'],
+    ['true-false', 't', 'true'],
+    ['true-false', '0', 'false'],
+    ['choice', '{a,c}', 'a[,]c'],
+    ['sequencing', 'c,a,b', 'c[,]a[,]b'],
+    ['matching', '1.a,2.c', '1[.]a[,]2[.]c'],
+    ['numeric', '12.5', '12.5'],
+  ];
+  for (const [type, reponse, attendue] of CAS) {
+    const api = api2004();
+    const { API } = charger(fenetreSous(plateforme(api)));
+    API.LMSSetValue('cmi.interactions.3.type', type);
+    assert.equal(API.LMSSetValue('cmi.interactions.3.student_response', reponse), 'true', type);
+    assert.deepEqual(api.appels.at(-1), ['SetValue', 'cmi.interactions.3.learner_response', attendue], `${type} ${reponse}`);
+  }
+  // a type the page did not set in this session is the platform's
+  const api = api2004();
+  api.valeurs['cmi.interactions.0.type'] = 'performance';
+  charger(fenetreSous(plateforme(api))).API.LMSSetValue('cmi.interactions.0.student_response', 'x | y');
+  assert.deepEqual(api.appels.slice(-2), [['GetValue', 'cmi.interactions.0.type'], ['SetValue', 'cmi.interactions.0.learner_response', '1[.]x[,]2[.]y']]);
+});
+
 test('lecture du statut en mots 1.2, et les autres appels transmis tels quels', () => {
   const api = api2004();
   const { API } = charger(fenetreSous(plateforme(api)));
+  api.valeurs['cmi.entry'] = 'resume';
+  api.valeurs['cmi.mode'] = 'review';
+  assert.deepEqual([API.LMSGetValue('cmi.core.entry'), API.LMSGetValue('cmi.core.lesson_mode')], ['resume', 'review']);
   assert.equal(API.LMSGetValue('cmi.core.lesson_status'), 'not attempted');
   API.LMSSetValue('cmi.core.lesson_status', 'incomplete');
   assert.equal(API.LMSGetValue('cmi.core.lesson_status'), 'incomplete');
@@ -180,3 +226,79 @@ test('le score passe aussi en score.scaled, et réussit ou échoue au seuil de l
   assert.equal(charger(fenetreSous(plateforme(api))).API.LMSSetValue('cmi.core.score.raw', 90), 'false');
   assert.deepEqual(api.appels, [['SetValue', 'cmi.score.raw', '90']]);
 });
+
+// The pages' own report (the template store's SCORM 1.2 script, and for
+// 2004 the bridge) sent to scorm-again's run-times of both versions, run
+// strictly (the error code after every call; the 1.2 values that its data
+// model does not hold), the 2004 one holding the package's primary
+// objective as a platform does. One row per tool: its items as its pages
+// report them (label, interaction type, a response as the page tracks it).
+// A first session reports the attempt under way and is left (suspended); the
+// platform's next session resumes it and ends it.
+const OUTILS = {
+  QMatch: [['Matching', 'performance', ''], ['Memory', 'matching', ''], ['Flashcards', 'performance', '']],
+  QMap: [['Jmm', 'matching', ''], ['Jhs', 'choice', ''], ['Jct', 'fill-in', '']],
+  QQuiz: [['Item_1', 'performance', 'B | A'], ['Item_2', 'performance', 'la tour Eiffel | {vide} [,] ?'], ['Item_3', 'performance', '']],
+  QCloze: [['Gap_1', 'fill-in', 'chat | chien'], ['Gap_2', 'fill-in', 'My brother is\ntwelve'], ['Gap_3', 'fill-in', '']],
+  QMix: [['Item_1', 'performance', 'the cat | the cat sleeps on the sofa .'], ['Lines', 'sequencing', '']],
+  QCross: [['Crossword', 'fill-in', ''], ['Wordsearch', 'performance', '']],
+  QLine: [['Timeline', 'sequencing', '']],
+};
+
+const RUNTIME = readFileSync(new URL('../../moteur/templates-hp7/scorm_1_2.js_', import.meta.url), 'utf8');
+
+// One session of a page on a platform: the page's scripts in a window under
+// the platform's; `jouer(page)` plays it. Answers the calls, the cmi the
+// session ended with and the run-time.
+function session(version, initiales, items, jouer) {
+  const appels = [];
+  const api = version === '1.2'
+    ? new Scorm12API({ logLevel: 5, lmsCommitUrl: false, autocommit: false, mastery_override: true })
+    : new Scorm2004API({ logLevel: 5, lmsCommitUrl: false, autocommit: false });
+  api.loadFromFlattenedJSON(version === '1.2'
+    ? { 'cmi.core.credit': 'credit', 'cmi.core.lesson_mode': 'normal', 'cmi.student_data.mastery_score': '80', ...initiales }
+    : { 'cmi.credit': 'credit', 'cmi.mode': 'normal', 'cmi.scaled_passing_score': '0.8', 'cmi.objectives.0.id': 'PRIMARYOBJ', ...initiales });
+  const haut = { [version === '1.2' ? 'API' : 'API_1484_11']: envelopperApi(api, version, appels) };
+  haut.parent = haut;
+  const page = vm.createContext({ parent: haut, Score: 0, Items: items });
+  page.window = page;
+  vm.runInContext(RUNTIME, page);
+  if (version === '2004') vm.runInContext(pontScorm2004(), page);
+  vm.runInContext('function SetScormScore(){ ScormRapport(Items); }', page);
+  jouer(page);
+  return { appels, cmi: api.renderCommitCMI(true).cmi };
+}
+
+for (const [outil, lignes] of Object.entries(OUTILS)) {
+  test(`${outil} : chaque élément accepté par le run-time strict, en 1.2 et en 2004 ; laissé, repris, fini`, () => {
+    const items = lignes.map(([Label, Type, Response], i) => ({ Label, Type, Response, Raw: 50, Weighting: i + 1 }));
+    for (const version of ['1.2', '2004']) {
+      const un = session(version, {}, items, (p) => {
+        vm.runInContext('ScormStartUp(); Score = 40; SetScormIncomplete(); CheckLMSFinish();', p);
+      });
+      assert.deepEqual(un.appels.filter((a) => a.code !== '0'), [], `${outil} ${version}`);
+      const laisse = version === '1.2' ? [un.cmi.core.exit, un.cmi.core.lesson_status, un.cmi.core.score.raw]
+        : [un.cmi.exit, un.cmi.completion_status, un.cmi.success_status, un.cmi.score.raw];
+      assert.deepEqual(laisse, version === '1.2' ? ['suspend', 'incomplete', ''] : ['suspend', 'incomplete', 'unknown', ''], `${outil} ${version}`);
+
+      const deux = session(version, sessionSuivante(version, un.cmi), items, (p) => {
+        vm.runInContext('ScormStartUp(); Score = 85; SetScormIncomplete(); SetScormComplete();', p);
+      });
+      assert.deepEqual(deux.appels.filter((a) => a.code !== '0'), [], `${outil} ${version}`);
+      const c = deux.cmi;
+      const fin = version === '1.2' ? [c.core.exit, c.core.lesson_status, c.core.score.raw]
+        : [c.exit, c.completion_status, c.success_status, c.score.raw, c.score.scaled];
+      assert.deepEqual(fin, version === '1.2' ? ['', 'passed', '85'] : ['normal', 'completed', 'passed', '85', '0.85'], `${outil} ${version}`);
+      // one objective per item, after the package's own, each in its place in both sessions
+      const objectifs = Object.values(c.objectives).map((o) => o.id);
+      assert.deepEqual(objectifs, [...(version === '2004' ? ['PRIMARYOBJ'] : []), ...lignes.map(([l]) => `obj${l}`)], `${outil} ${version}`);
+      // each session's interactions after the last's, of the tool's types; the responses in the version's form
+      const recues = Object.values(c.interactions).map((i) => [i.id, i.type, i.learner_response ?? i.student_response]);
+      assert.deepEqual(recues.map(([id, type]) => [id, type]), [...lignes, ...lignes].map(([l, t]) => [`int${l}`, t]), `${outil} ${version}`);
+      if (outil === 'QQuiz') {
+        assert.deepEqual(recues.slice(-3).map(([, , r]) => r), version === '1.2' ? ['B | A', 'la tour Eiffel | {vide} [,] ?', '']
+          : ['1[.]B[,]2[.]A', '1[.]la tour Eiffel[,]2[.] {vide}   ?', '']);
+      }
+    }
+  });
+}

@@ -113,9 +113,11 @@ const OUTILS = {
     entrees: ['imsmanifest.xml', 'questions.htm', 'sounds/ecoute.wav'],
   },
   // A picture chosen in the editor: the package carries it under images/.
+  // The exercise's name is not ASCII: so is the page's, in the archive and
+  // in the manifest, and unzip finds it under that name.
   jcloze: {
     corpus: 'trous.jcl',
-    fichier: 'animaux.jcl',
+    fichier: 'révision-élèves.jcl',
     preparer(modele, cours) {
       mkdirSync(join(cours, 'photos'));
       writeFileSync(join(cours, 'photos', 'chien.png'), imagePng(40, 30));
@@ -136,7 +138,7 @@ const OUTILS = {
     // (5 - 1) / 5 for the gap right at the second check, and 1
     score: 90,
     statut12: 'passed',
-    entrees: ['imsmanifest.xml', 'animaux.htm', 'images/chien.png'],
+    entrees: ['imsmanifest.xml', 'révision-élèves.htm', 'images/chien.png'],
   },
   // A wrong sentence checked, then the right one built on its right beginning.
   jmix: {
@@ -293,6 +295,9 @@ for (const [type, outil] of Object.entries(OUTILS)) {
             assert.equal(cmi.session_time, `PT${h}H${m}M${sec}S`);
           }
           assert.ok(s >= 61, `${s} s`);
+          // a finished attempt ends normally; the run-time refused nothing the page sent
+          assert.equal(version === '1.2' ? cmi.core.exit : cmi.exit, version === '1.2' ? '' : 'normal');
+          assert.deepEqual(await p.refus(), []);
         });
       });
     }

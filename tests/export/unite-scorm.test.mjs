@@ -100,10 +100,11 @@ describe('paquet SCORM d’une unité', { skip: absent }, () => {
           await finir(q.cadre);
           const cmi = await q.attendreFin();
           if (version === '1.2') {
-            assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status], ['22', 'failed'], lancement);
+            assert.deepEqual([cmi.core.score.raw, cmi.core.lesson_status, cmi.core.exit], ['22', 'failed', ''], lancement);
           } else {
-            assert.deepEqual([cmi.score.raw, cmi.completion_status, cmi.success_status], ['22', 'completed', 'failed'], lancement);
+            assert.deepEqual([cmi.score.raw, cmi.completion_status, cmi.success_status, cmi.exit], ['22', 'completed', 'failed', 'normal'], lancement);
           }
+          assert.deepEqual(await q.refus(), [], lancement);
         });
       }
     });

@@ -282,15 +282,17 @@ function scorm(appelsGet = {}) {
 }
 
 describe('SCORM report of the items of a page', () => {
-  test('score, then one objective and one interaction per item; weighting and response only when given', () => {
+  test('one objective and one interaction per item, the lesson score in the final report only; weighting and response only when given', () => {
     const { contexte, appels } = scorm({ 'cmi.core.lesson_status': 'incomplete' });
     contexte.Score = 66;
-    vm.runInContext(`ScormRapport([
+    const rapport = `ScormRapport([
       {Label: 'Item_1', Status: 'completed', Raw: 100, Type: 'performance', Weighting: 100, Response: 'A | B'},
-      {Label: 'Item_2', Raw: 0, Type: 'fill-in'}
-    ])`, contexte);
+      {Label: 'Item_2', Raw: 0, Type: 'fill-in', Response: ''}
+    ])`;
+    vm.runInContext(rapport, contexte);
     assert.deepEqual(appels, [
-      ['LMSSetValue', 'cmi.core.score.raw', '66'],
+      ['LMSGetValue', 'cmi.interactions._count'],
+      ['LMSGetValue', 'cmi.objectives._count'],
       ['LMSSetValue', 'cmi.objectives.0.id', 'objItem_1'],
       ['LMSSetValue', 'cmi.interactions.0.id', 'intItem_1'],
       ['LMSSetValue', 'cmi.objectives.0.status', 'completed'],
@@ -303,8 +305,7 @@ describe('SCORM report of the items of a page', () => {
       // A platform that refuses one call does not stop the report.
       ['LMSSetValue', 'cmi.objectives.1.id', 'objItem_2'],
       ['LMSSetValue', 'cmi.interactions.1.id', 'intItem_2'],
-      // No status given: the lesson's own.
-      ['LMSGetValue', 'cmi.core.lesson_status'],
+      // No status given: incomplete while the attempt goes on; an empty response is not sent.
       ['LMSSetValue', 'cmi.objectives.1.status', 'incomplete'],
       ['LMSSetValue', 'cmi.objectives.1.score.min', '0'],
       ['LMSSetValue', 'cmi.objectives.1.score.max', '100'],
@@ -312,6 +313,12 @@ describe('SCORM report of the items of a page', () => {
       ['LMSSetValue', 'cmi.interactions.1.type', 'fill-in'],
       ['LMSCommit', ''],
     ]);
+    // The final report: the lesson's score first, each item in the same places, completed when no status is given.
+    appels.length = 0;
+    vm.runInContext(`ScormFinal = true; ${rapport}`, contexte);
+    assert.deepEqual(appels.slice(0, 2), [['LMSSetValue', 'cmi.core.score.raw', '66'], ['LMSSetValue', 'cmi.interactions.0.id', 'intItem_1']]);
+    assert.ok(appels.some((a) => a[1] === 'cmi.objectives.1.status' && a[2] === 'completed'));
+    assert.ok(!appels.some((a) => /_count|\.id$/.test(a[1]) && a[1] !== 'cmi.interactions.0.id' && a[1] !== 'cmi.interactions.1.id'));
   });
 
 });

@@ -7,6 +7,7 @@
 //   srv.envois                                     // form posts received: [{chemin, champs, ordre}]
 //   await srv.attendreEnvois(1);
 //   srv.publier('/hote.htm', pageHoteScorm(srv.url('/ex.htm')));   // frame inside a SCORM 1.2 host
+//   pageHoteScorm(adresse, { 'cmi.core.entry': 'resume' })           // ... whose LMSGetValue answers these
 //   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/ex.htm'))); // pop-up opened by the host
 //   await appelsScorm(hostPage)                    // [[name, ...args]] recorded by the host's API
 //   await valeursScorm(hostPage)                   // {dernieres: {element: value}, toutes: ['element=value']}
@@ -81,14 +82,18 @@ export async function demarrerServeur() {
   };
 }
 
-// The recording SCORM 1.2 API object of a host page, as script text.
-const API_ENREGISTREUR = `
+// The recording SCORM 1.2 API object of a host page, as script text; it
+// answers LMSGetValue with what the platform holds (donnees: element ->
+// value), else "".
+const apiEnregistreur = (donnees = {}) => `
 window.appelsScorm = [];
+window.donneesScorm = ${JSON.stringify(donnees).replace(/</g, '\\u003c')};
 window.API = {};
 ['LMSInitialize', 'LMSFinish', 'LMSGetValue', 'LMSSetValue', 'LMSCommit', 'LMSGetLastError', 'LMSGetErrorString', 'LMSGetDiagnostic'].forEach(function (nom) {
   window.API[nom] = function () {
     window.appelsScorm.push([nom].concat(Array.prototype.slice.call(arguments).map(String)));
-    if (nom === 'LMSGetValue' || nom === 'LMSGetErrorString' || nom === 'LMSGetDiagnostic') return '';
+    if (nom === 'LMSGetValue') return Object.prototype.hasOwnProperty.call(window.donneesScorm, arguments[0]) ? window.donneesScorm[arguments[0]] : '';
+    if (nom === 'LMSGetErrorString' || nom === 'LMSGetDiagnostic') return '';
     if (nom === 'LMSGetLastError') return '0';
     return 'true';
   };
@@ -98,17 +103,18 @@ function echapperAttr(t) {
   return String(t).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
 }
 
-// A learning-platform page that holds the exercise in a frame (id "exercice").
-export function pageHoteScorm(adresseExercice) {
+// A learning-platform page that holds the exercise in a frame (id
+// "exercice"); donnees: what its platform holds for the learner.
+export function pageHoteScorm(adresseExercice, donnees = {}) {
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
-<script>${API_ENREGISTREUR}</script></head>
+<script>${apiEnregistreur(donnees)}</script></head>
 <body><iframe id="exercice" name="exercice" src="${echapperAttr(adresseExercice)}" style="width:900px;height:650px"></iframe></body></html>`;
 }
 
 // A platform page that opens the exercise in a pop-up window (button "ouvrir").
 export function pageOuvreurScorm(adresseExercice) {
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
-<script>${API_ENREGISTREUR}</script></head>
+<script>${apiEnregistreur()}</script></head>
 <body><button id="ouvrir" onclick="window.fenetre = window.open('${echapperAttr(adresseExercice)}', 'exercice', 'width=800,height=600')">Ouvrir</button></body></html>`;
 }
 

@@ -1,7 +1,8 @@
 // Every QCloze form in a learning platform, in headless Chromium: the score,
-// one objective and one interaction per gap, completed once every gap is
-// right, incomplete when the attempt ends with gaps still wrong (or
-// time-out when the timer ends it), and the results posted.
+// one objective and one interaction per gap, incomplete (and no score yet)
+// while gaps are left and the page goes on, completed once the page has
+// ended, every gap right or not (time-out when the timer ends it), and the
+// results posted.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, appelsScorm } from '../outils/page-eleve.mjs';
@@ -16,10 +17,10 @@ const finir = async (f) => {
   await message(f);
 };
 
-// Each form: what the student does in the page (a frame), the score, the
-// interactions' type, and each gap's [status, raw score, response]; the
-// attempt ends with some gap wrong (the lesson incomplete) unless every
-// gap's status is completed.
+// Each form: what the student does in the page (a frame), ending it, the
+// score, the interactions' type, and each gap's [status, raw score,
+// response]; some gap wrong at a check before the end reports the attempt
+// incomplete then.
 const FORMES = {
   'trous-juste': {
     page: 'trous',
@@ -54,7 +55,7 @@ const FORMES = {
       await f.click('#HintButton');
       await message(f);
     },
-    score: 25, type: 'choice', trous: [['completed', '100', 'chiens'], ['incomplete', '0', ''], ['incomplete', '0', ''], ['incomplete', '0', '']],
+    score: 25, type: 'fill-in', trous: [['completed', '100', 'chiens'], ['incomplete', '0', ''], ['incomplete', '0', ''], ['incomplete', '0', '']],
   },
   fib: {
     async jouer(f) {
@@ -64,7 +65,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'choice', trous: [['completed', '100', 'mice'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['completed', '100', 'mice'], ['incomplete', '0', '']],
   },
   jcdd: {
     async jouer(f) {
@@ -74,7 +75,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 25, type: 'choice', trous: [['incomplete', '0', 'has'], ['completed', '100', 'has'], ['incomplete', '0', ''], ['incomplete', '0', '']],
+    score: 25, type: 'fill-in', trous: [['incomplete', '0', 'has'], ['completed', '100', 'has'], ['incomplete', '0', ''], ['incomplete', '0', '']],
   },
   choix: {
     async jouer(f) {
@@ -83,7 +84,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'choice', trous: [['completed', '100', 'chat'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['completed', '100', 'chat'], ['incomplete', '0', '']],
   },
   glisser: {
     async jouer(f) {
@@ -92,7 +93,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'matching', trous: [['completed', '100', 'are'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['completed', '100', 'are'], ['incomplete', '0', '']],
   },
 };
 
@@ -115,7 +116,7 @@ function dansPlateforme(forme, corps) {
   });
 }
 
-test('every scoring form reports its score and each gap; completed only when every gap is right; the results posted', async () => {
+test('every scoring form reports its score and each gap; incomplete while it goes on, completed once ended, gaps right or not; the results posted', async () => {
   for (const [forme, { jouer, score, type, trous }] of Object.entries(FORMES)) {
     await dansPlateforme(forme, async ({ page, erreurs, cadre }) => {
       const avant = env.srv.envois.length;
@@ -125,14 +126,15 @@ test('every scoring form reports its score and each gap; completed only when eve
       const { dernieres: v, toutes } = await valeursScorm(page);
       assert.equal(v['cmi.core.score.raw'], String(score), forme);
       const juste = trous.every(([statut]) => statut === 'completed');
-      assert.equal(v['cmi.core.lesson_status'], juste ? 'completed' : 'incomplete', forme);
-      assert.equal(toutes.includes('cmi.core.lesson_status=completed'), juste, `${forme}: completed only once every gap is right`);
-      const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`]]);
+      assert.deepEqual([v['cmi.core.lesson_status'], v['cmi.core.exit']], ['completed', ''], forme);
+      // the lesson's score goes with the end only: no mastery rule judges an attempt under way
+      assert.equal(toutes.filter((t) => t.startsWith('cmi.core.score.raw=')).length, 1, forme);
+      const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`] ?? '']);
       assert.deepEqual(recus, trous, forme);
       assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
         trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
       assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);
-      assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || juste || forme === 'fia', `${forme}: incomplete before the end`);
+      assert.ok(toutes.includes('cmi.core.lesson_status=incomplete') || juste || ['fia', 'dictee'].includes(forme), `${forme}: incomplete before the end`);
       assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish', forme);
       assert.deepEqual(erreurs, [], forme);
     });

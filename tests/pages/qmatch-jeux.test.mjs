@@ -108,7 +108,7 @@ describe('flash cards (cartes)', () => {
       const envois = await env.srv.attendreEnvois(avant + 1);
       assert.equal(envois[envois.length - 1].champs.Score, '60%');
       const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
-      for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objFlashcards', 'cmi.interactions.0.type=flashcards', 'cmi.core.lesson_status=completed']) {
+      for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objFlashcards', 'cmi.interactions.0.type=performance', 'cmi.core.lesson_status=completed']) {
         assert.ok(valeurs.includes(v), v);
       }
       await cadre.click('#BoutonRecommencer');

@@ -18,6 +18,12 @@ async function demarrerRuntime() {
   srv.publier('/sounds/a.wav', wavSinus(3, 440));
   srv.publier('/sounds/b.wav', wavSinus(3, 660));
   srv.publier('/hote.htm', pageHoteScorm(srv.url('/scorm.htm')));
+  // a resumed attempt, with the package's objective and the page's own already there
+  srv.publier('/hote-reprise.htm', pageHoteScorm(srv.url('/scorm.htm'), {
+    'cmi.core.lesson_mode': 'normal', 'cmi.core.entry': 'resume', 'cmi.core.lesson_status': 'incomplete',
+    'cmi.objectives._count': '2', 'cmi.objectives.0.id': 'PRIMARYOBJ', 'cmi.objectives.1.id': 'objEssai', 'cmi.interactions._count': '3',
+  }));
+  srv.publier('/hote-revue.htm', pageHoteScorm(srv.url('/scorm.htm'), { 'cmi.core.lesson_mode': 'review', 'cmi.core.lesson_status': 'passed' }));
   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/scorm.htm')));
   srv.publier('/hote-etranger.htm', pageHoteScorm(srv.url('/scorm.htm')));
   // Platform on 127.0.0.1, a frame of another origin, then the exercise back on 127.0.0.1.

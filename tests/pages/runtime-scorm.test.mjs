@@ -55,9 +55,26 @@ describe('results and SCORM', () => {
 
   const DEBUT = [
     ['LMSInitialize', ''],
+    ['LMSGetValue', 'cmi.core.lesson_mode'],
+    ['LMSGetValue', 'cmi.core.lesson_status'],
     ['LMSSetValue', 'cmi.core.lesson_status', 'browsed'],
     ['LMSSetValue', 'cmi.core.score.min', '0'],
     ['LMSSetValue', 'cmi.core.score.max', '100'],
+    ['LMSCommit', ''],
+  ];
+  // The page's one item as a report sends it: its objective first put at the
+  // end of the platform's (reading what is there), its interaction after
+  // those recorded before; the status and score the report gives.
+  const ITEM = (statut, brut, { premier = true, objectif = 0, interaction = 0, reponse = 'A | B' } = {}) => [
+    ...(premier ? [['LMSGetValue', 'cmi.interactions._count'], ['LMSGetValue', 'cmi.objectives._count']] : []),
+    ...(premier && objectif === 0 ? [['LMSSetValue', 'cmi.objectives.0.id', 'objEssai']] : []),
+    ['LMSSetValue', `cmi.interactions.${interaction}.id`, 'intEssai'],
+    ['LMSSetValue', `cmi.objectives.${objectif}.status`, statut],
+    ['LMSSetValue', `cmi.objectives.${objectif}.score.min`, '0'],
+    ['LMSSetValue', `cmi.objectives.${objectif}.score.max`, '100'],
+    ['LMSSetValue', `cmi.objectives.${objectif}.score.raw`, brut],
+    ['LMSSetValue', `cmi.interactions.${interaction}.type`, 'performance'],
+    ['LMSSetValue', `cmi.interactions.${interaction}.student_response`, reponse],
     ['LMSCommit', ''],
   ];
 
@@ -65,7 +82,7 @@ describe('results and SCORM', () => {
     return appels.map((a) => (a[1] === 'cmi.core.session_time' ? [a[0], a[1], /^\d\d:\d\d:\d\d$/.test(a[2]) ? 'hh:mm:ss' : a[2]] : a));
   }
 
-  test('SCORM calls through a parent frame', async () => {
+  test('SCORM calls through a parent frame: the finished attempt completed, with its score, exit normal', async () => {
     await env.dansContexte({}, async ({ page, erreurs }) => {
       await page.goto(env.srv.url('/hote.htm'));
       const cadre = page.frame({ name: 'exercice' });
@@ -77,28 +94,39 @@ describe('results and SCORM', () => {
         ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
         ['LMSSetValue', 'cmi.core.lesson_status', 'completed'],
         ['LMSSetValue', 'cmi.core.score.raw', '75'],
+        ...ITEM('completed', '75'),
+        ['LMSSetValue', 'cmi.core.exit', ''],
         ['LMSCommit', ''],
         ['LMSFinish', ''],
       ]);
       // Leaving the page reports nothing more once finished.
+      const n = (await appelsScorm(page)).length;
       await cadre.evaluate(() => CheckLMSFinish());
-      assert.equal((await appelsScorm(page)).length, DEBUT.length + 5);
+      assert.equal((await appelsScorm(page)).length, n);
       assert.deepEqual(erreurs, []);
     });
   });
 
-  test('incomplete and time-out reports, in their order', async () => {
+  test('a report while the attempt goes on carries no lesson score; the time-out ends it once', async () => {
     const cas = [
       ['SetScormIncomplete', [
-        ['LMSSetValue', 'cmi.core.score.raw', '0'],
+        ...ITEM('incomplete', '0'),
+        ['LMSSetValue', 'cmi.core.lesson_status', 'incomplete'],
+        ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+        ['LMSCommit', ''],
+        // the second report: the objective and the interaction in the same places
+        ...ITEM('incomplete', '0', { premier: false }),
         ['LMSSetValue', 'cmi.core.lesson_status', 'incomplete'],
         ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
         ['LMSCommit', ''],
       ]],
+      // The second call adds nothing once the attempt has ended.
       ['SetScormTimedOut', [
+        ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+        ['LMSSetValue', 'cmi.core.lesson_status', 'completed'],
         ['LMSSetValue', 'cmi.core.score.raw', '0'],
+        ...ITEM('completed', '0'),
         ['LMSSetValue', 'cmi.core.exit', 'time-out'],
-        ['LMSCommit', ''],
         ['LMSCommit', ''],
         ['LMSFinish', ''],
       ]],
@@ -109,15 +137,13 @@ describe('results and SCORM', () => {
         const cadre = page.frame({ name: 'exercice' });
         await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
         await cadre.evaluate((f) => { window[f](); window[f](); }, fonction);
-        const appels = sansDuree(await appelsScorm(page)).slice(DEBUT.length);
-        // The second call adds nothing once the time-out was reported; an incomplete report may repeat.
-        assert.deepEqual(appels, fonction === 'SetScormTimedOut' ? attendu : [...attendu, ...attendu], fonction);
+        assert.deepEqual(sansDuree(await appelsScorm(page)).slice(DEBUT.length), attendu, fonction);
       }
       assert.deepEqual(erreurs, []);
     });
   });
 
-  test('SCORM calls through an opener, and the unload report', async () => {
+  test('SCORM calls through an opener; the page left before its end suspends the attempt', async () => {
     await env.dansContexte({}, async ({ contexte, page, erreurs }) => {
       await page.goto(env.srv.url('/ouvreur.htm'));
       const fenetre = contexte.waitForEvent('page');
@@ -127,8 +153,58 @@ describe('results and SCORM', () => {
       await popup.waitForFunction(() => API !== null);
       assert.deepEqual(await appelsScorm(page), DEBUT);
       await popup.close({ runBeforeUnload: true });
-      await page.waitForFunction(() => window.appelsScorm.length >= 7);
-      assert.deepEqual(await appelsScorm(page), [...DEBUT, ['LMSCommit', ''], ['LMSFinish', '']]);
+      await page.waitForFunction((n) => window.appelsScorm.length >= n, DEBUT.length + 4);
+      assert.deepEqual(sansDuree(await appelsScorm(page)), [...DEBUT,
+        ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+        ['LMSSetValue', 'cmi.core.exit', 'suspend'],
+        ['LMSCommit', ''],
+        ['LMSFinish', ''],
+      ]);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  test('a resumed attempt keeps its status; the objectives already there keep their places, the interactions follow', async () => {
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/hote-reprise.htm'));
+      const cadre = page.frame({ name: 'exercice' });
+      await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
+      // an answer the 1.2 data model cannot hold: one line, its last 255 characters from an answer on
+      const long = `${'x'.repeat(300)} | deux\nlignes | ${'z'.repeat(200)}`;
+      await cadre.evaluate((r) => { qbReponse = r; SetScormIncomplete(); }, long);
+      assert.deepEqual(sansDuree(await appelsScorm(page)), [
+        ['LMSInitialize', ''],
+        ['LMSGetValue', 'cmi.core.lesson_mode'],
+        ['LMSGetValue', 'cmi.core.lesson_status'],
+        ['LMSSetValue', 'cmi.core.score.min', '0'],
+        ['LMSSetValue', 'cmi.core.score.max', '100'],
+        ['LMSCommit', ''],
+        ['LMSGetValue', 'cmi.interactions._count'],
+        ['LMSGetValue', 'cmi.objectives._count'],
+        ['LMSGetValue', 'cmi.objectives.0.id'],
+        ['LMSGetValue', 'cmi.objectives.1.id'],
+        ...ITEM('incomplete', '0', { premier: false, objectif: 1, interaction: 3, reponse: `deux lignes | ${'z'.repeat(200)}` }),
+        ['LMSSetValue', 'cmi.core.lesson_status', 'incomplete'],
+        ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+        ['LMSCommit', ''],
+      ]);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  test('in review mode the page sends nothing: the platform records nothing then', async () => {
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      await page.goto(env.srv.url('/hote-revue.htm'));
+      const cadre = page.frame({ name: 'exercice' });
+      await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
+      await cadre.evaluate(() => { qbRestants = 0; SetScormIncomplete(); });
+      await cadre.click('#FinishButton');
+      assert.match(await cadre.locator('#InstructionsDiv').textContent(), /75%/);
+      assert.deepEqual(await appelsScorm(page), [
+        ['LMSInitialize', ''],
+        ['LMSGetValue', 'cmi.core.lesson_mode'],
+        ['LMSFinish', ''],
+      ]);
       assert.deepEqual(erreurs, []);
     });
   });
@@ -150,7 +226,7 @@ describe('results and SCORM', () => {
   test('the platform is found above a frame of another origin', async () => {
     await env.dansContexte({}, async ({ page, erreurs }) => {
       await page.goto(env.srv.url('/hote-chaine.htm'));
-      await page.waitForFunction(() => window.appelsScorm.length >= 5);
+      await page.waitForFunction((n) => window.appelsScorm.length >= n, DEBUT.length);
       assert.deepEqual(await appelsScorm(page), DEBUT);
       assert.deepEqual(erreurs, []);
     });

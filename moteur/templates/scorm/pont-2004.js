@@ -8,7 +8,7 @@ function chercher(w){for(var n=0;w&&n<=20;n++){var a=lire(w);if(a){return a;}w=p
 var A=chercher(window);
 if(!A){var o=null;try{o=window.opener||null;}catch(e){o=null;}if(o){A=chercher(o);}}
 if(!A||window.API){return;}
-var NOMS={'cmi.core.lesson_status':'cmi.completion_status','cmi.core.score.raw':'cmi.score.raw','cmi.core.score.min':'cmi.score.min','cmi.core.score.max':'cmi.score.max','cmi.core.session_time':'cmi.session_time','cmi.core.exit':'cmi.exit'};
+var NOMS={'cmi.core.lesson_status':'cmi.completion_status','cmi.core.score.raw':'cmi.score.raw','cmi.core.score.min':'cmi.score.min','cmi.core.score.max':'cmi.score.max','cmi.core.session_time':'cmi.session_time','cmi.core.exit':'cmi.exit','cmi.core.entry':'cmi.entry','cmi.core.lesson_mode':'cmi.mode','cmi.core.lesson_location':'cmi.location','cmi.core.credit':'cmi.credit','cmi.core.student_id':'cmi.learner_id','cmi.core.student_name':'cmi.learner_name'};
 function nom(n){return Object.prototype.hasOwnProperty.call(NOMS,n)?NOMS[n]:n;}
 function texte(v){return v===undefined||v===null?'':String(v);}
 // "HHHH:MM:SS.SS" becomes "PT#H#M#S"; anything else goes as written, for the platform to refuse.
@@ -27,15 +27,36 @@ var e=Math.round(Math.max(-1,Math.min(1,(x-bornes.min)/(bornes.max-bornes.min)))
 if(poser('cmi.score.scaled',String(e))==='true'){poser('cmi.success_status',e>=seuil()?'passed':'failed');}
 return r;
 }
-function statut(v){
-if(v==='passed'||v==='failed'){var r=poser('cmi.success_status',v);if(r!=='true'){return r;}return poser('cmi.completion_status','completed');}
+// A 1.2 status of the lesson (p "cmi.") or of an objective (p
+// "cmi.objectives.n."): passed or failed is a success status and completes;
+// browsed is incomplete; the others are completion statuses.
+function statut(p,v){
+if(v==='passed'||v==='failed'){var r=poser(p+'success_status',v);if(r!=='true'){return r;}return poser(p+'completion_status','completed');}
 if(v==='browsed'){v='incomplete';}
-return poser('cmi.completion_status',v);
+return poser(p+'completion_status',v);
 }
 function statutLu(){
 var s=texte(A.GetValue('cmi.success_status'));if(s==='passed'||s==='failed'){return s;}
 var c=texte(A.GetValue('cmi.completion_status'));return c==='unknown'?'not attempted':c;
 }
+// Each interaction's type, as the page set it: its response follows it.
+var types={};
+function typeDe(i){return Object.prototype.hasOwnProperty.call(types,i)?types[i]:texte(A.GetValue('cmi.interactions.'+i+'.type'));}
+// Free text on one line, without the 2004 delimiters, at most m characters,
+// not opening with "{" (a language tag).
+function libre(v,m){v=v.replace(/[\r\n\u2028\u2029]+/g,' ').replace(/\[[,.:]\]/g,' ').slice(0,m);return v.charAt(0)==='{'?' '+v.slice(0,m-1):v;}
+// A 1.2 student response in the 2004 form of the interaction's type: a
+// performance's answers (one per try, " | " between them) as numbered
+// steps, a fill-in's text as one string, the 1.2 lists with the 2004
+// delimiters.
+function reponse(t,v){
+if(t==='fill-in'){return libre(v,250);}
+if(t==='performance'){var p=v.split(' | '),r=[];for(var i=0;i<p.length;i++){var a=libre(p[i],250);if(a!==''){r.push((i+1)+'[.]'+a);}}return r.length?r.slice(-250).join('[,]'):v;}
+if(t==='true-false'){return /^(t|1|true)$/.test(v)?'true':/^(f|0|false)$/.test(v)?'false':v;}
+if(t==='choice'||t==='sequencing'||t==='matching'){var l=v.replace(/^\{|\}$/g,'').split(',');for(var k=0;k<l.length;k++){l[k]=t==='matching'?l[k].replace('.','[.]'):l[k];}return l.join('[,]');}
+return v;
+}
+var INTERACTION=/^cmi\.interactions\.(\d+)\.(type|student_response|result)$/,OBJECTIF=/^(cmi\.objectives\.\d+\.)status$/;
 window.API={
 LMSInitialize:function(p){return A.Initialize(p);},
 LMSFinish:function(p){return A.Terminate(p);},
@@ -43,11 +64,16 @@ LMSCommit:function(p){return A.Commit(p);},
 LMSGetValue:function(n){return n==='cmi.core.lesson_status'?statutLu():A.GetValue(nom(n));},
 LMSSetValue:function(n,v){
 v=texte(v);
-if(n==='cmi.core.lesson_status'){return statut(v);}
+var m=OBJECTIF.exec(n),x=INTERACTION.exec(n);
+if(n==='cmi.core.lesson_status'){return statut('cmi.',v);}
+if(m){return statut(m[1],v);}
+if(x&&x[2]==='type'){var r=poser(n,v);if(r==='true'){types[x[1]]=v;}return r;}
+if(x&&x[2]==='student_response'){return poser('cmi.interactions.'+x[1]+'.learner_response',reponse(typeDe(x[1]),v));}
+if(x){return poser(n,v==='wrong'?'incorrect':v);}
 if(n==='cmi.core.score.raw'){return score(v);}
-if(n==='cmi.core.score.min'||n==='cmi.core.score.max'){var x=nombre(v);if(x!==null){bornes[n.slice(15)]=x;}}
+if(n==='cmi.core.score.min'||n==='cmi.core.score.max'){var b=nombre(v);if(b!==null){bornes[n.slice(15)]=b;}}
 if(n==='cmi.core.session_time'){v=duree(v);}
-else if(n==='cmi.core.exit'&&v==='time-out'){v='timeout';}
+else if(n==='cmi.core.exit'){v=v==='time-out'?'timeout':v===''?'normal':v;}
 return poser(nom(n),v);
 },
 LMSGetLastError:function(){return A.GetLastError();},

@@ -1,0 +1,273 @@
+// Every page form of every tool in a SCORM 1.2 and a SCORM 2004 package
+// (the 2004 one through the bridge), on the strict platform of
+// plateforme-scorm.mjs: every element a page writes must pass the run-time
+// of its version (error 0 after every call, and the 1.2 data model's forms),
+// the interaction type of each form is one of both vocabularies, and an
+// attempt goes as a learning platform keeps it. The student answers
+// something and checks (a report of the attempt under way), leaves the
+// page: the session ends suspended, without a score for a mastery rule to
+// judge; the platform launches it again in normal mode, the answers put
+// back where the tool keeps them; the student finishes: completed,
+// whatever the score, with the score judged against the passing score and
+// the exit normal.
+//
+// One row per form: the corpus page, its interaction type, how the student
+// answers and checks (default: the check button, if any), how the page is
+// finished (default: the Finish hooks' ending), what a resumed page shows,
+// whether the student answers again before finishing (rejouer).
+import { describe, test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { manifesteScorm12, manifesteScorm2004, injecterPont2004 } from '../../moteur/scorm.mjs';
+import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { pageDe, imagePng } from '../outils/pages-qmatch.mjs';
+import { glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { avecPaquet } from '../outils/plateforme-scorm.mjs';
+
+// The check button pressed in the page, the message it shows closed.
+const verifier = (cadre) => cadre.evaluate(() => {
+  const b = document.getElementById('CheckButton1');
+  if (b && b.offsetParent !== null) b.click();
+  const d = document.getElementById('FeedbackDialog');
+  if (d && d.open) document.getElementById('FeedbackOKButton').click();
+});
+const appeler = (expression) => (cadre) => cadre.evaluate(expression);
+// What the student typed is there again.
+const valeurs = (attendu) => async (cadre) => assert.deepEqual(
+  await cadre.evaluate((ids) => ids.map((id) => document.getElementById(id)?.value ?? null), Object.keys(attendu)), Object.values(attendu));
+
+const FORMES = {
+  // QMatch
+  liste: { type: 'performance' },
+  glisser: { type: 'performance' },
+  jmh: { type: 'performance' },
+  jms: { type: 'performance' },
+  jmsv: { type: 'performance' },
+  jmem: { type: 'matching', finir: appeler(() => ShowSolution()) },
+  cartes: { type: 'performance', finir: appeler(() => Fin()) },
+  // QMap
+  jmm: { type: 'matching', finir: appeler(() => EndPage()) },
+  jhs: { type: 'choice', finir: appeler(() => EndPage()) },
+  jct: { type: 'fill-in', finir: appeler(() => EndPage()) },
+  // QQuiz: a wrong choice, then a short answer
+  'quiz.jqz': {
+    type: 'performance',
+    reponse: true,
+    async jouer(cadre) {
+      await cadre.evaluate(() => {
+        document.getElementById('Q_0_1_Btn').click();
+        document.getElementById('FeedbackOKButton').click();
+      });
+    },
+  },
+  // QCloze: a wrong word and a right one
+  'trous.jcl': {
+    type: 'fill-in',
+    reponse: true,
+    async jouer(cadre) {
+      await cadre.fill('#Gap0', 'chat');
+      await cadre.fill('#Gap1', 'couch');
+      await verifier(cadre);
+    },
+    async repris(cadre) {
+      await valeurs({ Gap0: 'chat' })(cadre);
+      assert.deepEqual(await cadre.evaluate(() => [document.getElementById('GapSpan1').textContent, Score, State[1].AnsweredCorrectly]), ['couch', 50, true]);
+    },
+  },
+  'dictee.jcl': {
+    type: 'fill-in',
+    reponse: true,
+    async jouer(cadre) {
+      await cadre.fill('#Gap0', 'My brother is\ntwelve');
+    },
+    repris: valeurs({ Gap0: 'My brother is\ntwelve', Gap1: '' }),
+  },
+  'fia.jcl': { type: 'fill-in', reponse: true, jouer: (cadre) => cadre.evaluate(() => { document.querySelector('#GapSpan0 > span').click(); document.getElementById('FeedbackOKButton').click(); }) },
+  'fib.jcl': {
+    type: 'fill-in',
+    reponse: true,
+    async jouer(cadre) {
+      await cadre.evaluate(() => document.querySelector('#GapSpan0 > span').click());
+      await cadre.fill('#Gap0', 'mouses');
+      await verifier(cadre);
+    },
+  },
+  'jcdd.jcl': {
+    type: 'fill-in',
+    reponse: true,
+    async jouer(cadre) {
+      await cadre.selectOption('#Gap0', { label: 'has' });
+      await verifier(cadre);
+    },
+  },
+  'choix.jcl': { type: 'fill-in', reponse: true, jouer: async (cadre) => { await cadre.click('#Choice0_1'); await verifier(cadre); } },
+  'glisser.jcl': {
+    type: 'fill-in',
+    reponse: true,
+    async jouer(cadre) {
+      await glisser(cadre, '#WordBank >> text=are', '#Slot1');
+      await verifier(cadre);
+    },
+  },
+  // (the glossary checks nothing: it is only left)
+  'jg.jcl': { type: null, jouer: () => {}, finir: null },
+  // QMix: a wrong sentence checked (reported at the end only: checked again
+  // in the session that ends)
+  'qmix-standard': {
+    type: 'performance',
+    reponse: true,
+    rejouer: true,
+    async jouer(cadre) {
+      await cadre.evaluate(() => document.querySelector('#SegmentDiv a.ExSegment').click());
+      await verifier(cadre);
+    },
+  },
+  'qmix-glisser': { type: 'performance' },
+  'qmix-plusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'qmix-glisserplusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'qmix-lignes': { type: 'sequencing' },
+  // QCross
+  'qcross-standard': { type: 'fill-in' },
+  'qcross-motsmeles': { type: 'performance', jouer: () => {} },
+  'qcross-motsmelesdef': { type: 'performance', jouer: () => {} },
+  // QLine
+  // (discovery: the check button shows the order and ends the page)
+  'qline-decouverte': { type: 'sequencing', jouer: () => {} },
+  'qline-exercice': { type: 'sequencing' },
+};
+
+// The page is ready to be answered: the platform found, its parts set up
+// (those that wait a moment after the page has loaded, at once: the
+// platform's clock moves on).
+const pret = async (cadre) => {
+  await cadre.waitForFunction(() => document.readyState === 'complete');
+  await cadre.page().clock.runFor(500);
+  await pretVraiment(cadre);
+};
+const pretVraiment = (cadre) => cadre.waitForFunction(() => window.API && document.readyState === 'complete'
+  && (typeof window.Ready === 'undefined' || window.Ready === true)
+  && (!window.MatchEx || MatchEx.Ready === true)
+  && (!window.Zones || (Zones.length > 0 && document.getElementById('Zone_0').style.width !== '')));
+
+// The Finish hooks' ending, the one every Finish button and timer leads to.
+const terminer = appeler(() => FinishTerminer());
+
+let nav;
+let dossierTests;
+before(async () => {
+  nav = await lancerNavigateur();
+  dossierTests = mkdtempSync(join(tmpdir(), 'qb-formes-'));
+});
+after(async () => {
+  await nav?.close();
+  rmSync(dossierTests, { recursive: true, force: true });
+});
+
+// A package of the page unpacked in a folder, as the exports make it.
+function paquet(forme, version) {
+  const dossier = join(dossierTests, `${forme}-${version}`.replace(/[^\w.-]/g, '_'));
+  mkdirSync(dossier);
+  const html = pageDe(forme, reglages({}, { 'include-scorm-12': '1' }));
+  const nom = 'page.htm';
+  writeFileSync(join(dossier, nom), version.startsWith('2004') ? injecterPont2004(html) : html);
+  writeFileSync(join(dossier, 'carte.png'), imagePng());
+  writeFileSync(join(dossier, 'imsmanifest.xml'), (version.startsWith('2004') ? manifesteScorm2004 : manifesteScorm12)(forme, nom, ['carte.png']));
+  return { dossier };
+}
+
+// The interactions recorded in a cmi: [type, response].
+const interactions = (cmi) => Object.values(cmi.interactions ?? {}).map((i) => [i.type, i.learner_response ?? i.student_response ?? '']);
+// What the platform holds of the attempt's outcome.
+const issue = (version, cmi) => (version === '1.2'
+  ? { statut: cmi.core.lesson_status, score: cmi.core.score.raw, sortie: cmi.core.exit }
+  : { statut: cmi.completion_status, reussite: cmi.success_status, score: cmi.score.raw, sortie: cmi.exit });
+
+for (const [forme, f] of Object.entries(FORMES)) {
+  describe(forme, () => {
+    for (const version of ['1.2', '2004']) {
+      test(`SCORM ${version} : tout accepté, laissée en cours puis reprise, finie`, async () => {
+        await avecPaquet(nav, paquet(forme, version), {}, async (p) => {
+          await pret(p.cadre);
+          await (f.jouer ?? verifier)(p.cadre);
+
+          // left before its end: suspended, no score, no verdict
+          const { cmi: laisse, initiales } = await p.relancer();
+          const suspendu = issue(version, laisse);
+          assert.equal(suspendu.sortie, 'suspend', forme);
+          assert.equal(suspendu.score, '', `${forme}: no score before the end`);
+          if (version === '1.2') assert.ok(['incomplete', 'browsed'].includes(suspendu.statut), `${forme}: ${suspendu.statut}`);
+          else assert.deepEqual([suspendu.statut, suspendu.reussite], ['incomplete', 'unknown'], forme);
+          assert.equal(initiales[version === '1.2' ? 'cmi.core.entry' : 'cmi.entry'], 'resume');
+
+          // launched again in normal mode, the page as the tool keeps it
+          await pret(p.cadre);
+          assert.equal(await p.cadre.evaluate(() => ScormRevue), false);
+          await f.repris?.(p.cadre);
+          if (f.rejouer) await f.jouer(p.cadre);
+          if (f.finir !== null) {
+            await (f.finir ?? terminer)(p.cadre);
+            const fin = issue(version, await p.attendreFin());
+            if (version === '1.2') {
+              assert.ok(['passed', 'failed'].includes(fin.statut), `${forme}: ${fin.statut}`);
+              assert.equal(fin.sortie, '');
+            } else {
+              assert.equal(fin.statut, 'completed', forme);
+              assert.ok(['passed', 'failed'].includes(fin.reussite), `${forme}: ${fin.reussite}`);
+              assert.equal(fin.sortie, 'normal');
+            }
+            assert.match(fin.score, /^\d+$/, forme);
+          }
+          const cmi = p.commits.at(-1).cmi;
+          const recues = interactions(cmi);
+          assert.deepEqual([...new Set(recues.map(([t]) => t))], f.type ? [f.type] : [], `${forme}: interaction types`);
+          if (f.reponse) assert.ok(recues.some(([, r]) => r !== ''), `${forme}: a response`);
+          if (version === '2004' && f.type) {
+            // the package's primary objective keeps its place and its id; the page's follow it
+            const ids = Object.values(cmi.objectives).map((o) => o.id);
+            assert.equal(ids[0], 'PRIMARYOBJ');
+            assert.ok(ids.length > 1 && ids.slice(1).every((id) => id.startsWith('obj')), ids.join());
+          }
+          assert.deepEqual(await p.refus(), [], forme);
+        });
+      });
+    }
+  });
+}
+
+// A dictation ends at its check, however many words are right: 12 of 13
+// right give 92 %, a finished page, completed (and judged passed); a gap-fill
+// checked with a gap still wrong goes on, incomplete, with no score yet.
+describe('fin de page et tentative en cours', () => {
+  const DICTEE = (m) => { m.texte = '[[The little cat sleeps on the old red sofa in the big house.]]'; };
+  for (const version of ['1.2', '2004']) {
+    test(`SCORM ${version} : la dictée finie à 92 % est complète ; le texte à trous encore faux est en cours`, async () => {
+      const dossier = join(dossierTests, `dictee92-${version}`);
+      mkdirSync(dossier);
+      const html = pageDe('dictee.jcl', { g: { 'include-scorm-12': '1' }, modifier: DICTEE });
+      writeFileSync(join(dossier, 'page.htm'), version === '2004' ? injecterPont2004(html) : html);
+      writeFileSync(join(dossier, 'imsmanifest.xml'), (version === '2004' ? manifesteScorm2004 : manifesteScorm12)('Dictée', 'page.htm', []));
+      await avecPaquet(nav, { dossier }, {}, async (p) => {
+        await pret(p.cadre);
+        await p.cadre.fill('#Gap0', 'The little cat sleeps on the old blue sofa in the big house.');
+        await p.cadre.click('#CheckButton1');
+        const fin = issue(version, await p.attendreFin());
+        assert.equal(await p.cadre.evaluate(() => Score), 92);
+        assert.deepEqual(fin, version === '1.2'
+          ? { statut: 'passed', score: '92', sortie: '' }
+          : { statut: 'completed', reussite: 'passed', score: '92', sortie: 'normal' });
+        assert.deepEqual(await p.refus(), []);
+      });
+      await avecPaquet(nav, paquet('trous.jcl', `${version}-encours`), {}, async (p) => {
+        await pret(p.cadre);
+        await p.cadre.fill('#Gap1', 'sofa');
+        await verifier(p.cadre);
+        const commit = p.commits.at(-1).cmi;
+        assert.deepEqual(version === '1.2' ? [commit.core.lesson_status, commit.core.score.raw] : [commit.completion_status, commit.success_status, commit.score.raw],
+          version === '1.2' ? ['incomplete', ''] : ['incomplete', 'unknown', '']);
+        assert.deepEqual(await p.refus(), []);
+      });
+    });
+  }
+});
