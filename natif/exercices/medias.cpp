@@ -183,6 +183,15 @@ bool disparu_sous(const std::string& source, const std::optional<fs::path>& raci
 
 }  // namespace
 
+std::string ligne_introuvable(const Media& media) {
+  return media.nom + " : fichier introuvable (" + media.source + ")";
+}
+
+std::string ligne_source_refusee(const Media& media, const std::optional<fs::path>& racine) {
+  return disparu_sous(media.source, racine) ? ligne_introuvable(media)
+                                            : media.nom + std::string(TEXTE_MEDIA_NON_CHOISI);
+}
+
 void copier_media(const Media& media, const fs::path& destination, std::vector<std::string>& echecs,
                   Etat& etat, const std::optional<fs::path>& racine) {
   const auto place = place_media(media);
@@ -193,18 +202,12 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
   const fs::path cible = destination / *place;
   const auto source = source_media(etat, media, racine);
   if (!source) {
-    if (existe(cible)) return;
-    // a medium of the exercise's own folder that is gone is missing, not
-    // unchosen: choosing it again would not bring it back
-    echecs.push_back(media.nom + std::string(disparu_sous(media.source, racine)
-                                                 ? " : fichier introuvable (" + media.source + ")"
-                                                 : std::string(TEXTE_MEDIA_NON_CHOISI)));
+    if (!existe(cible)) echecs.push_back(ligne_source_refusee(media, racine));
     return;
   }
   struct stat st;
   if (::stat(source->c_str(), &st) != 0) {
-    if (!existe(cible))
-      echecs.push_back(media.nom + " : fichier introuvable (" + media.source + ")");
+    if (!existe(cible)) echecs.push_back(ligne_introuvable(media));
     return;
   }
   auto dossier = sous_dossier_reel(destination, fs::path(*place).parent_path().native());
@@ -216,7 +219,7 @@ void copier_media(const Media& media, const fs::path& destination, std::vector<s
   if (!r) {
     echecs.push_back(media.nom + " : " + r.erreur());
   } else if (!*r && !existe(cible)) {
-    echecs.push_back(media.nom + " : fichier introuvable (" + media.source + ")");
+    echecs.push_back(ligne_introuvable(media));
   }
 }
 

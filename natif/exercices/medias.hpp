@@ -22,6 +22,11 @@ inline constexpr std::string_view TEXTE_NOM_REFUSE = " : nom de fichier refusé"
 inline constexpr std::string_view TEXTE_MEDIA_NON_CHOISI =
     " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
 
+// The failure line of a medium whose source is gone: "{nom} : fichier
+// introuvable ({source})", the same for a page, its copy beside an exercise
+// and a package.
+std::string ligne_introuvable(const Media& media);
+
 // Whether a path or name ends with the extension of a sound, picture or
 // video (mp3, ogg, wav, m4a, mp4, webm, png, jpg, jpeg, gif, bmp, svg,
 // webp; any letter case).
@@ -52,6 +57,12 @@ std::optional<std::string> place_media(const Media& media);
 // names. None when it may not be taken.
 std::optional<std::filesystem::path> source_media(
     Etat& etat, const Media& media, const std::optional<std::filesystem::path>& racine);
+
+// The failure line of a medium that `source_media` refused: missing
+// (`ligne_introuvable`) when it names an entry of the root folder's tree
+// that is gone (choosing it again would not bring it back), else not chosen.
+std::string ligne_source_refusee(const Media& media,
+                                 const std::optional<std::filesystem::path>& racine);
 
 // The real file behind a path cited by a page, inside the exercise's folder
 // (`racine`, canonical): the path is safe (`chemin_relatif_sur`), read with

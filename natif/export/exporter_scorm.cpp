@@ -2,6 +2,9 @@
 // it cites and the QMap picture are gathered (the files opened, not read);
 // then one save dialog, the archive streamed into one atomic write, and one
 // box for the media that could not be added.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -76,14 +79,17 @@ Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
       c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
       continue;
     }
+    // (the same lines as the page's media copy for the same fault)
     const auto source = source_media(etat, m, dossier_exercice);
     if (!source) {
-      c.echecs.push_back(m.nom + std::string(TEXTE_MEDIA_NON_CHOISI));
+      c.echecs.push_back(ligne_source_refusee(m, dossier_exercice));
       continue;
     }
     auto ouvert = ouvrir_fichier_reel(*source, m.source);
     if (!ouvert) {
-      c.echecs.push_back(m.nom + " : " + ouvert.erreur());
+      struct stat st;
+      const bool parti = ::stat(source->c_str(), &st) != 0 && errno == ENOENT;
+      c.echecs.push_back(parti ? ligne_introuvable(m) : m.nom + " : " + ouvert.erreur());
       continue;
     }
     // A medium chosen twice under one name goes in once.

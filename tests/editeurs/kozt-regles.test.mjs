@@ -182,7 +182,11 @@ test('messages : ouverture, refus d’enregistrement, problèmes avant création
 
   assert.deepEqual(R.messageScorm({ nom: 'Unité.zip', chemin: '/u/paquets/verbes.zip', medias: 0, avertissements: [] }, T),
     { genre: 'bien', titre: 'Paquet SCORM créé : verbes.zip', liste: [] });
-  assert.equal(R.messageScorm({ nom: 'Unité.zip', avertissements: [{ fichier: 'sons/a.mp3', raison: 'media-introuvable' }] }, T).genre, 'avert');
+  // a medium gone: the words of page creation and of a single exercise's package
+  assert.deepEqual(R.messageScorm({ nom: 'Unité.zip', avertissements: [{ fichier: '/u/sons/a.mp3', raison: 'media-introuvable' }] }, T),
+    { genre: 'avert', titre: 'Paquet SCORM créé : Unité.zip', liste: ['a.mp3 : fichier introuvable (/u/sons/a.mp3)'] });
+  assert.deepEqual(R.messageCreation({ ecrits: ['/u/a.htm'], medias: 0, avertissements: [{ fichier: '/u/sons/a.mp3', raison: 'media-introuvable' }] }, T).liste,
+    ['a.mp3 : fichier introuvable (/u/sons/a.mp3)']);
 });
 
 test('textes de la fenêtre : ce que disent le refus hors du dossier, la note du suivi et la question du nom', () => {

@@ -283,13 +283,17 @@ const RAISONS = Object.freeze({
   'autre-disque': (T) => T('sur un autre disque'),
   'adresse-envoi': (T) => T('adresse du script d’envoi vide ou d’exemple : les résultats ne seront reçus par personne'),
   'media-hors-dossier': (T) => T('image ou son hors du dossier de l’unité, non copié'),
-  'media-introuvable': (T) => T('image ou son illisible, non copié'),
   'media-existant': (T) => T('image ou son déjà présent, laissé tel quel'),
 });
 
-/** One warning of a run as its list says it: its message, else its file's name and its reason. */
+/**
+ * One warning of a run as its list says it: its message, else its file's
+ * name and its reason; a medium gone from its place as page creation and a
+ * single exercise's package say it ("son.mp3 : fichier introuvable (…)").
+ */
 export function ligneAvertissement(a, T) {
   if (a.message) return String(a.message);
+  if (a.raison === 'media-introuvable') return `${nomNu(a.fichier ?? '')} : ${T('fichier introuvable ({0})', String(a.fichier ?? ''))}`;
   const raison = Object.hasOwn(RAISONS, a.raison) ? RAISONS[a.raison](T) : String(a.raison ?? '');
   const nom = a.fichier ? nomNu(a.fichier) : '';
   return [nom, raison].filter(Boolean).join(' — ');
