@@ -378,7 +378,22 @@ test('créer : exercice manquant ou hors du dossier arrêté avant toute écritu
   });
 });
 
-test('paquet SCORM : toujours 1.2, choix annulé sans fichier, puis écrit ; un .jms donné au départ est modifié et sans nom', async () => {
+// The package's version asked in the editors' SCORM dialog; "OK" with a
+// version, else nothing (Escape, Annuler).
+async function versionScorm(page, version) {
+  await page.locator('#voile-scorm').waitFor();
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'scorm-version');
+  if (version === null) {
+    await page.keyboard.press('Escape');
+  } else {
+    await page.selectOption('#scorm-version', version);
+    await page.click('#scorm-ok');
+  }
+  await page.locator('#voile-scorm').waitFor({ state: 'hidden' });
+}
+const scorm = (page, version) => Promise.all([executer(page, 'scorm'), versionScorm(page, version)]);
+
+test('paquet SCORM : version demandée comme dans les éditeurs, 1.2 ou 2004 ; fermé sans rien, choix annulé sans fichier, puis écrit ; un .jms donné au départ est modifié et sans nom', async () => {
   const jms = '<?xml version="1.0"?><hotpot-masher-file><unit-title>Vieux</unit-title><hotpot-file-list>'
     + '<hotpot-file><data-file-name>/u/verbes.jqz</data-file-name></hotpot-file></hotpot-file-list></hotpot-masher-file>';
   await avecKozt({ f: '/u/vieux.jms', natifA: { fichiers: { ...EXOS, '/u/vieux.jms': b64(jms) } } }, async (page) => {
@@ -386,16 +401,31 @@ test('paquet SCORM : toujours 1.2, choix annulé sans fichier, puis écrit ; un 
     assert.deepEqual([M.titre, chemin, modifie, M.exercices.map((e) => e.fichier)], ['Vieux', null, true, ['/u/verbes.jqz']]);
     assert.deepEqual(await drapeaux(page), { titre: 'The Kozt *', modifie: true });
 
-    await executer(page, 'scorm');
+    // the dialog of the editors, with its note on 2004 packages of several pages
+    const vu = page.evaluate(() => window.qbKozt.executer('scorm'));
+    await page.locator('#voile-scorm').waitFor();
+    assert.deepEqual(await page.$$eval('#scorm-version option', (o) => o.map((x) => [x.value, x.textContent])),
+      [['1.2', 'SCORM 1.2'], ['2004', 'SCORM 2004 (4th Edition)']]);
+    assert.equal(await page.$eval('#scorm-version', (s) => s.value), '1.2');
+    assert.equal(await page.textContent('#scorm-note'),
+      'Le lecteur de certaines plateformes ne suit que la première page d’un paquet SCORM 2004 à plusieurs pages : SCORM 1.2 est alors le choix sûr pour une unité.');
+    await page.click('#scorm-annuler');
+    await vu;
+    await scorm(page, null);
+    assert.deepEqual(await appelsDe(page, 'kozt_choisir_sortie'), []);
+
+    await scorm(page, '1.2');
     assert.deepEqual(await appelsDe(page, 'kozt_choisir_sortie'), [{ defautNom: 'Vieux.zip', dossier: '/u', ext: 'zip', filtre: 'Package SCORM (*.zip)' }]);
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire_paquet'), []);
     assert.equal(await message(page), null);
-    await repondre(page, '/u/paquet.zip');
-    await executer(page, 'scorm');
-    const paquet = await appelsDe(page, 'kozt_ecrire_paquet');
-    assert.equal(paquet.length, 1);
-    assert.match(paquet[0].entrees.find((e) => e.nom === 'imsmanifest.xml').texte, /ADL SCORM[\s\S]*1\.2/);
-    assert.deepEqual(await message(page), { genre: 'bien', titre: 'Paquet SCORM créé : paquet.zip', liste: [] });
+    for (const [version, forme] of [['1.2', /<schemaversion>1\.2<\/schemaversion>/], ['2004', /<schemaversion>2004 4th Edition<\/schemaversion>/]]) {
+      await repondre(page, '/u/paquet.zip');
+      await scorm(page, version);
+      const paquet = (await appelsDe(page, 'kozt_ecrire_paquet')).at(-1);
+      assert.match(paquet.entrees.find((e) => e.nom === 'imsmanifest.xml').texte, forme);
+      assert.equal(paquet.entrees.find((e) => e.nom === 'verbes.htm').texte.includes('API_1484_11'), version === '2004');
+      assert.deepEqual(await message(page), { genre: 'bien', titre: 'Paquet SCORM créé : paquet.zip', liste: [] });
+    }
 
     // the close box's "Enregistrer": a .jms is saved through the chooser as a .qbu, then the window closes
     await repondre(page, '/u/vieux.qbu');

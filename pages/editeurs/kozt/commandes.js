@@ -1,6 +1,6 @@
 // The unit window's commands: new, open, add exercises, save and save as,
-// create the pages (with the overwrite question), the SCORM package and
-// save before closing. They work on the window's unit through `u` (its
+// create the pages (with the overwrite question), the SCORM package (its
+// version asked as the editors ask it) and save before closing. They work on the window's unit through `u` (its
 // unit `M`, `infos`, `modifie`, and installer, marquer, enregistre,
 // rafraichir) and reach the program through `hp`.
 import { texteEchec } from '../../pont/aides.js';
@@ -137,10 +137,11 @@ export function creerCommandes({ u, vue, hp, T }) {
   async function scorm() {
     vue.message(null);
     if (await probleme()) return;
+    const version = await vue.demanderVersionScorm();
+    if (!version) return;
     let r;
     try {
-      // the window always makes SCORM 1.2 packages
-      r = await kozt().scorm(u.M, '1.2');
+      r = await kozt().scorm(u.M, version);
     } catch (e) {
       await echec(e);
       return;

@@ -4,6 +4,7 @@
 // handlers it is given; the window (fenetre.js) holds the unit.
 import { fabrique } from '../noyau/fenetre.js';
 import { modale } from '../noyau/modale.js';
+import { dialogueScorm } from '../paquet-scorm.js';
 import {
   MESSAGES, CODE_CONSEILLE, badge, celluleFichier, codeCourt, etatsReglages, noteSuivi, suiviAffiche,
 } from './regles.js';
@@ -179,8 +180,18 @@ export function creerVue(fenetre, T, icone) {
     });
   }
 
+  // ------------------------------------------------------------ SCORM version
+
+  // The editors' SCORM dialog, with what a unit's package has of its own:
+  // several pages, which some players follow only in part.
+  const scorm = dialogueScorm(doc, T, {
+    note: T('Le lecteur de certaines plateformes ne suit que la première page d’un paquet SCORM 2004 à plusieurs pages : SCORM 1.2 est alors le choix sûr pour une unité.'),
+  });
+
   return {
     construireMessages, remplir, activer, brancherReglages, dessinerListe, dossier, message, demanderEcrasement,
-    dialogueOuvert: () => fenetreModale.ouvert(),
+    /** The SCORM version of the package, "1.2" or "2004"; null when the teacher closes the dialog. */
+    demanderVersionScorm: scorm.demander,
+    dialogueOuvert: () => fenetreModale.ouvert() || scorm.ouvert(),
   };
 }
