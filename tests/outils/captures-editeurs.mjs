@@ -1,7 +1,9 @@
 // Screenshots of the eight editors to look at: each opened on an exercise of
 // the corpus (the native stand-in), in light and dark mode, with its
-// Configure dialog and its worksheet dialog.
-//   node tests/outils/captures-editeurs.mjs DIR [type...]
+// Configure dialog, its worksheet dialog and its SCORM dialog; and the unit
+// window with its SCORM dialog, in both modes. QB_LANGUE=de: in that
+// interface language (French by default).
+//   node tests/outils/captures-editeurs.mjs DIR [type... | kozt]
 // The images are for looking at (before and after a change of the editors);
 // they are not kept in the repository.
 import { mkdirSync, readFileSync } from 'node:fs';
@@ -25,6 +27,11 @@ const EXERCICES = {
   jspeak: 'jspeak/objets.jsk',
 };
 
+// The interface language of every window, as the home window's list sets it.
+const langue = process.env.QB_LANGUE;
+const initiaux = langue ? [`localStorage.setItem('qb-langue', ${JSON.stringify(langue)})`] : [];
+const suffixe = langue ? `-${langue}` : '';
+
 const env = await preparer();
 try {
   for (const [type, source] of Object.entries(EXERCICES)) {
@@ -33,11 +40,11 @@ try {
     const natifA = { fichiers: { [f]: readFileSync(join(racine, 'tests', 'corpus', source)).toString('base64') } };
     for (const mode of ['clair', 'sombre']) {
       const contexte = { viewport: { width: 1200, height: 760 }, colorScheme: mode === 'sombre' ? 'dark' : 'light' };
-      await env.avecEditeur({ page: `editeur-${type}.html`, f, natifA, contexte }, async (page) => {
+      await env.avecEditeur({ page: `editeur-${type}.html`, f, natifA, contexte, initiaux }, async (page) => {
         await page.evaluate((m) => window.qbMode.choisir(m), mode);
         // the floating bar is arranged once the header is complete
         await page.waitForFunction(() => document.querySelector('.barre')?.dataset.flottant === '1');
-        await page.screenshot({ path: join(dossier, `${type}-${mode}.png`) });
+        await page.screenshot({ path: join(dossier, `${type}-${mode}${suffixe}.png`) });
         if (mode !== 'clair') return;
         if (await page.isVisible('#t-config')) {
           await page.click('#t-config');
@@ -49,8 +56,32 @@ try {
         if (papier) {
           await page.evaluate(() => document.getElementById('t-papier').click());
           await page.waitForSelector('#voile-papier:not([hidden])');
-          await page.screenshot({ path: join(dossier, `${type}-papier.png`) });
+          await page.screenshot({ path: join(dossier, `${type}-papier${suffixe}.png`) });
+          await page.keyboard.press('Escape');
         }
+        if (await page.$('#t-scorm')) {
+          await page.evaluate(() => document.getElementById('t-scorm').click());
+          await page.waitForSelector('#voile-scorm:not([hidden])');
+          await page.screenshot({ path: join(dossier, `${type}-scorm${suffixe}.png`) });
+        }
+      });
+    }
+  }
+  // The unit window, its SCORM dialog open.
+  if (!choisis.length || choisis.includes('kozt')) {
+    for (const mode of ['clair', 'sombre']) {
+      const contexte = { viewport: { width: 1200, height: 760 }, colorScheme: mode === 'sombre' ? 'dark' : 'light' };
+      await env.avecEditeur({ page: 'editeur-kozt.html', contexte, initiaux, avantPret: true }, async (page) => {
+        await page.waitForFunction(() => window.qbKozt?.pret);
+        await page.evaluate(() => window.qbKozt.pret);
+        await page.evaluate((m) => window.qbMode.choisir(m), mode);
+        await page.waitForFunction(() => document.querySelector('.barre')?.dataset.flottant === '1');
+        // (the window asks the version once it has exercises)
+        await page.evaluate(() => { window.qbKozt.etat().M.exercices.push({ fichier: '/u/verbes.jqz', titre: 'Les verbes' }); });
+        page.evaluate(() => window.qbKozt.executer('scorm')).catch(() => {});
+        await page.waitForSelector('#voile-scorm:not([hidden])');
+        await page.screenshot({ path: join(dossier, `kozt-scorm-${mode}${suffixe}.png`) });
+        await page.keyboard.press('Escape');
       });
     }
   }
