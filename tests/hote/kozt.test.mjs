@@ -1,7 +1,8 @@
 // The unit window in the real program under Xvfb: from the home window's
 // tile, three exercises added through the real chooser, the unit saved,
 // its pages created into its folder and opened by the desktop (the index
-// page then read in Chromium), the overwrite question of a second run
+// page then read in Chromium), a SCORM 2004 package through the version
+// dialog and the real chooser, the overwrite question of a second run
 // answered with a new folder, screenshots light and dark (kept in
 // build/captures/), the close box asked once for a modified unit, the unit
 // reopened from the recent files; the saved unit closed and reopened from
@@ -9,6 +10,7 @@
 // command line.
 import { test, before } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { pathToFileURL, fileURLToPath } from 'node:url';
@@ -103,6 +105,21 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
       for (const page of [join(d, 'verbes.htm'), join(d, 'textes', 'lecture.htm'), join(d, 'animaux.htm'), index]) assert.ok(existsSync(page), page);
       const ouvertes = await attendreQue(ouvertures, (l) => l.length > 0, 'sommaire ouvert par le bureau');
       assert.equal(ouvertes[0].startsWith('file:') ? fileURLToPath(ouvertes[0]) : ouvertes[0], index);
+
+      // a SCORM 2004 package: the version asked in the editors' dialog, the package saved through the real chooser
+      await eval_('document.getElementById("t-scorm").click(); return 1');
+      await attendreQue(() => eval_('return !document.getElementById("voile-scorm").hidden'), Boolean, 'dialogue SCORM');
+      assert.equal(await eval_('return document.activeElement.id'), 'scorm-version');
+      await pause(200);
+      capture(ecran(), join(BUILD, 'captures', 'kozt-scorm.png'));
+      ouvert = p.suivant((e) => e.dialogue_ouvert);
+      await eval_('document.getElementById("scorm-version").value = "2004"; document.getElementById("scorm-ok").click(); return 1');
+      const paquet = (await ouvert).dialogue_ouvert;
+      assert.deepEqual([paquet.genre, paquet.nom], ['enregistrer', 'Unité 1.zip']);
+      p.envoyer({ enregistrer: { dossier: d, nom: 'unite.zip' } });
+      await attendreQue(message, (m) => m.startsWith('Paquet SCORM créé'), 'paquet créé');
+      const manifeste = spawnSync('unzip', ['-p', join(d, 'unite.zip'), 'imsmanifest.xml'], { encoding: 'utf8' });
+      assert.match(manifeste.stdout, /<schemaversion>2004 4th Edition<\/schemaversion>/);
 
       // the index page in a browser: the three exercises, linked to their pages
       const nav = await lancerNavigateur();
