@@ -184,8 +184,9 @@ const issue = (version, cmi) => (version === '1.2'
   ? { statut: cmi.core.lesson_status, score: cmi.core.score.raw, sortie: cmi.core.exit }
   : { statut: cmi.completion_status, reussite: cmi.success_status, score: cmi.score.raw, sortie: cmi.exit });
 
+// (the two versions of a form side by side, each in its tab)
 for (const [forme, f] of Object.entries(FORMES)) {
-  describe(forme, () => {
+  describe(forme, { concurrency: 2 }, () => {
     for (const version of ['1.2', '2004']) {
       test(`SCORM ${version} : tout accepté, laissée en cours puis reprise, finie`, async () => {
         await avecPaquet(nav, paquet(forme, version), {}, async (p) => {
@@ -239,7 +240,7 @@ for (const [forme, f] of Object.entries(FORMES)) {
 // A dictation ends at its check, however many words are right: 12 of 13
 // right give 92 %, a finished page, completed (and judged passed); a gap-fill
 // checked with a gap still wrong goes on, incomplete, with no score yet.
-describe('fin de page et tentative en cours', () => {
+describe('fin de page et tentative en cours', { concurrency: 2 }, () => {
   const DICTEE = (m) => { m.texte = '[[The little cat sleeps on the old red sofa in the big house.]]'; };
   for (const version of ['1.2', '2004']) {
     test(`SCORM ${version} : la dictée finie à 92 % est complète ; le texte à trous encore faux est en cours`, async () => {
