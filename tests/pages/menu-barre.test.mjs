@@ -224,6 +224,20 @@ test('souris : un clic ouvre, un second ferme, un clic ailleurs ferme ; le champ
     await page.click('#qb-menu .qb-mb >> text=Fichier');
     await page.click('#qb-menu .qb-i >> text=Enregistrer sous...');
     assert.deepEqual([await ouverts(page), await focus(page), await canaux(page)], [[], ['champ', null], [['enregistrer-sous']]]);
+    // a chosen entry shuts its menu, the pointer still on it (the entry may
+    // open a dialog that the menu must not cover); once the pointer has been
+    // outside the bar, hovering opens a menu again
+    const affiche = (menu) => page.evaluate((m) => getComputedStyle([...document.querySelectorAll('#qb-menu .qb-m')]
+      .find((x) => x.querySelector('.qb-mb').textContent === m).querySelector('.qb-panel')).display, menu);
+    await page.click('#qb-menu .qb-mb >> text=Options');
+    await page.click('#qb-menu .qb-i >> text=Configurer la sortie...');
+    assert.deepEqual([await ouverts(page), await affiche('Options'), (await canaux(page)).at(-1)], [[], 'none', ['config']]);
+    await page.hover('#qb-menu .qb-mb >> text=Options');
+    assert.equal(await affiche('Options'), 'none');
+    await page.mouse.move(600, 500);
+    await page.hover('#qb-menu .qb-mb >> text=Options');
+    assert.equal(await affiche('Options'), 'block');
+    await page.mouse.move(600, 500);
     // a menu opened, the pointer moves it from menu to menu
     await page.click('#qb-menu .qb-mb >> text=Fichier');
     await page.hover('#qb-menu .qb-mb >> text=Options');

@@ -16,6 +16,7 @@ const STYLES = `
   background: #fff; color: #222; border: 1px solid #bbb; box-shadow: 0 4px 14px rgba(0, 0, 0, .18); }
 #qb-menu .qb-m:hover > .qb-panel, #qb-menu .qb-m.ouvert > .qb-panel,
 #qb-menu .qb-has:hover > .qb-panel, #qb-menu .qb-has.ouvert > .qb-panel { display: block; }
+#qb-menu.qb-choisi .qb-m:not(.ouvert):hover > .qb-panel, #qb-menu.qb-choisi .qb-has:not(.ouvert):hover > .qb-panel { display: none; }
 #qb-menu .qb-i { position: relative; display: flex; justify-content: space-between; gap: 24px; padding: 4px 14px;
   white-space: nowrap; cursor: default; outline: none; }
 #qb-menu .qb-i:hover, #qb-menu .qb-i:focus { background: #dde6f3; }
@@ -27,6 +28,7 @@ const STYLES = `
 #qb-menu .qb-sub.qb-chars { display: none; grid-template-columns: repeat(6, minmax(30px, 1fr)); gap: 2px; width: 230px;
   min-width: 0; padding: 6px; box-sizing: border-box; }
 #qb-menu .qb-has:hover > .qb-sub.qb-chars, #qb-menu .qb-has.ouvert > .qb-sub.qb-chars { display: grid; }
+#qb-menu.qb-choisi .qb-has:not(.ouvert):hover > .qb-sub.qb-chars { display: none; }
 #qb-menu .qb-chars .qb-i { justify-content: center; min-width: 30px; padding: 4px 0; border: 1px solid #e2e2e2; }
 body.theme-qb #qb-menu { background: var(--qb-surface); color: var(--qb-text); border-bottom-color: var(--qb-border); }
 body.theme-qb #qb-menu .qb-mb, body.theme-qb #qb-menu .qb-i { border-radius: 6px; }
@@ -110,6 +112,7 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
     }
   }
   function ouvrir(noeud) {
+    barre.classList.remove('qb-choisi');
     noeud.classList.add('ouvert');
     const declencheur = noeud.classList.contains('qb-m') ? noeud.querySelector(':scope > .qb-mb') : noeud;
     declencheur.setAttribute('aria-expanded', 'true');
@@ -144,8 +147,13 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
 
   // ---------------------------------------------------------------- drawing
 
+  // A chosen entry closes its menu, even under the pointer: the panels
+  // that the pointer opens by hovering stay shut until it has left the bar
+  // (the entry may open a dialog over the page, which the menu must not
+  // cover).
   function choisir(entree) {
     fermerTout();
+    barre.classList.add('qb-choisi');
     rendreFocus();
     declencher(entree);
   }
@@ -212,6 +220,10 @@ export function construireMenu(type, { raccourcis = [], declencher = () => {}, c
 
   // The field being edited keeps the focus when the bar is pressed.
   barre.addEventListener('mousedown', (e) => e.preventDefault());
+  // (a pointer met outside the bar: hovering opens the panels again)
+  doc.addEventListener('pointermove', (e) => {
+    if (!barre.contains(e.target)) barre.classList.remove('qb-choisi');
+  });
   doc.addEventListener('click', (e) => { if (!barre.contains(e.target)) fermerTout(); });
 
   // ---------------------------------------------------------------- keys on the bar
