@@ -14,6 +14,7 @@
 #include "coquille/configuration.hpp"
 #include "coquille/fenetres.hpp"
 #include "coquille/recents.hpp"
+#include "coquille/traduction.hpp"
 #include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
 #include "plateforme/trousseau.hpp"
@@ -163,7 +164,10 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
   // tasks may still hold them when the event loop ends.
   auto* etat = new Etat();
   auto* http = new ClientHttpCurl();
-  const ReglagesFenetre accueil = construire_contexte_sur_fil();
+  ReglagesFenetre accueil = construire_contexte_sur_fil();
+  // The home window's pages, on a profile whose browser storage holds no
+  // language yet, take the one of langue.txt (and copy it back as they start).
+  if (auto langue = script_langue_enregistree(plateforme)) accueil.scripts_init.push_back(*langue);
   auto* app = new Application{plateforme, *etat, *http};
   app->ressources = ressources;
   if (essai.trousseau) app->trousseau = new TrousseauSecret();

@@ -30,13 +30,16 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string
   r.pont = pont;
   // (known before the window exists: its page may call as soon as it loads)
   if (!pont) app.etat.fenetres_sans_pont.acceder([&](auto& s) { s.insert(r.label); });
-  // The settings and the file, for a page that calls the program.
+  // The settings, the recorded language and the file, for a page that calls
+  // the program.
   if (auto dossier = pont ? dossier_donnees(app.plateforme) : std::nullopt) {
     auto octets = lire_fichier((*dossier / "virudiv8.cfg").string());
     if (octets) {
       r.scripts_init.push_back("window.__QB_CFG_B64 = \"" + base64_encoder(*octets) + "\";");
     }
   }
+  if (auto langue = pont ? script_langue_enregistree(app.plateforme) : std::nullopt)
+    r.scripts_init.push_back(*langue);
   if (fichier && pont)
     r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;

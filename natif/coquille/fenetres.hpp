@@ -18,8 +18,9 @@ inline constexpr std::string_view SCRIPT_ENREGISTRER_PUIS_FERMER =
 
 // Builds a window labelled "qb-{n}" (n from the window counter, never given
 // back) on a page of the front end, with the settings script (when
-// virudiv8.cfg reads) and the file script (when a file is given). Answers the
-// label, or the platform's error text after a line on standard error.
+// virudiv8.cfg reads), the recorded language's script (when langue.txt holds
+// one) and the file script (when a file is given). Answers the label, or the
+// platform's error text after a line on standard error.
 // Without `pont`, the page (one that calls nothing: the manual) gets neither
 // the bridge nor those scripts, and calls from its window are refused.
 Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string& page,

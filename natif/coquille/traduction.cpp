@@ -48,20 +48,32 @@ const std::vector<Entree>& table() {
 
 }  // namespace
 
-std::string langue_courante(Systeme& systeme) {
+std::optional<std::string> langue_enregistree(Systeme& systeme) {
   auto dossier = dossier_donnees(systeme);
-  if (!dossier) return "fr";
+  if (!dossier) return std::nullopt;
   auto octets = lire_fichier((*dossier / "langue.txt").string());
-  if (!octets) return "fr";
+  if (!octets) return std::nullopt;
   std::string_view texte(reinterpret_cast<const char*>(octets->data()), octets->size());
-  if (!utf8::valide(texte)) return "fr";
+  if (!utf8::valide(texte)) return std::nullopt;
   auto points = utf8::decoder(texte);
   std::size_t debut = 0, fin = points.size();
   while (debut < fin && utf8::est_espace_blanc(points[debut])) ++debut;
   while (fin > debut && utf8::est_espace_blanc(points[fin - 1])) --fin;
   std::string code =
       utf8::encoder(std::vector<char32_t>(points.begin() + debut, points.begin() + fin));
-  return code_langue(code) ? code : "fr";
+  if (!code_langue(code)) return std::nullopt;
+  return code;
+}
+
+std::string langue_courante(Systeme& systeme) {
+  return langue_enregistree(systeme).value_or("fr");
+}
+
+std::optional<std::string> script_langue_enregistree(Systeme& systeme) {
+  auto code = langue_enregistree(systeme);
+  if (!code) return std::nullopt;
+  // (one of the seven codes: two lower-case letters, nothing to escape)
+  return "window.__QB_LANGUE_NATIVE = \"" + *code + "\";";
 }
 
 std::string traduire_natif_en(std::string_view langue, std::string_view cle) {

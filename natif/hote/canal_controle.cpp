@@ -385,7 +385,7 @@ void executer_ordre(const json& o) {
     gtk_dialog_response(GTK_DIALOG(d), GTK_RESPONSE_CANCEL);
   } else if (o.contains("etat_dialogue")) {
     // Describes the newest dialog as drawn: button labels left to right, the
-    // default one, the chooser's folder and name.
+    // default one, a message box's texts, the chooser's folder and name.
     GtkWidget* d = dernier_dialogue();
     if (!d) return ecrire({{"etat_dialogue", nullptr}});
     json r = {
@@ -405,6 +405,14 @@ void executer_ordre(const json& o) {
       std::sort(places.begin(), places.end());
       for (auto& [x, l] : places) libelles.push_back(l);
       r["boutons"] = libelles;
+    }
+    if (GTK_IS_MESSAGE_DIALOG(d)) {
+      gchar *texte = nullptr, *secondaire = nullptr;
+      g_object_get(d, "text", &texte, "secondary-text", &secondaire, nullptr);
+      r["texte"] = texte ? texte : "";
+      r["texte_secondaire"] = secondaire ? secondaire : "";
+      g_free(texte);
+      g_free(secondaire);
     }
     if (GTK_IS_FILE_CHOOSER(d)) {
       gchar* dossier = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(d));

@@ -24,6 +24,9 @@ export const MANUELS = Object.freeze(Object.fromEntries(LANGUES.map(([code]) => 
 ])));
 
 export const CLE_STOCKAGE = 'qb-langue';
+// The language of the native side's langue.txt, given to the window by an
+// init script: the pages take it when their browser storage holds none.
+export const NOM_LANGUE_NATIVE = '__QB_LANGUE_NATIVE';
 // Where the dictionary scripts put their table: QB_DICTIONNAIRES[code].
 export const NOM_DICTIONNAIRES = 'QB_DICTIONNAIRES';
 
@@ -74,17 +77,18 @@ const ATTRIBUTS = ['title', 'placeholder', 'aria-label', 'alt'];
 const SANS_TRADUCTION = new Set(['SCRIPT', 'STYLE', 'TEXTAREA']);
 
 /**
- * The language module of one window. Reads the stored language once; the
- * dictionaries are looked up at each call, so a dictionary script that runs
- * after this module serves every later text.
+ * The language module of one window. Reads the stored language once (else
+ * the one the native side recorded, else French); the dictionaries are
+ * looked up at each call, so a dictionary script that runs after this
+ * module serves every later text.
  */
 export function creerLangue(fenetre) {
-  let courante = 'fr';
+  let courante = codeValide(fenetre[NOM_LANGUE_NATIVE]) ? fenetre[NOM_LANGUE_NATIVE] : 'fr';
   try {
     const stockee = fenetre.localStorage.getItem(CLE_STOCKAGE);
     if (codeValide(stockee)) courante = stockee;
   } catch {
-    // storage refused: French
+    // storage refused: the recorded language, or French
   }
 
   const dico = (code) => {

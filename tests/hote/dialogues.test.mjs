@@ -3,11 +3,11 @@
 // channel.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { spawnSync } from 'node:child_process';
 import { join } from 'node:path';
 import {
-  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme, attendreQue,
+  BUILD, programmesSousXvfb, dossiersUtilisateur, envProgramme, attendreQue, accueilEnLangue, ouvrirEditeur, peinte,
 } from './outils-hote.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
@@ -157,26 +157,68 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
   });
 });
 
-test('dans une autre langue de l’interface, le sélecteur et la question de remplacement parlent cette langue', async () => {
-  await avecProgramme({}, async (p, dossiers) => {
-    await p.attendre((e) => e.peinte);
-    assert.equal(await p.eval('main', "await QB_LANGUE.choisirLangue('de'); return QB_LANGUE.langue();"), 'de');
-    const d = join(dossiers.base, 'exercices');
-    mkdirSync(d);
-    writeFileSync(join(d, 'deja.jqz'), 'x');
-    const ouvert = p.suivant((e) => e.dialogue_ouvert);
-    p.envoyer({ dialogue_fichier: { genre: 'enregistrer', filtres: [{ nom: 'QQuiz', extensions: ['jqz'] }], dossier: d } });
-    await ouvert;
-    assert.deepEqual((await p.etatDialogue()).boutons, ['_Abbrechen', '_Speichern']);
-    const confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
-    p.envoyer({ enregistrer: { nom: 'deja' } });
-    assert.deepEqual((await confirmation).dialogue_ouvert.boutons, ['Abbrechen', 'Ersetzen']);
-    const etat = await p.etatDialogue();
-    assert.deepEqual([etat.boutons, etat.defaut], [['Abbrechen', 'Ersetzen'], 'Abbrechen']);
-    const ferme = p.suivant((e) => e.dialogue_ferme);
-    p.envoyer({ bouton: 'Abbrechen' });
-    await ferme;
-  });
+// The interface language however it was set: chosen in the home window
+// (its page stores it and writes langue.txt), or written in langue.txt
+// alone before the first start of a fresh profile (the pages then take it,
+// and the home window must not write its own default back over it).
+test('la langue choisie dans l’accueil, ou seule dans langue.txt d’un profil neuf : le sélecteur d’un éditeur et sa question de remplacement la parlent', async () => {
+  const FACONS = [
+    {
+      facon: 'langue.txt seul', code: 'en', fichier: 'en',
+      enregistrer: ['Save the exercise', ['_Cancel', '_Save']],
+      remplacer: ['The file “deja.jqz” already exists.', 'Do you want to replace it?', ['Cancel', 'Replace']],
+    },
+    {
+      facon: 'liste de l’accueil', code: 'de',
+      enregistrer: ['Übung speichern', ['_Abbrechen', '_Speichern']],
+      remplacer: ['Die Datei „deja.jqz“ existiert bereits.', 'Möchten Sie sie ersetzen?', ['Abbrechen', 'Ersetzen']],
+    },
+  ];
+  for (const c of FACONS) {
+    const dossiers = dossiersUtilisateur();
+    const donnees = join(dossiers.XDG_CONFIG_HOME, 'Quillamberton');
+    if (c.fichier) {
+      mkdirSync(donnees, { recursive: true });
+      writeFileSync(join(donnees, 'langue.txt'), c.fichier);
+    }
+    try {
+      await avecProgramme({ dossiers }, async (p) => {
+        await p.attendre(peinte('main'));
+        if (!c.fichier) {
+          // as the list does: the choice stored and sent to langue.txt, then the page reloaded
+          await p.eval('main', `await QB_LANGUE.choisirLangue(${JSON.stringify(c.code)}); return 1`);
+          await accueilEnLangue(p, c.code);
+        }
+        assert.equal(await p.eval('main', 'return document.documentElement.lang'), c.code, c.facon);
+        const ed = await ouvrirEditeur(p, 'jquiz');
+        assert.equal(await p.eval(ed, 'return QB_LANGUE.langue()'), c.code, c.facon);
+        const d = join(dossiers.base, 'exercices');
+        mkdirSync(d);
+        writeFileSync(join(d, 'deja.jqz'), 'x');
+        const ouvert = p.suivant((e) => e.dialogue_ouvert);
+        await p.eval(ed, 'document.getElementById("t-enreg").click(); return 1');
+        await ouvert;
+        const choix = await p.etatDialogue();
+        assert.deepEqual([choix.titre, choix.boutons], c.enregistrer, c.facon);
+        const confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
+        p.envoyer({ enregistrer: { dossier: d, nom: 'deja.jqz' } });
+        await confirmation;
+        const q = await p.etatDialogue();
+        assert.deepEqual([q.texte, q.texte_secondaire, q.boutons], c.remplacer, c.facon);
+        assert.equal(q.defaut, c.remplacer[2][0]);
+        let ferme = p.suivant((e) => e.dialogue_ferme);
+        p.envoyer({ bouton: c.remplacer[2][0] });
+        await ferme;
+        ferme = p.suivant((e) => e.dialogue_ferme);
+        p.envoyer({ annuler: true });
+        await ferme;
+        // langue.txt holds the language the pages show
+        assert.equal(readFileSync(join(donnees, 'langue.txt'), 'utf8'), c.code, c.facon);
+      });
+    } finally {
+      dossiers.effacer();
+    }
+  }
 });
 
 test('le programme des enseignants ne contient pas le canal de contrôle', async () => {

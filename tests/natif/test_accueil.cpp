@@ -1,6 +1,8 @@
 // The home window's native commands: the interface language copied to
 // langue.txt, and bringing the home window back.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "coquille/fenetres.hpp"
 #include "coquille/traduction.hpp"
@@ -102,6 +104,32 @@ TEST_F(Accueil, MontrerAccueilApresFermetureRouvreUneSeuleFenetre) {
   ASSERT_EQ(a.plateforme.fenetres.size(), 2u);
   EXPECT_EQ(a.plateforme.fenetres[1].label, "qb-1");
   EXPECT_EQ(a.plateforme.montrees.back(), "qb-1");
+}
+
+// A profile whose langue.txt was written before the program first ran: the
+// pages of each new window are told that language, which they take while
+// their browser storage holds none (and the home window then copies it back
+// instead of French).
+TEST_F(Accueil, LaLangueDeLangueTxtEstDonneeAuxPagesDesNouvellesFenetres) {
+  const auto langue_des_pages = [&]() -> std::optional<std::string> {
+    fermer(a.plateforme.fenetres.empty() ? "main" : a.plateforme.fenetres.back().label);
+    EXPECT_EQ(montrer(), succes("null"));
+    std::optional<std::string> r;
+    for (const std::string& s : a.plateforme.fenetres.back().scripts_init)
+      if (s.find("__QB_LANGUE_NATIVE") != std::string::npos) r = s;
+    return r;
+  };
+  EXPECT_EQ(langue_des_pages(), std::nullopt);  // no langue.txt
+  ecrire(langue_txt(), " en\n");
+  EXPECT_EQ(langue_des_pages(), "window.__QB_LANGUE_NATIVE = \"en\";");
+  for (const char* faux : {"EN", "xx", ""}) {
+    ecrire(langue_txt(), faux);
+    EXPECT_EQ(langue_des_pages(), std::nullopt) << faux;
+    EXPECT_EQ(langue_enregistree(a.plateforme), std::nullopt) << faux;
+  }
+  ASSERT_EQ(choisir("nl"), succes("null"));
+  EXPECT_EQ(langue_des_pages(), "window.__QB_LANGUE_NATIVE = \"nl\";");
+  EXPECT_EQ(langue_enregistree(a.plateforme), "nl");
 }
 
 TEST_F(Accueil, MontrerAccueilEnParalleleOuvreUneSeuleFenetre) {

@@ -22,7 +22,7 @@ function stockage(valeurs = {}, refus = {}) {
 }
 
 // A window with what the modules use: storage, dictionaries, hp, events, media query.
-function fenetre({ valeurs, refus, dicos, hp, sombre = false } = {}) {
+function fenetre({ valeurs, refus, dicos, hp, sombre = false, native } = {}) {
   const ecouteurs = {};
   const requete = {
     matches: sombre,
@@ -33,6 +33,7 @@ function fenetre({ valeurs, refus, dicos, hp, sombre = false } = {}) {
   return {
     localStorage: stockage(valeurs, refus),
     QB_DICTIONNAIRES: dicos,
+    __QB_LANGUE_NATIVE: native,
     hp,
     matchMedia: () => requete,
     requete,
@@ -77,17 +78,24 @@ test('T : l\'entrée du dictionnaire de la langue courante, sinon le texte fran�
   assert.equal(remplir('{10}', Array.from({ length: 11 }, (_, i) => i)), '10');
 });
 
-test('langue stockée : seuls les sept codes exacts comptent, un stockage illisible donne le français', () => {
+test('langue stockée : seuls les sept codes exacts comptent ; sans elle, celle de langue.txt, sinon le français', () => {
   const cas = [
-    [{ 'qb-langue': 'es' }, {}, 'es'],
-    [{ 'qb-langue': 'ES' }, {}, 'fr'],
-    [{ 'qb-langue': 'en-GB' }, {}, 'fr'],
-    [{ 'qb-langue': 'xx' }, {}, 'fr'],
-    [{}, {}, 'fr'],
-    [{ 'qb-langue': 'de' }, { lire: true }, 'fr'],
+    [{ 'qb-langue': 'es' }, {}, undefined, 'es'],
+    [{ 'qb-langue': 'ES' }, {}, undefined, 'fr'],
+    [{ 'qb-langue': 'en-GB' }, {}, undefined, 'fr'],
+    [{ 'qb-langue': 'xx' }, {}, undefined, 'fr'],
+    [{}, {}, undefined, 'fr'],
+    [{ 'qb-langue': 'de' }, { lire: true }, undefined, 'fr'],
+    // the language the native side recorded (langue.txt), when the storage holds none
+    [{}, {}, 'en', 'en'],
+    [{ 'qb-langue': 'xx' }, {}, 'nl', 'nl'],
+    [{ 'qb-langue': 'de' }, { lire: true }, 'it', 'it'],
+    [{ 'qb-langue': 'de' }, {}, 'en', 'de'],
+    [{}, {}, 'EN', 'fr'],
+    [{}, {}, 42, 'fr'],
   ];
-  for (const [valeurs, refus, attendu] of cas) {
-    assert.equal(creerLangue(fenetre({ valeurs, refus })).langue(), attendu, JSON.stringify(valeurs));
+  for (const [valeurs, refus, native, attendu] of cas) {
+    assert.equal(creerLangue(fenetre({ valeurs, refus, native })).langue(), attendu, JSON.stringify([valeurs, native]));
   }
   const l = creerLangue(fenetre({ valeurs: { 'qb-langue': 'nl' }, dicos: { en: DICO_EN } }));
   assert.equal(l.dico('nl'), null); // not loaded
