@@ -218,7 +218,8 @@ void executer_ordre(const json& o) {
            {"hauteur", g->hauteur},
            {"maximisee", g->maximisee},
            {"agrandissable", g->agrandissable},
-           {"titre", g->titre}};
+           {"titre", g->titre},
+           {"fond", g->fond}};
     ecrire({{"geometrie", r}, {"id", o.value("id", json())}});
   } else if (o.contains("bouton")) {
     GtkWidget* d = dernier_dialogue();

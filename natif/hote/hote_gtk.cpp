@@ -3,8 +3,10 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -472,6 +474,58 @@ struct Gtk {
     preparer_reserve(*static_cast<HoteGtk*>(p));
   }
 
+  // A page of the program tells the background colour of its light or dark
+  // mode (its palette's --qb-background) once it has settled, and again at
+  // each change of mode (SCRIPT_FOND): a window opened next shows that
+  // colour until its page has painted, never a white window in the dark
+  // mode.
+  static constexpr const char* SCRIPT_FOND =
+      "(() => {\n"
+      "  if (location.protocol !== 'qb:') return;\n"
+      "  let dit = '';\n"
+      "  const dire = () => {\n"
+      "    const fond = getComputedStyle(document.documentElement)"
+      ".getPropertyValue('--qb-background').trim();\n"
+      "    if (!fond || fond === dit) return;\n"
+      "    dit = fond;\n"
+      "    window.webkit.messageHandlers.qbFond.postMessage(fond);\n"
+      "  };\n"
+      "  const suivre = () => {\n"
+      "    new MutationObserver(dire).observe(document.documentElement, "
+      "{ attributes: true, attributeFilter: ['data-mode'] });\n"
+      "    window.requestIdleCallback ? requestIdleCallback(dire, { timeout: 1000 }) : "
+      "setTimeout(dire, 0);\n"
+      "  };\n"
+      "  if (document.readyState === 'complete') suivre();\n"
+      "  else addEventListener('load', suivre, { once: true });\n"
+      "})();\n";
+
+  // 0xRRGGBBAA, as the window settings give a colour, and back.
+  static std::uint32_t couleur_rgba(const GdkRGBA& c) {
+    const auto octet = [](double x) {
+      return static_cast<std::uint32_t>(std::clamp(x, 0.0, 1.0) * 255 + 0.5);
+    };
+    return (octet(c.red) << 24) | (octet(c.green) << 16) | (octet(c.blue) << 8) | octet(c.alpha);
+  }
+  static GdkRGBA rgba_couleur(std::uint32_t c) {
+    return GdkRGBA{((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0,
+                   ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
+  }
+
+  static void sur_fond_page(WebKitUserContentManager*, WebKitJavascriptResult* resultat,
+                            gpointer p) {
+    auto& h = *static_cast<HoteGtk*>(p);
+    JSCValue* v = webkit_javascript_result_get_js_value(resultat);
+    if (!jsc_value_is_string(v)) return;
+    gchar* texte = jsc_value_to_string(v);
+    GdkRGBA c;
+    if (texte && gdk_rgba_parse(&c, texte)) {
+      c.alpha = 1;
+      h.fond_pages_ = couleur_rgba(c);
+    }
+    g_free(texte);
+  }
+
   // A web process that crashed leaves its window blank: the page is loaded
   // again, a few times at most.
   static void sur_fin_processus(WebKitWebView* vue, WebKitWebProcessTerminationReason raison,
@@ -637,6 +691,12 @@ struct Gtk {
     webkit_user_content_manager_register_script_message_handler(ucm, "qbPosee");
     g_signal_connect(ucm, "script-message-received::qbPosee", G_CALLBACK(sur_page_posee), &h);
     ajouter_script(ucm, SCRIPT_POSEE);
+    // (the pages that call the program draw its light or dark mode)
+    if (d.pont) {
+      webkit_user_content_manager_register_script_message_handler(ucm, "qbFond");
+      g_signal_connect(ucm, "script-message-received::qbFond", G_CALLBACK(sur_fond_page), &h);
+      ajouter_script(ucm, SCRIPT_FOND);
+    }
     if (std::string feuille = feuille_police(); !feuille.empty()) ajouter_feuille(ucm, feuille);
     // The window's own values reach its pages only, never an empty page.
     for (const auto& s : d.scripts_init)
@@ -782,11 +842,11 @@ struct Gtk {
     }
     f->vue = WEBKIT_WEB_VIEW(vue);
 
+    // The window's own colour, else that of the pages' current mode for a
+    // page that calls the program (the manual's one look keeps the default).
     std::optional<GdkRGBA> fond;
-    if (d.couleur_fond) {
-      const std::uint32_t c = *d.couleur_fond;
-      fond = GdkRGBA{((c >> 24) & 0xff) / 255.0, ((c >> 16) & 0xff) / 255.0,
-                     ((c >> 8) & 0xff) / 255.0, (c & 0xff) / 255.0};
+    if (auto c = d.couleur_fond ? d.couleur_fond : d.pont ? h.fond_pages_ : std::nullopt) {
+      fond = rgba_couleur(*c);
       webkit_web_view_set_background_color(f->vue, &*fond);
     }
 
@@ -1432,6 +1492,11 @@ std::optional<Geometrie> HoteGtk::geometrie(const std::string& label) {
     g_free(donnees);
     const char* t = gtk_window_get_title(GTK_WINDOW(f->fenetre));
     g.titre = t ? t : "";
+    GdkRGBA fond;
+    webkit_web_view_get_background_color(f->vue, &fond);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "#%06x", Gtk::couleur_rgba(fond) >> 8);
+    g.fond = hex;
     r = g;
   });
   return r;

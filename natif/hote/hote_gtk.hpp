@@ -50,6 +50,7 @@ struct Geometrie {
   bool maximisee = false;
   bool agrandissable = true;  // as the window manager is told (Motif hints)
   std::string titre;
+  std::string fond;  // the view's background colour, "#rrggbb"
 };
 
 class HoteGtk : public Plateforme {
@@ -122,6 +123,9 @@ class HoteGtk : public Plateforme {
   bool reserve_utile_ = false;  // a second window was opened: the next may take a spare view
   bool sans_composition_ = false;  // the views paint without compositing
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
+  // The background colour (0xRRGGBBAA) of the pages' light or dark mode, as
+  // a page last told it: new windows show it until their page has painted.
+  std::optional<std::uint32_t> fond_pages_;
 };
 
 }  // namespace qb::hote

@@ -54,7 +54,11 @@ struct ReglagesFenetre {
   std::vector<std::string> scripts_init;
   // The page calls the program through the bridge. False for a page that
   // calls nothing (the manual): it is given no bridge, and a call from its
-  // window is refused all the same.
+  // window is refused all the same. The pages that call the program draw its
+  // light or dark mode: without a colour of its own, such a window shows the
+  // background of the mode the pages last told the platform until its page
+  // has painted (never white in the dark mode); the manual, which has one
+  // look, shows the default.
   bool pont = true;
   // The window's web process also takes the next window opened while this
   // one is the only window and no spare view is ready (the home window:

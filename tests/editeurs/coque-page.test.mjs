@@ -3,7 +3,9 @@
 // for every editor, and the drawer of narrow windows at 1200, 1000 and 800 px.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { etatNatif } from '../outils/navigateur.mjs';
+import { Buffer } from 'node:buffer';
+import { spawnSync } from 'node:child_process';
+import { etatNatif, avecPage } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, saisir } from './commun.mjs';
 
 let env;
@@ -197,6 +199,42 @@ test('mode sombre : le bouton de la barre latérale passe au mode suivant et les
     assert.equal(await fond(), 'rgb(15, 16, 18)');
     assert.equal(await page.$eval('.barre.flottante', (b) => getComputedStyle(b).backgroundColor), 'rgb(64, 68, 75)');
     assert.deepEqual((await etatNatif(page)).appels.filter((a) => a.nom === 'log_erreur'), []);
+  });
+});
+
+// An editor's window, German and dark, while its scripts are still on their
+// way (the page parsed, the editor's modules held back): only the mode's
+// background shows, never the page's French markup; once the shell has
+// laid it out and translated it, the page shows.
+test('avant la coque (allemand, sombre) : seulement le fond du mode, jamais le balisage brut ; puis la page traduite', async () => {
+  const url = `${env.serveur.url}editeur-jmatch.html`;
+  await avecPage(env.navigateur, {
+    natif: 'A', neuve: true, contexte: { viewport: { width: 1200, height: 760 } },
+    scripts: ["localStorage.setItem('qb-mode', 'sombre'); localStorage.setItem('qb-langue', 'de');"],
+  }, async ({ page, erreurs }) => {
+    let lacher;
+    const retenu = new Promise((ok) => { lacher = ok; });
+    await page.route('**/pont-editeur.js', async (r) => { await retenu; await r.continue(); });
+    const chargee = page.goto(url);
+    await page.waitForFunction(() => document.readyState !== 'loading');
+    const avant = await page.evaluate(() => ({
+      fond: getComputedStyle(document.documentElement).backgroundColor,
+      corps: getComputedStyle(document.body).visibility,
+      coque: document.body.classList.contains('coque'),
+    }));
+    assert.deepEqual(avant, { fond: 'rgb(15, 16, 18)', corps: 'hidden', coque: false });
+    // what the window shows: the background alone, one colour (taken without
+    // waiting for the page's fonts, which are on their way too)
+    const cdp = await page.context().newCDPSession(page);
+    const image = Buffer.from((await cdp.send('Page.captureScreenshot', { format: 'png' })).data, 'base64');
+    await cdp.detach();
+    assert.equal(spawnSync('convert', ['png:-', '-format', '%k', 'info:'], { input: image, encoding: 'utf8' }).stdout.trim(), '1');
+    lacher();
+    await chargee;
+    await page.waitForFunction(() => window.qbEditeur?.pret);
+    assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.body).visibility, document.documentElement.lang,
+      document.querySelector('#nav [aria-current="page"]').title]), ['visible', 'de', 'QMatch — Aktueller Editor']);
+    assert.deepEqual(erreurs, []);
   });
 });
 

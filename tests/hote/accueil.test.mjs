@@ -8,7 +8,7 @@ import { spawn, spawnSync } from 'node:child_process';
 import { createInterface } from 'node:readline';
 import { join } from 'node:path';
 import {
-  BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, attendreQue,
+  BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, attendreQue, accueilEnLangue,
 } from './outils-hote.mjs';
 
 let x;
@@ -111,6 +111,41 @@ test('la vraie fenêtre d\'accueil : 560 × 690, claire et sombre, en français 
     assert.equal(editeur.label, 'qb-0');
   });
   dossiers.effacer();
+});
+
+// An editor opened from the home window, German and dark: its window shows
+// the mode's background from its creation (the host has it from the pages),
+// never white, then its page, translated; back in the light mode (chosen in
+// that editor), the next window shows the light background.
+test('un éditeur ouvert depuis l’accueil, en allemand et en sombre : le fond sombre dès sa création, puis sa page traduite ; revenu au clair, le fond clair', async () => {
+  await avecProgrammeSur(x.display, {}, async (p) => {
+    await p.attendre(peinte('main'));
+    await accueilEnLangue(p, 'de', "!!document.getElementById('b-jquiz')");
+    await p.eval('main', 'qbMode.choisir("sombre"); return 1');
+    await modeApplique(p, 'sombre');
+    const ouvrir = async (bouton) => {
+      const creee = p.suivant((e) => e.fenetre_creee);
+      await p.eval('main', `document.getElementById("b-${bouton}").click(); return 1`);
+      const { fenetre_creee: f } = await creee;
+      return { label: f.label, g: await p.geometrie(f.label) };
+    };
+    // (the view's background: what the window shows until its page has painted)
+    const sombre = await ouvrir('jmatch');
+    assert.equal(sombre.g.fond, '#0f1012');
+    await p.attendre(peinte(sombre.label));
+    await p.eval(sombre.label, 'return window.qbEditeur.pret.then(() => 1)');
+    capture(x.display, join(BUILD, 'captures', 'editeur-sombre-de.png'));
+    assert.deepEqual(await p.eval(sombre.label, `return [document.documentElement.lang, getComputedStyle(document.body).visibility,
+      document.getElementById('t-enreg').title]`), ['de', 'visible', 'Speichern (Strg+S)']);
+    // the manual has one look of its own: not the mode's background
+    assert.equal((await ouvrir('manuel')).g.fond, '#ffffff');
+
+    await p.eval(sombre.label, 'qbMode.choisir("clair"); return 1');
+    await modeApplique(p, 'clair');
+    const clair = await ouvrir('jquiz');
+    assert.equal(clair.g.fond, '#f3f2ef');
+    await p.attendre(peinte(clair.label));
+  });
 });
 
 test('« comme le système » suit la préférence sombre du bureau', async () => {
