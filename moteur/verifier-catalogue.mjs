@@ -17,7 +17,7 @@ const COULEUR = /^#[0-9a-f]{6}$/;
 const GLYPHE = /^[a-z0-9]+(-[a-z0-9]+)*$/;
 const FORMAT = /^[a-z0-9]+$/;
 const CLE_REGLAGE = /^[a-z0-9][a-z0-9_.-]*$/;
-const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix|choix:[a-z0-9-]+(,[a-z0-9-]+)*)$/;
+const WIDGET = /^(texte|zone|case|couleur|nombre|minsec|choix)$/;
 
 // The rows of the Configure dialog that several tools share, named in their
 // tables (see pages/editeurs/configurer/config-spec.js).

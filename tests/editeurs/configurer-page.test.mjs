@@ -91,6 +91,29 @@ test('« OK » sans rien changer marque modifié ; 90 s montre 1 min 30 s, 2 min
   });
 });
 
+// Labels the teacher reads in the interface language: the text sizes (their
+// values stay the CSS words the pages and the files hold), and the example
+// line of QCross's word box.
+test('en allemand : les tailles du texte traduites, leurs valeurs gardées ; l’exemple de la boîte de mots de QCross', async () => {
+  const tailles = (page) => page.$$eval('#f-g-font_size option', (os) => os.map((o) => [o.value, o.textContent]));
+  await avecConfig(async (page) => {
+    assert.deepEqual(await tailles(page), [['small', 'Petite'], ['medium', 'Moyenne'], ['large', 'Grande'], ['x-large', 'Très grande']]);
+  });
+  const allemand = { scripts: ["localStorage.setItem('qb-langue', 'de');"] };
+  await env.avecEditeur({ ...allemand }, async (page) => {
+    await lancer(page, 'config');
+    await page.waitForFunction(() => document.getElementById('voile').classList.contains('on'));
+    assert.deepEqual(await tailles(page), [['small', 'Klein'], ['medium', 'Mittel'], ['large', 'Groß'], ['x-large', 'Sehr groß']]);
+    await page.click('#ong-3');
+    await page.selectOption('#f-g-font_size', 'x-large');
+    await page.click('#c-ok');
+    assert.equal((await modele(page)).g['font-size'], 'x-large');
+  });
+  await env.avecEditeur({ ...allemand, page: 'editeur-jcross.html' }, async (page) => {
+    assert.equal(await page.$eval('#mots', (t) => t.placeholder), 'WORT ; Definition\nKATZE ; Kleines Haustier, das miaut.');
+  });
+});
+
 test('apparence : palette « sobre » et « Remettre mes couleurs », avertissements de contraste, mode sombre caché pour « classique »', async () => {
   await avecConfig(async (page) => {
     await onglet(page, 'Apparence');

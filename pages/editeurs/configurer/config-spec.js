@@ -2,8 +2,8 @@
 // A row is [source, key, label, widget, options]:
 //   source  "m" (a dotted path into the model), "g" (the global settings
 //           section) or the tool's section key (jm, jq, jc, jx, jw, jtl);
-//   widget  texte, zone, case, couleur, nombre, minsec, "choix:a,b,c", or
-//           choix (options.options: [value, label] pairs);
+//   widget  texte, zone, case, couleur, nombre, minsec, or choix
+//           (options.options: [value, label] pairs);
 //   options pleine (full width), lignes (text-area height), cap ([source,
 //           key] of the caption tied to a check box), parcourir (a button
 //           that picks a page).
@@ -80,7 +80,7 @@ export function specConfig(type) {
     [
       ['g', 'page-look', 'Style de la page', 'choix', { ...PLEINE, options: LOOKS }],
       ['g', 'font-face', 'Police', 'texte'],
-      ['g', 'font-size', 'Taille du texte', 'choix:small,medium,large,x-large'],
+      ['g', 'font-size', 'Taille du texte', 'choix', { options: TAILLES_TEXTE }],
       ['g', 'page-bg-color', 'Fond de la page', 'couleur'],
       ['g', 'ex-bg-color', 'Fond de l\'exercice', 'couleur'],
       ['g', 'title-color', 'Titres', 'couleur'],
@@ -123,6 +123,14 @@ export function specConfig(type) {
   ];
   return ONGLETS.map((nom, i) => ({ nom, lignes: lignes[i] }));
 }
+
+/** The text sizes offered, [value (the page's CSS word), label]. */
+export const TAILLES_TEXTE = [
+  ['small', 'Petite'],
+  ['medium', 'Moyenne'],
+  ['large', 'Grande'],
+  ['x-large', 'Très grande'],
+];
 
 /** The page looks offered, [value, label]. */
 export const LOOKS = [

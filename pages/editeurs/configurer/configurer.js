@@ -91,10 +91,9 @@ export function creerConfigurer(fenetre, editeur, { installerApercuConfig } = {}
         set: (v) => { const [m, s] = versMinSec(v); mn.value = String(m); sc.value = String(s); },
       };
     }
-    if (type.startsWith('choix')) {
-      // listed choices have French labels; "choix:a,b" lists values shown as they are
-      const paires = type === 'choix' ? options.options.map(([v, l]) => [v, T(l)]) : type.slice(6).split(',').map((v) => [v, v]);
-      const s = el('select', { id }, paires.map(([v, l]) => el('option', { value: v }, [l])));
+    if (type === 'choix') {
+      // listed choices have French labels, translated; their values stay as they are
+      const s = el('select', { id }, options.options.map(([v, l]) => el('option', { value: v }, [T(l)])));
       return {
         controles: [s],
         get: () => s.value,
