@@ -148,6 +148,39 @@ test('l’en-tête de chaque éditeur tient dans la fenêtre à 1200, 1000 et 80
   });
 });
 
+// At the editors' own width the header keeps one line whatever its file
+// label says, " — modifié" and long names included ("Créer la page" never
+// jumps to a second line as the teacher types); a tool's other create
+// buttons wait in the "⋯" menu there, and come back beside the main one in
+// a wider window. (QCross's grid landmarks keep its header on two lines at
+// that width, whatever the label.)
+test('à 1200 px l’en-tête garde une ligne, « — modifié » et nom long compris ; les autres boutons de création dans « ⋯ », revenus plus large', async () => {
+  // (and the tightest in another language: QCloze in Spanish)
+  const editeurs = [...['jmatch', 'jquiz', 'jcloze', 'jmix', 'jmm', 'jtl', 'jspeak'].map((e) => [e, 'fr']), ['jcloze', 'es']];
+  const etats = [['', false], ['', true], ['animaux.jmt', true], ['les verbes irréguliers du troisième groupe, révision.jmt', true]];
+  const mesurer = (page, [nom, modifie]) => page.evaluate(([n, m]) => {
+    window.coqueEtat(n, m);
+    const milieu = (e) => { const r = e.getBoundingClientRect(); return Math.round(r.top + r.height / 2); };
+    const visibles = [...document.querySelector('.ent-actions').children].filter((c) => c.getClientRects().length);
+    const milieux = [document.querySelector('#entete .qui'), ...visibles].map(milieu);
+    return { ligne: Math.max(...milieux) - Math.min(...milieux) <= 2, hauteur: Math.round(document.getElementById('entete').getBoundingClientRect().height) };
+  }, [nom, modifie]);
+  for (const [e, langue] of editeurs) {
+    await env.avecEditeur({ page: `editeur-${e}.html`, scripts: [`localStorage.setItem('qb-langue', '${langue}');`] }, async (page) => {
+      const mesures = [];
+      for (const etat of etats) mesures.push(await mesurer(page, etat));
+      assert.deepEqual(mesures, etats.map(() => ({ ligne: true, hauteur: mesures[0].hauteur })), `${e} ${langue}`);
+    });
+  }
+  await env.avecEditeur({ page: 'editeur-jmix.html' }, async (page) => {
+    const places = () => page.$$eval('[data-creer]', (bs) => bs.map((b) => [b.dataset.creer, b.parentElement.id || b.parentElement.className]));
+    assert.deepEqual(await places(), [['glisser', 'menu-plus'], ['lignes', 'menu-plus'], ['standard', 'ent-actions']]);
+    await page.setViewportSize({ width: 1400, height: 760 });
+    await page.waitForFunction(() => document.querySelectorAll('.ent-actions [data-creer]').length === 3);
+    assert.deepEqual(await places(), [['glisser', 'ent-actions'], ['lignes', 'ent-actions'], ['standard', 'ent-actions']]);
+  });
+});
+
 test('largeurs 1200, 1000 et 800 px : barre pleine, barre étroite sans « Réduire », tiroir ouvert par ☰', async () => {
   const cas = [
     { largeur: 1200, nav: 184, menu: false, reduire: true },

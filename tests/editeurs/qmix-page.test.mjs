@@ -15,6 +15,12 @@ before(async () => { env = await preparer(); });
 after(() => env?.fermer());
 
 const PAGE = 'editeur-jmix.html';
+// A create button clicked where it stands: in the header, or in the "⋯"
+// menu (the other create buttons at 1200 px), opened first.
+async function creerPar(page, format) {
+  if (await page.$eval(`[data-creer="${format}"]`, (b) => !!b.closest('#menu-plus'))) await page.click('#t-plus');
+  await page.click(`[data-creer="${format}"]`);
+}
 const EXO = '/exos/phrases.jmx';
 const apercu = (page) => page.$$eval('#apercu .partie', (ps) => ps.map((p) => p.textContent));
 const phrases = (page) => page.$$eval('#phrase option', (os) => os.map((o) => o.textContent));
@@ -82,7 +88,7 @@ test('avant de créer : phrases trop courtes, puis autres phrases qui ne corresp
     const avertissement = async () => {
       const n = (await appelsDe(page, 'confirmer')).length + 1;
       await page.evaluate(() => { window.__qbEssai.dialogues.push(false); });
-      await page.click('[data-creer="standard"]');
+      await creerPar(page, 'standard');
       await page.waitForFunction((x) => window.__qbEssai.appels.filter((a) => a.nom === 'confirmer').length === x, n);
       return (await appelsDe(page, 'confirmer')).at(-1).texte;
     };
@@ -109,7 +115,7 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
   await env.avecEditeur({ page: PAGE, f: EXO, natifA: { fichiers: fs } }, async (page) => {
     const creees = async () => (await appelsDe(page, 'ecrire_page')).map((a) => formeDe(a.html));
     // lines with two sentences: the message, nothing created, the format back
-    await page.click('[data-creer="lignes"]');
+    await creerPar(page, 'lignes');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
     assert.deepEqual((await etatNatif(page)).infos, ['Les lignes à remettre dans l\'ordre n\'utilisent qu\'une seule liste : gardez une seule phrase (une partie par ligne).']);
     assert.equal(await page.evaluate(() => M.format), 'plusieurs');
@@ -140,7 +146,7 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
     for (const bouton of ['standard', 'glisser', 'lignes']) {
       const n = (await creees()).length + 1;
       await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.htm'); });
-      await page.click(`[data-creer="${bouton}"]`);
+      await creerPar(page, bouton);
       await page.waitForFunction((x) => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === x, n);
     }
     assert.deepEqual(await creees(), ['glisserplusieurs', 'glisserplusieurs', 'standard', 'glisser', 'lignes']);
@@ -246,12 +252,15 @@ test('le bouton principal suit le format du fichier : des lignes ouvertes font d
     await page.click('.principal[data-creer]');
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ecrire_page'));
     assert.deepEqual((await appelsDe(page, 'ecrire_page')).map((a) => formeDe(a.html)), ['lignes']);
-    // another format made: its button becomes the main one
+    // another format made (from the "⋯" menu, where the other create buttons
+    // are at 1200 px): its button becomes the main one, the others go there
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/dialogue.htm'); });
-    await page.click('[data-creer="glisser"]');
+    await creerPar(page, 'glisser');
     await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === 2);
     assert.deepEqual(await principal(), ['glisser', true, true]);
     assert.equal(await page.$$eval('[data-creer] svg.ico', (s) => s.length), 1);
+    assert.deepEqual(await page.$$eval('[data-creer]', (bs) => bs.map((b) => [b.dataset.creer, b.parentElement.id || b.parentElement.className]).sort()),
+      [['glisser', 'ent-actions'], ['lignes', 'menu-plus'], ['standard', 'menu-plus']]);
     assert.deepEqual(o.erreurs, []);
   });
 });

@@ -392,8 +392,13 @@ export function installerCoque(fenetre, outil) {
       const bloc = el('span', { class: 'bloc-format' });
       if (etiquette && etiquette !== formatListe) {
         prendre(etiquette);
-        if (etiquette.contains(formatListe)) bloc.append(etiquette);
-        else bloc.append(etiquette, formatListe);
+        if (etiquette.contains(formatListe)) {
+          bloc.append(etiquette);
+        } else {
+          bloc.append(etiquette, formatListe);
+          // (narrow windows show the list without its label: its tip names it)
+          if (!formatListe.title) formatListe.title = etiquette.textContent.trim().replace(/\s*:$/, '');
+        }
       } else {
         bloc.append(formatListe);
       }

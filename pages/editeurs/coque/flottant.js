@@ -13,6 +13,9 @@ import { traduction } from '../noyau/fenetre.js';
 
 export const PERIODE_MS = 50;
 export const ESSAIS = 80;
+// Windows up to the editors' own width, where a tool's other create buttons
+// wait in the "⋯" menu so that the header keeps one line.
+export const REQUETE_ETROITE = '(max-width: 1200px)';
 const GARDES = ['t-annuler', 't-retablir', 't-enreg', 't-ouvrir', 't-config'];
 const ORDRE_MENU = ['t-nouveau', 't-enreg-sous', 't-papier', 't-son', 'b-image', 'o-co'];
 
@@ -59,6 +62,32 @@ export function installerFlottant(fenetre) {
       b.classList.remove('icone-seule');
       b.setAttribute('role', 'menuitem');
       menu.append(b);
+    }
+
+    // 3b. With several create buttons, the main one stays last in the action
+    // group; the others stand before it in a wide window, and wait first in
+    // the menu while the window is no wider than the editors' own width. The
+    // main one follows the file's format (coqueFormat): the places follow it.
+    const creations = [...actions.querySelectorAll('[data-creer]')];
+    const etroite = creations.length > 1 ? fenetre.matchMedia?.(REQUETE_ETROITE) : null;
+    const placerCreations = () => {
+      const principal = creations.find((b) => b.classList.contains('principal')) ?? creations[0];
+      const autres = creations.filter((b) => b !== principal);
+      principal.removeAttribute('role');
+      if (etroite?.matches) {
+        for (const b of autres) b.setAttribute('role', 'menuitem');
+        menu.prepend(...autres);
+        actions.append(principal);
+      } else {
+        for (const b of autres) b.removeAttribute('role');
+        actions.append(...autres, principal);
+      }
+    };
+    if (etroite) {
+      placerCreations();
+      etroite.addEventListener?.('change', placerCreations);
+      const suivre = new fenetre.MutationObserver(placerCreations);
+      for (const b of creations) suivre.observe(b, { attributes: true, attributeFilter: ['class'] });
     }
 
     // 4. The "⋯" button.
