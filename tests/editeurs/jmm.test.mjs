@@ -77,7 +77,13 @@ test('géométrie : pointeur en pixels, déplacement borné, redimensionnement m
   for (const [f, attendu] of cas) assert.deepEqual(f(), attendu, f.toString());
   const petites = [[{ x1: 0, y1: 0, x2: 4, y2: 50 }, true], [{ x1: 10, y1: 10, x2: 60, y2: 6 }, true], [{ x1: 0, y1: 0, x2: 5, y2: 5 }, false]];
   for (const [z, attendu] of petites) assert.equal(QP.tropPetite(z), attendu, JSON.stringify(z));
-  assert.deepEqual([QP.echelle(1.5, 800, 1000), QP.echelle(0, 530, 1000), QP.echelle(0, 2000, 1000), QP.echelle(0, 500, 0)], [1.5, 0.5, 1, 1]);
+  // fitted: to the view's width and height, never enlarged (a 512 × 512 picture in a 596 × 394 view: 364 px)
+  const echelles = [
+    [[1.5, 800, 1000], 1.5], [[0, 530, 1000], 0.5], [[0, 2000, 1000], 1], [[0, 500, 0], 1],
+    [[0, 596, 512, 394, 512], 364 / 512], [[0, 596, 400, 394, 300], 1], [[0, 530, 1000, 2000, 300], 0.5],
+    [[0, 20, 1000, 20, 1000], 0.05], [[1, 100, 512, 100, 512], 1],
+  ];
+  for (const [args, attendu] of echelles) assert.equal(QP.echelle(...args), attendu, JSON.stringify(args));
 });
 
 test('statut, vérification avant de créer, changement de taille de l’image', () => {

@@ -93,6 +93,41 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
   });
 });
 
+// "Ajusté à la fenêtre" fits the whole picture in the view, its height too: a
+// square picture at the editors' size shows entire, its zones with it, and
+// the view does not scroll; a taller window draws it larger.
+test('ajusté à la fenêtre : une image 512 × 512 tient entière dans la vue, zones comprises, et suit la fenêtre', async () => {
+  await env.avecEditeur({ page: PAGE, natifA: { fichiers: { [PLAN]: b64(imagePng(512, 512)) } } }, async (page) => {
+    await choisirImage(page, PLAN);
+    assert.equal(await page.$eval('#zoom', (s) => s.value), '0');
+    await page.evaluate(() => {
+      M.zones.push({ x1: 0, y1: 0, x2: 100, y2: 100, label: 'nord-ouest' }, { x1: 400, y1: 430, x2: 512, y2: 512, label: 'sud-est' });
+      window.qbEditeur.vue.dessiner();
+    });
+    const vue = () => page.evaluate(() => {
+      const v = document.getElementById('vue');
+      const dedans = (e) => {
+        const r = e.getBoundingClientRect();
+        const b = v.getBoundingClientRect();
+        return r.left >= b.left && r.top >= b.top && r.right <= b.right && r.bottom <= b.bottom;
+      };
+      return {
+        defile: v.scrollHeight > v.clientHeight || v.scrollWidth > v.clientWidth,
+        entiere: dedans(document.getElementById('image')) && [...document.querySelectorAll('#calque .zone')].every(dedans),
+        cote: Math.round(document.getElementById('image').getBoundingClientRect().height),
+        hauteurVue: v.clientHeight,
+      };
+    });
+    const avant = await vue();
+    assert.deepEqual([avant.defile, avant.entiere], [false, true], JSON.stringify(avant));
+    assert.ok(avant.cote < 512 && avant.cote >= avant.hauteurVue - 30, JSON.stringify(avant));
+    await page.setViewportSize({ width: 1200, height: 900 });
+    await page.waitForFunction((c) => document.getElementById('image').getBoundingClientRect().height > c, avant.cote);
+    const apres = await vue();
+    assert.deepEqual([apres.defile, apres.entiere], [false, true], JSON.stringify(apres));
+  });
+});
+
 test('déplacer, agrandir par la poignée, clavier, Suppr ; bords de l’image', async () => {
   await env.avecEditeur({ page: PAGE, natifA: { fichiers: { [PLAN]: b64(imagePng(400, 300)) } } }, async (page) => {
     await choisirImage(page, PLAN);

@@ -75,11 +75,21 @@ export function preparer(modele, lu) {
   return modele;
 }
 
-/** The display scale: the zoom, or for 0 the picture fitted to the view (never enlarged). */
-export function echelle(zoom, largeurVue, largeurImage) {
+// What the view keeps around the fitted picture (its padding, a scroll bar).
+const MARGE_VUE = 30;
+// The smallest scale a fitted picture is drawn at (a view squeezed to nothing).
+const ECHELLE_MIN = 0.05;
+
+/**
+ * The display scale: the zoom, or for 0 the picture fitted to the view, its
+ * width and (when known) its height, never enlarged.
+ */
+export function echelle(zoom, largeurVue, largeurImage, hauteurVue = 0, hauteurImage = 0) {
   if (Number(zoom) > 0) return Number(zoom);
   if (!(largeurImage > 0)) return 1;
-  return Math.min(1, (largeurVue - 30) / largeurImage);
+  let e = (largeurVue - MARGE_VUE) / largeurImage;
+  if (hauteurImage > 0 && hauteurVue > 0) e = Math.min(e, (hauteurVue - MARGE_VUE) / hauteurImage);
+  return Math.max(ECHELLE_MIN, Math.min(1, e));
 }
 
 const borne = (v, min, max) => Math.min(max, Math.max(min, v));

@@ -57,7 +57,8 @@ export function monter(racine, editeur) {
 
   function calculerEchelle() {
     const zoom = Number($id('zoom').value);
-    echelle = QP.echelle(zoom, $id('vue').clientWidth, largeur());
+    const vue = $id('vue');
+    echelle = QP.echelle(zoom, vue.clientWidth, largeur(), vue.clientHeight, hauteur());
   }
 
   function dessinerImage() {
