@@ -16,6 +16,14 @@ const env = environnementEleve((srv) => {
   srv.publier('/liste-pratique.htm', pageDe('qcross-motsmeles', reglages({ 'user-string-3': '1' })));
   srv.publier('/definitions.htm', pageDe('qcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
   srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
+  srv.publier('/melange.htm', pageDe('qcross-motsmeles', {
+    ...reglages(),
+    modifier: (m) => {
+      m.grille = [['']];
+      m.horsGrille = MOTS_MELANGE;
+      m.indices = {};
+    },
+  }));
   // Accents, a ligature and hyphens, in every look; landmarks and definitions every other look.
   Object.keys(LOOKS).forEach((look, i) => srv.publier(`/mots-${look}.htm`, pageDe('qcross-motsmeles', {
     ...reglages({ 'page-look': look }),
@@ -30,6 +38,7 @@ const env = environnementEleve((srv) => {
 });
 
 const MOTS_DIFFICILES = ['ÉLÉPHANT', 'CŒUR', 'ARC-EN-CIEL', 'GARÇON', 'NAÏF'];
+const MOTS_MELANGE = ['SAPIN', 'NOËL', 'ÉTOILE', 'CADEAU', 'BOUGIE', 'GUIRLANDE'];
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);
 
@@ -190,4 +199,81 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
     });
   }
   assert.deepEqual(manques, []);
+});
+
+// The ways of selecting mix freely, one word after another: what one way
+// leaves pending (an Enter pressed once more after a word, a click that put
+// the focus in the grid, a drag released outside the grid) never keeps the
+// next word from being found another way, and costs nothing; a line begun
+// one way and ended the other finds its word.
+test('the ways of selecting mix freely: keys then two clicks, a click then keys, a drag released outside then clicks, Enter then a click', async () => {
+  await avecEleve(env.nav, env.srv.url('/melange.htm'), { graine: 11 }, async ({ page, erreurs }) => {
+    await pret(page);
+    const aller = async (vers) => {
+      const de = await page.evaluate(() => WsFocus);
+      for (let i = de.r; i !== vers.r; i += Math.sign(vers.r - de.r)) await page.keyboard.press(vers.r > de.r ? 'ArrowDown' : 'ArrowUp');
+      for (let i = de.c; i !== vers.c; i += Math.sign(vers.c - de.c)) await page.keyboard.press(vers.c > de.c ? 'ArrowRight' : 'ArrowLeft');
+    };
+    const cliquer = async (p) => {
+      const c = await centre(page, cellule(p));
+      await page.mouse.click(c.x, c.y);
+    };
+    const trouve = (mot) => page.evaluate((m) => WsFound[WsWords.findIndex((x) => x.m === m)], mot);
+    const etapes = [
+      // the arrows and Enter at each end, and Enter once more (a start left pending)
+      ['SAPIN', async ([a, b]) => {
+        await page.evaluate(() => document.querySelector('#WsGrid td.WsCell[tabindex="0"]').focus());
+        await aller(a);
+        await page.keyboard.press('Enter');
+        await aller(b);
+        await page.keyboard.press('Enter');
+        await page.keyboard.press('Enter');
+      }],
+      // a click on each end
+      ['NOËL', async ([a, b]) => { await cliquer(a); await cliquer(b); }],
+      // a click somewhere (the focus put in the grid), then the arrows and Enter at each end
+      ['ÉTOILE', async ([a, b]) => {
+        const ailleurs = await page.evaluate(() => {
+          const pris = new Set(WsPositions.flatMap((p, w) => (p ? WsLetters[w].map((_, k) => `${p.r + k * p.dr},${p.c + k * p.dc}`) : [])));
+          for (let r = 0; r < WsSize; r++) for (let c = 0; c < WsSize; c++) if (!pris.has(`${r},${c}`)) return { r, c };
+          return { r: 0, c: 0 };
+        });
+        await cliquer(ailleurs);
+        await aller(a);
+        await page.keyboard.press('Enter');
+        await aller(b);
+        await page.keyboard.press('Enter');
+      }],
+      // a drag let go outside the grid, then a click on each end
+      ['CADEAU', async ([a, b]) => {
+        const c = await centre(page, cellule(b));
+        await page.mouse.move(c.x, c.y);
+        await page.mouse.down();
+        await page.mouse.move(2, 2, { steps: 4 });
+        await page.mouse.up();
+        await cliquer(a);
+        await cliquer(b);
+      }],
+      // Enter on the first letter, a click on the last
+      ['BOUGIE', async ([a, b]) => {
+        await aller(a);
+        await page.keyboard.press('Enter');
+        await cliquer(b);
+      }],
+      // a click on the first letter, the arrows to the last, Enter
+      ['GUIRLANDE', async ([a, b]) => {
+        await cliquer(a);
+        await aller(b);
+        await page.keyboard.press('Enter');
+      }],
+    ];
+    const manques = [];
+    for (const [mot, choisir] of etapes) {
+      await choisir(await bouts(page, mot));
+      if (!await trouve(mot)) manques.push(mot);
+    }
+    assert.deepEqual([manques, await penalites(page)], [[], 0]);
+    assert.equal(await message(page), 'Tout trouvé !<br>Score : 100%.');
+    assert.deepEqual(erreurs, []);
+  });
 });
