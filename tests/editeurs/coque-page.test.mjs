@@ -163,13 +163,19 @@ test('à 1200 px l’en-tête garde une ligne, « — modifié » et nom long co
     const milieu = (e) => { const r = e.getBoundingClientRect(); return Math.round(r.top + r.height / 2); };
     const visibles = [...document.querySelector('.ent-actions').children].filter((c) => c.getClientRects().length);
     const milieux = [document.querySelector('#entete .qui'), ...visibles].map(milieu);
-    return { ligne: Math.max(...milieux) - Math.min(...milieux) <= 2, hauteur: Math.round(document.getElementById('entete').getBoundingClientRect().height) };
+    // a cut label cuts the name: what follows it (" — modifié") stays in sight
+    const f = document.getElementById('coque-fichier');
+    const apres = document.createRange();
+    apres.selectNodeContents(f);
+    apres.setStartAfter(f.querySelector('.nom'));
+    const suite = apres.toString() === '' || apres.getBoundingClientRect().right <= f.getBoundingClientRect().right + 0.5;
+    return { ligne: Math.max(...milieux) - Math.min(...milieux) <= 2, suite, hauteur: Math.round(document.getElementById('entete').getBoundingClientRect().height) };
   }, [nom, modifie]);
   for (const [e, langue] of editeurs) {
     await env.avecEditeur({ page: `editeur-${e}.html`, scripts: [`localStorage.setItem('qb-langue', '${langue}');`] }, async (page) => {
       const mesures = [];
       for (const etat of etats) mesures.push(await mesurer(page, etat));
-      assert.deepEqual(mesures, etats.map(() => ({ ligne: true, hauteur: mesures[0].hauteur })), `${e} ${langue}`);
+      assert.deepEqual(mesures, etats.map(() => ({ ligne: true, suite: true, hauteur: mesures[0].hauteur })), `${e} ${langue}`);
     });
   }
   await env.avecEditeur({ page: 'editeur-jmix.html' }, async (page) => {

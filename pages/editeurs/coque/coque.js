@@ -208,10 +208,16 @@ export function installerCoque(fenetre, outil) {
   corps.prepend(coque);
   corps.classList.add('coque');
 
-  /** The header's file label and the status bar's save state. */
+  /**
+   * The header's file label and the status bar's save state. When the label
+   * is cut, the file's name gives way: " — modifié" around it stays in sight.
+   */
   function coqueEtat(nomFichier, modifie) {
     const e = etatEnregistrement(nomFichier, modifie, T);
-    fichier.textContent = e.fichier;
+    const nom = nomFichier || T('sans titre');
+    const i = e.fichier.indexOf(nom);
+    fichier.replaceChildren(...(i < 0 ? [el('span', { class: 'nom' }, [e.fichier])]
+      : [e.fichier.slice(0, i), el('span', { class: 'nom' }, [nom]), e.fichier.slice(i + nom.length)].filter((x) => x !== '')));
     fichier.title = e.fichier;
     texteEnreg.textContent = e.etat;
     enreg.dataset.point = e.point;
