@@ -38,7 +38,7 @@ export const EXTENSIONS_OUTILS = Object.freeze([...new Set(OUTILS_CATALOGUE.flat
 export function textesCatalogue(catalogue = CATALOGUE) {
   const textes = [];
   for (const t of catalogue.types) {
-    textes.push(t.description);
+    textes.push(t.description, t.filtre);
     for (const e of t.creer ?? []) textes.push(e.nom);
     for (const cle of ['deux', 'conseil', 'vide']) if (t.papier?.[cle]) textes.push(t.papier[cle]);
     for (const [, texte] of t.papier?.cases ?? []) textes.push(texte);

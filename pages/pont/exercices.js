@@ -30,7 +30,7 @@ export function creerExercices({ invoquer, acces, T, info }) {
       const contenuB64 = versBase64(e.ecrire(modele));
       const defautNom = chemin ? nomBase(chemin) : `${nomParDefaut(modele?.titre)}.${e.ext}`;
       const ecrit = await invoquer('ecrire_fichier', {
-        chemin: chemin || null, contenuB64, defautNom, filtre: e.filtre, ext: e.ext, sous: !!sous,
+        chemin: chemin || null, contenuB64, defautNom, filtre: T(e.filtre), ext: e.ext, sous: !!sous,
       });
       if (!ecrit) return null;
       try {

@@ -160,17 +160,18 @@ test('sélecteurs de fichiers : filtres sans casse, nom et dossier proposés, ex
 // The interface language however it was set: chosen in the home window
 // (its page stores it and writes langue.txt), or written in langue.txt
 // alone before the first start of a fresh profile (the pages then take it,
-// and the home window must not write its own default back over it).
+// and the home window must not write its own default back over it). The
+// chooser's title, buttons and filter, and the overwrite question, speak it.
 test('la langue choisie dans l’accueil, ou seule dans langue.txt d’un profil neuf : le sélecteur d’un éditeur et sa question de remplacement la parlent', async () => {
   const FACONS = [
     {
       facon: 'langue.txt seul', code: 'en', fichier: 'en',
-      enregistrer: ['Save the exercise', ['_Cancel', '_Save']],
+      enregistrer: ['Save the exercise', ['_Cancel', '_Save'], 'QQuiz files (*.jqz)'],
       remplacer: ['The file “deja.jqz” already exists.', 'Do you want to replace it?', ['Cancel', 'Replace']],
     },
     {
       facon: 'liste de l’accueil', code: 'de',
-      enregistrer: ['Übung speichern', ['_Abbrechen', '_Speichern']],
+      enregistrer: ['Übung speichern', ['_Abbrechen', '_Speichern'], 'QQuiz-Dateien (*.jqz)'],
       remplacer: ['Die Datei „deja.jqz“ existiert bereits.', 'Möchten Sie sie ersetzen?', ['Abbrechen', 'Ersetzen']],
     },
   ];
@@ -197,9 +198,9 @@ test('la langue choisie dans l’accueil, ou seule dans langue.txt d’un profil
         writeFileSync(join(d, 'deja.jqz'), 'x');
         const ouvert = p.suivant((e) => e.dialogue_ouvert);
         await p.eval(ed, 'document.getElementById("t-enreg").click(); return 1');
-        await ouvert;
+        const { dialogue_ouvert: selecteur } = await ouvert;
         const choix = await p.etatDialogue();
-        assert.deepEqual([choix.titre, choix.boutons], c.enregistrer, c.facon);
+        assert.deepEqual([choix.titre, choix.boutons, selecteur.filtres[0].nom], c.enregistrer, c.facon);
         const confirmation = p.suivant((e) => e.dialogue_ouvert && e.dialogue_ouvert.genre === 'confirmation');
         p.envoyer({ enregistrer: { dossier: d, nom: 'deja.jqz' } });
         await confirmation;
