@@ -1,7 +1,8 @@
 // How a spoken answer is marked: both texts are brought to one form (the
-// recogniser writes numbers as digits and adds or drops punctuation,
-// apostrophes and hyphens), then each expected word is looked for among the
-// words heard, more or less strictly. Pure: no state, no input or output.
+// recogniser writes numbers as digits, with thousands separators, and adds or
+// drops punctuation, apostrophes, hyphens and accents), then each expected
+// word is looked for among the words heard, more or less strictly. Pure: no
+// state, no input or output.
 
 /** The comparison levels, from the strictest. */
 export const NIVEAUX = Object.freeze(['stricte', 'normale', 'souple']);
@@ -58,10 +59,23 @@ export function chiffresEnMots(t) {
     .replace(/\d+/g, (n) => enMots(n));
 }
 
-/** The common form of a text: numbers as words, lower case, letters, digits, apostrophes and single spaces. */
+/** A number written with thousands separators ("12,000", "1,234,567") as one run of digits. */
+export function sansSeparateurs(t) {
+  return t.replace(/(?<![\d,])\d{1,3}(?:,\d{3})+(?![\d]|,\d)/g, (n) => n.replace(/,/g, ''));
+}
+
+/** Each letter without its accents: its base letter ("é" to "e", "ï" to "i"). */
+export function sansAccents(t) {
+  return t.normalize('NFD').replace(/\p{M}+/gu, '');
+}
+
+/**
+ * The common form of a text: numbers as words, lower case, letters without
+ * their accents, digits, apostrophes and single spaces.
+ */
 export function norm(t) {
   let s = String(t ?? '').replace(/[\u2018\u2019]/g, "'");
-  s = chiffresEnMots(s).toLowerCase();
+  s = sansAccents(chiffresEnMots(sansSeparateurs(s)).toLowerCase());
   return s.replace(/[^a-z0-9' ]+/g, ' ').replace(/\s+/g, ' ').trim();
 }
 
@@ -94,20 +108,39 @@ export function memeMot(p, w, niveau) {
   return permis > 0 && distance(a, b) <= permis;
 }
 
+/** The parts of a word's normal form: several for "e-mail", "U.S." or "10:30", none for "?". */
+const partsDe = (mot) => norm(mot).split(' ').filter(Boolean);
+
+/**
+ * The heard words: those of the transcription's normal form, and the joined
+ * form of each word that splits into parts ("e-mail" heard also gives
+ * "email").
+ */
+export function motsEntendus(entendu) {
+  const mots = norm(entendu).split(' ').filter(Boolean);
+  for (const brut of String(entendu ?? '').split(/\s+/)) {
+    const parts = partsDe(brut);
+    if (parts.length > 1) mots.push(parts.join(''));
+  }
+  return mots;
+}
+
 /**
  * Compares the expected sentence with the cleaned transcription. Each
  * expected word is heard when every part of its normal form passes for some
- * heard word (order and repetition play no part). A word of punctuation
- * alone ("?", "-") can never be heard: it is shown uncoloured and not
- * counted (`ok` null). Answers {score, html, mots}.
+ * heard word, or, for a word of several parts, when their joined form does
+ * ("e-mail" heard as "email"); order and repetition play no part. A word of
+ * punctuation alone ("?", "-") can never be heard: it is shown uncoloured
+ * and not counted (`ok` null). Answers {score, html, mots}.
  */
 export function comparer(attendu, entendu, niveau) {
   const n = niveau || 'normale';
-  const entendus = norm(entendu).split(' ').filter(Boolean);
+  const entendus = motsEntendus(entendu);
+  const passe = (p) => entendus.some((w) => memeMot(p, w, n));
   const mots = String(attendu ?? '').split(/\s+/).filter(Boolean).map((mot) => {
-    const parts = norm(mot).split(' ').filter(Boolean);
+    const parts = partsDe(mot);
     if (parts.length === 0) return { mot, ok: null };
-    return { mot, ok: parts.every((p) => entendus.some((w) => memeMot(p, w, n))) };
+    return { mot, ok: parts.every(passe) || (parts.length > 1 && passe(parts.join(''))) };
   });
   const comptes = mots.filter((m) => m.ok !== null);
   const score = comptes.length ? comptes.filter((m) => m.ok).length / comptes.length : 0;

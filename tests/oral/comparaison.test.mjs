@@ -13,7 +13,19 @@ const COMPARAISONS = [
   ['the cat and the dog', 'dog the and cat', TOUS, [true, true, true, true, true], 1],
   // a lone dash can never be heard: shown, not counted
   ['Hello - world', 'hello world', TOUS, [true, null, true], 1],
-  ['Où est la gare ?', 'ou est la gare', ['normale'], [false, true, true, true, null], 0.75],
+  // accents folded on both sides: a perfect answer heard without them is right
+  ['Où est la gare ?', 'ou est la gare', ['normale'], [true, true, true, true, null], 1],
+  ['naïve', 'naive', TOUS, [true], 1],
+  ['Café au lait', 'cafe au lait', TOUS, [true, true, true], 1],
+  ['cafe au lait', 'Café au lait', TOUS, [true, true, true], 1],
+  // a number with thousands separators is one number, on either side
+  ['12,000 people', '12,000 people', TOUS, [true, true], 1],
+  ['12,000 people', 'twelve zero people', TOUS, [false, true], 0.5],
+  ['I have 1,500 books', 'i have 1500 books', TOUS, [true, true, true, true], 1],
+  // a hyphenated word and its joined form, either way
+  ['e-mail', 'email', TOUS, [true], 1],
+  ['Send an email', 'send an e-mail', TOUS, [true, true, true], 1],
+  ['twenty-one', 'twentyone', TOUS, [true], 1],
   ['Where is the station ?', 'where is the station', TOUS, [true, true, true, true, null], 1],
   ['twenty-one', 'twenty', TOUS, [false], 0],
   ['houses', 'house', ['normale'], [true], 1],
@@ -56,7 +68,9 @@ test('normalisation: numbers, ordinals, clock times, letters', () => {
     ['21st', 'twenty first'], ['20th', 'twentieth'], ['12th', 'twelfth'], ['100th', 'one hundredth'],
     ['1th', 'first'], ['3RD', 'third'], ['105', 'one hundred five'], ['40', 'forty'], ['007', 'seven'],
     ['000', 'zero'], ['2024', '2024'], ['10:00', "ten o'clock"], ['10:30', 'ten thirty'],
-    ['7:05', 'seven oh five'], ['7:00', "seven o'clock"], ['3.5', 'three five'], ['Café', 'caf'],
+    ['7:05', 'seven oh five'], ['7:00', "seven o'clock"], ['3.5', 'three five'], ['Café', 'cafe'], ['naïve', 'naive'],
+    ['İstanbul ÉTÉ', 'istanbul ete'], ['12,000', '12000'], ['1,234,567 km', '1234567 km'], ['1,000th', '1000th'],
+    ['3,5', 'three five'], ['12,0000', 'twelve zero'], ['5, 000', 'five zero'],
     ['twenty-one', 'twenty one'], ['  Hello,   WORLD!  ', 'hello world'], ['It\u2019s', "it's"],
     // a long run of digits stays digits: never a floating-point number
     ['1234567890123456789012345', '1234567890123456789012345'],
