@@ -29,6 +29,9 @@ struct Application {
   // The embedded front end, for the commands that copy files of it (the
   // speech engine); none in a program that embeds none.
   const RessourcesEmbarquees* ressources = nullptr;
+  // Whether the embedded files hold the whole speech engine, its model
+  // included (known at start; the windows are told at their creation).
+  bool reconnaissance_vocale = false;
 };
 
 // Runs `travail` as a task of the platform. A task that fails (throws) writes

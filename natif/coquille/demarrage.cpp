@@ -17,6 +17,7 @@
 #include "coquille/traduction.hpp"
 #include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
+#include "oral/moteur_oral.hpp"
 #include "plateforme/trousseau.hpp"
 #include "pont/routeur.hpp"
 #include "socle/chemins.hpp"
@@ -170,6 +171,7 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
   if (auto langue = script_langue_enregistree(plateforme)) accueil.scripts_init.push_back(*langue);
   auto* app = new Application{plateforme, *etat, *http};
   app->ressources = ressources;
+  app->reconnaissance_vocale = moteur_oral_complet(ressources);
   if (essai.trousseau) app->trousseau = new TrousseauSecret();
   if (essai.services_ia) app->services_ia = new ServicesIa(*essai.services_ia);
   Crochets crochets;

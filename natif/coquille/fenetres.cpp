@@ -40,6 +40,10 @@ Resultat<std::string> ouvrir_fenetre_editeur(Application& app, const std::string
   }
   if (auto langue = pont ? script_langue_enregistree(app.plateforme) : std::nullopt)
     r.scripts_init.push_back(*langue);
+  // whether the program carries the speech recogniser (the pages offer speaking practice only then)
+  if (pont)
+    r.scripts_init.push_back(std::string("window.__QB_RECONNAISSANCE = ") +
+                             (app.reconnaissance_vocale ? "true" : "false") + ";");
   if (fichier && pont)
     r.scripts_init.push_back("window.__QB_FICHIER = " + chaine_json(*fichier) + ";");
   const std::string label = r.label;

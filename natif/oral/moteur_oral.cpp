@@ -37,7 +37,33 @@ std::optional<std::vector<std::uint8_t>> ressource(const RessourcesEmbarquees* t
   return lire_ressource(*table, cle_ressource(chemin));
 }
 
+// The entries of the engine's file list, or the failure text.
+Resultat<std::vector<std::string>> entrees_moteur(const RessourcesEmbarquees* table) {
+  const auto manifeste = ressource(table, MANIFESTE_MOTEUR);
+  if (!manifeste) return Echec{std::string("moteur de reconnaissance absent du programme")};
+  try {
+    return nlohmann::json::parse(manifeste->begin(), manifeste->end())
+        .get<std::vector<std::string>>();
+  } catch (const std::exception& e) {
+    return Echec{std::string(e.what())};
+  }
+}
+
+// The first safe entry of the list whose file the table lacks, or none.
+std::optional<std::string> entree_absente(const RessourcesEmbarquees& table,
+                                          const std::vector<std::string>& entrees) {
+  for (const std::string& entree : entrees)
+    if (entree_moteur_sure(entree) && !contient_ressource(table, cle_ressource("oral/" + entree)))
+      return entree;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool moteur_oral_complet(const RessourcesEmbarquees* table) {
+  const auto entrees = entrees_moteur(table);
+  return entrees && !entrees->empty() && !entree_absente(*table, *entrees);
+}
 
 bool entree_moteur_sure(std::string_view entree) {
   if (entree.find_first_of(std::string_view("\\:\0", 3)) != std::string_view::npos) return false;
@@ -78,15 +104,12 @@ Resultat<std::uint32_t> copier_moteur(Etat& etat, const RessourcesEmbarquees* ta
   const fs::path dossier_page = reel->parent_path();
   if (dossier_page.empty()) return Echec{std::string("dossier introuvable")};
 
-  const auto manifeste = ressource(table, MANIFESTE_MOTEUR);
-  if (!manifeste) return Echec{std::string("moteur de reconnaissance absent du programme")};
-  std::vector<std::string> entrees;
-  try {
-    entrees = nlohmann::json::parse(manifeste->begin(), manifeste->end())
-                  .get<std::vector<std::string>>();
-  } catch (const std::exception& e) {
-    return Echec{std::string(e.what())};
-  }
+  const auto liste = entrees_moteur(table);
+  if (!liste) return Echec{liste.erreur()};
+  const std::vector<std::string>& entrees = *liste;
+  // every file there before the first is written
+  if (const auto absente = entree_absente(*table, entrees))
+    return Echec{"fichier du moteur absent : " + *absente};
 
   std::uint32_t ecrits = 0;
   for (const std::string& entree : entrees) {

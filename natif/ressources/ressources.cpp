@@ -209,6 +209,10 @@ std::string cle_ressource(std::string_view chemin) {
   return cle.empty() ? "/" : cle;
 }
 
+bool contient_ressource(const RessourcesEmbarquees& table, std::string_view cle) {
+  return chercher_fichier(table, cle) != nullptr;
+}
+
 std::optional<std::vector<std::uint8_t>> lire_ressource(const RessourcesEmbarquees& table,
                                                         std::string_view cle) {
   const EntreeFichier* e = chercher_fichier(table, cle);

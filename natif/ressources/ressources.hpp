@@ -103,6 +103,10 @@ const RessourcesEmbarquees& ressources_embarquees();
 // dropped, ".." kept, joined with "/" behind a leading "/".
 std::string cle_ressource(std::string_view chemin);
 
+// Whether the table holds a file whose key is exactly `cle` (nothing is
+// decompressed).
+bool contient_ressource(const RessourcesEmbarquees& table, std::string_view cle);
+
 // Decompressed bytes of the file whose key is exactly `cle`, or nothing when
 // it is absent or its stream does not decode.
 std::optional<std::vector<std::uint8_t>> lire_ressource(const RessourcesEmbarquees& table,

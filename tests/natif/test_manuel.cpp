@@ -86,11 +86,11 @@ TEST_F(Manuel, SansPont) {
   for (const std::string nom : {"recents_lire", "lire_base64", "titre", "commande_inconnue"})
     EXPECT_EQ(appeler(nom, nlohmann::json::object(), f.label), echec("appel refusé")) << nom;
   EXPECT_EQ(appeler("recents_lire"), succes("[]"));
-  // an editor's window keeps its bridge and its settings
+  // an editor's window keeps its bridge, its settings and whether the program carries the speech recogniser
   ASSERT_EQ(appeler("ouvrir_editeur", {{"typeExo", "jquiz"}}), succes("null"));
   const ReglagesFenetre& e = a.plateforme.fenetres.back();
   EXPECT_TRUE(e.pont);
-  EXPECT_EQ(e.scripts_init.size(), 1u);
+  EXPECT_EQ(e.scripts_init.size(), 2u);
   EXPECT_EQ(appeler("recents_lire", nlohmann::json::object(), e.label), succes("[]"));
 }
 

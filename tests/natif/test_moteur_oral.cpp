@@ -1,10 +1,12 @@
 // copier_moteur_oral with a small table of its own: the first copy, the
 // second that writes nothing, a truncated file written again; the pages it
-// refuses; hostile file-list entries skipped; links under "oral" never
+// refuses; an engine without its model, which copies nothing and tells the
+// windows; hostile file-list entries skipped; links under "oral" never
 // followed.
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "dossier_test.hpp"
@@ -121,17 +123,39 @@ TEST_F(MoteurOral, PagesRefusees) {
 
 TEST_F(MoteurOral, ProgrammeSansMoteur) {
   const std::string p = page("p.htm");
+  EXPECT_TRUE(moteur_oral_complet(a.app.ressources));
   a.app.ressources = nullptr;
+  EXPECT_FALSE(moteur_oral_complet(nullptr));
   EXPECT_EQ(copier(p), (test::Sortie{false, "moteur de reconnaissance absent du programme"}));
-  // the model not embedded: the runtime is copied, then the first model file is missing
+  // the model not embedded (the build as shipped): nothing is copied, not
+  // even the runtime, which could never run without it
   poser(json(ENTREES), {ENTREES.begin(), ENTREES.begin() + 4});
+  EXPECT_FALSE(moteur_oral_complet(a.app.ressources));
   EXPECT_EQ(copier(p), (test::Sortie{false, "fichier du moteur absent : " + ENTREES[4]}));
-  EXPECT_EQ(lire(moteur() / ENTREES[3]), contenu(ENTREES[3]));
-  // a file list that is not a list of texts
+  EXPECT_FALSE(fs::exists(moteur()));
+  // a file list that is not a list of texts, or an empty one
   poser(json{{"lib", 1}});
+  EXPECT_FALSE(moteur_oral_complet(a.app.ressources));
   const auto r = copier(p);
   EXPECT_FALSE(r.succes);
   EXPECT_FALSE(r.texte.empty());
+  poser(json::array(), {});
+  EXPECT_FALSE(moteur_oral_complet(a.app.ressources));
+  // hostile entries are not looked for: the engine is whole without them
+  poser(json{"../hors.js", ENTREES[0]}, {ENTREES[0]});
+  EXPECT_TRUE(moteur_oral_complet(a.app.ressources));
+}
+
+TEST_F(MoteurOral, FenetresInformeesDuModele) {
+  // each window the program opens is told whether it carries the recogniser
+  const auto script = [&](bool avec) {
+    a.app.reconnaissance_vocale = avec;
+    EXPECT_TRUE(appeler("ouvrir_editeur", {{"typeExo", "jspeak"}}).succes);
+    const auto& s = a.plateforme.fenetres.back().scripts_init;
+    return std::count(s.begin(), s.end(), std::string("window.__QB_RECONNAISSANCE = ") + (avec ? "true" : "false") + ";");
+  };
+  EXPECT_EQ(script(false), 1);
+  EXPECT_EQ(script(true), 1);
 }
 
 TEST_F(MoteurOral, EntreesHostilesIgnorees) {
