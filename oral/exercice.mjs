@@ -1,9 +1,14 @@
 // The QSpeak student page: the learner hears each word or sentence, repeats
 // it, and sees which words were heard; a score at the end, optionally posted
-// to the teacher's results script. Driven by window.EXERCICE_ORAL and the
-// speech toolbox window.oralOutils; keeps nothing between visits. Texts are
-// English, each replaceable through the record's `textes`.
+// to the teacher's results script. Where speaking cannot happen (a page made
+// by a program without a recogniser, a page opened from a file, an engine
+// that does not load), the page is listening practice: every sentence can
+// be heard and gone through to the end, which shows no score. Driven by
+// window.EXERCICE_ORAL and the speech toolbox window.oralOutils; keeps
+// nothing between visits. Texts are English, each replaceable through the
+// record's `textes`.
 import { comparer, nettoyer } from './comparaison.mjs';
+import { PAROLE_INDISPONIBLE_EN } from './textes.mjs';
 
 export const TEXTES = Object.freeze({
   ecouter: 'Listen',
@@ -14,7 +19,7 @@ export const TEXTES = Object.freeze({
   terminer: 'Finish',
   chargement: 'Loading the speech engine (first time: about 40 MB)…',
   pret: 'Ready.',
-  echec: 'The speech engine could not be loaded: ',
+  indisponible: PAROLE_INDISPONIBLE_EN,
   micro: 'The microphone is blocked: please allow it in your browser or device settings.',
   rien: 'I didn’t hear anything. Try again.',
   entendu: 'I heard:',
@@ -47,6 +52,12 @@ export function textes(ex) {
   const tx = {};
   for (const [cle, defaut] of Object.entries(TEXTES)) tx[cle] = Object.hasOwn(propres, cle) ? String(propres[cle]) : defaut;
   return tx;
+}
+
+/** The language of the record's own texts (a language tag), or ''. */
+export function langueTextes(ex) {
+  const l = ex && typeof ex.langue === 'string' ? ex.langue : '';
+  return /^[a-z]{2,3}(?:-[A-Za-z0-9]{2,8})*$/.test(l) ? l : '';
 }
 
 /** The record's options over their defaults, member by member. */
@@ -196,10 +207,16 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
   let courant = 0;
   let reconnaisseur = null;
   let occupe = false;
+  // a page opened from a file cannot load its engine: browsers refuse it
+  const depuisFichier = fenetre.location.protocol === 'file:';
+  // listening practice only: no recogniser can run on this page
+  let ecoute = ex.ecouteSeule === true || depuisFichier;
+  // the microphone was refused: the learner may move on without an attempt
+  let microRefuse = false;
   const arret = { demande: false };
 
   const carte = el('div', { id: 'o-carte' });
-  const ligneEtat = el('div', { id: 'o-etat', role: 'status', 'aria-live': 'polite' });
+  const ligneEtat = el('div', { id: 'o-etat', role: 'status', 'aria-live': 'polite', dir: 'auto' });
   app.replaceChildren(
     el('h1', { texte: String(ex.titre ?? '') }),
     el('p', { classe: 'cons', texte: ex.consignes ? String(ex.consignes) : TX.consignes }),
@@ -207,10 +224,14 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     ligneEtat,
   );
 
-  const etat = (texte, classe = '') => {
+  const etat = (texte, classe = '', langue = '') => {
     ligneEtat.textContent = texte;
     ligneEtat.className = classe;
+    if (langue) ligneEtat.setAttribute('lang', langue);
+    else ligneEtat.removeAttribute('lang');
   };
+  // the sentence of a page without speaking, in the language of the record's texts
+  const direIndisponible = () => etat(TX.indisponible, '', Object.hasOwn(ex.textes ?? {}, 'indisponible') ? langueTextes(ex) : '');
 
   // The card's parts, made anew for each item.
   let ui = null;
@@ -236,10 +257,27 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
 
   function majBoutons() {
     const item = etats[courant];
+    ui.micro.hidden = ecoute;
     ui.micro.disabled = !reconnaisseur || fini(item, o);
-    ui.suivant.disabled = !(item.essais > 0 || item.reussi);
-    ui.indice.hidden = !indiceDisponible(item, o);
+    ui.suivant.disabled = !(ecoute || microRefuse || item.essais > 0 || item.reussi);
+    ui.indice.hidden = ecoute || !indiceDisponible(item, o);
+    ui.restants.hidden = ecoute;
     ui.restants.textContent = `${TX.essais} ${Math.max(0, o.essais - item.essais)}`;
+  }
+
+  /** From now on, listening practice, with `dire()` saying why. */
+  function passerEnEcoute(dire) {
+    ecoute = true;
+    dire();
+    if (ui && !occupe) majBoutons();
+  }
+
+  // After a move that redraws the card: the focus, when it was in the card,
+  // goes to the new card's first control (Listen, or Restart at the end).
+  function redessiner(dessin) {
+    const focus = carte.contains(doc.activeElement);
+    dessin();
+    if (focus) (ui ? ui.ecouter : carte.querySelector('button'))?.focus();
   }
 
   function dessinerCarte() {
@@ -310,6 +348,7 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
         else u.verdict.textContent = `🔁 ${TX.encore}`;
       }
     } catch (e) {
+      if (e && e.name === 'NotAllowedError') microRefuse = true;
       u.verdict.textContent = e && e.name === 'NotAllowedError' ? TX.micro : String(e && e.message ? e.message : e);
     } finally {
       occupe = false;
@@ -322,20 +361,39 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
 
   function suivant() {
     if (occupe) return;
-    if (courant < items.length - 1) {
-      courant += 1;
-      dessinerCarte();
-    } else {
-      fin();
-    }
+    redessiner(() => {
+      if (courant < items.length - 1) {
+        courant += 1;
+        dessinerCarte();
+      } else {
+        fin();
+      }
+    });
+  }
+
+  // The end of listening practice: the sentences, no score, nothing sent.
+  function finEcoute(recommencer) {
+    carte.replaceChildren(
+      el('ul', { classe: 'bilan' }, items.map((t) => el('li', { texte: t }))),
+      el('div', { classe: 'suite' }, [recommencer]),
+    );
   }
 
   function fin() {
     ui = null;
+    const recommencer = el('button', { type: 'button', classe: 'primaire o-recommencer', texte: `↻ ${TX.recommencer}` });
+    recommencer.addEventListener('click', () => redessiner(() => {
+      etats = items.map(nouvelItem);
+      courant = 0;
+      dessinerCarte();
+    }));
+    if (ecoute) {
+      finEcoute(recommencer);
+      return;
+    }
     const reussis = etats.filter((e) => e.reussi).length;
     const pourcent = pourcentage(reussis, items.length);
     const envoi = el('div', { classe: 'o-envoi', 'aria-live': 'polite' });
-    const recommencer = el('button', { type: 'button', classe: 'primaire o-recommencer', texte: `↻ ${TX.recommencer}` });
     carte.replaceChildren(
       el('div', { classe: 'grand', texte: `${TX.score} ${pourcent} %` }),
       envoi,
@@ -345,11 +403,6 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
       ]))),
       el('div', { classe: 'suite' }, [recommencer]),
     );
-    recommencer.addEventListener('click', () => {
-      etats = items.map(nouvelItem);
-      courant = 0;
-      dessinerCarte();
-    });
     const url = ex.envoi && typeof ex.envoi === 'object' ? String(ex.envoi.url ?? '') : '';
     if (!url) return;
     const essayer = () => {
@@ -373,8 +426,10 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     return page;
   }
   dessinerCarte();
-  if (fenetre.location.protocol === 'file:') {
-    etat(TX.fichier, 'fichier');
+  if (ecoute) {
+    // made without a recogniser: the plain sentence, wherever the page is opened
+    if (ex.ecouteSeule === true) direIndisponible();
+    else etat(TX.fichier, 'fichier');
     return page;
   }
   etat(TX.chargement);
@@ -386,7 +441,9 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
       etat(`${TX.pret} (${((fenetre.Date.now() - t0) / 1000).toFixed(1)} s)`);
       if (!occupe && ui) dessinerCarte();
     }, (e) => {
-      etat(TX.echec + String(e && e.message ? e.message : e));
+      // the learner reads one plain sentence; the reason is for the teacher's console
+      fenetre.console?.warn?.(e);
+      passerEnEcoute(direIndisponible);
     });
   return page;
 }

@@ -6,6 +6,18 @@
 export const MODELE = 'Xenova/whisper-tiny.en';
 /** The library module, under the engine folder. */
 export const BIBLIOTHEQUE = 'lib/transformers.web.min.js';
+/**
+ * The name of the loading's error when the engine folder holds no model: the
+ * pages then say that speaking practice is not available, in their own
+ * words (the message, which names the model and its address, is for logs).
+ */
+export const MODELE_ABSENT = 'ModeleAbsent';
+
+function erreurNommee(nom, message) {
+  const e = new Error(message);
+  e.name = nom;
+  return e;
+}
 
 /**
  * The engine folder: `oralBase` (the page's ORAL_BASE) when set, else the
@@ -52,7 +64,7 @@ async function modeleManquant(base, chercher) {
     const r = await chercher(adresse, { method: 'HEAD', cache: 'no-store' });
     if (r.ok) return null;
   } catch { /* unreachable: missing too */ }
-  return new Error(`speech model not found: ${MODELE} (${adresse})`);
+  return erreurNommee(MODELE_ABSENT, `speech model not found: ${MODELE} (${adresse})`);
 }
 
 /**

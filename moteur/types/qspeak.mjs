@@ -6,6 +6,8 @@ import {
 import { dossierModeles } from '../catalogue.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
 import { adresseSure, echapperAttribut, jsonScript } from '../gabarits.mjs';
+import { langueDesTextes } from '../langues.mjs';
+import { PAROLE_INDISPONIBLE } from '../../oral/textes.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
@@ -58,11 +60,19 @@ export function nombreBorne(texte, defaut, min, max) {
   return Math.min(max, Math.max(min, parseInt(m[1], 10)));
 }
 
-// The exercise as the page carries it.
-export function exerciceOral(modele) {
+// The exercise as the page carries it. `reconnaissance`: whether the
+// program that makes the page carries the speech recogniser; without it, a
+// page whose engine is the copy beside it is listening practice only
+// (`ecouteSeule`). The page's sentence for that case comes in the language
+// of its student texts (the language of its global settings) when that is
+// not English.
+export function exerciceOral(modele, { reconnaissance = true } = {}) {
   const jsk = { ...reglagesVides(), ...(estObjet(modele.jsk) ? modele.jsk : {}) };
   const g = estObjet(modele.g) ? modele.g : null;
   const url = g ? adresseSure(g['formmail-url']) : '';
+  const langue = langueDesTextes(g ?? {});
+  const propres = langue && langue !== 'en' && Object.hasOwn(PAROLE_INDISPONIBLE, langue)
+    ? { langue, textes: { indisponible: PAROLE_INDISPONIBLE[langue] } } : {};
   return {
     titre: String(modele.titre ?? ''),
     consignes: String(jsk.instructions ?? ''),
@@ -76,6 +86,8 @@ export function exerciceOral(modele) {
       revelation: jsk.revelation === 'indice' ? 'indice' : 'auto',
     },
     envoi: String(jsk.envoi) === '1' && url !== '' ? { url, email: String(g.email ?? '') } : null,
+    ...(!reconnaissance && baseOrale(modele) === BASE_LOCALE ? { ecouteSeule: true } : {}),
+    ...propres,
   };
 }
 
@@ -92,10 +104,13 @@ export function adresseMoteurPermise(adresse) {
   return !schema || schema[1].toLowerCase() === 'https' ? a : '';
 }
 
+/** The engine folder copied beside the page. */
+export const BASE_LOCALE = 'oral/';
+
 export function baseOrale(modele) {
   const jsk = estObjet(modele.jsk) ? modele.jsk : {};
   const url = adresseMoteurPermise(jsk.moteurUrl);
-  return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : 'oral/';
+  return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : BASE_LOCALE;
 }
 
 function scriptOral(nom, dossier) {
@@ -104,7 +119,8 @@ function scriptOral(nom, dossier) {
   return String(fsVirtuel.readFileSync(chemin, 'utf8')).replace(/<\/(script)/gi, '<\\/$1');
 }
 
-export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
+// `options`: what the program offers the page ({reconnaissance}, see exerciceOral).
+export function genererHtm(modele, dossier = DOSSIER_TEMPLATES, options = {}) {
   const [oral, exercice] = SCRIPTS.map((nom) => scriptOral(nom, dossier));
   return [
     '<!DOCTYPE html>',
@@ -113,7 +129,7 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
     "<!-- Made with QSpeak (Quillamberton) : l'élève répète des mots ou des phrases ; reconnaissance de la voix sur l'appareil, sans envoi du son -->",
     '</head><body>',
     '<div id="oral-app"></div>',
-    `<script>window.EXERCICE_ORAL = ${jsonScript(exerciceOral(modele))}; window.ORAL_BASE = ${jsonScript(baseOrale(modele))};</script>`,
+    `<script>window.EXERCICE_ORAL = ${jsonScript(exerciceOral(modele, options))}; window.ORAL_BASE = ${jsonScript(baseOrale(modele))};</script>`,
     `<script>\n${oral}\n</script>`,
     `<script>\n${exercice}\n</script>`,
     '</body></html>',

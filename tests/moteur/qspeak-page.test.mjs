@@ -10,6 +10,9 @@ import { join } from 'node:path';
 import { TYPES } from '../../moteur/registre.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { exerciceOral, baseOrale, nombreBorne } from '../../moteur/types/qspeak.mjs';
+import { LISTE, textesEleves } from '../../moteur/langues.mjs';
+import { PAROLE_INDISPONIBLE } from '../../oral/textes.mjs';
+import { TEXTES } from '../../oral/exercice.mjs';
 import { MODELES_OUTILS, DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
 
@@ -78,6 +81,35 @@ describe('the exercise record', () => {
     ];
     for (const [jsk, attendu] of cas) assert.equal(baseOrale(modele(jsk)), attendu, JSON.stringify(jsk));
   });
+});
+
+test('a program without the recogniser: a page with the engine beside it is for listening only, its sentence in the language of its texts', () => {
+  const cles = (o) => Object.keys(o).filter((k) => !['titre', 'consignes', 'items', 'options', 'envoi'].includes(k));
+  const sans = { reconnaissance: false };
+  const cas = [
+    // [settings, what the program offers, members beyond the Part's]
+    [{}, undefined, []],
+    [{}, { reconnaissance: true }, []],
+    [{}, sans, ['ecouteSeule']],
+    // an engine at an address of the teacher's: it may well run there
+    [{ moteur: 'adresse', moteurUrl: 'https://ecole.example/oral/' }, sans, []],
+    // an address the page may not load from: the copy beside it, which there is not
+    [{ moteur: 'adresse', moteurUrl: 'http://ecole.example/oral/' }, sans, ['ecouteSeule']],
+  ];
+  for (const [jsk, offre, attendu] of cas) {
+    const e = exerciceOral(modele(jsk), offre);
+    assert.deepEqual(cles(e), attendu, JSON.stringify([jsk, offre]));
+    if (attendu.length) assert.equal(e.ecouteSeule, true);
+  }
+  // pages in French: the sentence in French, and its language
+  const fr = modele({}, { g: { ...modele().g, ...textesEleves('fr', 'jquiz').g } });
+  const page = enregistrement(TYPES.jspeak.genererHtm(fr, undefined, sans));
+  assert.deepEqual([page.ecouteSeule, page.langue, page.textes], [true, 'fr', { indisponible: 'L’entraînement à l’oral n’est pas disponible sur cette page.' }]);
+  // the sentence in every language of the student pages, English the page's own
+  assert.deepEqual(Object.keys(PAROLE_INDISPONIBLE), LISTE.map(([code]) => code));
+  for (const [code, texte] of Object.entries(PAROLE_INDISPONIBLE)) assert.match(texte, /\S.*[.。]$/u, code);
+  assert.equal(new Set(Object.values(PAROLE_INDISPONIBLE)).size, LISTE.length - 1); // pt and pt-BR say it alike
+  assert.equal(PAROLE_INDISPONIBLE.en, TEXTES.indisponible);
 });
 
 describe('the page text', () => {

@@ -1,8 +1,11 @@
 // The QSpeak student page in Chromium, the page made by the real generator
 // and its recogniser a stand-in (each attempt's transcription queued by the
-// test, the recording replaced by one second of samples): the pass mark, the
-// attempts, the display modes and gaps, the score and the results form, the
-// blank marker, markup shown as text, and the page opened from a file.
+// test, the recording replaced by one second of samples, the voice by a
+// record of the sentences spoken): the pass mark, the attempts, the display
+// modes and gaps, the score and the results form, the blank marker, markup
+// shown as text; and where nobody can speak (a page made by a program
+// without the recogniser, an engine that does not load, a page opened from
+// a file, a refused microphone), every sentence reachable to the end.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -10,30 +13,40 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
+import { textesEleves } from '../../moteur/langues.mjs';
 import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { demarrerServeur } from '../outils/page-eleve.mjs';
 import { MOTEUR_FACTICE } from './outils-oral.mjs';
 import { fautesAccessibilite } from '../outils/accessibilite.mjs';
 
-function pageQspeak(items, jsk = {}, plus = {}) {
+// `generation`: what the program offers the page ({reconnaissance}).
+function pageQspeak(items, jsk = {}, plus = {}, generation = {}) {
   const m = TYPES.jspeak.modeleVide();
   Object.assign(m.jsk, jsk);
   Object.assign(m, { titre: 'Repeat <b>me</b>', items }, plus);
-  return TYPES.jspeak.genererHtm(m);
+  return TYPES.jspeak.genererHtm(m, undefined, generation);
 }
 
-// The recording replaced by one second of silence: the page asks for no microphone.
-const SANS_MICRO = `(${() => {
+// The recording replaced by one second of silence (the page asks for no
+// microphone), or by a refusal; the voice by a record of what it says.
+const sansMicro = (refus = false) => `(${(refuser) => {
   let outils;
+  window.__dits = [];
   Object.defineProperty(window, 'oralOutils', {
     configurable: true,
     get: () => outils,
     set: (v) => {
       outils = v;
-      if (v) v.enregistrer = async () => new Float32Array(16000);
+      if (!v) return;
+      v.enregistrer = async () => {
+        if (refuser) throw Object.assign(new Error('refusé'), { name: 'NotAllowedError' });
+        return new Float32Array(16000);
+      };
+      v.lire = (t) => window.__dits.push(t);
     },
   });
-}})();`;
+}})(${refus});`;
+const SANS_MICRO = sansMicro();
 
 let nav;
 let serveur;
@@ -175,19 +188,110 @@ describe('the QSpeak student page', () => {
   });
 });
 
-test('opened from a file: the file message, no engine, Speak disabled', async () => {
-  const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
-  try {
-    const f = join(d, 'p.htm');
-    writeFileSync(f, pageQspeak(['hello']));
-    await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page }) => {
-      const etat = page.locator('#o-etat');
-      assert.match(await etat.textContent(), /^This exercise cannot run from a file opened on the computer\./);
-      assert.equal(await etat.getAttribute('class'), 'fichier');
-      assert.ok(await page.isDisabled('#o-micro'));
-      assert.equal(await page.evaluate(() => window.__journalOral), undefined);
+// What the card lets a learner do, and says.
+const carte = (page) => page.evaluate(() => ({
+  prog: document.querySelector('.prog')?.textContent,
+  etat: document.getElementById('o-etat').textContent,
+  langue: document.getElementById('o-etat').getAttribute('lang'),
+  parler: !document.getElementById('o-micro')?.hidden,
+  essais: !document.querySelector('.o-essais')?.hidden,
+  suivant: !document.querySelector('.o-suivant')?.disabled,
+}));
+const focus = (page) => page.evaluate(() => document.activeElement?.className ?? null);
+
+describe('where nobody can speak, listening practice to the end', () => {
+  test('made by a program without the recogniser, opened from a file: the page\'s own language, eight sentences by keyboard, no score', async () => {
+    const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
+    try {
+      const f = join(d, 'p.htm');
+      const phrases = Array.from({ length: 8 }, (_, i) => `Sentence number ${i + 1}.`);
+      // pages in French (the language of their global texts), a results script given
+      const g = { ...TYPES.jspeak.modeleVide().g, ...textesEleves('fr', 'jquiz').g, 'formmail-url': serveur.url('/resultats') };
+      writeFileSync(f, pageQspeak(phrases, { texte: 'cache', envoi: '1' }, { g }, { reconnaissance: false }));
+      await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page, erreurs }) => {
+        assert.deepEqual(await carte(page), {
+          prog: '1 / 8', etat: 'L’entraînement à l’oral n’est pas disponible sur cette page.', langue: 'fr', parler: false, essais: false, suivant: true,
+        });
+        assert.equal(await page.textContent('#o-phrase'), '🎧 Listen, then repeat.');
+        await page.keyboard.press('Tab');
+        for (let i = 0; i < 8; i++) {
+          assert.equal(await page.textContent('.prog'), `${i + 1} / 8`);
+          assert.equal(await focus(page), 'o-ecouter');
+          await page.keyboard.press('Enter');
+          await page.keyboard.press('Tab');
+          assert.equal(await focus(page), 'o-suivant');
+          await page.keyboard.press('Enter');
+        }
+        // the end: every sentence, no score, nothing sent
+        assert.deepEqual(await page.$$eval('ul.bilan li', (l) => l.map((x) => x.textContent)), phrases);
+        assert.equal(await page.$('.grand'), null);
+        assert.equal(page.context().pages().length, 1);
+        assert.deepEqual(await page.evaluate(() => window.__dits), phrases);
+        assert.equal(await focus(page), 'primaire o-recommencer');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.textContent('.prog'), '1 / 8');
+        assert.equal(await focus(page), 'o-ecouter');
+        // no engine was ever asked for
+        assert.equal(await page.evaluate(() => window.__journalOral), undefined);
+        assert.deepEqual(erreurs.map(String), []);
+      });
+    } finally {
+      rmSync(d, { recursive: true, force: true });
+    }
+  });
+
+  test('an engine that does not load: one plain sentence, the reason in the console, Next at once', async () => {
+    n += 1;
+    const chemin = `/sans-moteur/p${n}.htm`;
+    serveur.publier(chemin, pageQspeak(['one', 'two']));
+    const AVERTISSEMENTS = 'window.__avertis = []; const w = console.warn; console.warn = (...a) => { window.__avertis.push(a.map(String).join(" ")); w.apply(console, a); };';
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [SANS_MICRO, AVERTISSEMENTS] }, async ({ page }) => {
+      await page.waitForFunction(() => !/^Loading/.test(document.getElementById('o-etat').textContent));
+      assert.match((await page.evaluate(() => window.__avertis)).join('\n'), /sans-moteur\/oral\/lib\/transformers\.web\.min\.js/);
+      assert.deepEqual(await carte(page), {
+        prog: '1 / 2', etat: 'Speaking practice is not available on this page.', langue: null, parler: false, essais: false, suivant: true,
+      });
+      await page.click('.o-suivant');
+      await page.click('.o-suivant');
+      assert.deepEqual(await page.$$eval('ul.bilan li', (l) => l.map((x) => x.textContent)), ['one', 'two']);
     });
-  } finally {
-    rmSync(d, { recursive: true, force: true });
-  }
+  });
+
+  test('opened from a file, made with the recogniser: the file message; the sentences still go to the end', async () => {
+    const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
+    try {
+      const f = join(d, 'p.htm');
+      writeFileSync(f, pageQspeak(['hello', 'bye']));
+      await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page }) => {
+        const etat = page.locator('#o-etat');
+        assert.match(await etat.textContent(), /^This exercise cannot run from a file opened on the computer\./);
+        assert.equal(await etat.getAttribute('class'), 'fichier');
+        assert.ok(await page.isHidden('#o-micro'));
+        await page.click('.o-ecouter');
+        await page.click('.o-suivant');
+        await page.click('.o-suivant');
+        assert.deepEqual(await page.$$eval('ul.bilan li', (l) => l.map((x) => x.textContent)), ['hello', 'bye']);
+        assert.deepEqual(await page.evaluate(() => window.__dits), ['hello']);
+        assert.equal(await page.evaluate(() => window.__journalOral), undefined);
+      });
+    } finally {
+      rmSync(d, { recursive: true, force: true });
+    }
+  });
+
+  test('a refused microphone: its message, and the learner may move on', async () => {
+    n += 1;
+    const chemin = `/exos/p${n}.htm`;
+    serveur.publier(chemin, pageQspeak(['one', 'two']));
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro(true)] }, async ({ page }) => {
+      await page.waitForFunction(() => /^Ready\./.test(document.getElementById('o-etat').textContent));
+      assert.ok(await page.isDisabled('.o-suivant'));
+      await page.click('#o-micro');
+      await page.waitForFunction(() => document.querySelector('.o-verdict').textContent !== '');
+      assert.equal(await page.textContent('.o-verdict'), 'The microphone is blocked: please allow it in your browser or device settings.');
+      assert.ok(await page.isEnabled('.o-suivant') && await page.isEnabled('#o-micro'));
+      await page.click('.o-suivant');
+      assert.equal(await page.textContent('.prog'), '2 / 2');
+    });
+  });
 });
