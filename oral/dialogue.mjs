@@ -3,6 +3,7 @@
 // were heard, at a strictness kept in the shared browser storage. Built once
 // at its first opening, hidden between openings.
 import { NIVEAUX, nettoyer } from './comparaison.mjs';
+import { MODELE_ABSENT } from './moteur.mjs';
 
 /** Browser-storage key of the chosen level. */
 export const CLE_NIVEAU = 'qb-oral-niveau';
@@ -313,7 +314,12 @@ export function creerDialogue(fenetre, outils) {
       boutons();
       if (e.phrases.length) ecrire(ui.etat, T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1)));
     }, (err) => {
-      if (e === etat) ui.etat.textContent = T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
+      if (e === etat) {
+        // no model in the program: one plain sentence (the model and its address are for the log)
+        ui.etat.textContent = err?.name === MODELE_ABSENT
+          ? T('Cette version du programme n’a pas de moteur de reconnaissance vocale : l’entraînement oral n’est pas disponible.')
+          : T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
+      }
       log('moteur', err);
     });
     if (e.phrases.length) ui.ecoute.focus();

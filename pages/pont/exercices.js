@@ -3,8 +3,10 @@
 // written beside the exercise.
 import { nomBase, versBase64, depuisBase64, texteEchec } from './aides.js';
 
-export function creerExercices({ invoquer, acces, T, info }) {
-  const { entree, nomParDefaut, mediasNatifs, imageDe, pageDe, cites, baseDe, lecteurPret, reglagesPrets } = acces;
+export function creerExercices({ invoquer, acces, T, info, reconnaissance }) {
+  const { entree, nomParDefaut, mediasNatifs, imageDe, cites, baseDe, lecteurPret, reglagesPrets } = acces;
+  // every page made as the program can serve it (with or without its speech recogniser)
+  const pageDe = (type, modele) => acces.pageDe(type, modele, { reconnaissance: reconnaissance() });
   const exercices = {
     async modeleVide(type) {
       await reglagesPrets();
@@ -54,7 +56,8 @@ export function creerExercices({ invoquer, acces, T, info }) {
         relatifs: cites(html),
       });
       if (!page) return null;
-      if (type === 'jspeak' && modele?.jsk?.moteur === 'local') {
+      // the engine beside the page, when the program has one that can run there
+      if (type === 'jspeak' && modele?.jsk?.moteur === 'local' && reconnaissance()) {
         try {
           await invoquer('copier_moteur_oral', { cheminPage: page });
         } catch (e) {

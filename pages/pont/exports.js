@@ -1,8 +1,11 @@
 // `hp`, exports: the single-exercise SCORM package, the paper worksheet, and
-// whether the QSpeak editor may offer the speech engine beside its page.
+// what the program offers QSpeak: whether its editor may offer the speech
+// engine beside its page, and whether the program carries the speech
+// recogniser at all (the native side tells each window it opens, in
+// window.__QB_RECONNAISSANCE, from the files it embeds).
 import { enTexte } from './aides.js';
 
-export function creerExports({ invoquer, acces }) {
+export function creerExports({ invoquer, acces, fenetre }) {
   const { mediasNatifs, imageDe, pageDe, cites, baseDe } = acces;
   return {
     async exporterScorm(type, modele, chemin, version) {
@@ -26,5 +29,6 @@ export function creerExports({ invoquer, acces }) {
       });
     },
     copierMoteurOral: true,
+    reconnaissanceVocale: fenetre?.__QB_RECONNAISSANCE === true,
   };
 }

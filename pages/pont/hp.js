@@ -19,7 +19,11 @@ import { creerKozt } from './kozt.js';
 export function creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu = [] }) {
   const acces = accesMoteur(moteur);
   const messages = creerMessages({ invoquer, fenetre, ecouteursMenu });
-  const deps = { invoquer, moteur, acces, T, fenetre, info: messages.info };
+  // whether the program carries the speech recogniser, read at each page made
+  const reconnaissance = () => hp.reconnaissanceVocale === true;
+  const deps = {
+    invoquer, moteur, acces, T, fenetre, info: messages.info, reconnaissance,
+  };
   const hp = {
     ...creerFenetres(deps),
     ...creerRecents(deps),

@@ -42,10 +42,14 @@ export function accesMoteur(moteur) {
     mediasNatifs: (modele) => moteur.mediasPourNatif(modele),
     imageDe: (type, modele) => moteur.imageJmmPourNatif(type, modele),
     cites: (html) => moteur.mediasCites(html),
-    /** The student page of a model, as every window shows and writes it. */
-    pageDe: async (type, modele) => {
+    /**
+     * The student page of a model, as every window shows and writes it;
+     * `options`, what the program offers the page ({reconnaissance}: it
+     * carries the speech recogniser), for the tools that use it.
+     */
+    pageDe: async (type, modele, options = {}) => {
       await modelesPrets();
-      return integrer(entree(type).genererHtm(modele));
+      return integrer(entree(type).genererHtm(modele, undefined, options));
     },
     /** The base name proposed for a model's page or package: the file's name less its extension, or the title's. */
     baseDe: (modele, chemin) => (chemin ? nomBase(sansExtension(chemin)) : nomParDefaut(modele?.titre)),

@@ -15,9 +15,13 @@ const PAGE = 'editeur-jspeak.html';
 const envs = [];
 after(async () => { for (const e of envs) await e.fermer(); });
 
-/** The QSpeak editor with `phrase` to repeat, its recogniser a stand-in (`installer` runs in the editor page first). */
+/**
+ * The QSpeak editor with `phrase` to repeat, its recogniser a stand-in
+ * (`installer` runs in the editor page first), in a program that says it
+ * carries one.
+ */
 async function avecApercuOral(env, phrase, installer, corps) {
-  await env.avecEditeur({ page: PAGE }, async (page, o) => {
+  await env.avecEditeur({ page: PAGE, scripts: ['window.__QB_RECONNAISSANCE = true;'] }, async (page, o) => {
     await saisir(page, '#items', phrase);
     await page.evaluate(installer);
     await canal(page, 'apercu');

@@ -43,17 +43,37 @@ test('choix du moteur retenu : pour un nouvel exercice seulement', () => {
   }
 });
 
-test('visibilité : échecs, envoi, moteur local seulement quand le programme peut le copier', () => {
+test('visibilité : échecs, envoi, moteur local seulement quand le programme peut le copier, avis sans reconnaissance', () => {
   const m = (jsk) => ({ jsk: { ...QS.PAR_DEFAUT, ...jsk } });
+  const avec = { sansReconnaissance: false, siteWeb: true };
   const cas = [
-    [m({}), true, { echecs: false, envoi: false, optionLocale: true, adresseMoteur: false }, 'local'],
-    [m({ texte: 'apres', envoi: '1', moteur: 'adresse' }), true, { echecs: true, envoi: true, optionLocale: true, adresseMoteur: true }, 'adresse'],
-    [m({ texte: 'cache' }), false, { echecs: false, envoi: false, optionLocale: false, adresseMoteur: true }, 'adresse'],
+    [m({}), true, true, { echecs: false, envoi: false, optionLocale: true, adresseMoteur: false, copieLocale: true, ...avec }, 'local'],
+    [m({ texte: 'apres', envoi: '1', moteur: 'adresse' }), true, true, { echecs: true, envoi: true, optionLocale: true, adresseMoteur: true, copieLocale: false, ...avec }, 'adresse'],
+    [m({ texte: 'cache' }), false, true, { echecs: false, envoi: false, optionLocale: false, adresseMoteur: true, copieLocale: false, ...avec }, 'adresse'],
+    // no recogniser in the program: the notice; "local" copies nothing and needs no website
+    [m({}), true, false, {
+      echecs: false, envoi: false, optionLocale: true, adresseMoteur: false, copieLocale: false, sansReconnaissance: true, siteWeb: false,
+    }, 'local'],
+    [m({ moteur: 'adresse' }), true, false, {
+      echecs: false, envoi: false, optionLocale: true, adresseMoteur: true, copieLocale: false, sansReconnaissance: true, siteWeb: true,
+    }, 'adresse'],
   ];
-  for (const [modele, copie, attendu, moteur] of cas) {
-    assert.deepEqual(QS.visibilite(modele, copie), attendu);
+  for (const [modele, copie, reconnaissance, attendu, moteur] of cas) {
+    assert.deepEqual(QS.visibilite(modele, copie, reconnaissance), attendu);
     assert.equal(modele.jsk.moteur, moteur);
   }
+});
+
+test('les lettres qui ne sont pas de l’anglais, ligne par ligne', () => {
+  assert.deepEqual(QS.lettresHorsAnglais(['I get up at 7.', 'Café au lait, café noir', '', 'Straße', 'e\u0301te\u0301', "It's 12,000 — «ok»"]), [
+    { ligne: 2, lettres: ['é'] }, { ligne: 4, lettres: ['ß'] }, { ligne: 5, lettres: ['é'] },
+  ]);
+  assert.equal(QS.avertissementLettres({ items: ['Hello', 'naive'] }, T), '');
+  assert.equal(QS.avertissementLettres({ items: ['Hello', 'naïve', 'Où est la gare ?'] }, T),
+    'Lettres qui ne sont pas de l’anglais : ligne 2 (ï), ligne 3 (ù). Les phrases sont lues et reconnues en anglais.');
+  const sept = Array.from({ length: 7 }, (_, i) => `Été ${i}`);
+  assert.match(QS.avertissementLettres({ items: sept }, T), /ligne 5 \(É é\), …\./);
+  assert.equal(QS.avertissementLettres({}, T), '');
 });
 
 test('boîte de mots, statut et vérification avant de créer', () => {

@@ -29,7 +29,9 @@ const focusEntree = (page) => page.evaluate(() => document.activeElement?.id ?? 
 
 test('liste et détail : résumés, types courts, touches, colonnes selon le type, vérifications du panneau', async () => {
   const fs = { [EXO]: fichierDe('jquiz', { questions: QUIZ }) };
-  await env.avecEditeur({ page: PAGE, f: EXO, natifA: { fichiers: fs } }, async (page, o) => {
+  // (in a program that carries the speech recogniser: the oral practice is offered)
+  await env.avecEditeur({ page: PAGE, f: EXO, natifA: { fichiers: fs }, scripts: ['window.__QB_RECONNAISSANCE = true;'] }, async (page, o) => {
+    assert.equal(await page.$eval('#t-oral', (b) => b.hidden), false);
     assert.deepEqual(await liste(page), [
       ['1', 'Capitale de la France ?', 'QCM', 'true'], ['2', 'Deux et deux ?', 'court', 'false'], ['3', '(question vide)', 'QCM', 'false']]);
     assert.equal(await page.$eval('#questions', (e) => [e.getAttribute('role'), e.getAttribute('aria-label'), e.title].join('|')),
@@ -89,6 +91,8 @@ test('liste et détail : résumés, types courts, touches, colonnes selon le typ
 
 test('questions et réponses : ajouter, supprimer, monter, descendre ; une seule question ou réponse reste', async () => {
   await env.avecEditeur({ page: PAGE }, async (page) => {
+    // a program without the speech recogniser offers no oral practice
+    assert.equal(await page.$eval('#t-oral', (b) => b.hidden), true);
     // a new exercise: one question, made of the engine's empty question
     assert.equal((await liste(page)).length, 1);
     await saisir(page, '#q-texte', 'A');

@@ -3,7 +3,10 @@
 // remembered for new exercises only, the visibility rules, the refusal
 // without any word and the warnings, no Configure and no Insert button, and
 // an exercise authored, saved and reopened, its page created from it and
-// shown in the browser.
+// shown in the browser; in a program without the speech recogniser (the
+// build as shipped), its notice, a page for listening created with nothing
+// copied beside it, and a preview for listening; the help that sentences are
+// English and the warning about letters English has not.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
@@ -17,19 +20,27 @@ before(async () => { env = await preparer(); });
 after(() => env?.fermer());
 
 const PAGE = 'editeur-jspeak.html';
+// a program that carries the speech recogniser says so to its windows
+const AVEC = { scripts: ['window.__QB_RECONNAISSANCE = true;'] };
 const jsk = (objet) => Buffer.from(`<!-- variante: jsk -->\n${JSON.stringify(objet, null, 2)}`).toString('base64');
 const valeurs = (page) => page.$$eval('#niveau, #essais, #seuil, #texte, #echecs, #revelation, #envoi, #moteur', (es) => es.map((e) => e.value));
+const moteurs = (page) => page.evaluate(() => ({
+  notice: !document.querySelector('.si-sans-reconnaissance').hidden,
+  local: document.querySelector('#moteur option[value="local"]').textContent,
+  siteWeb: !document.querySelector('.si-site-web').hidden,
+}));
 const visibles = (page) => page.$$eval('.si-echecs, .si-envoi, .si-adresse, .si-local', (es) => es.map((e) => `${e.className.split(' ').pop()}:${!e.hidden}`));
 
 test('un fichier sans réglages : chaque valeur par défaut ; « partage » s’ouvre en adresse ; ni Configurer ni Insérer un son', async () => {
   const fs = { '/exos/nu.jsk': jsk({ titre: 'Nu', items: ['un', '', 'deux'] }), '/exos/vieux.jsk': jsk({ items: ['x'], jsk: { moteur: 'partage', moteurUrl: '/oral/' } }) };
-  await env.avecEditeur({ page: PAGE, f: '/exos/nu.jsk', natifA: { fichiers: fs } }, async (page) => {
+  await env.avecEditeur({ page: PAGE, f: '/exos/nu.jsk', natifA: { fichiers: fs }, ...AVEC }, async (page) => {
     assert.deepEqual(await valeurs(page), ['normale', '3', '85', 'visible', '2', 'auto', '0', 'local']);
     assert.equal(await page.$eval('#consignes', (e) => e.value), 'Listen to each word or sentence, then repeat it.');
     assert.equal(await page.$eval('#items', (e) => e.value), 'un\n\ndeux');
     // blank lines count for nothing in the status line
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '2 élément(s) — /exos/nu.jsk');
     assert.deepEqual(await visibles(page), ['si-echecs:false', 'si-echecs:false', 'si-envoi:false', 'si-envoi:false', 'si-adresse:false', 'si-adresse:false', 'si-local:true']);
+    assert.deepEqual(await moteurs(page), { notice: false, local: 'copié à côté de la page (autonome)', siteWeb: true });
     assert.deepEqual(await page.$$eval('#t-config, #t-son', (es) => es.map((e) => [e.id, e.hidden])), [['t-config', true], ['t-son', true]]);
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/vieux.jsk'); });
     await canal(page, 'ouvrir');
@@ -40,7 +51,7 @@ test('un fichier sans réglages : chaque valeur par défaut ; « partage » s’
 });
 
 test('règles d’affichage et champs : échecs, envoi, moteur ; l’adresse et le choix retenus pour un nouvel exercice', async () => {
-  await env.avecEditeur({ page: PAGE }, async (page) => {
+  await env.avecEditeur({ page: PAGE, ...AVEC }, async (page) => {
     await page.selectOption('#texte', 'apres');
     await page.selectOption('#envoi', '1');
     await page.selectOption('#moteur', 'adresse');
@@ -85,7 +96,7 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   const f = '/exos/oral.jsk';
   let fichiers;
   let html;
-  await env.avecEditeur({ page: PAGE }, async (page) => {
+  await env.avecEditeur({ page: PAGE, ...AVEC }, async (page) => {
     await page.fill('#titre', 'Oral « 1 » & co');
     await saisir(page, '#items', 'Bonjour\n\nAu revoir <3');
     await page.selectOption('#niveau', 'souple');
@@ -98,7 +109,7 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   });
   const ecrit = TYPES.jspeak.lire(Buffer.from(fichiers[f], 'base64'));
   assert.deepEqual(ecrit.items, ['Bonjour', '', 'Au revoir <3']);
-  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers }, ...AVEC }, async (page) => {
     const m = await page.evaluate(() => M);
     for (const cle of ['titre', 'items', 'jsk']) assert.deepEqual(m[cle], ecrit[cle], cle);
     assert.deepEqual(await valeurs(page), ['souple', '5', '70', 'cache', '2', 'auto', '0', 'local']);
@@ -110,5 +121,43 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   await surPageEleve(env.navigateur, html, async (page) => {
     // the text is hidden in this exercise: the first of its two sentences is heard, not shown
     assert.deepEqual(await page.$$eval('#oral-app h1, #oral-app .prog, #o-phrase', (es) => es.map((e) => e.textContent)), ['Oral « 1 » & co', '1 / 2', '🎧 Listen, then repeat.']);
+  });
+});
+
+test('sans reconnaissance vocale (le programme tel que livré) : l’avis, une page pour écouter créée sans rien copier, un aperçu pour écouter', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    // said before the teacher works, in the engine's box; no copy of about 63 MB offered
+    assert.deepEqual(await moteurs(page), { notice: true, local: 'aucun (écoute seulement)', siteWeb: false });
+    assert.deepEqual(await visibles(page), ['si-echecs:false', 'si-echecs:false', 'si-envoi:false', 'si-envoi:false', 'si-adresse:false', 'si-adresse:false', 'si-local:false']);
+    assert.match(await page.textContent('.si-sans-reconnaissance'), /^Cette version du programme n’a pas de moteur de reconnaissance vocale : /);
+    // an engine at an address of the teacher's stays possible, and needs a website
+    await page.selectOption('#moteur', 'adresse');
+    assert.deepEqual(await moteurs(page), { notice: true, local: 'aucun (écoute seulement)', siteWeb: true });
+    await page.selectOption('#moteur', 'local');
+    // the page: created, nothing copied beside it, no box; for listening
+    await saisir(page, '#items', 'Good morning\nHow are you?');
+    const { '': html } = await pagesCreees(page, [''], '/exos/ecoute.htm');
+    const etat = await etatNatif(page);
+    assert.deepEqual(etat.appels.filter((a) => a.nom === 'copier_moteur_oral' || a.nom === 'info'), []);
+    assert.equal(await page.textContent('#etat'), 'Page créée : /exos/ecoute.htm');
+    assert.equal(JSON.parse(html.match(/window\.EXERCICE_ORAL = (.*?); window\.ORAL_BASE/)[1]).ecouteSeule, true);
+    // the preview shows the same page for listening
+    await canal(page, 'apercu');
+    const cadre = page.frameLocator('#apercu-cadre');
+    await cadre.locator('#o-etat').filter({ hasText: 'Speaking practice is not available on this page.' }).waitFor();
+    assert.equal(await cadre.locator('#o-micro').isHidden(), true);
+    assert.equal(await cadre.locator('.o-suivant').isEnabled(), true);
+  });
+});
+
+test('des phrases en anglais : l’aide le dit, un avertissement nomme les lettres qui ne sont pas de l’anglais', async () => {
+  await env.avecEditeur({ page: PAGE }, async (page) => {
+    const avertissement = () => page.$eval('#lettres-hors-anglais', (e) => [e.textContent, getComputedStyle(e).display !== 'none']);
+    assert.ok(await page.$$eval('.oral .aide', (es) => es.some((e) => e.textContent.startsWith('Écrivez les phrases en anglais'))));
+    assert.deepEqual(await avertissement(), ['', false]);
+    await saisir(page, '#items', 'I get up at 7.\nJe suis allé à la plage');
+    assert.deepEqual(await avertissement(), ['Lettres qui ne sont pas de l’anglais : ligne 2 (é à). Les phrases sont lues et reconnues en anglais.', true]);
+    await page.fill('#items', 'I get up at 7.');
+    assert.deepEqual(await avertissement(), ['', false]);
   });
 });

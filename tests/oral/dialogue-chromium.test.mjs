@@ -1,7 +1,8 @@
 // The practice dialog in Chromium, over the program's own speech script and
 // the stand-in recogniser (answers queued by the test): an empty list and
 // pasted sentences, the verdict of each score, the level kept in the
-// browser's storage, a refused microphone and a failed loading logged, a
+// browser's storage, a refused microphone and a failed loading logged (the
+// program's own engine folder without its model: one plain sentence), a
 // recording ended by Escape (Chromium's fake microphone, a tone that never
 // falls silent), and the symbols drawn as the page's icons when it has them.
 import { describe, test, before, after } from 'node:test';
@@ -49,6 +50,7 @@ before(async () => {
   serveur = await servir({ '/oral/': 'web/genere/oral', '/moteur/': MOTEUR_FACTICE }, {
     '/essai.html': (req, res) => { res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }); res.end(page('/moteur')); },
     '/sans-moteur.html': (req, res) => { res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }); res.end(page('/absent')); },
+    '/sans-modele.html': (req, res) => { res.writeHead(200, { 'content-type': 'text/html; charset=utf-8' }); res.end(page('/oral')); },
   });
 });
 after(async () => {
@@ -160,6 +162,16 @@ describe('the practice dialog', () => {
       assert.equal(e.ecoute, true);
       assert.equal(e.parler, false);
     }, { adresse: 'sans-moteur.html' });
+    // the build as shipped: the real library, no model; the log names it, the dialog does not
+    await avecDialogue(async ({ page: p }) => {
+      await p.evaluate(() => window.ouvrirOral(['Hello']));
+      await p.waitForFunction(() => window.__log.length > 0);
+      assert.equal(await p.textContent('#oral-etat'),
+        'Cette version du programme n’a pas de moteur de reconnaissance vocale : l’entraînement oral n’est pas disponible.');
+      const [ligne] = await p.evaluate(() => window.__log);
+      assert.deepEqual(ligne.slice(0, 2), ['oral', 'moteur']);
+      assert.match(ligne[2], /^ModeleAbsent: speech model not found: Xenova\/whisper-tiny\.en /);
+    }, { adresse: 'sans-modele.html' });
   });
 
   test('Escape during a recording closes the dialog and ends the recording at its next tick', async () => {

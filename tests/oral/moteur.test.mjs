@@ -4,7 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { dossierMoteur, creerMoteur, adressePermise, MODELE, BIBLIOTHEQUE } from '../../oral/moteur.mjs';
+import { dossierMoteur, creerMoteur, adressePermise, MODELE, BIBLIOTHEQUE, MODELE_ABSENT } from '../../oral/moteur.mjs';
 import { tic, ecartMax, SILENCE_MS, DUREE_MAX_MS } from '../../oral/enregistrement.mjs';
 import { voixAnglaise } from '../../oral/voix.mjs';
 import { pointerImports, scriptsOraux, SCRIPTS_PAGE } from '../../oral/scripts.mjs';
@@ -70,7 +70,7 @@ test('loading: one loading shared by every caller, a failure forgotten, the sett
   // a loading that fails for want of the model says so, naming it
   const sansModele = async () => ({ env: { backends: { onnx: { wasm: {} } } }, pipeline: async () => { throw new SyntaxError('Unexpected token'); } });
   const absent = creerMoteur(base, sansModele, null, async () => ({ ok: false, status: 500 }));
-  await assert.rejects(absent(), { message: `speech model not found: ${MODELE} (${base}modeles/${MODELE}/config.json)` });
+  await assert.rejects(absent(), { name: MODELE_ABSENT, message: `speech model not found: ${MODELE} (${base}modeles/${MODELE}/config.json)` });
   const present = creerMoteur(base, sansModele, null, async () => ({ ok: true }));
   await assert.rejects(present(), { name: 'SyntaxError' });
   // an address the page may not load from: nothing imported

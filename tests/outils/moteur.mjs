@@ -5,8 +5,9 @@
 //       writes the file that the type's writer gives for the model
 //   node tests/outils/moteur.mjs page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]
 //       writes the student page of each exercise as the program makes it
-//       (page look and audio player included; tools whose pages exist);
-//       several pairs in one run load the engine once
+//       (page look and audio player included; tools whose pages exist; a
+//       program that carries the speech recogniser); several pairs in one
+//       run load the engine once
 // KEY is a type key of the registry, or cfg for a settings file.
 // The engine is the one the program's pages load, reached as the bridge
 // reaches it.

@@ -59,10 +59,14 @@ test('hp porte chaque méthode que les pages appellent, et l’API d’unité', 
   }
   for (const [nom, fichier] of appelees) assert.ok(nom in hp, `hp.${nom} (${fichier})`);
   for (const [nom, valeur] of Object.entries(hp)) {
-    if (nom !== 'kozt' && nom !== 'copierMoteurOral') assert.equal(typeof valeur, 'function', nom);
+    if (!['kozt', 'copierMoteurOral', 'reconnaissanceVocale'].includes(nom)) assert.equal(typeof valeur, 'function', nom);
   }
   assert.equal(typeof hp.kozt.creer, 'function');
   assert.equal(hp.copierMoteurOral, true);
+  // the speech recogniser: as the native side tells the window, none when it says nothing
+  assert.equal(hp.reconnaissanceVocale, false);
+  assert.equal(pontFactice({}, { globales: { __QB_RECONNAISSANCE: true } }).hp.reconnaissanceVocale, true);
+  assert.equal(pontFactice({}, { globales: { __QB_RECONNAISSANCE: 'true' } }).hp.reconnaissanceVocale, false);
 });
 
 test('un moteur incomplet arrête la construction de hp, en nommant ce qui manque ; les parties facultatives peuvent manquer', async () => {
@@ -207,12 +211,16 @@ const CAS = [
     [['ecrire_page', { html: PAGE.replace('Verbes', 'Quiz: 1/2?'), cheminExercice: null, defautNom: 'Quiz_ 1_2_.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]],
     null],
   // (the stand-in's own copy is the contract's; here it answers its count)
-  ['creerPage QSpeak local copie le moteur', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'], reponses: { copier_moteur_oral: 3 } },
-    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
+  ['creerPage QSpeak local copie le moteur', "hp.reconnaissanceVocale = true; return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'], reponses: { copier_moteur_oral: 3 } },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire (reconnaissance)'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
       ['copier_moteur_oral', { cheminPage: '/p/dire.htm' }]], '/p/dire.htm'],
-  ['creerPage QSpeak, copie du moteur en échec', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')",
+  // a program without the recogniser: a page for listening, nothing copied beside it, no box
+  ['creerPage QSpeak local sans reconnaissance ne copie rien', "return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')", { dialogues: ['/p/dire.htm'] },
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }]], '/p/dire.htm'],
+  ['apercuHtml avec reconnaissance', "hp.reconnaissanceVocale = true; return hp.apercuHtml('jspeak', { titre: 'Dire' })", {}, [], PAGE.replace('Verbes', 'Dire (reconnaissance)')],
+  ['creerPage QSpeak, copie du moteur en échec', "hp.reconnaissanceVocale = true; return hp.creerPage('jspeak', { titre: 'Dire', jsk: { moteur: 'local' } }, '/d/dire.jsk')",
     { dialogues: ['/p/dire.htm'], echecs: { copier_moteur_oral: 'page QSpeak introuvable' } },
-    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
+    [['ecrire_page', { html: PAGE.replace('Verbes', 'Dire (reconnaissance)'), cheminExercice: '/d/dire.jsk', defautNom: 'dire.htm', medias: [], imageJmm: null, relatifs: ['images/a.png'] }],
       ['copier_moteur_oral', { cheminPage: '/p/dire.htm' }],
       ['info', { texte: 'La page est créée, mais le moteur de reconnaissance n’a pas pu être copié à côté : page QSpeak introuvable' }]],
     '/p/dire.htm'],

@@ -105,7 +105,8 @@ test('la page que donne la ligne de commande est celle du programme, à l’octe
     const octets = Object.fromEntries(fichiers.map((f) => [f, readFileSync(f)]));
     const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
     const natifA = { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) };
-    const parLeProgramme = await env.avecPage(env.reelle, { natif: 'A', natifA }, (page) => page.evaluate(async (l) => {
+    // (the command line makes its pages as a program that carries the speech recogniser)
+    const parLeProgramme = await env.avecPage(env.reelle, { natif: 'A', natifA, scripts: ['window.__QB_RECONNAISSANCE = true;'] }, (page) => page.evaluate(async (l) => {
       const r = {};
       for (const [chemin, type] of l) {
         const lu = await hp.lire(type, chemin);

@@ -265,9 +265,10 @@ export function monter(racine, editeur) {
   const ecoute = boiteEcoute(editeur, { activer: T('Activer (document audio écouté avant les questions)') });
   $id('o-son').addEventListener('click', () => ecoute.ouvrir());
 
-  // the oral practice, when the speech practice script is there
+  // the oral practice, when the speech practice script is there and the
+  // program carries the recogniser it needs
   const oral = $id('t-oral');
-  if (typeof fenetre.ouvrirOral === 'function') oral.addEventListener('click', () => fenetre.ouvrirOral(QQ.phrasesOral(M())));
+  if (typeof fenetre.ouvrirOral === 'function' && editeur.hp?.reconnaissanceVocale) oral.addEventListener('click', () => fenetre.ouvrirOral(QQ.phrasesOral(M())));
   else oral.hidden = true;
 
   return {

@@ -1,7 +1,8 @@
 // The QSpeak editor's own rules, apart from drawing: the settings completed
 // from their defaults, the engine choice remembered for new exercises, the
-// words box, the visibility rules, the status and the check before the page
-// is created (no word at all refuses the page). Pure: runs under node.
+// words box and the letters in it that English has not, the visibility
+// rules, the status and the check before the page is created (no word at
+// all refuses the page). Pure: runs under node.
 import { reglagesVides } from '../../../moteur/types/qspeak-reglages.mjs';
 
 /** The settings' defaults, key by key. */
@@ -45,16 +46,49 @@ export function preparer(modele, { chemin = null, memoire = {} } = {}) {
  * What is shown: the failure settings only for a text shown after
  * failures, the results address only when sending, the "local" engine only
  * where the program can copy it (otherwise "local" becomes "adresse").
+ * `reconnaissance`: whether the program carries the speech recogniser;
+ * without it, the notice that says so, and no copy beside the page: the
+ * "local" choice is then a page for listening only, which needs no website.
  */
-export function visibilite(modele, copieLocale) {
+export function visibilite(modele, copieLocale, reconnaissance = true) {
   const jsk = modele.jsk;
   if (!copieLocale && jsk.moteur === 'local') jsk.moteur = 'adresse';
+  const adresse = jsk.moteur !== 'local';
   return {
     echecs: jsk.texte === 'apres',
     envoi: String(jsk.envoi) === '1',
     optionLocale: !!copieLocale,
-    adresseMoteur: jsk.moteur !== 'local',
+    adresseMoteur: adresse,
+    sansReconnaissance: !reconnaissance,
+    copieLocale: !adresse && !!reconnaissance,
+    siteWeb: adresse || !!reconnaissance,
   };
+}
+
+/**
+ * The letters that English has not, line by line: [{ligne (from 1),
+ * lettres}], each letter once, in order (the voice reads English and the
+ * recogniser hears English only).
+ */
+export function lettresHorsAnglais(items) {
+  const r = [];
+  (Array.isArray(items) ? items : []).forEach((t, i) => {
+    const lettres = [...new Set(String(t ?? '').normalize('NFC').match(/\p{L}/gu) ?? [])].filter((c) => !/^[A-Za-z]$/.test(c));
+    if (lettres.length) r.push({ ligne: i + 1, lettres });
+  });
+  return r;
+}
+
+/** The lines listed at most in the warning about letters. */
+export const LIGNES_CITEES = 5;
+
+/** The warning about the letters that English has not, or '' when every line is English. */
+export function avertissementLettres(modele, T) {
+  const lignes = lettresHorsAnglais(modele?.items);
+  if (!lignes.length) return '';
+  const citees = lignes.slice(0, LIGNES_CITEES).map(({ ligne, lettres }) => T('ligne {0} ({1})', ligne, lettres.join(' ')));
+  if (lignes.length > LIGNES_CITEES) citees.push('…');
+  return T('Lettres qui ne sont pas de l’anglais : {0}. Les phrases sont lues et reconnues en anglais.', citees.join(', '));
 }
 
 /** "{0} élément(s)": the words or sentences that count. */

@@ -11,6 +11,7 @@ export function monter(racine, editeur) {
   const stockage = () => doc.defaultView.localStorage;
   const $id = (n) => doc.getElementById(n);
   const M = () => editeur.M;
+  const { T } = editeur;
 
   // The engine choice remembered for new exercises, in the storage all windows share.
   function memoire() {
@@ -29,15 +30,26 @@ export function monter(racine, editeur) {
   }
 
   function appliquerVisibilite() {
-    const v = QS.visibilite(M(), !!editeur.hp?.copierMoteurOral);
-    for (const e of doc.querySelectorAll('.si-echecs')) e.hidden = !v.echecs;
-    for (const e of doc.querySelectorAll('.si-envoi')) e.hidden = !v.envoi;
-    for (const e of doc.querySelectorAll('.si-adresse')) e.hidden = !v.adresseMoteur;
-    for (const e of doc.querySelectorAll('.si-local')) e.hidden = v.adresseMoteur;
+    const v = QS.visibilite(M(), !!editeur.hp?.copierMoteurOral, !!editeur.hp?.reconnaissanceVocale);
+    const montrer = (classe, oui) => {
+      for (const e of doc.querySelectorAll(classe)) e.hidden = !oui;
+    };
+    montrer('.si-echecs', v.echecs);
+    montrer('.si-envoi', v.envoi);
+    montrer('.si-adresse', v.adresseMoteur);
+    montrer('.si-local', v.copieLocale);
+    montrer('.si-site-web', v.siteWeb);
+    montrer('.si-sans-reconnaissance', v.sansReconnaissance);
     const local = $id('moteur').querySelector('option[value="local"]');
     local.hidden = !v.optionLocale;
     local.disabled = !v.optionLocale;
+    // without a recogniser, nothing is copied beside the page: it is for listening only
+    local.textContent = v.sansReconnaissance ? T('aucun (écoute seulement)') : T('copié à côté de la page (autonome)');
     $id('moteur').value = M().jsk.moteur;
+  }
+
+  function majLettres() {
+    $id('lettres-hors-anglais').textContent = QS.avertissementLettres(M(), T);
   }
 
   function dessiner() {
@@ -46,6 +58,7 @@ export function monter(racine, editeur) {
     $id('formmail').value = M().g?.['formmail-url'] ?? '';
     $id('moteur-url').value = M().jsk.moteurUrl ?? '';
     appliquerVisibilite();
+    majLettres();
     editeur.majStatut();
   }
 
@@ -56,6 +69,7 @@ export function monter(racine, editeur) {
     M().items = QS.lignes(e.target.value);
     editeur.marquer();
     editeur.majStatut();
+    majLettres();
   });
   for (const e of doc.querySelectorAll('[data-jsk]')) {
     e.addEventListener(e.tagName === 'SELECT' ? 'change' : 'input', () => {

@@ -34,7 +34,8 @@ export function creerMoteurFactice() {
       return JSON.parse(t.slice(type.length + 1));
     },
     ecrire: (m) => `${type}:${JSON.stringify({ titre: m.titre })}`,
-    genererHtm: (m) => `<html><title>${m.titre}</title><script src="player4.js"></script><img src="images/a.png"></html>`,
+    // (a page made by a program that carries the speech recogniser says so in its title)
+    genererHtm: (m, d, o) => `<html><title>${m.titre}${o?.reconnaissance ? ' (reconnaissance)' : ''}</title><script src="player4.js"></script><img src="images/a.png"></html>`,
   });
   const TYPES = Object.fromEntries(OUTILS_CATALOGUE.map((t) => [t.cle, outil(t)]));
   TYPES.jmm.estJmm = estJmm;
