@@ -273,6 +273,20 @@ export const pretTrous = (construit) => (o) => o.attendre((s) => window.State?.l
 const mix = (forme) => () => pageDe(forme, reglagesTextes(TEXTES_MIX));
 
 /** The rows: one per page form. */
+// QSpeak's eight sentences, and a walk through them: `etape` on each card,
+// then the end holds every sentence and no score.
+const PHRASES_ORALES = ['Good morning', 'How are you?', 'I get up at 7.', 'Where is the station?',
+  'It is ten o\'clock.', 'The cat sleeps on the sofa.', 'See you tomorrow.', 'Thank you very much.'];
+async function ecouterJusquAuBout(o, etape) {
+  for (let i = 0; i < PHRASES_ORALES.length; i++) {
+    assert.equal(await o.texte('#oral-app .prog'), `${i + 1} / ${PHRASES_ORALES.length}`);
+    await etape();
+  }
+  await o.attendre(() => document.querySelector('ul.bilan') !== null);
+  assert.deepEqual(await o.evaluer(() => [[...document.querySelectorAll('ul.bilan li')].map((l) => l.textContent),
+    document.querySelector('#oral-app .grand')]), [PHRASES_ORALES, null]);
+}
+
 export const FORMES_MOTEURS = {
   liste: {
     page: () => pageDe('liste', reglages()),
@@ -700,14 +714,36 @@ export const FORMES_MOTEURS = {
     scoreFaux: 66,
   },
   qspeak: {
-    page: () => pageDe('qspeak.jsk'),
+    // The page as a program without the speech recogniser (the build as
+    // shipped) makes it: listening practice, eight sentences gone through
+    // to the end, by pointer from a file, by keyboard on the loopback.
+    page: () => pageDe('qspeak.jsk', { modifier: (m) => { m.items = PHRASES_ORALES; }, generation: { reconnaissance: false } }),
     pret: (o) => o.attendre(() => document.getElementById('o-phrase')?.textContent === 'Good morning'),
-    // The practice page: one sentence at a time, shown as text, its place in
-    // the list; no recogniser here (the page tells it), so nothing to score.
     async juste(o) {
       assert.deepEqual(await o.evaluer(() => [document.querySelector('#oral-app h1').textContent,
-        document.getElementById('o-phrase').textContent, document.querySelector('#oral-app .prog').textContent]),
-      ['Répéter', 'Good morning', '1 / 2']);
+        document.getElementById('o-etat').textContent, document.getElementById('o-micro').hidden]),
+      ['Répéter', 'Speaking practice is not available on this page.', true]);
+      await ecouterJusquAuBout(o, async () => {
+        await o.cliquer('.o-ecouter');
+        await o.cliquer('.o-suivant');
+      });
+      await o.cliquer('.o-recommencer');
+      assert.equal(await o.texte('#oral-app .prog'), '1 / 8');
+    },
+    async faux(o) {
+      const focus = () => o.evaluer(() => document.activeElement?.classList[0] ?? null);
+      await o.touche('Tab');
+      await ecouterJusquAuBout(o, async () => {
+        assert.equal(await focus(), 'o-ecouter');
+        await o.touche('Enter');
+        await o.touche('Tab');
+        assert.equal(await focus(), 'o-suivant');
+        await o.touche('Enter');
+      });
+      assert.equal(await focus(), 'primaire');
+      await o.touche('Enter');
+      assert.equal(await o.texte('#oral-app .prog'), '1 / 8');
+      assert.equal(await focus(), 'o-ecouter');
     },
     sansScore: true,
   },

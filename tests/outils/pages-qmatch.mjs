@@ -37,7 +37,8 @@ export const nomDifficile = (nom) => nom.replace(/(\.\w+)?$/, '-difficile$1');
 
 // options: jm (or section, for any tool) and g (settings laid over the
 // file's), minuteur {actif, secondes}, type (generate through another
-// registry entry), modifier (function of the model).
+// registry entry), modifier (function of the model), generation (what the
+// program offers the page: {reconnaissance}, QSpeak's speech recogniser).
 export function pageDe(nom, options = {}) {
   const lu = modeleDe(nom);
   const modele = lu.modele;
@@ -45,7 +46,7 @@ export function pageDe(nom, options = {}) {
   Object.assign(modele.g, options.g || {});
   if (options.minuteur) modele.minuteur = { ...modele.minuteur, ...options.minuteur };
   if (options.modifier) options.modifier(modele);
-  return integrerPlayer(TYPES[options.type || lu.type].genererHtm(modele));
+  return integrerPlayer(TYPES[options.type || lu.type].genererHtm(modele, undefined, options.generation));
 }
 
 // A w x h PNG picture in four coloured quarters (no outside tool needed);
