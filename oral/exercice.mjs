@@ -165,6 +165,7 @@ body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto
 #oral-app .ko{color:var(--ko);font-weight:700;text-decoration:underline}
 #oral-app .grand{font-size:2.2rem;font-weight:700;text-align:center}
 #oral-app ul.bilan{list-style:none;padding:0}
+#oral-app ul.bilan:first-child{margin-top:0}
 #oral-app ul.bilan li{border-bottom:1px solid var(--bord);padding:6px 0}
 #oral-app .petit{font-size:.85em}
 #oral-app .fichier{color:var(--ko);font-size:1rem}

@@ -1,19 +1,42 @@
 // The speech practice in the real program under Xvfb: the recogniser's
 // library and runtime load from the program's files in its WebKitGTK window
-// and run a one-node ONNX model; the QQuiz editor's practice dialog records
-// WebKit's mock microphone (MediaRecorder and the decoding of its sound go
-// through GStreamer), says that the engine did not load when the build
-// carries no model, speaks the sentence with one of the platform's English
-// voices, and marks the words of a stand-in recogniser's answer; the QSpeak
-// editor's preview, an opaque frame, gets its verdict through the editor.
+// and run a one-node ONNX model; the QQuiz editor offers no practice dialog
+// when the build carries no model, and the dialog, opened all the same,
+// says so in one sentence; with a stand-in recogniser it records WebKit's
+// mock microphone (MediaRecorder and the decoding of its sound go through
+// GStreamer), speaks the sentence with one of the platform's English voices,
+// and marks the words of the stand-in's answer; the QSpeak editor's preview,
+// an opaque frame, gets its verdict through the editor. The QSpeak editor of
+// the build as shipped: its notice, a page for listening created with
+// nothing copied beside it, and its preview (the preview button's tooltip
+// gone) gone through to the end, eight sentences, by keyboard then by
+// pointer.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { existsSync, mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { programmesSousXvfb, ouvrirEditeur, attendreQue, capture, peinte, saisirDans, BUILD } from './outils-hote.mjs';
-import { modeleOnnxNeg } from '../oral/outils-oral.mjs';
+import {
+  programmesSousXvfb, ouvrirEditeur, attendreQue, capture, peinte, saisirDans, dossiersUtilisateur, gestionnaireFactice, BUILD,
+} from './outils-hote.mjs';
+import { modeleOnnxNeg, modeleDuBuild } from '../oral/outils-oral.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
+// what the build as shipped does: a build given a model is tested by the opt-in test with the model
+const avecModele = modeleDuBuild() !== null && 'la construction porte un modèle de reconnaissance (QB_MODELE_ORAL)';
+
+function xdotool(...args) {
+  const r = spawnSync('xdotool', args.map(String), { env: { ...process.env, DISPLAY: ecran() }, encoding: 'utf8' });
+  if (r.status !== 0) throw new Error(`xdotool ${args.join(' ')} : ${r.stderr}`);
+  return r.stdout.trim();
+}
+
+// The sizes of the program's tooltip windows on the screen (GTK shows a
+// tooltip as a window of its own, named after the program).
+function infobulles() {
+  const r = spawnSync('xwininfo', ['-root', '-children'], { env: { ...process.env, DISPLAY: ecran() }, encoding: 'utf8' });
+  return [...r.stdout.matchAll(/"quillamberton": \("quillamberton" "Quillamberton"\)\s+(\d+x\d+)/g)].map((m) => m[1]).filter((t) => t !== '10x10');
+}
 
 test('the library and its runtime run a model in the program\'s window', async () => {
   await avecProgramme({ fixtures: true }, async (p) => {
@@ -31,14 +54,15 @@ test('the library and its runtime run a model in the program\'s window', async (
 const texteDe = (id) => `return [...document.getElementById(${JSON.stringify(id)}).childNodes]
   .map((n) => (n.getAttribute?.('data-icone') ? '{' + n.getAttribute('data-icone') + '}' : n.textContent)).join('')`;
 
-test('the practice dialog: no model, then a stand-in recogniser; the mock microphone recorded', async () => {
+test('the practice dialog: no model, then a stand-in recogniser; the mock microphone recorded', { skip: avecModele }, async () => {
   await avecProgramme({ env: { QB_CONTROLE_MICRO_FACTICE: '1' } }, async (p) => {
     const ed = await ouvrirEditeur(p, 'jquiz');
-    assert.equal(await p.eval(ed, "return document.getElementById('t-oral').hidden"), false);
-    // the build carries no model: the dialog says so, naming it
+    // the build carries no model: no practice dialog offered
+    assert.deepEqual(await p.eval(ed, "return [window.__QB_RECONNAISSANCE, document.getElementById('t-oral').hidden]"), [false, true]);
+    // opened all the same, it says so in one sentence, naming no model and no address
     await p.eval(ed, "ouvrirOral(['I get up at seven.', 'Where is the station ?']); return 1");
-    const etat = await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => t.startsWith('Le moteur ne s’est pas chargé'), 'échec du moteur');
-    assert.match(etat, /^Le moteur ne s’est pas chargé : speech model not found: Xenova\/whisper-tiny\.en /);
+    const etat = await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => t.startsWith('Cette version'), 'échec du moteur');
+    assert.equal(etat, 'Cette version du programme n’a pas de moteur de reconnaissance vocale : l’entraînement oral n’est pas disponible.');
     assert.equal(await p.eval(ed, "return document.getElementById('oral-micro').disabled"), true);
     assert.equal(await p.eval(ed, texteDe('oral-num')), 'Phrase 1 sur 2');
 
@@ -89,7 +113,7 @@ test('the practice dialog: no model, then a stand-in recogniser; the mock microp
     assert.equal(await p.eval(ed, "return document.getElementById('voile-oral').hidden"), true);
     // the dialog as it shows when the build carries no model
     await p.eval(ed, "oralOutils.moteur = window.__moteurReel; ouvrirOral(['I get up at seven.']); return 1");
-    await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => t.startsWith('Le moteur ne s’est pas chargé'), 'échec du moteur');
+    await attendreQue(() => p.eval(ed, texteDe('oral-etat')), (t) => t.startsWith('Cette version'), 'échec du moteur');
     capture(ecran(), join(BUILD, 'captures', 'oral-sans-modele.png'));
   });
 });
@@ -139,8 +163,10 @@ test('the QSpeak preview: an opaque frame whose speech is recorded and recognise
   await avecProgramme({ env: { QB_CONTROLE_MICRO_FACTICE: '1' } }, async (p) => {
     const ed = await ouvrirEditeur(p, 'jspeak');
     await saisirDans(p, ed, '#items', 'I get up at seven.');
+    // (as a program that carries the recogniser, the recogniser a stand-in)
     await p.eval(ed, `window.__sondes = []; window.__echantillons = [];
       window.addEventListener('message', (e) => { if (e.data && e.data.sonde) window.__sondes.push(e.data); });
+      hp.reconnaissanceVocale = true;
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven' }; };
       const fabriquer = hp.apercuHtml;
       hp.apercuHtml = async (...a) => (await fabriquer(...a)).replace('</body>', '<script>' + ${JSON.stringify(SONDE_ORALE)} + '</' + 'script></body>');
@@ -155,4 +181,108 @@ test('the QSpeak preview: an opaque frame whose speech is recorded and recognise
     // (its decoding here gives about 7 s of it, the first second dropped: more than 6 s, never a chunk or two only)
     assert.ok(n > 6 * 16000 && n <= 8.5 * 16000, `${n} échantillons`);
   });
+});
+
+// Reports from the previewed QSpeak page, by message to the editor: its
+// card, where the focus is, where its buttons are, and its end.
+const SONDE_CARTE = `(function () {
+  function q(s) { return document.querySelector(s); }
+  function centre(e) { if (!e || e.hidden) return null; var r = e.getBoundingClientRect(); return [Math.round(r.left + r.width / 2), Math.round(r.top + r.height / 2)]; }
+  function dire() {
+    window.parent.postMessage({ sonde: 'carte', valeur: {
+      prog: q('.prog') ? q('.prog').textContent : null, etat: q('#o-etat').textContent,
+      focus: document.hasFocus() && document.activeElement ? document.activeElement.className : null,
+      parler: !!q('#o-micro') && !q('#o-micro').hidden,
+      ecouter: centre(q('.o-ecouter')), suivant: centre(q('.o-suivant')), recommencer: centre(q('.o-recommencer')),
+      bilan: [].map.call(document.querySelectorAll('ul.bilan li'), function (l) { return l.textContent; }), score: !!q('.grand'),
+    } }, '*');
+  }
+  new MutationObserver(dire).observe(document.documentElement, { subtree: true, childList: true, characterData: true, attributes: true });
+  document.addEventListener('focusin', dire);
+  window.addEventListener('focus', dire);
+  dire();
+})();`;
+
+const PHRASES = ['Good morning.', 'How are you?', 'I get up at 7.', 'Where is the station?', 'It is ten o\'clock.',
+  'The cat sleeps on the sofa.', 'See you tomorrow.', 'Thank you very much.'];
+
+test('QSpeak in the build as shipped: the notice, a page for listening created with nothing beside it, its preview to the end by keyboard and by pointer', { skip: avecModele }, async () => {
+  const dossiers = dossiersUtilisateur();
+  const ouvertures = gestionnaireFactice(dossiers, ['text/html']);
+  const d = join(dossiers.base, 'exercices');
+  mkdirSync(d);
+  mkdirSync(join(BUILD, 'captures'), { recursive: true });
+  try {
+    await avecProgramme({ dossiers }, async (p) => {
+      const ed = await ouvrirEditeur(p, 'jspeak');
+      // said before the teacher works; no copy of about 63 MB offered
+      assert.deepEqual(await p.eval(ed, `return [hp.reconnaissanceVocale, !document.querySelector('.si-sans-reconnaissance').hidden,
+        document.querySelector('#moteur option[value="local"]').textContent, document.querySelector('.si-local').hidden]`),
+      [false, true, 'aucun (écoute seulement)', true]);
+      await saisirDans(p, ed, '#items', PHRASES.join('\n'));
+
+      // the page: created, no engine folder beside it, no box
+      const ouvert = p.suivant((e) => e.dialogue_ouvert);
+      await p.eval(ed, 'document.querySelector("[data-creer]").click(); return 1');
+      assert.equal((await ouvert).dialogue_ouvert.genre, 'enregistrer');
+      p.envoyer({ enregistrer: { dossier: d, nom: 'ecoute.htm' } });
+      await attendreQue(ouvertures, (l) => l.length > 0, 'page ouverte par le bureau');
+      await attendreQue(() => p.eval(ed, 'return document.getElementById("etat").textContent'), (t) => /^Page créée : .*ecoute\.htm$/.test(t), 'page créée');
+      assert.equal(existsSync(join(d, 'oral')), false);
+      assert.match(readFileSync(join(d, 'ecoute.htm'), 'utf8'), /"ecouteSeule":true/);
+      assert.equal(p.evenements.some((e) => e.dialogue_ouvert?.genre === 'boite'), false);
+
+      // the preview, opened with the pointer on its button once its tooltip shows: the tooltip goes
+      await p.eval(ed, `window.__carte = null; window.__dits = [];
+        window.addEventListener('message', (e) => { if (e.data && e.data.sonde === 'carte') window.__carte = e.data.valeur; });
+        const lire = oralOutils.lire; oralOutils.lire = (t) => { window.__dits.push(t); lire(t); };
+        const fabriquer = hp.apercuHtml;
+        hp.apercuHtml = async (...a) => (await fabriquer(...a)).replace('</body>', '<script>' + ${JSON.stringify(SONDE_CARTE)} + '</' + 'script></body>');
+        return 1`);
+      const g = await p.geometrie(ed);
+      const [bx, by] = await p.eval(ed, `const r = document.getElementById('t-apercu').getBoundingClientRect();
+        return [Math.round(r.x + r.width / 2), Math.round(r.y + r.height / 2)]`);
+      xdotool('mousemove', '--sync', g.x + bx, g.y + by);
+      await attendreQue(async () => infobulles(), (l) => l.length === 1, 'infobulle du bouton d’aperçu');
+      xdotool('click', 1);
+      const carte = (accepte, quoi) => attendreQue(() => p.eval(ed, 'return window.__carte'), (c) => !!c && accepte(c), quoi);
+      let c = await carte((x) => x.prog === '1 / 8', 'aperçu ouvert');
+      await attendreQue(async () => infobulles(), (l) => l.length === 0, 'infobulle fermée');
+      // the message in the page's language, no address, no model's name; Speak not offered
+      assert.deepEqual([c.etat, c.parler], ['Speaking practice is not available on this page.', false]);
+
+      // by keyboard: into the frame, Listen then Next, eight times
+      xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--name', `^${g.titre.replace(/[*]/g, '\\$&')}$`));
+      xdotool('key', '--clearmodifiers', 'Tab');
+      for (let i = 1; i <= PHRASES.length; i++) {
+        c = await carte((x) => x.prog === `${i} / 8` && x.focus === 'o-ecouter', `clavier : Écouter, phrase ${i}`);
+        xdotool('key', '--clearmodifiers', 'Return');
+        xdotool('key', '--clearmodifiers', 'Tab');
+        await carte((x) => x.focus === 'o-suivant', `clavier : Suivant, phrase ${i}`);
+        xdotool('key', '--clearmodifiers', 'Return');
+      }
+      c = await carte((x) => x.bilan.length === 8, 'fin au clavier');
+      assert.deepEqual([c.bilan, c.score, c.focus], [PHRASES, false, 'primaire o-recommencer']);
+      assert.deepEqual(await attendreQue(() => p.eval(ed, 'return window.__dits'), (l) => l.length === 8, 'phrases lues'), PHRASES);
+      xdotool('key', '--clearmodifiers', 'Return');
+
+      // by pointer: Listen then Next on each card
+      const cadre = await p.eval(ed, `const r = document.getElementById('apercu-cadre').getBoundingClientRect(); return [r.x, r.y]`);
+      const cliquer = ([x, y]) => xdotool('mousemove', '--sync', Math.round(g.x + cadre[0] + x), Math.round(g.y + cadre[1] + y), 'click', 1);
+      for (let i = 1; i <= PHRASES.length; i++) {
+        c = await carte((x) => x.prog === `${i} / 8`, `pointeur : phrase ${i}`);
+        cliquer(c.ecouter);
+        cliquer(c.suivant);
+      }
+      c = await carte((x) => x.bilan.length === 8, 'fin au pointeur');
+      assert.deepEqual([c.bilan, c.score], [PHRASES, false]);
+      await attendreQue(() => p.eval(ed, 'return window.__dits.length'), (n) => n === 16, 'phrases lues au pointeur');
+      capture(ecran(), join(BUILD, 'captures', 'qspeak-apercu-ecoute-fin.png'));
+      cliquer(c.recommencer);
+      await carte((x) => x.prog === '1 / 8', 'recommencé');
+      capture(ecran(), join(BUILD, 'captures', 'qspeak-apercu-ecoute.png'));
+    });
+  } finally {
+    dossiers.effacer();
+  }
 });

@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import {
   programmesSousXvfb, dossiersUtilisateur, gestionnaireFactice, attendreQue, descendance, restants, attendreFin,
 } from './outils-hote.mjs';
+import { modeleDuBuild } from '../oral/outils-oral.mjs';
 
 const { avecProgramme } = programmesSousXvfb();
 
@@ -248,8 +249,10 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const f = await ouvrir('qb-1');
     // on the spare, a process of its own: it asks for every file of its page
     sansFeuille('qb-1', await demandesUniques(p, 'qb-1', ['editeur-jcloze.html', 'pont-editeur.js', 'editeur-jcloze.js', ...COMMUNS_ACCUEIL]));
-    // (langue.txt, written by the home window as it started, gives the window its language)
-    assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`, 'window.__QB_LANGUE_NATIVE = "fr";']);
+    // the user's settings, the language of langue.txt (written by the home window as it started),
+    // and whether the program carries the speech recogniser (as it was built)
+    assert.deepEqual(f.scripts, [`window.__QB_CFG_B64 = "${cfg}";`, 'window.__QB_LANGUE_NATIVE = "fr";',
+      `window.__QB_RECONNAISSANCE = ${modeleDuBuild() !== null};`]);
     assert.equal(await p.eval('qb-1', 'return window.__QB_CFG_B64'), cfg);
     assert.deepEqual(await p.invoquer('qb-1', 'titre', { titre: 'Prête' }), { valeur: null });
     assert.equal((await p.geometrie('qb-1')).titre, 'Prête');

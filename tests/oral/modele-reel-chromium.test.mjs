@@ -5,24 +5,14 @@
 // level "normale". Skipped without a model, as in CI.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { existsSync, readFileSync, rmSync } from 'node:fs';
-import { join } from 'node:path';
-import { servir, avecPage, RACINE } from '../outils/navigateur.mjs';
-import { outilsSon, fichiersSon, navigateurMicro } from './outils-oral.mjs';
+import { rmSync } from 'node:fs';
+import { servir, avecPage } from '../outils/navigateur.mjs';
+import { outilsSon, fichiersSon, navigateurMicro, modeleDuBuild } from './outils-oral.mjs';
 
 const MODELE_ID = 'Xenova/whisper-tiny.en';
 
-/** The model folder given to the build (its CMake cache) or to the test; null when none. */
-function dossierModele() {
-  if (process.env.QB_MODELE_ORAL) return process.env.QB_MODELE_ORAL;
-  const cache = join(RACINE, process.env.BUILD || 'build', 'CMakeCache.txt');
-  if (!existsSync(cache)) return null;
-  const ligne = readFileSync(cache, 'utf8').split('\n').find((l) => l.startsWith('QB_MODELE_ORAL:'));
-  const valeur = ligne ? ligne.slice(ligne.indexOf('=') + 1).trim() : '';
-  return valeur || null;
-}
-
-const MODELE = dossierModele();
+// The model folder given to the test, else to the build; null when none.
+const MODELE = process.env.QB_MODELE_ORAL || modeleDuBuild();
 const raison = !MODELE ? 'aucun modèle de reconnaissance donné à la construction (QB_MODELE_ORAL)'
   : !outilsSon() ? 'espeak-ng ou sox absent' : false;
 

@@ -2,11 +2,23 @@
 // and sox, a Chromium whose fake microphone plays one of them, the folder of
 // the stand-in recogniser, and a one-node ONNX model.
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lancerNavigateur } from '../outils/navigateur.mjs';
+import { lancerNavigateur, RACINE } from '../outils/navigateur.mjs';
+
+/**
+ * The folder of the speech model the build was given (QB_MODELE_ORAL in its
+ * CMake cache), or null: the build as shipped carries none.
+ */
+export function modeleDuBuild() {
+  const cache = join(RACINE, process.env.BUILD || 'build', 'CMakeCache.txt');
+  if (!existsSync(cache)) return null;
+  const ligne = readFileSync(cache, 'utf8').split('\n').find((l) => l.startsWith('QB_MODELE_ORAL:'));
+  const valeur = ligne ? ligne.slice(ligne.indexOf('=') + 1).trim() : '';
+  return valeur || null;
+}
 
 /** The stand-in recogniser's engine folder (its lib/transformers.web.min.js records its calls). */
 export const MOTEUR_FACTICE = fileURLToPath(new URL('./moteur-factice/', import.meta.url));
