@@ -349,8 +349,9 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
         else u.verdict.textContent = `🔁 ${TX.encore}`;
       }
     } catch (e) {
-      if (e && e.name === 'NotAllowedError') microRefuse = true;
-      u.verdict.textContent = e && e.name === 'NotAllowedError' ? TX.micro : String(e && e.message ? e.message : e);
+      const refuse = !!e && e.name === 'NotAllowedError';
+      if (refuse) microRefuse = true;
+      u.verdict.textContent = refuse ? TX.micro : String(e && e.message ? e.message : e);
     } finally {
       occupe = false;
       u.micro.classList.remove('enreg');

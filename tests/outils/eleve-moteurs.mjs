@@ -279,7 +279,7 @@ const PHRASES_ORALES = ['Good morning', 'How are you?', 'I get up at 7.', 'Where
   'It is ten o\'clock.', 'The cat sleeps on the sofa.', 'See you tomorrow.', 'Thank you very much.'];
 async function ecouterJusquAuBout(o, etape) {
   for (let i = 0; i < PHRASES_ORALES.length; i++) {
-    assert.equal(await o.texte('#oral-app .prog'), `${i + 1} / ${PHRASES_ORALES.length}`);
+    await o.attendre((t) => document.querySelector('#oral-app .prog')?.textContent === t, `${i + 1} / ${PHRASES_ORALES.length}`);
     await etape();
   }
   await o.attendre(() => document.querySelector('ul.bilan') !== null);
@@ -730,7 +730,8 @@ export const FORMES_MOTEURS = {
       await o.cliquer('.o-recommencer');
       assert.equal(await o.texte('#oral-app .prog'), '1 / 8');
     },
-    async faux(o) {
+    // (the browser's input held throughout: another window's gesture would take the focus)
+    faux: (o) => o.seul(async () => {
       const focus = () => o.evaluer(() => document.activeElement?.classList[0] ?? null);
       await o.touche('Tab');
       await ecouterJusquAuBout(o, async () => {
@@ -742,9 +743,9 @@ export const FORMES_MOTEURS = {
       });
       assert.equal(await focus(), 'primaire');
       await o.touche('Enter');
-      assert.equal(await o.texte('#oral-app .prog'), '1 / 8');
+      await o.attendre(() => document.querySelector('#oral-app .prog')?.textContent === '1 / 8');
       assert.equal(await focus(), 'o-ecouter');
-    },
+    }),
     sansScore: true,
   },
 };

@@ -247,8 +247,9 @@ async function firefox() {
         souris: (pas) => geste(() => page.mainFrame().browsingContext.performActions([
           { type: 'pointer', id: 'souris', parameters: { pointerType: 'mouse' }, actions: actionsPointeur(pas) },
         ])),
-        taper: (texte) => geste(() => page.keyboard.type(texte)),
-        touche: (nom) => geste(() => page.keyboard.press(nom)),
+        // (keys go to the window in front: this one is brought there first)
+        taper: (texte) => geste(async () => { await page.bringToFront(); await page.keyboard.type(texte); }),
+        touche: (nom) => geste(async () => { await page.bringToFront(); await page.keyboard.press(nom); }),
         capture: () => page.screenshot(),
         fermer: async (reussi) => {
           if (reussi && (await contexte.pages()).length === 1) {
