@@ -1,29 +1,13 @@
 // Test-only control channel of the host: built into `quillamberton-controle`,
 // never into the program that teachers start. It reads one JSON order per
 // line on standard input and writes one JSON line per event on standard
-// output:
-//   {"eval": BODY, "fenetre": L, "id": N}  runs a function body in the page
-//                                          (a promise is awaited) -> {"resultat": {"id", "ok",
-//                                          "valeur"}}
-//   {"fermeture": L}                       the window's close button
-//   {"bouton": LABEL}                      presses that button of the newest message box
-//   {"echap": true}                        Escape on the newest dialog
-//   {"fichiers": [PATH...]}                chooses in the newest file chooser
-//   {"enregistrer": {"dossier", "nom", "filtre"}}  types a name in the newest save chooser
-//   {"annuler": true}                      cancels the newest file chooser
-//   {"geometrie": L, "id": N}              -> {"geometrie": {...}}
-//   {"reserve": true, "id": N}             -> {"reserve": "aucune" | "en_cours" | "prete"} (the spare view)
-//   {"etat_dialogue": true}                -> the newest dialog as drawn
-//   {"dialogue_fichier": {...}}            opens a chooser through the platform ->
-//   {"fichiers_choisis"}
-//   {"boite": {...}}                       opens a message box through the platform ->
-//   {"bouton_choisi"}
-//   {"ecrire_presse_papiers": TEXT}        puts text on the clipboard
-//   {"message_glib": {"domaine", "niveau": "critique" | "erreur", "texte"}}  logs a GLib message
-//                                          (an error ends the program) -> {"message_glib_ecrit"}
+// output. An order is an object whose key names it ({"fermeture": L},
+// {"eval": BODY, "fenetre": L, "id": N}...); the orders are the table of
+// canal_controle.cpp, each described beside its body.
 // Events: fenetre_creee, chargee, peinte (with the page clock "t"), dialogue_ouvert, dialogue_ferme,
 // fenetre_fermee, navigation_refusee, message, ressource (each request of a window's page to the
-// program's scheme: {"fenetre", "adresse"}, the label empty for the spare view).
+// program's scheme: {"fenetre", "adresse"}, the label empty for the spare view); the answers of the
+// orders that answer; erreur_controle when an order finds nothing to act on.
 #pragma once
 
 #include "hote_gtk.hpp"
