@@ -102,7 +102,7 @@ class HoteGtk : public Plateforme {
   static void plus_tard(std::function<void()> f);
 
  private:
-  // The GTK and WebKit handlers and the main-loop work (hote_gtk.cpp).
+  // The GTK and WebKit handlers and the main-loop work (hote_gtk_interne.hpp).
   friend struct Gtk;
   struct Fenetre;
 
@@ -117,7 +117,7 @@ class HoteGtk : public Plateforme {
   std::map<std::string, std::unique_ptr<Fenetre>> fenetres_;
   std::string dernier_actif_;  // label of the last window that had the focus
   bool boucle_lancee_ = false;
-  void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_gtk.cpp
+  void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_vues.cpp
   bool reserve_prevue_ = false;
   bool reserve_chargee_ = false;
   bool reserve_utile_ = false;  // a second window was opened: the next may take a spare view
