@@ -130,6 +130,7 @@ export function verifierCatalogue(catalogue) {
       if (t.apercu !== undefined) exiger('apercu', (v) => v === 'page' || v === 'oral');
       if (t.configurer !== undefined) exiger('configurer', estConfigurer);
       if (t.invite !== undefined) exiger('invite', (v) => typeof v === 'string');
+      if (t.unite !== undefined) exiger('unite', (v) => typeof v === 'boolean');
       Object.assign(entree, {
         section: t.section,
         templates: t.templates,
@@ -142,6 +143,7 @@ export function verifierCatalogue(catalogue) {
         apercu: t.apercu ?? 'page',
         configurer: t.configurer ? copie(t.configurer) : null,
         invite: t.invite ?? '',
+        unite: t.unite ?? true,
       });
     }
     return Object.freeze(entree);

@@ -104,7 +104,23 @@ foreach(i RANGE ${dernier})
   if(NOT absent)
     liste(variantes "^[A-Za-z0-9_]+$" "${ident}" variantes types ${i} variantes)
   endif()
+  # A tool's exercises may join a unit unless its entry says "unite": false.
+  set(dans_unite false)
+  if(sorte STREQUAL "outil")
+    set(dans_unite true)
+    string(JSON genre ERROR_VARIABLE absent TYPE "${json}" types ${i} unite)
+    if(NOT absent)
+      if(NOT genre STREQUAL "BOOLEAN")
+        faute("${ident}champ « unite » manquant ou invalide")
+      endif()
+      string(JSON valeur GET "${json}" types ${i} unite)
+      if(NOT valeur)
+        set(dans_unite false)
+      endif()
+    endif()
+  endif()
   set(CLE_${i} "${cle}")
+  set(UNITE_${i} ${dans_unite})
   set(GENRE_${i} "${sorte}")
   set(PAGE_${i} "${page}")
   set(EXTENSIONS_${i} "${extensions}")
@@ -183,6 +199,17 @@ foreach(i RANGE ${dernier})
 endforeach()
 list(REMOVE_DUPLICATES connues)
 list(REMOVE_DUPLICATES ecrites)
+# The extensions of the exercises a unit may hold, each where the last tool
+# that has it stands.
+set(unite)
+foreach(i RANGE ${dernier})
+  if(UNITE_${i})
+    foreach(e IN LISTS EXTENSIONS_${i})
+      list(REMOVE_ITEM unite "${e}")
+      list(APPEND unite "${e}")
+    endforeach()
+  endif()
+endforeach()
 
 function(tableau_textes var nom valeurs)
   list(LENGTH valeurs n)
@@ -194,6 +221,7 @@ endfunction()
 tableau_textes(t_connues EXTENSIONS_CONNUES "${connues}")
 tableau_textes(t_ecrites EXTENSIONS_ECRITES "${ecrites}")
 tableau_textes(t_marqueurs MARQUEURS_AFFICHAGE "${marqueurs}")
+tableau_textes(t_unite EXTENSIONS_UNITE "${unite}")
 
 file(WRITE "${SORTIE}" "// Generated from web/types-exercice.json at build time: do not edit.
 #pragma once
@@ -237,7 +265,10 @@ ${variantes}}};
 // Each known extension once, in catalogue order.
 ${t_connues}
 // The extensions the program writes, each once.
-${t_ecrites}
+${t_ecrites}// The extensions of the exercises a unit may hold: those of the tools whose
+// exercises may join a unit, each once, where the last tool that has it
+// stands in the catalogue.
+${t_unite}
 // The names of a display-variant marker comment.
 ${t_marqueurs}
 }  // namespace qb::catalogue

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "qb_types_exercice.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
@@ -16,7 +17,6 @@ namespace qb::kozt {
 
 namespace {
 
-constexpr std::array<std::string_view, 6> EXERCICES = {"jqz", "jcl", "jmx", "jcw", "jmt", "jtl"};
 constexpr std::array<std::string_view, 12> MEDIAS = {"mp3", "ogg", "wav", "m4a",  "mp4",  "jpg",
                                                      "png", "gif", "svg", "webm", "jpeg", "webp"};
 constexpr std::array<std::string_view, 2> PAGES = {"htm", "html"};
@@ -99,7 +99,7 @@ std::string extension_minuscule(std::string_view chemin) {
 }
 
 bool extension_exercice(std::string_view e) {
-  return parmi(EXERCICES, e);
+  return parmi(catalogue::EXTENSIONS_UNITE, e);
 }
 bool extension_media_unite(std::string_view e) {
   return parmi(MEDIAS, e);
@@ -108,7 +108,7 @@ bool extension_page(std::string_view e) {
   return parmi(PAGES, e);
 }
 std::span<const std::string_view> extensions_exercice() {
-  return EXERCICES;
+  return catalogue::EXTENSIONS_UNITE;
 }
 
 std::optional<fs::path> normaliser_chemin_kozt(std::string_view chemin) {

@@ -43,9 +43,10 @@ inline constexpr std::string_view TEXTE_PAGE_EN_DOUBLE = "page en double : ";
 std::string extension_minuscule(std::string_view chemin);
 
 // The three extension lists of the guard (lower-case extensions):
-// exercises that may join a unit (jqz jcl jmx jcw jmt jtl: neither the
-// speaking exercises nor units), media read beside exercises and written
-// into unit folders, and pages written into unit folders (htm html).
+// exercises that may join a unit (those of the tools the catalogue of types
+// lets join one: neither the speaking exercises nor units), media read
+// beside exercises and written into unit folders, and pages written into
+// unit folders (htm html).
 bool extension_exercice(std::string_view extension);
 bool extension_media_unite(std::string_view extension);
 bool extension_page(std::string_view extension);

@@ -148,17 +148,22 @@ const MAL_FORMES = [
     'type « jmm » : champ « configurer » manquant ou invalide', false],
   ['réglages sans table', changer((c, t) => delete t('jmatch').configurer), 'type « jmatch » : champ « reglages » manquant ou invalide', false],
   ['invite qui n’est pas un texte', changer((c, t) => { t('jquiz').invite = null; }), 'type « jquiz » : champ « invite » manquant ou invalide', false],
+  ['unité en texte', changer((c, t) => { t('jspeak').unite = 'non'; }), 'type « jspeak » : champ « unite » manquant ou invalide', true],
 ];
+
+// The native build's step that turns a catalogue's text into the native
+// tables, in `dossier` (tables.hpp).
+function genererTables(dossier, texte) {
+  const fichier = join(dossier, 'types-exercice.json');
+  writeFileSync(fichier, texte);
+  return spawnSync('cmake', [`-DCATALOGUE=${fichier}`, `-DSORTIE=${join(dossier, 'tables.hpp')}`,
+    '-P', join(racine, 'natif', 'exercices', 'types_exercice.cmake')], { encoding: 'utf8' });
+}
 
 test('un catalogue mal formé arrête les deux constructions avec le même message', () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-catalogue-'));
   try {
-    const generer = (texte) => {
-      const fichier = join(dossier, 'types-exercice.json');
-      writeFileSync(fichier, texte);
-      return spawnSync('cmake', [`-DCATALOGUE=${fichier}`, `-DSORTIE=${join(dossier, 'tables.hpp')}`,
-        '-P', join(racine, 'natif', 'exercices', 'types_exercice.cmake')], { encoding: 'utf8' });
-    };
+    const generer = (texte) => genererTables(dossier, texte);
     const ok = generer(TEXTE);
     assert.equal(ok.status, 0, ok.stderr);
     assert.match(readFileSync(join(dossier, 'tables.hpp'), 'utf8'), /\{"kozt", "editeur-kozt\.html", "qbu", false, false, 1200, 760\}/);
@@ -184,4 +189,38 @@ test('les descriptions des tuiles gardent chaque mot entre « » sur sa ligne', 
     assert.doesNotMatch(d, /« | »/, t.cle);
   }
   assert.match(CATALOGUE.types.find((t) => t.cle === 'kozt').description, /«\u00a0Suivant\u00a0»/);
+});
+
+test('les extensions qu’une unité accepte côté natif sont celles des outils que le catalogue y admet', () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-catalogue-'));
+  try {
+    // The native list, each extension in quotes.
+    const unite = (texte) => {
+      const r = genererTables(dossier, texte);
+      assert.equal(r.status, 0, r.stderr);
+      const m = /EXTENSIONS_UNITE\{([^}]*)\}/.exec(readFileSync(join(dossier, 'tables.hpp'), 'utf8'));
+      assert.ok(m, 'EXTENSIONS_UNITE absent des tables');
+      return [...m[1].matchAll(/"([^"]*)"/g)].map((x) => x[1]);
+    };
+    // Each extension once, where the last tool that has it stands: QMatch's
+    // .jmt comes with QMap, as the unit's exercise dialog offers them.
+    const attendu = (catalogue) => {
+      const r = [];
+      for (const t of catalogue.types.filter((x) => x.genre === 'outil' && x.unite !== false)) {
+        for (const e of t.extensions) r.splice(0, r.length, ...r.filter((x) => x !== e), e);
+      }
+      return r;
+    };
+    const reel = JSON.parse(TEXTE);
+    assert.deepEqual(unite(TEXTE), attendu(reel));
+    // a ninth tool joins the unit's list by its entry alone, or stays out of
+    // it when its entry says so
+    const neuvieme = (champs) => changer((c, t) => {
+      c.types.splice(c.types.length - 1, 0, { ...t('jquiz'), cle: 'jneuf', extensions: ['jnf'], page: 'editeur-jneuf.html', ...champs });
+    });
+    assert.deepEqual(unite(neuvieme({})), [...attendu(reel), 'jnf']);
+    assert.deepEqual(unite(neuvieme({ unite: false })), attendu(reel));
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
 });

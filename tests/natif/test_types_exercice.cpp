@@ -12,6 +12,7 @@
 
 #include "dossier_test.hpp"
 #include "exercices/types_exercice.hpp"
+#include "kozt/acces_kozt.hpp"
 #include "socle/texte_utf8.hpp"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,29 @@ TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
     const std::string cle = inconnue;
     EXPECT_FALSE(qb::page_editeur(cle)) << cle;
   }
+}
+
+TEST(TypesExercice, ExtensionsDesExercicesDUneUnite) {
+  // What the catalogue says: the extensions of the tools whose entry does not
+  // say "unite": false, each once, where the last tool that has it stands
+  // (the order of the unit's exercise dialog).
+  const json types = lire_json("web/types-exercice.json").at("types");
+  std::vector<std::string> attendues;
+  for (const auto& t : types) {
+    if (t.at("genre") != "outil" || !t.value("unite", true)) continue;
+    for (const std::string e : t.at("extensions")) {
+      std::erase(attendues, e);
+      attendues.push_back(e);
+    }
+  }
+  ASSERT_FALSE(attendues.empty());
+  const auto liste = qb::kozt::extensions_exercice();
+  EXPECT_EQ(std::vector<std::string>(liste.begin(), liste.end()), attendues);
+  // the unit builder's guard takes those and no other extension of a type
+  for (const auto& t : types)
+    for (const std::string e : t.at("extensions"))
+      EXPECT_EQ(qb::kozt::extension_exercice(e), std::ranges::count(attendues, e) == 1)
+          << t.at("cle") << " ." << e;
 }
 
 TEST(TypesExercice, UneFileNommeeNeRetientPasLaDetection) {
