@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "export/modele_impression.hpp"
 #include "socle/fichiers.hpp"
 
@@ -73,7 +74,7 @@ inline ArchiveLue lire_archive(const Octets& z) {
 // the file from the text instead.
 inline void comparer_attendu(const std::string& nom, const std::string& texte) {
   const std::filesystem::path chemin =
-      std::filesystem::path(QB_RACINE_SOURCES) / "tests/natif/attendus" / nom;
+      fichier_source("tests/natif/attendus") / nom;
   if (const char* e = std::getenv("QB_ECRIRE_ATTENDU"); e && std::string(e) == "1") {
     std::ofstream(chemin, std::ios::binary) << texte;
     return;

@@ -24,7 +24,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coquille/application.hpp"
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "plateforme/http.hpp"
 #include "plateforme/plateforme.hpp"
 #include "plateforme/trousseau.hpp"

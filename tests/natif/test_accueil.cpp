@@ -4,16 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "aides_test.hpp"
 #include "coquille/fenetres.hpp"
 #include "coquille/traduction.hpp"
 #include "plateforme_factice.hpp"
-
-using namespace qb;
-using qb::test::echec;
-using qb::test::ecrire;
-using qb::test::lire;
-using qb::test::succes;
-namespace fs = std::filesystem;
 
 namespace {
 

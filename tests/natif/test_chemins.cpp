@@ -1,12 +1,7 @@
 // Path, name and address helpers: tables of cases.
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::DossierTest;
-using qb::test::ecrire;
 
 namespace {
 

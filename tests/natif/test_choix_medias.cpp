@@ -7,16 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/traduction.hpp"
-#include "dossier_test.hpp"
 #include "exercices/fichiers_choisis.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using json = nlohmann::json;
 
 namespace {
 
@@ -117,9 +112,7 @@ TEST_F(ChoixMedias, LImageVientAvecSonAdresseDeDonnees) {
   ecrire(jpg, "jpeg!");
   ecrire(autre, "tiff");
   const auto donnees = [](const std::string& type, std::string_view octets) {
-    return "data:" + type + ";base64," +
-           base64_encoder(std::span(reinterpret_cast<const unsigned char*>(octets.data()),
-                                    octets.size()));
+    return "data:" + type + ";base64," + b64(octets);
   };
 
   json r = choisir("choisir_image", png, {{"pourJmm", false}});

@@ -11,29 +11,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
 #include "course_test.hpp"
-#include "dossier_test.hpp"
 #include "exercices/fichiers_choisis.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
-
 namespace {
-
-std::string b64(std::string_view s) {
-  return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
-}
-
-std::string texte_json(const std::string& s) {
-  return json(s).dump();
-}
 
 class CommandesExercice : public test::TestApplication {
  protected:

@@ -8,22 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 #include "socle/chemins.hpp"
 
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
-
 namespace {
-
-std::string texte_json(const std::string& s) {
-  return json(s).dump();
-}
 
 const std::string ENTETE_PAGE =
     "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";

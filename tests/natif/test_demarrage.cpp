@@ -3,16 +3,11 @@
 // next start tries again.
 #include <gtest/gtest.h>
 
+#include "aides_test.hpp"
 #include "coquille/application.hpp"
 #include "coquille/demarrage.hpp"
 #include "coquille/etat.hpp"
-#include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
-
-namespace fs = std::filesystem;
-using qb::test::DossierTest;
-using qb::test::ecrire;
-using qb::test::lire;
 
 namespace {
 

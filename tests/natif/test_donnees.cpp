@@ -10,17 +10,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "aides_test.hpp"
 #include "coquille/application.hpp"
-#include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/donnees.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::DossierTest;
-using qb::test::ecrire;
-using qb::test::lire;
-using qb::test::PlateformeFactice;
 
 namespace {
 

@@ -2,11 +2,8 @@
 // and the reply records' exact bytes.
 #include <nlohmann/json.hpp>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "pont/enregistrements.hpp"
-
-using nlohmann::json;
-using namespace qb;
 
 namespace {
 

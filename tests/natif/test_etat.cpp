@@ -5,12 +5,8 @@
 #include <thread>
 #include <vector>
 
+#include "aides_test.hpp"
 #include "coquille/etat.hpp"
-#include "cours_test.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
 
 namespace {
 

@@ -10,19 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "course_test.hpp"
-#include "dossier_test.hpp"
 #include "fiches_test.hpp"
 #include "plateforme_factice.hpp"
 #include "exercices/fichiers_choisis.hpp"
 #include "socle/chemins.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using nlohmann::json;
-using qb::test::ecrire;
-using qb::test::lire;
-using qb::test::options_fiche;
 
 namespace {
 

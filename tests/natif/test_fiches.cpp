@@ -6,6 +6,7 @@
 
 #include <regex>
 
+#include "aides_test.hpp"
 #include "export/fiches.hpp"
 #include "export/odf.hpp"
 #include "fiches_test.hpp"
@@ -13,16 +14,12 @@
 namespace qb {
 namespace {
 
-using namespace test;
-
 struct Versions {
   PrintModel a, b;
 };
 
 Versions versions() {
-  std::ifstream f(std::filesystem::path(QB_RACINE_SOURCES) /
-                  "tests/natif/attendus/fiches/modeles.json");
-  const auto j = nlohmann::json::parse(f);
+  const json j = json_source("tests/natif/attendus/fiches/modeles.json");
   return {modele_json(j["A"].dump()), modele_json(j["B"].dump())};
 }
 

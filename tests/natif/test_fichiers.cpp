@@ -10,20 +10,10 @@
 #include <mutex>
 #include <thread>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "socle/fichiers.hpp"
 
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::DossierTest;
-using qb::test::ecrire;
-using qb::test::lire;
-
 namespace {
-
-Octets octets(const std::string& s) {
-  return Octets(s.begin(), s.end());
-}
 
 std::vector<std::string> contenu_du_dossier(const fs::path& p) {
   std::vector<std::string> noms;

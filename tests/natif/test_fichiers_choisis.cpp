@@ -1,11 +1,7 @@
 // Reading chosen files: lire_base64 and exo_existe.
+#include "aides_test.hpp"
 #include "coquille/etat.hpp"
-#include "cours_test.hpp"
 #include "exercices/fichiers_choisis.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
 
 namespace {
 

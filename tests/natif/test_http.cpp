@@ -17,9 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "aides_test.hpp"
 #include "plateforme/http.hpp"
-
-using namespace qb;
 
 namespace {
 

@@ -12,14 +12,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "ia/reglages_ia.hpp"
 #include "ia/service_ia.hpp"
 #include "plateforme_factice.hpp"
-
-using namespace qb;
-using namespace qb::test;
-using nlohmann::json;
-namespace fs = std::filesystem;
 
 namespace {
 

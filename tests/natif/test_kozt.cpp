@@ -13,34 +13,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "course_test.hpp"
-#include "dossier_test.hpp"
 #include "kozt/acces_kozt.hpp"
 #include "plateforme_factice.hpp"
 #include "export/zip.hpp"
 #include "socle/base64.hpp"
 
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
-
 namespace {
-
-std::string b64(std::string_view s) {
-  return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
-}
-
-std::string texte_json(const std::string& s) {
-  return json(s).dump();
-}
 
 const test::Sortie VRAI{true, "true"};
 const test::Sortie FAUX{true, "false"};
-test::Sortie echec(const std::string& texte) {
-  return {false, texte};
-}
 
 // Every entry below a folder, as relative paths.
 std::vector<std::string> contenu(const fs::path& dossier) {

@@ -3,14 +3,9 @@
 // call opens one more window.
 #include <filesystem>
 
+#include "aides_test.hpp"
 #include "coquille/manuel.hpp"
 #include "plateforme_factice.hpp"
-
-using namespace qb;
-using qb::test::echec;
-using qb::test::ecrire;
-using qb::test::succes;
-namespace fs = std::filesystem;
 
 namespace {
 

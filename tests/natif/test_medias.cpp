@@ -11,18 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/etat.hpp"
-#include "dossier_test.hpp"
 #include "exercices/medias.hpp"
 #include "socle/base64.hpp"
 #include "socle/fichiers.hpp"
 #include "socle/texte_utf8.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::DossierTest;
-using qb::test::ecrire;
-using qb::test::lire;
 
 namespace {
 
@@ -50,8 +44,7 @@ TEST(ExtensionsMedias, CellesQueLesPagesCitent) {
   // The native side copies beside a page exactly the media the page side
   // cites (moteur/chemins.mjs), in any letter case; a picture chosen in the
   // editor may also be a bitmap.
-  std::ifstream f(std::string(QB_RACINE_SOURCES) + "/moteur/chemins.mjs");
-  const std::string source((std::istreambuf_iterator<char>(f)), {});
+  const std::string source = lire(fichier_source("moteur/chemins.mjs"));
   std::smatch m;
   ASSERT_TRUE(std::regex_search(source, m, std::regex("EXTENSIONS_MEDIAS = '([a-z0-9|]+)'")));
   std::vector<std::string> citees;
@@ -247,7 +240,7 @@ TEST_F(Medias, TousLesEcrivainsDUnFichierSousUnSeulVerrou) {
     });
     fils.emplace_back([&] {
       const Media image{
-          base64_encoder(std::span(reinterpret_cast<const unsigned char*>(c.data()), c.size())),
+          b64(c),
           "carte.png", std::nullopt};
       for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour);
     });

@@ -4,14 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/configuration.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/adresses.hpp"
-
-using namespace qb;
-using qb::test::echec;
-using nlohmann::json;
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -41,9 +37,7 @@ class InstallerMaj : public test::TestApplication {
 };
 
 TEST_F(InstallerMaj, AdressesDeLaTablePartagee) {
-  const json cas =
-      json::parse(test::lire(fs::path(QB_RACINE_SOURCES) / "tests/commun/adresses-installateur.json"))
-          .at("cas");
+  const json cas = json_source("tests/commun/adresses-installateur.json").at("cas");
   ASSERT_FALSE(cas.empty());
   for (const auto& c : cas) {
     const std::string url = adresse_du_cas(c.at("url").get<std::string>());

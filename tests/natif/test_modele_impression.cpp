@@ -4,12 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "export/modele_impression.hpp"
 
 namespace qb {
 namespace {
-
-using nlohmann::json;
 
 // A model around one item, in the object shape.
 std::string avec_item(const std::string& item) {

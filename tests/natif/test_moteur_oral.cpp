@@ -9,16 +9,10 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "oral/moteur_oral.hpp"
 #include "plateforme_factice.hpp"
 #include "ressources/ressources.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
 
 namespace {
 
@@ -35,10 +29,6 @@ const std::vector<std::string> ENTREES = {
     "modeles/Xenova/whisper-tiny.en/tokenizer.json",
     "modeles/Xenova/whisper-tiny.en/tokenizer_config.json",
 };
-
-std::vector<std::uint8_t> octets(const std::string& s) {
-  return {s.begin(), s.end()};
-}
 
 // The bytes of an engine file in the test table: its name, repeated.
 std::string contenu(const std::string& entree) {

@@ -7,15 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/recents.hpp"
-#include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
 
 namespace {
 

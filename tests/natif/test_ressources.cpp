@@ -9,17 +9,12 @@
 #include <random>
 #include <set>
 
+#include "aides_test.hpp"
 #include "coquille/configuration.hpp"
 #include "ressources/ressources.hpp"
 
 namespace {
 
-using qb::TableRessources;
-using Octets = std::vector<std::uint8_t>;
-
-Octets octets(std::string_view s) {
-  return Octets(s.begin(), s.end());
-}
 std::string texte(const Octets& o) {
   return std::string(o.begin(), o.end());
 }
@@ -206,7 +201,6 @@ TEST(TableRessources, TableVide) {
 }
 
 TEST(TableRessources, DepuisUnDossier) {
-  namespace fs = std::filesystem;
   const fs::path d = fs::temp_directory_path() / ("qb-table-" + std::to_string(::getpid()));
   fs::remove_all(d);
   fs::create_directories(d / "manuel" / "images");
@@ -223,7 +217,6 @@ TEST(TableRessources, DepuisUnDossier) {
 }
 
 TEST(TableRessources, CacheDesFluxParContenu) {
-  namespace fs = std::filesystem;
   const fs::path cache = fs::temp_directory_path() / ("qb-cache-" + std::to_string(::getpid()));
   fs::remove_all(cache);
   const auto premiere = TableRessources::construire(fixture(), 9, cache);

@@ -15,18 +15,14 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include "aides_test.hpp"
 #include "coquille/dialogues.hpp"
 #include "coquille/etat.hpp"
 #include "coquille/fenetres.hpp"
 #include "plateforme_factice.hpp"
 #include "pont/routeur.hpp"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-using qb::test::ApplicationFactice;
-using qb::test::PlateformeFactice;
 
 // Collects the replies of calls.
 struct Replies {
@@ -215,8 +211,6 @@ TEST(Fermeture, LesDrapeauxDUneFenetrePartentAvecElle) {
   p.sur_boite = [](qb::BoiteMessage b, std::function<void(qb::ReponseBouton)> r) {
     r({qb::ReponseBouton::Genre::libelle, b.libelles.back()});
   };
-  using qb::test::appeler;
-  using qb::test::succes;
   ASSERT_EQ(appeler(a.app, "etat_modifie", {{"modifie", true}}), succes("null"));
   ASSERT_EQ(appeler(a.app, "fermer_fenetre"), succes("null"));  // closes without a question
   EXPECT_EQ(p.fermees, std::vector<std::string>{"main"});

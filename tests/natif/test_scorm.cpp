@@ -7,17 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "export/scorm.hpp"
 #include "export/zip.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
 
 namespace {
 

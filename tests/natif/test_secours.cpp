@@ -8,24 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "course_test.hpp"
-#include "dossier_test.hpp"
 #include "coquille/fenetres.hpp"
 #include "exercices/secours.hpp"
 #include "plateforme_factice.hpp"
 #include "socle/base64.hpp"
 
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::ecrire;
-using qb::test::lire;
-using json = nlohmann::json;
-
 namespace {
-
-std::string b64(std::string_view s) {
-  return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
-}
 
 // Sets a file's (or a link's own) last-write time.
 void dater(const fs::path& p, std::int64_t secondes, long nanos) {

@@ -9,15 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "aides_test.hpp"
 #include "coquille/traduction.hpp"
-#include "dossier_test.hpp"
 #include "plateforme_factice.hpp"
-
-namespace fs = std::filesystem;
-using namespace qb;
-using qb::test::DossierTest;
-using qb::test::ecrire;
-using qb::test::PlateformeFactice;
 
 namespace {
 
@@ -116,9 +110,7 @@ TEST(TableTraduction, CleExacteOctetParOctet) {
 TEST(TableTraduction, ChaqueEntreeDuFichierDeDonnees) {
   // Every entry of the data file is one French key, once, translated into
   // each of the six languages (no other field), and answers its text in each.
-  std::ifstream f(std::string(QB_RACINE_SOURCES) +
-                  "/natif/coquille/traductions/traductions-natives.json");
-  auto table = nlohmann::json::parse(f);
+  auto table = json_source("natif/coquille/traductions/traductions-natives.json");
   ASSERT_TRUE(table.is_array());
   ASSERT_FALSE(table.empty());
   const std::vector<std::string> langues = {"fr", "en", "es", "de", "it", "pt", "nl"};
@@ -150,7 +142,7 @@ TEST(TableTraduction, ChaqueTexteTraduitDuCodeEstUneCle) {
   // in the other languages by oversight.
   const std::regex appel(R"re(traduire_natif\(\s*\w+\s*,\s*"((?:[^"\\]|\\.)*)")re");
   std::vector<std::string> cles;
-  for (const auto& e : fs::recursive_directory_iterator(fs::path(QB_RACINE_SOURCES) / "natif")) {
+  for (const auto& e : fs::recursive_directory_iterator(fichier_source("natif"))) {
     if (e.path().extension() != ".cpp") continue;
     std::ifstream f(e.path());
     const std::string source((std::istreambuf_iterator<char>(f)), {});

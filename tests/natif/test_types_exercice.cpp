@@ -10,20 +10,12 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "exercices/types_exercice.hpp"
 #include "kozt/acces_kozt.hpp"
 #include "socle/texte_utf8.hpp"
 
-namespace fs = std::filesystem;
-using nlohmann::json;
-using qb::test::DossierTest;
-
 namespace {
-
-json lire_json(const char* relatif) {
-  return json::parse(qb::test::lire(fs::path(QB_RACINE_SOURCES) / relatif));
-}
 
 // The case file writes file contents one byte per character.
 std::string octets_latin1(const std::string& texte) {
@@ -38,7 +30,7 @@ std::string octets_latin1(const std::string& texte) {
 }  // namespace
 
 TEST(TypesExercice, CasPartagesAvecLesPages) {
-  const json cas = lire_json("tests/commun/detection-types.json").at("cas");
+  const json cas = json_source("tests/commun/detection-types.json").at("cas");
   ASSERT_FALSE(cas.empty());
   for (const auto& c : cas) {
     DossierTest d;
@@ -61,7 +53,7 @@ TEST(TypesExercice, CasPartagesAvecLesPages) {
 TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
   // Every key of the catalogue has its page and its window size; the keys
   // the pages' test asks too (tests/commun/registre-types.json) have none.
-  const json types = lire_json("web/types-exercice.json").at("types");
+  const json types = json_source("web/types-exercice.json").at("types");
   ASSERT_FALSE(types.empty());
   for (const auto& t : types) {
     const std::string cle = t.at("cle");
@@ -75,7 +67,7 @@ TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
   ASSERT_TRUE(kozt);
   EXPECT_EQ(kozt->nom, "editeur-kozt.html");
   EXPECT_EQ(std::pair(kozt->largeur, kozt->hauteur), std::pair(1200.0, 760.0));
-  const json inconnues = lire_json("tests/commun/registre-types.json").at("inconnues");
+  const json inconnues = json_source("tests/commun/registre-types.json").at("inconnues");
   ASSERT_FALSE(inconnues.empty());
   for (const auto& inconnue : inconnues) {
     const std::string cle = inconnue;
@@ -87,7 +79,7 @@ TEST(TypesExercice, ExtensionsDesExercicesDUneUnite) {
   // What the catalogue says: the extensions of the tools whose entry does not
   // say "unite": false, each once, where the last tool that has it stands
   // (the order of the unit's exercise dialog).
-  const json types = lire_json("web/types-exercice.json").at("types");
+  const json types = json_source("web/types-exercice.json").at("types");
   std::vector<std::string> attendues;
   for (const auto& t : types) {
     if (t.at("genre") != "outil" || !t.value("unite", true)) continue;

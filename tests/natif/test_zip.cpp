@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "dossier_test.hpp"
+#include "aides_test.hpp"
 #include "export/zip.hpp"
 
 namespace qb {

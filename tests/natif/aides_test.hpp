@@ -1,5 +1,8 @@
-// A fresh temporary folder per test, removed afterwards, with helpers to
-// write and read small files.
+// What every native test file starts from: a fresh temporary folder per
+// test, small files written and read, a "Cours" folder with an allow-list
+// that starts empty, the forms in which data crosses the bridge (base64, a
+// JSON string, bytes), the files of the source tree, and the names the test
+// files use unqualified.
 #pragma once
 
 #include <sys/resource.h>
@@ -11,9 +14,16 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "coquille/etat.hpp"
+#include "socle/base64.hpp"
+#include "socle/fichiers.hpp"
 
 namespace qb::test {
 
@@ -70,4 +80,44 @@ inline bool dans_un_fils_a_fichiers_limites(const std::function<int()>& travail)
   return WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
 }
 
+// A test over a "Cours" folder inside a fresh temporary folder, with an
+// allow-list that starts empty.
+class TestCours : public ::testing::Test {
+ protected:
+  DossierTest d;
+  Etat etat;
+  std::filesystem::path cours;  // the real path, links resolved
+
+  void SetUp() override { cours = std::filesystem::canonical(d.racine()) / "Cours"; }
+  std::string s(const std::filesystem::path& p) { return p.string(); }
+};
+
+// A text's bytes, and the standard base64 of a text, as file contents cross
+// the bridge.
+inline Octets octets(std::string_view s) {
+  return Octets(s.begin(), s.end());
+}
+inline std::string b64(std::string_view s) {
+  return base64_encoder(std::span(reinterpret_cast<const unsigned char*>(s.data()), s.size()));
+}
+
+// The JSON text of a string: a command's answer that is a path or a text.
+inline std::string texte_json(const std::string& s) {
+  return nlohmann::json(s).dump();
+}
+
+// A file of the source tree, by its path from the tree's root.
+inline std::filesystem::path fichier_source(std::string_view relatif) {
+  return std::filesystem::path(QB_RACINE_SOURCES) / relatif;
+}
+inline nlohmann::json json_source(std::string_view relatif) {
+  return nlohmann::json::parse(lire(fichier_source(relatif)));
+}
+
 }  // namespace qb::test
+
+// The names every test file uses unqualified.
+namespace fs = std::filesystem;
+using json = nlohmann::json;
+using namespace qb;
+using namespace qb::test;
