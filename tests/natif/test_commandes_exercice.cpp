@@ -17,6 +17,7 @@
 #include "course_test.hpp"
 #include "exercices/fichiers_choisis.hpp"
 #include "plateforme_factice.hpp"
+#include "qb_types_exercice.hpp"
 #include "socle/base64.hpp"
 
 namespace {
@@ -53,10 +54,20 @@ class CommandesExercice : public test::TestApplication {
 };
 
 TEST_F(CommandesExercice, OuvrirDialogueFiltreSelonLeType) {
-  const std::vector<std::pair<std::string, std::string>> cas = {
-      {"jmm", "jmt"},     {"jmatch", "jmt"}, {"JQUIZ", "jmt"}, {"", "jmt"},
-      {"inconnu", "jmt"}, {"jquiz", "jqz"},  {"jtl", "jtl"},   {"jmix", "jmx"},
-      {"jcloze", "jcl"},  {"jcross", "jcw"}, {"jspeak", "jsk"}};
+  // Each tool of the catalogue: its own extension (the one the program
+  // writes); the unit builder, a key in capitals or unknown: the first
+  // tool's.
+  const auto premier = std::find_if(catalogue::TYPES.begin(), catalogue::TYPES.end(),
+                                    [](const catalogue::Type& t) { return t.outil; });
+  ASSERT_NE(premier, catalogue::TYPES.end());
+  const std::string repli(premier->extension);
+  std::vector<std::pair<std::string, std::string>> cas = {{"", repli}, {"inconnu", repli}};
+  for (const catalogue::Type& t : catalogue::TYPES) {
+    std::string capitales(t.cle);
+    for (char& c : capitales) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    cas.emplace_back(t.cle, t.outil ? std::string(t.extension) : repli);
+    cas.emplace_back(capitales, repli);
+  }
   for (const auto& [type, ext] : cas) {
     a.plateforme.dialogues.clear();
     auto r = appeler("ouvrir_dialogue", {{"typeExo", type}});
@@ -82,9 +93,13 @@ TEST_F(CommandesExercice, ChoisirUnExerciceLAutoriseEtLeRetient) {
   EXPECT_EQ(r.texte, "null");
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Exercices Hot Potatoes");
-  EXPECT_EQ(
-      a.plateforme.dialogues[0].filtres[0].extensions,
-      (std::vector<std::string>{"jmt", "jqz", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu", "jms"}));
+  // every extension of the catalogue's types, in its order, each once
+  const json types = json_source("web/types-exercice.json").at("types");
+  std::vector<std::string> extensions;
+  for (const auto& t : types)
+    for (const std::string e : t.at("extensions"))
+      if (std::ranges::count(extensions, e) == 0) extensions.push_back(e);
+  EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].extensions, extensions);
   EXPECT_FALSE(fs::exists(donnees() / "fichiers-recents.json"));
 
   a.plateforme.reponses_fichiers.push_back(b);
@@ -169,7 +184,8 @@ TEST_F(CommandesExercice, NouveauFichierSansDialogueSeulementPourLesTypesDuProgr
     EXPECT_FALSE(fs::exists(cible)) << ext;
   }
   // the program's own kinds are created in place
-  for (const std::string ext : {"jmt", "jcl", "jmx", "jcw", "jtl", "jsk", "qbu"}) {
+  for (const std::string_view e : catalogue::EXTENSIONS_ECRITES) {
+    const std::string ext(e);
     a.plateforme.dialogues.clear();
     const std::string cible = (exo / ("x." + ext)).string();
     auto r = enregistrer(cible, "contenu", false, ext);
