@@ -43,6 +43,26 @@ export const SECTIONS_NEUVES = Object.freeze({ jtl: SECTION_QLINE });
 // texts' language when its section has none.
 export const TEXTES_PAGES = Object.freeze({
   jmatch: Object.freeze({ 'memory-card-face-down': 'Card [n], face down' }),
+  // Every page's: what screen readers say of its controls (the feedback
+  // box, a gap, a card picked, a zone, the labels' tray, the move buttons,
+  // the flash cards' buttons), and the listening document's button and
+  // counter where the tool's section has none.
+  global: Object.freeze({
+    'feedback-name': 'Message',
+    'gap-name': 'Gap [n] of [m]',
+    'card-picked': '[card] picked; choose a place',
+    'zone-name': 'Zone [n]',
+    'labels-name': 'Labels',
+    'move-earlier': 'Move earlier',
+    'move-later': 'Move later',
+    'flashcard-turn': 'Turn the card',
+    'flashcard-knew': 'I knew it',
+    'flashcard-again': 'See it again later',
+    'flashcards-restart': 'Start again',
+    'co-ecouter': 'Listen to the document',
+    'co-compteur': 'Listening {0} of {1}',
+    'co-termine': 'No more listening',
+  }),
 });
 
 export const AJOUTS_DEFAUT = Object.freeze({

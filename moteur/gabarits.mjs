@@ -6,7 +6,7 @@ import { fsVirtuel } from './fs-virtuel.mjs';
 import { VERSION_PROGRAMME } from './version.mjs';
 import { echapperAttribut, adresseSure } from './attributs.mjs';
 import { canauxCouleur, valeurStyle } from './valeurs-style.mjs';
-import { langueDesTextes } from './langues.mjs';
+import { langueDesTextes, texteAjoute } from './langues.mjs';
 
 export const DOSSIER_HP7 = '/moteur/templates-hp7';
 
@@ -461,6 +461,21 @@ export function remplirScript(script, { textes = {}, html = {}, booleens = {}, b
   return s;
 }
 
+// The texts that screen readers say of a page's controls, in the page's
+// language: placeholder of the frame's script, then its student text.
+const NOMS_AIDE = Object.freeze({
+  NameGap: 'gap-name',
+  NamePicked: 'card-picked',
+  NameZone: 'zone-name',
+  NameLabels: 'labels-name',
+  NameEarlier: 'move-earlier',
+  NameLater: 'move-later',
+  NameTurn: 'flashcard-turn',
+  NameKnew: 'flashcard-knew',
+  NameAgain: 'flashcard-again',
+  NameRestart: 'flashcards-restart',
+});
+
 // What every page built on the shared frame (hp7page.ht_) sets: the shared
 // script parts (the scores module and the frame's own script among them),
 // the common values of the settings, titles, reading text, navigation
@@ -488,8 +503,10 @@ export function valeursCadre(modele, section, vue, sousTitre, dossiers = DOSSIER
         GuessCorrect: reglage(section, 'guess-correct'),
         GuessIncorrect: reglage(section, 'guess-incorrect'),
         TimesUp: vue.times_up,
+        ...Object.fromEntries(Object.entries(NOMS_AIDE).map(([nom, cle]) => [nom, texteAjoute(modele, 'global', cle)])),
       },
     }),
+    FeedbackName: echapperAttribut(texteAjoute(modele, 'global', 'feedback-name')),
     JSSendResults: lire(dossiers, 'hp7sendresults.js_'),
     JSScorm_1_2: lire(dossiers, 'scorm_1_2.js_'),
     JSTimer: lire(dossiers, 'hp7timer.js_').split('[intSeconds]').join(/^\d+$/.test(secondes) ? secondes : '60'),
@@ -531,22 +548,25 @@ export function ecoutesPermises(son) {
 // The listening document of a page (QQuiz, QLine), from its model's son and
 // the tool's section: on when switched on with an address the page may cite
 // (a refused one turns it off). Answers whether it is on, the script to add
-// to the page's and the page values (the block, BeforeMain, and its texts);
-// the page sets the flag CO and starts it with COStart().
-export function ecoute(dossiers, son, section) {
+// to the page's and the page values (the block, BeforeMain, and its texts:
+// the section's, else those of the page's language); the page sets the
+// flag CO and starts it with COStart().
+export function ecoute(dossiers, modele, section) {
+  const son = modele?.son;
   const fichier = adresseCitee(son?.fichier);
   const actif = !!son?.actif && fichier !== '';
-  const texte = (cle, repli) => chaineScript(echapperIsoles(reglage(section, cle) || repli));
+  const texteDe = (cle) => reglage(section, cle) || texteAjoute(modele, 'global', cle);
+  const texte = (cle) => chaineScript(echapperIsoles(texteDe(cle)));
   return {
     actif,
     script: actif ? lire(dossiers, 'hp7ecoute.js_') : '',
     valeurs: {
       BeforeMain: actif ? lire(dossiers, 'hp7ecoute.ht_') : '',
       COPlays: String(actif ? ecoutesPermises(son) : 0),
-      COEcouter: titreHtml(reglage(section, 'co-ecouter') || 'Écouter le document'),
+      COEcouter: titreHtml(texteDe('co-ecouter')),
       COFichier: chaineScript(fichier),
-      COCompteur: texte('co-compteur', 'Écoute {0} sur {1}'),
-      COTermine: texte('co-termine', 'Écoutes terminées'),
+      COCompteur: texte('co-compteur'),
+      COTermine: texte('co-termine'),
     },
   };
 }

@@ -59,7 +59,8 @@ export function listeMots(trous) {
 }
 
 // The text with its gaps: each gap a field (a text box, a drop-down list or,
-// for a dictation, a text area) in its container, with its clue button.
+// for a dictation, a text area) in its container, with its clue button; the
+// page names each gap by its place at start (GapName).
 export function corpsTrous(pieces, format, jc, g) {
   const listes = format === 'standard' && reglage(jc, 'use-drop-down-list') === '1';
   const minimum = entier(reglage(jc, 'minimum-gap-size'));
@@ -80,15 +81,15 @@ export function corpsTrous(pieces, format, jc, g) {
     if (format === 'dictee') {
       return `<span class="GapSpan DicteeSpan" id="GapSpan${n}"><textarea id="Gap${n}" class="GapBox DicteeBox" rows="${Math.max(1, Math.ceil(premiere.length / 70))}"`
         + ` autocomplete="off" autocorrect="off" spellcheck="false" autocapitalize="none" onfocus="TrackFocus(${n})" onblur="LeaveGap()"`
-        + ` aria-label="${n + 1}"></textarea>${indice}<span class="DicteeCorr" id="Corr${n}" aria-live="polite"></span></span>`;
+        + `></textarea>${indice}<span class="DicteeCorr" id="Corr${n}" aria-live="polite"></span></span>`;
     }
     if (listes) {
-      return `<span class="GapSpan" id="GapSpan${n}"><select id="Gap${n}" aria-label="${n + 1}" onfocus="TrackFocus(${n})" onblur="LeaveGap()">`
+      return `<span class="GapSpan" id="GapSpan${n}"><select id="Gap${n}" onfocus="TrackFocus(${n})" onblur="LeaveGap()">`
         + `<option value="">&#160;</option>${options}</select>${indice}</span>`;
     }
     return `<span class="GapSpan" id="GapSpan${n}"><input type="text" id="Gap${n}" class="GapBox" autocomplete="off" autocorrect="off"`
       + ` spellcheck="false" autocapitalize="none" onfocus="TrackFocus(${n})" onblur="LeaveGap()"`
-      + ` size="${Math.max(taille, premiere.length, 1)}" aria-label="${n + 1}" />${indice}</span>`;
+      + ` size="${Math.max(taille, premiere.length, 1)}" />${indice}</span>`;
   }).join('');
 }
 

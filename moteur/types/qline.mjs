@@ -92,7 +92,7 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   const vue = vuePage(modele.g, section);
   const dossiers = chaine(dossier);
   const evenements = (modele.evenements ?? []).filter((e) => String(e?.date ?? '').trim() !== '' || String(e?.label ?? '').trim() !== '');
-  const co = ecoute(dossiers, modele.son, section);
+  const co = ecoute(dossiers, modele, section);
   const script = remplirScript([lireModule(dossiers, 'ordres.mjs'), lireGabarit(dossiers, 'hp7card.js_'), lireGabarit(dossiers, 'hp7ordre.js_'),
     co.script, lireGabarit(dossiers, 'tl7.js_')].join('\n'), {
     bruts: {

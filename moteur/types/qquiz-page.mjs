@@ -62,6 +62,9 @@ export function libelleAttribut(html) {
     .replace(/"/g, '&quot;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
 }
 
+// Teachers' markup that is, or becomes, a control (a sound becomes a play link).
+const CONTROLE = /<(?:a|button|audio|video|input|select|textarea)\b/i;
+
 // The list of questions, each with its text and its way of answering.
 export function sortieQuestions(modele, vue) {
   const jq = modele.jq ?? {};
@@ -86,7 +89,11 @@ export function sortieQuestions(modele, vue) {
     }
     if (code === '0' || code === '2') {
       const lignes = reponses.flatMap((r, a) => (code === '2' && !r.mc ? [] : [
-        `<li id="${id}_${a}"><button type="button" class="FuncButton" id="${id}_${a}_Btn" onclick="CheckMCAnswer(${i}, ${a}, this); return false;">?</button>&#160;&#160;${echapperIsoles(r.texte)}</li>`,
+        // The button shows "?" and is named by its answer, which screen
+        // readers then say once, as the button (unless the answer holds a
+        // control of its own, a sound, which they must reach).
+        `<li id="${id}_${a}"><button type="button" class="FuncButton" id="${id}_${a}_Btn" aria-labelledby="${id}_${a}_Text" onclick="CheckMCAnswer(${i}, ${a}, this); return false;">?</button>`
+        + `<span id="${id}_${a}_Text"${CONTROLE.test(r.texte) ? '' : ' aria-hidden="true"'}>&#160;&#160;${echapperIsoles(r.texte)}</span></li>`,
       ]));
       const attributs = code === '2' ? ` id="${id}_Hybrid_MC" style="display: none;"` : '';
       parts.push(`<ol class="MCAnswers"${attributs}>\n${lignes.join('\n')}\n</ol>`);
@@ -108,7 +115,7 @@ export function genererPage(modele, dossier) {
   const dossiers = chaine(dossier);
   const vue = vuePage(g, jq);
   const codes = (modele.questions ?? []).map(codeQuestion);
-  const co = ecoute(dossiers, modele.son, jq);
+  const co = ecoute(dossiers, modele, jq);
   const oui = (cle) => reglage(jq, cle) === '1';
   const essaisHybride = entier(reglage(jq, 'short-answer-tries-on-hybrid-q'));
 

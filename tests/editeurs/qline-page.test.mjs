@@ -187,7 +187,7 @@ test('la page dans ses deux formes, créée depuis l’éditeur, réussie une fo
       // each card moved after the others until it stands in its place
       for (let i = ordre.length - 1; i >= 0; i--) {
         for (let p = (await cartes(page)).indexOf(ordre[i]); p < i; p++) {
-          await page.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Déplacer après' }).click();
+          await page.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Move later' }).click();
         }
       }
       assert.deepEqual(await cartes(page), ordre, f);

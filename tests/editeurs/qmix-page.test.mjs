@@ -183,7 +183,7 @@ const REPONDRE = {
     const affiche = () => page.locator('#OrderList li .Contenu').allTextContents();
     for (let p = 0; p < lignes.length; p++) {
       for (let q = (await affiche()).indexOf(lignes[p]); q > p; q--) {
-        await page.locator(`#OrderList li[data-place="${q}"]`).getByRole('button', { name: 'Déplacer avant' }).click();
+        await page.locator(`#OrderList li[data-place="${q}"]`).getByRole('button', { name: 'Move earlier' }).click();
       }
     }
     await page.click('#CheckButton1');

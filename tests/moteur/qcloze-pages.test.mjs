@@ -57,7 +57,7 @@ describe('text with its gaps', () => {
     const listes = corps(texte, 'standard', { 'use-drop-down-list': '1' });
     assert.equal((listes.match(/<select id="Gap\d"/g) || []).length, 4);
     // Every gap's first answer, the word too many's too.
-    assert.match(listes, /<select id="Gap0" aria-label="1"[^>]*><option value="">&#160;<\/option><option value="a">a<\/option><option value="b">b<\/option><option value="c">c<\/option><\/select>/);
+    assert.match(listes, /<select id="Gap0"[^>]*><option value="">&#160;<\/option><option value="a">a<\/option><option value="b">b<\/option><option value="c">c<\/option><\/select>/);
     for (const f of ['fia', 'fib', 'jcdd', 'choix', 'glisser', 'jg']) {
       assert.doesNotMatch(corps(texte, f, { 'use-drop-down-list': '1' }), /<select/, f);
     }

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
 import { AJOUTS_DEFAUT, SECTION_QLINE } from '../../moteur/defauts.mjs';
-import { TEXTES_QLINE } from '../../moteur/langues.mjs';
+import { TEXTES_QLINE, textesEleves } from '../../moteur/langues.mjs';
 import { carteEvenement } from '../../moteur/types/qline.mjs';
 import { ecoutesPermises } from '../../moteur/gabarits.mjs';
 import {
@@ -113,7 +113,10 @@ describe('timeline page', () => {
     const page = TYPES.jtl.genererHtm(m);
     const d = donnees(page);
     assert.deepEqual([d.COFile, d.COLimit, d.COCounterText, d.CODoneText],
-      ["sounds/l'histoire%20%5BstrPlainTitle%5D.wav", 2, "Plays: {0}/{1} d'abord", 'Écoutes terminées']);
+      ["sounds/l'histoire%20%5BstrPlainTitle%5D.wav", 2, "Plays: {0}/{1} d'abord", 'No more listening']);
+    // a text the section lacks is the page's language's (never French on an English page)
+    Object.assign(m.g, textesEleves('fr', 'jtl').g);
+    assert.equal(donnees(TYPES.jtl.genererHtm(m)).CODoneText, 'Écoutes terminées');
     // The document's address: a file beside the page URL-escaped, a web
     // address as it stands, a scheme that runs code turns the block off.
     for (const [fichier, attendu] of [['sounds/récit #1.wav', 'sounds/r%C3%A9cit%20%231.wav'],
@@ -121,7 +124,7 @@ describe('timeline page', () => {
       m.son.fichier = fichier;
       assert.equal(donnees(TYPES.jtl.genererHtm(m)).COFile, attendu, fichier);
     }
-    assert.match(page, /<button type="button" class="FuncButton" id="COButton"[^>]*>&#9658;&#160;Écouter le document<\/button>/);
+    assert.match(page, /<button type="button" class="FuncButton" id="COButton"[^>]*>&#9658;&#160;Listen to the document<\/button>/);
     assert.doesNotMatch(page, /class="ReadingText"/);
     m.son.actif = false;
     const sans = TYPES.jtl.genererHtm(m);

@@ -76,7 +76,8 @@ describe('question list', () => {
     ], { 'include-hint': '1', 'include-show-answer': '0' });
     const html = sortieQuestions(m, vue);
     assert.match(html, /^<ol class="QuizQuestions" id="Questions">/);
-    assert.match(html, /<li id="Q_0_0"><button type="button" class="FuncButton" id="Q_0_0_Btn" onclick="CheckMCAnswer\(0, 0, this\); return false;">\?<\/button>&#160;&#160;<i>a<\/i><\/li>/);
+    // the button shows "?" and is named by its answer, said once
+    assert.match(html, /<li id="Q_0_0"><button type="button" class="FuncButton" id="Q_0_0_Btn" aria-labelledby="Q_0_0_Text" onclick="CheckMCAnswer\(0, 0, this\); return false;">\?<\/button><span id="Q_0_0_Text" aria-hidden="true">&#160;&#160;<i>a<\/i><\/span><\/li>/);
     assert.match(html, /<div class="ShortAnswer" id="Q_1_SA"><form [^>]*onsubmit="CheckShortAnswer\(1\); return false;"><input type="text" class="ShortAnswerBox" id="Q_1_Guess" size="9"[^>]* aria-label="2"/);
     assert.match(html, />Indice<\/button>/);
     assert.doesNotMatch(html, /ShowAnswers/);

@@ -9,7 +9,7 @@ import { pageDe } from '../outils/pages-qmatch.mjs';
 import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
 
-const TEXTES = { 'guess-correct': 'Bravo !', 'guess-incorrect': 'Pas encore.', 'co-compteur': 'Écoute {0} / {1}' };
+const TEXTES = { 'guess-correct': 'Bravo !', 'guess-incorrect': 'Pas encore.', 'co-compteur': 'Écoute {0} / {1}', 'co-termine': 'Écoutes terminées' };
 const CARTES = ['Révolution', 'Empire', 'Waterloo'];
 // Ten events, for a timeline longer than its box.
 const longue = (m) => {

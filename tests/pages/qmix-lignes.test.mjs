@@ -19,6 +19,8 @@ const env = environnementEleve((srv) => {
 const pret = (page) => page.waitForFunction(() => window.Ready === true);
 const affiche = (page) => page.locator('#OrderList li .Contenu').allTextContents();
 const place = (page, p) => page.locator(`#OrderList li[data-place="${p}"]`);
+// The "before" button's name, in the page's language (its global texts are English).
+const AVANT = 'Move earlier';
 
 // Puts the lines in the wanted order (texts), place by place, each wanted
 // line brought up with its "before" button (or the keyboard, or a drag).
@@ -39,7 +41,7 @@ async function ranger(page, voulu, maniere = 'bouton') {
     }
     while (q > p) {
       if (maniere === 'clavier') await page.keyboard.press('ArrowUp');
-      else await place(page, q).getByRole('button', { name: 'Déplacer avant' }).click();
+      else await place(page, q).getByRole('button', { name: AVANT }).click();
       texte = await affiche(page);
       q = texte.indexOf(voulu[p]);
     }
@@ -67,7 +69,7 @@ test('two failed checks fix the right lines, then all right: 66; fixed lines mov
     assert.equal(await fixe.getAttribute('tabindex'), '-1');
     assert.equal(await fixe.locator('button').count(), 0);
     // The "before" button of the third place is off: only fixed lines lie above.
-    assert.equal(await place(page, 2).getByRole('button', { name: 'Déplacer avant' }).isDisabled(), true);
+    assert.equal(await place(page, 2).getByRole('button', { name: AVANT }).isDisabled(), true);
     const avant = await affiche(page);
     await glisser(page, '#OrderList li[data-place="0"] .Contenu', '#OrderList li[data-place="4"] .Contenu');
     await place(page, 2).focus();
