@@ -244,7 +244,8 @@ function genererImage(modele, format, dossier) {
       RestartCaption: cle(modele.g, 'restart-caption') || 'Restart',
       // The picture's file name as an address ("plan#2.png" is not "plan").
       ImageName: adresseFichier(data.image),
-      ImageAlt: echapperAttribut(data.image),
+      // What it shows, as the teacher described it, else the exercise's title.
+      ImageAlt: echapperAttribut(data.description || htmlUnescape(titreTexte(modele.titre))),
     },
   });
 }
@@ -263,11 +264,12 @@ export function genererPage(modele, format, dossier) {
   return genererListeDrag(modele, FORMATS_DRAG.includes(format) ? format : 'liste', dossier);
 }
 
-// What the pages need: the picture, its size and the zones.
+// What the pages need: the picture, its description, its size and the zones.
 export function zonesImage(modele) {
   const paires = Array.isArray(modele?.paires) ? modele.paires : [];
   const tete = String(paires[0]?.g ?? '');
   const img = /<img\b[^>]*?\ssrc\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(tete);
+  const alt = /<img\b[^>]*?\salt\s*=\s*(?:"([^"]*)"|'([^']*)')/i.exec(tete);
   const nombre = (nom) => {
     const m = new RegExp(`${nom}=\\s*["']?\\s*(\\d+)`, 'i').exec(tete);
     return m ? Number(m[1]) : 0;
@@ -278,5 +280,9 @@ export function zonesImage(modele) {
     if (!m) continue;
     zones.push({ x1: Number(m[1]), y1: Number(m[2]), x2: Number(m[3]), y2: Number(m[4]), label: p.d ?? '' });
   }
-  return { image: img ? htmlUnescape(img[1] ?? img[2]) : '', w: nombre('width'), h: nombre('height'), zones };
+  const image = img ? htmlUnescape(img[1] ?? img[2]) : '';
+  // The picture's description is its alternative text, unless that is only
+  // its file name (as files written before descriptions have it).
+  const description = alt ? htmlUnescape(alt[1] ?? alt[2]).trim() : '';
+  return { image, description: description === image ? '' : description, w: nombre('width'), h: nombre('height'), zones };
 }

@@ -38,10 +38,14 @@ test('paires construites : l’image et sa carte, une paire par zone, rien sans 
   const m = { jmmImage: { nom: 'p.png', w: 100, h: 50 }, zones: [{ x1: 1, y1: 2, x2: 30.4, y2: 40, label: 'A & "B"' }] };
   const aire = '<area shape="rect" coords="1,2,30,40" alt="A &amp; &quot;B&quot;" href="#" />';
   assert.deepEqual(QP.construirePaires(m), [
-    { g: `<img src="p.png" alt="p.png" width="100" height="50" usemap="#map" />\n<map name="map">\n${aire}\n</map>`,
+    { g: `<img src="p.png" alt="" width="100" height="50" usemap="#map" />\n<map name="map">\n${aire}\n</map>`,
       gfixe: true, d: '\u00a0\u00a0\u00a0', dfixe: false },
     { g: aire, gfixe: true, d: 'A & "B"', dfixe: false },
   ]);
+  // the picture's description is its alternative text, read back as it was written
+  const decrite = { ...m, jmmImage: { ...m.jmmImage, description: 'Le "plan" <de> la ville & ses rues' } };
+  assert.match(QP.construirePaires(decrite)[0].g, /^<img src="p\.png" alt="Le &quot;plan&quot; &lt;de&gt; la ville &amp; ses rues" /);
+  assert.equal(relire(decrite).pret.jmmImage.description, 'Le "plan" <de> la ville & ses rues');
   assert.deepEqual(QP.construirePaires({ ...m, zones: [] }), []);
   assert.deepEqual(QP.construirePaires({ zones: m.zones }), []);
   // saved with a picture but no zone: no pair at all
@@ -51,7 +55,7 @@ test('paires construites : l’image et sa carte, une paire par zone, rien sans 
 test('avant le dessin : mode connu ; zones lues seulement quand le modèle n’en a pas', () => {
   const lu = { image: 'images/sous/plan.png', w: 0, h: 12, zones: [{ x1: -3, y1: 0, x2: 4, y2: 9, label: 'z' }] };
   assert.deepEqual(QP.preparer({ format: 'liste' }, lu), {
-    format: 'jmm', zones: [{ x1: -3, y1: 0, x2: 4, y2: 9, label: 'z' }], jmmImage: { nom: 'plan.png', w: 0, h: 12 },
+    format: 'jmm', zones: [{ x1: -3, y1: 0, x2: 4, y2: 9, label: 'z' }], jmmImage: { nom: 'plan.png', w: 0, h: 12, description: '' },
   });
   const garde = { format: 'jct', zones: [], jmmImage: { nom: 'x.png', w: 1, h: 1 } };
   assert.deepEqual(QP.preparer(garde, lu), { format: 'jct', zones: [], jmmImage: { nom: 'x.png', w: 1, h: 1 } });

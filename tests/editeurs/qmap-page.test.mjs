@@ -192,7 +192,7 @@ test('nom d’image avec " < & : échappé dans le fichier, intact à la relectu
     await canal(page, 'enregistrer');
     const etat = await etatNatif(page);
     const lu = TYPES.jmm.lire(Buffer.from(etat.fichiers['/img/carte.jmt'], 'base64'));
-    assert.match(lu.paires[0].g, /^<img src="a&quot;b&lt;i&gt;&amp;c d\.png" alt="a&quot;b&lt;i&gt;&amp;c d\.png" width="400" height="300" usemap="#map" \/>/);
+    assert.match(lu.paires[0].g, /^<img src="a&quot;b&lt;i&gt;&amp;c d\.png" alt="" width="400" height="300" usemap="#map" \/>/);
     assert.equal(TYPES.jmm.imageJmm(lu), 'a"b<i>&c d.png');
   });
 });

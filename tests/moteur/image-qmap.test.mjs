@@ -48,11 +48,26 @@ test('la page QMap cite l’image par un attribut échappé, sans casser le bali
         const page = TYPES.jmm.genererHtm(m);
         const balise = /<img id="MapImage" src="([^"]*)" alt="([^"]*)"/.exec(page);
         assert.ok(balise, `${format} ${nom} ${g}`);
-        // the address of the file beside the page, and its name as the alternative text
+        // the address of the file beside the page; a file name is no
+        // description: the exercise's title is the alternative text
         assert.equal(decodeURIComponent(htmlUnescape(balise[1])), nom);
         assert.doesNotMatch(balise[1], /[<>"]|&(?!amp;)/);
-        assert.equal(balise[2], attr(nom));
+        assert.equal(htmlUnescape(balise[2]), htmlUnescape(m.titre.replace(/<[^>]*>/g, '')).replace(/\s+/g, ' ').trim());
+        assert.doesNotMatch(balise[2], /[<>"]/);
       }
     }
   }
+});
+
+test('le texte de remplacement de l’image QMap : la description de l’enseignant, sinon le titre de l’exercice', () => {
+  const alt = (m) => /<img id="MapImage" src="[^"]*" alt="([^"]*)"/.exec(TYPES.jmm.genererHtm(m))[1];
+  const m = modele('plan.png');
+  m.titre = 'Les <b>fleuves</b> & "rivières"';
+  assert.equal(alt(m), 'Les fleuves &amp; &quot;rivières&quot;');
+  m.paires[0].g = m.paires[0].g.replace('alt="plan.png"', 'alt="Carte de France &lt;1900&gt; &amp; &quot;ses&quot; fleuves"');
+  assert.equal(zonesImage(m).description, 'Carte de France <1900> & "ses" fleuves');
+  assert.equal(alt(m), 'Carte de France &lt;1900&gt; &amp; &quot;ses&quot; fleuves');
+  m.titre = '';
+  m.paires[0].g = m.paires[0].g.replace(/alt="[^"]*"/, 'alt=""');
+  assert.equal(alt(m), '');
 });

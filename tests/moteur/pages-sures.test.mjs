@@ -123,7 +123,8 @@ describe('texts of the teachers', () => {
       modele.format = format;
       const page = TYPES.jmm.genererHtm(modele);
       assert.doesNotMatch(page, /<!--<script|a<b/, format);
-      assert.match(page, /<img id="MapImage" src="plan%232\.png" alt="plan#2\.png"/, format);
+      // (the picture undescribed: the exercise's title is its alternative text)
+      assert.match(page, /<img id="MapImage" src="plan%232\.png" alt="[^"<>]*"/, format);
     }
   });
 });

@@ -157,9 +157,9 @@ describe('picture pages', () => {
       paire('<area>', 'Sans'),
       paire("<area coords='9,8,7,6'>", '<b>Deux</b>'),
     ];
-    assert.deepEqual(zonesImage(m), { image: 'p.png', w: 0, h: 12, zones: [
+    assert.deepEqual(zonesImage(m), { image: 'p.png', description: '', w: 0, h: 12, zones: [
       { x1: -1, y1: 2, x2: 30, y2: 4, label: 'Un' }, { x1: 9, y1: 8, x2: 7, y2: 6, label: '<b>Deux</b>' }] });
-    assert.deepEqual(zonesImage({ paires: [] }), { image: '', w: 0, h: 0, zones: [] });
+    assert.deepEqual(zonesImage({ paires: [] }), { image: '', description: '', w: 0, h: 0, zones: [] });
   });
 
   test('the data global, the picture and the format subtitle of each page', () => {
@@ -171,7 +171,8 @@ describe('picture pages', () => {
     const data = JSON.parse(/var JCT = (.*);/.exec(page)[1].replace(/<\\\//g, '</'));
     assert.deepEqual([data.w, data.h, data.zones.length, data.zones[0].label], [400, 300, 4, 'A</script>']);
     assert.match(page, /var CaseSensitive = true;/);
-    assert.match(page, /<img id="MapImage" src="carte\.png" alt="carte\.png"/);
+    // the picture undescribed: the exercise's title is its alternative text
+    assert.match(page, new RegExp(`<img id="MapImage" src="carte\\.png" alt="${m.titre.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}"`));
     assert.match(page, /<h3 class="ExerciseSubtitle">Type the labels<\/h3>/);
     assert.doesNotMatch(page, /\[str/);
     m.format = 'jhs';

@@ -78,7 +78,7 @@ describe('stray signs and script data', () => {
     for (const forme of ['jmm', 'jhs', 'jct']) {
       await avecEleve(env.nav, env.srv.url(`/${forme}.htm`), {}, async ({ page, erreurs }) => {
         await page.waitForFunction(() => window.Zones && Zones.length > 0);
-        assert.equal(await page.locator('#MapImage').evaluate((i) => [i.naturalWidth, i.getAttribute('alt')].join()), '400,plan#2.png', forme);
+        assert.equal(await page.locator('#MapImage').evaluate((i) => [i.naturalWidth, decodeURIComponent(i.getAttribute('src'))].join()), '400,plan#2.png', forme);
         assert.deepEqual(erreurs, []);
       });
     }

@@ -53,7 +53,9 @@ export function construirePaires(modele) {
   if (!image?.nom || !zones.length) return [];
   const nom = echapperAttribut(image.nom);
   const balises = zones.map(baliseZone);
-  const tete = `<img src="${nom}" alt="${nom}" width="${entier(image.w)}" height="${entier(image.h)}" usemap="#map" />\n`
+  // the picture's alternative text is the teacher's description of it
+  const alt = echapperAttribut(String(image.description ?? '').trim());
+  const tete = `<img src="${nom}" alt="${alt}" width="${entier(image.w)}" height="${entier(image.h)}" usemap="#map" />\n`
     + `<map name="map">\n${balises.join('\n')}\n</map>`;
   return [
     { g: tete, gfixe: true, d: '\u00a0\u00a0\u00a0', dfixe: false },
@@ -70,7 +72,7 @@ export function preparer(modele, lu) {
   if (!CLES.includes(modele.format)) modele.format = 'jmm';
   if (!Array.isArray(modele.zones)) {
     modele.zones = (lu?.zones ?? []).map((z) => ({ x1: z.x1, y1: z.y1, x2: z.x2, y2: z.y2, label: String(z.label ?? '') }));
-    if (lu?.image) modele.jmmImage = { ...(modele.jmmImage ?? {}), nom: nomBase(lu.image), w: lu.w, h: lu.h };
+    if (lu?.image) modele.jmmImage = { ...(modele.jmmImage ?? {}), nom: nomBase(lu.image), w: lu.w, h: lu.h, description: lu.description ?? '' };
   }
   return modele;
 }

@@ -70,6 +70,10 @@ export function monter(racine, editeur) {
     scene.hidden = !montree;
     $id('vide-image').hidden = montree;
     $id('taille-image').textContent = img && largeur() ? `${largeur()} × ${hauteur()} px` : '';
+    // its description, what the students' screen readers say of it
+    const description = $id('image-desc');
+    description.disabled = !img;
+    if (doc.activeElement !== description) description.value = img?.description ?? '';
     if (!montree) return;
     if (el.getAttribute('src') !== img.dataUrl) el.src = img.dataUrl;
     calculerEchelle();
@@ -258,7 +262,9 @@ export function monter(racine, editeur) {
     const taille = await tailleNaturelle(choisie.dataUrl);
     if (!taille) return;
     const avant = image();
-    M().jmmImage = { nom: choisie.nom, source: choisie.source, dataUrl: choisie.dataUrl, w: taille.w, h: taille.h };
+    M().jmmImage = {
+      nom: choisie.nom, source: choisie.source, dataUrl: choisie.dataUrl, w: taille.w, h: taille.h, description: avant?.description ?? '',
+    };
     editeur.marquer();
     dessiner();
     if (QP.tailleChangee(avant, M().zones, taille.w, taille.h)) {
@@ -278,6 +284,11 @@ export function monter(racine, editeur) {
     dessinerZones();
   });
   $id('b-image').addEventListener('click', () => choisirImage().catch(editeur.echec));
+  $id('image-desc').addEventListener('input', (e) => {
+    if (!image()) return;
+    M().jmmImage = { ...image(), description: e.target.value };
+    editeur.marquer();
+  });
 
   const c = calque();
   c.addEventListener('pointerdown', debutGeste);
