@@ -83,7 +83,7 @@ function formesTrous() {
       }
       await verifier(page);
     }],
-    // The glossary: a definition shown in its bubble.
+    // The glossary (a page with no end): a definition shown in its bubble.
     'jg.jcl': ['.GlossWord', async (page) => {
       await page.focus('.GlossWord >> nth=1');
     }],
@@ -92,6 +92,7 @@ function formesTrous() {
     page: difficile(forme),
     pret: (page) => page.evaluate((s) => State.length === I.length && document.querySelector(s) !== null, construit),
     jouer,
+    ...(forme === 'jg.jcl' ? { finir: null } : {}),
     // A word placed in a slot must not cover a clue or a button.
     cartes: forme === 'glisser.jcl' ? '#ClozeBody .Mot' : null,
   }]));

@@ -1,13 +1,16 @@
 // The layout matrix of the student pages: every page form, in every look,
-// at a phone's and a desktop's width, light and dark, with awkward content;
-// in the default look, no serious accessibility fault either (axe).
+// at a phone's and a desktop's width, light and dark, with awkward content,
+// before playing, while playing and at the page's end; before playing and
+// at the end, no serious accessibility fault either (axe).
 // A form is one row: how its page is generated (page(look) gives the HTML,
 // or a promise of it), whether it has set itself up once its start-up
-// timers have run (pret), what a student does on it (jouer), which of its
-// elements are placed cards whose boxes must not cover a button (cartes, a
-// selector or null) and, if it needs them, files served beside the page
-// (ressources: { '/address': content }). The page's clock is Playwright's
-// fake one: a row moves time with page.clock.runFor, never by waiting.
+// timers have run (pret), what a student does on it (jouer), how the page
+// then comes to its end (finir: by default Finish, as often as it shows;
+// null for a page that has no end), which of its elements are placed cards
+// whose boxes must not cover a button (cartes, a selector or null) and, if
+// it needs them, files served beside the page (ressources: { '/address':
+// content }). The page's clock is Playwright's fake one: a row moves time
+// with page.clock.runFor, never by waiting.
 //
 // A test file of the matrix holds one call (one browser for the file, its
 // pages generated once, one test per form, one subtest per look); a few such
@@ -21,15 +24,20 @@ import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-e
 import { figerHorloge } from './navigateur.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
-import { garderMinuteurs, fautesAccessibilite } from './accessibilite.mjs';
+import { garderMinuteurs, axeAuChargement, fautesAccessibilite, REGLES_STYLE, REGLES_COULEURS } from './accessibilite.mjs';
 
 export const LOOKS_MATRICE = Object.keys(LOOKS);
 export const LARGEURS = [390, 1000];
 export const MODES = ['light', 'dark'];
 
-// The look a new exercise gets: its pages are also held to the accessibility
-// rules (axe), before playing and after, at each width, light and dark.
+// The look a new exercise gets: its pages are held to every accessibility
+// rule (axe) before playing and at the end, at the phone's width, light.
+// The other looks, widths and colour modes change only the page's style and
+// are held to the rules that read it (REGLES_STYLE): in another look, every
+// one; at the desktop's width, all but the targets' size (targets are
+// smallest on the phone); in the other colour mode, the colours'.
 export const LOOK_PAR_DEFAUT = 'tuiles';
+const SANS_CIBLES = REGLES_STYLE.filter((r) => r !== 'target-size');
 
 // Below this contrast ratio a text counts as drawn in its background's colour.
 export const CONTRASTE_MIN = 2;
@@ -62,6 +70,27 @@ export async function glisserVers(page, de, vers) {
   do await page.clock.runFor(100);
   while (await page.evaluate(() => typeof Moving !== 'undefined' && Moving > 0));
 }
+
+// The end of most pages: Finish, as a student presses it as long as it
+// shows (a first press may only warn that something is left), each message
+// closed. The matrix looks at the end, not at how it is reached (the
+// keyboard and scenario tests do): the page's own functions bring it there
+// in one call, which costs far less than a click each.
+export async function finirParTerminer(page) {
+  await page.evaluate(() => {
+    for (let i = 0; i < 3; i++) {
+      const b = document.getElementById('FinishButton');
+      if (!b || !b.getClientRects().length || getComputedStyle(b).display === 'none') break;
+      b.click();
+      HideFeedback();
+    }
+  });
+  await page.clock.runFor(200);
+  await fermerMessage(page);
+}
+
+// Whether the page has come to its end.
+const finie = (page) => page.evaluate(() => (typeof FinishDejaFini === 'function' ? FinishDejaFini() : window.Finished === true));
 
 // Drag forms: one card where it belongs, one where it does not, then Check.
 const jouerGlisser = (juste, faux) => async (page) => {
@@ -116,12 +145,21 @@ export const FORMES_MISE_EN_PAGE = {
   jmem: {
     page: difficile('jmem'),
     pret: memoirePret,
-    // Two cards face up, then the solution table.
+    // Two cards face up, then face down again.
     async jouer(page) {
       await page.click('#Card_0');
       await page.click('#Card_1');
       await page.clock.runFor(1200);
-      await page.click('#SolutionButton');
+    },
+    // Every pair left found, the last one ending the game.
+    async finir(page) {
+      await page.evaluate(() => {
+        const parPaire = {};
+        M.forEach((c, i) => { if (!c.Found) (parPaire[c.Pair] ??= []).push(i); });
+        for (const [a, b] of Object.values(parPaire)) { CheckPair(a); CheckPair(b); }
+      });
+      await page.clock.runFor(200);
+      await fermerMessage(page);
     },
     cartes: null,
   },
@@ -130,6 +168,14 @@ export const FORMES_MISE_EN_PAGE = {
     pret: cartePret,
     async jouer(page) {
       await page.click('#BoutonRetourner');
+      await page.clock.runFor(600);
+    },
+    // Every card turned and known (the first one turned already), to the last.
+    async finir(page) {
+      await page.evaluate(() => {
+        CarteJuger(true);
+        while (Paquet.length > 0) { CarteRetourner(); CarteJuger(true); }
+      });
       await page.clock.runFor(600);
     },
     cartes: null,
@@ -143,6 +189,16 @@ export const FORMES_MISE_EN_PAGE = {
       await page.click('#CheckButton1');
       await fermerMessage(page);
     },
+    // Every label left placed on its zone, then Check.
+    async finir(page) {
+      await page.clock.runFor(1000);
+      await page.evaluate(() => {
+        for (const c of Cards) if (!c.Locked) DropOnZone(c, c.Zone);
+        CheckAnswers();
+      });
+      await page.clock.runFor(200);
+      await fermerMessage(page);
+    },
     cartes: '.JMMCard.Placed',
   },
   jhs: {
@@ -151,6 +207,12 @@ export const FORMES_MISE_EN_PAGE = {
     async jouer(page) {
       await page.click('#MapBox', { position: { x: 200, y: 150 } });
       await page.clock.runFor(100);
+    },
+    // Each zone asked for found, to the last.
+    async finir(page) {
+      await page.evaluate(() => { while (Current < Order.length) Judge(Order[Current]); });
+      await page.clock.runFor(1000);
+      await fermerMessage(page);
     },
     cartes: '.JMMCard.Placed',
   },
@@ -161,6 +223,16 @@ export const FORMES_MISE_EN_PAGE = {
       await page.fill('#Jct_0', 'a<b');
       await page.fill('#Jct_1', 'faux');
       await page.click('#CheckButton1');
+      await fermerMessage(page);
+    },
+    // Every zone's label typed, then Check.
+    async finir(page) {
+      await page.clock.runFor(1000);
+      await page.evaluate(() => {
+        Zones.forEach((z, k) => { const b = document.getElementById(`Jct_${k}`); if (b) b.value = PlainLabel(z.label); });
+        CheckAnswers();
+      });
+      await page.clock.runFor(200);
       await fermerMessage(page);
     },
     cartes: null,
@@ -191,7 +263,7 @@ async function fautesDeMiseEnPage({ cartes, contrasteMin }) {
       const c = getComputedStyle(e);
       s = {
         color: c.color, backgroundColor: c.backgroundColor, backgroundImage: c.backgroundImage, visibility: c.visibility,
-        display: c.display, opacity: c.opacity, overflowX: c.overflowX, overflowY: c.overflowY,
+        display: c.display, opacity: c.opacity, overflowX: c.overflowX, overflowY: c.overflowY, clip: c.clip,
       };
       styles.set(e, s);
     }
@@ -231,14 +303,15 @@ async function fautesDeMiseEnPage({ cartes, contrasteMin }) {
     return 0.2126 * l(r) + 0.7152 * l(g) + 0.0722 * l(b);
   };
   const contraste = (a, b) => { const [h, s] = [lum(a), lum(b)].sort((x, y) => y - x); return (h + 0.05) / (s + 0.05); };
-  // Hidden by its own style or an ancestor's.
+  // Hidden by its own style or an ancestor's (clipped to nothing: a text
+  // for screen readers only).
   const caches = new Map();
   const cache = (e) => {
     if (!e) return false;
     let v = caches.get(e);
     if (v === undefined) {
       const s = style(e);
-      v = s.visibility === 'hidden' || s.display === 'none' || Number(s.opacity) < 0.1 || cache(e.parentElement);
+      v = s.visibility === 'hidden' || s.display === 'none' || Number(s.opacity) < 0.1 || s.clip === 'rect(0px, 0px, 0px, 0px)' || cache(e.parentElement);
       caches.set(e, v);
     }
     return v;
@@ -380,7 +453,7 @@ async function preparerMatrice(lignes) {
       // with the matrix's own scripts before the clock's.
       const ouvrir = async () => {
         entree = await prendre(nav, {
-          contexte: { viewport: { width: LARGEURS[0], height: 800 } }, figee: true, initiaux: [garderMinuteurs, noterVue],
+          contexte: { viewport: { width: LARGEURS[0], height: 800 } }, figee: true, initiaux: [garderMinuteurs, axeAuChargement, noterVue],
         });
         entree.enReglage = false;
         ({ page } = entree);
@@ -400,28 +473,47 @@ async function preparerMatrice(lignes) {
               await page.clock.runFor(400);
               assert.equal(await ligne.pret(page), true, 'the page has set itself up');
               const vues = [];
-              const acces = look === LOOK_PAR_DEFAUT ? [] : null;
+              const acces = [];
+              const premieres = look === LOOK_PAR_DEFAUT ? null : REGLES_STYLE;
+              // A look without dark mode shows the same in both.
+              const sombre = LOOKS[look]?.sombre === true;
+              const verifierAcces = async (vue, regles) => {
+                acces.push([vue, await fautesAccessibilite(page, { regles })]);
+              };
               vues.push([`${LARGEURS[0]} light, before playing`, await fautes(page, ligne)]);
-              acces?.push([`${LARGEURS[0]} light, before playing`, await fautesAccessibilite(page)]);
+              await verifierAcces(`${LARGEURS[0]} light, before playing`, premieres);
               // The student plays with the whole page in view (no scrolling during a drag).
               const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
               await redimensionner(page, LARGEURS[0], Math.min(hauteur, 6000));
               await page.clock.runFor(400);
               await ligne.jouer(page);
+              vues.push([`${LARGEURS[0]} light, while playing`, await fautes(page, ligne)]);
+              const finir = ligne.finir === undefined ? finirParTerminer : ligne.finir;
+              if (finir) {
+                await finir(page);
+                assert.equal(await finie(page), true, 'the page has come to its end');
+              }
+              const etat = finir ? 'at the end' : 'after playing';
               for (const [i, largeur] of LARGEURS.entries()) {
                 await redimensionner(page, largeur, 800);
                 // The pages lay themselves out again a moment after a resize.
                 await page.clock.runFor(400);
                 // Every width in both modes, the next width starting in the
                 // mode the last one ended in (one switch fewer per width).
+                let verifiee = false;
                 for (const schema of i % 2 ? [...MODES].reverse() : MODES) {
                   await mode(page, schema);
-                  vues.push([`${largeur} ${schema}`, await fautes(page, ligne)]);
-                  acces?.push([`${largeur} ${schema}, after playing`, await fautesAccessibilite(page)]);
+                  vues.push([`${largeur} ${schema}, ${etat}`, await fautes(page, ligne)]);
+                  if (schema === 'dark' && !sombre) continue;
+                  // Since the last check, the state has changed (the look's
+                  // rules), the width (the style's but the targets'), or
+                  // only the colour mode (the colours').
+                  await verifierAcces(`${largeur} ${schema}, ${etat}`, verifiee ? REGLES_COULEURS : i ? SANS_CIBLES : premieres);
+                  verifiee = true;
                 }
               }
               assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
-              if (acces) assert.deepEqual(acces.filter(([, f]) => f.length), [], `${forme}: accessibility faults`);
+              assert.deepEqual(acces.filter(([, f]) => f.length), [], `${forme} in the ${look} look: accessibility faults`);
               assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
               assert.deepEqual(erreurs, []);
             } catch (e) {
