@@ -153,6 +153,44 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
   });
 });
 
+test('la liste des langues au clavier : les flèches ne rechargent rien, Entrée applique, le focus revient sur la liste', async () => {
+  await avecAccueil({}, async (o) => {
+    const { page } = o;
+    // a reload drops this mark
+    const marquer = () => page.evaluate(() => { window.__marque = true; });
+    const marquee = () => page.evaluate(() => window.__marque === true);
+    await marquer();
+    await page.focus('#langue');
+    // arrows through the closed list: its value moves, the page stays
+    for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowDown');
+    const parcourue = await page.$eval('#langue', (l) => l.value);
+    assert.notEqual(parcourue, 'fr');
+    assert.equal(await marquee(), true, 'no reload under the arrow keys');
+    assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'fr' }]);
+    // left unconfirmed, the list shows the language in use again
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#langue', (l) => l.value), 'fr');
+    assert.equal(await marquee(), true);
+    // the arrows again, then Enter: the page reloads in that language,
+    // the focus on the list
+    await page.focus('#langue');
+    await page.keyboard.press('ArrowDown');
+    const choisie = await page.$eval('#langue', (l) => l.value);
+    await Promise.all([page.waitForEvent('load'), page.keyboard.press('Enter')]);
+    await page.waitForSelector('#b-jspeak');
+    const apres = await page.evaluate(() => ({
+      lang: document.documentElement.lang, langue: document.getElementById('langue').value, focus: document.activeElement.id,
+    }));
+    assert.deepEqual(apres, { lang: choisie, langue: choisie, focus: 'langue' });
+    // the focus is given back once, not at every start
+    await page.reload();
+    await page.waitForSelector('#b-jspeak');
+    assert.notEqual(await page.evaluate(() => document.activeElement.id), 'langue');
+    assert.deepEqual(o.erreurs, []);
+    assert.deepEqual(o.console, []);
+  });
+});
+
 test('le bouton de mode fait le tour des trois choix ; une autre fenêtre suit, et le thème du système', async () => {
   await avecAccueil({}, async (o) => {
     const { page } = o;
