@@ -46,6 +46,8 @@ h3{font-size:13pt;margin-top:24px}
 h4{font-size:11.5pt;margin-top:18px}
 a{color:var(--accent)}
 nav.sommaire ol{columns:2;column-gap:32px}
+nav.sommaire li{margin:2px 0}
+nav.sommaire a{display:inline-block;padding:3px 0}
 figure{margin:18px auto;text-align:center}
 figure img{max-width:100%;height:auto;border:1px solid var(--filet);border-radius:8px;box-shadow:0 2px 8px rgba(0,0,0,.08)}
 figure.moyenne img{max-width:82%}
@@ -61,7 +63,7 @@ code,kbd{font:10pt Consolas,"Courier New",monospace;background:var(--entete);pad
 .astuce>strong:first-child{color:var(--accent)}
 .attention{border-left-color:#b3392b;background:#fde8e4}
 .attention>strong:first-child{color:#b3392b}
-.fin{text-align:center;color:#777;font-size:9.5pt;margin-top:40px}
+.fin{text-align:center;color:var(--second);font-size:9.5pt;margin-top:40px}
 .fin+.fin{font-size:8.5pt;margin-top:4px}
 @page{size:A4;margin:18mm 16mm 20mm}
 @media print{

@@ -19,12 +19,16 @@ const boite = (page, s) => page.$eval(s, (e) => {
 
 test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur courant inerte, les autres dans une nouvelle fenêtre', async () => {
   await env.avecEditeur({}, async (page, o) => {
-    const boutons = await page.$$eval('#nav button', (bs) => bs.map((b) => [b.getAttribute('aria-label'), b.title, b.getAttribute('aria-current')]));
+    // [name, tooltip, current]: a button is named by its label, the symbol hidden
+    const boutons = await page.$$eval('#nav button', (bs) => bs.map((b) => [
+      b.getAttribute('aria-label') ?? b.querySelector('.lib').textContent, b.title, b.getAttribute('aria-current'),
+      b.querySelector('.sym')?.getAttribute('aria-hidden') ?? 'true']));
+    assert.deepEqual(boutons.filter((b) => b[3] !== 'true'), []);
     assert.deepEqual(boutons.map((b) => b[0]), ['Accueil', 'QMatch', 'QQuiz', 'QCloze', 'QMix', 'QCross', 'QMap', 'QLine', 'QSpeak', 'The Kozt',
       'Manuel', 'Ouvrir un exercice…', 'Thème clair', 'Réduire le menu']);
-    assert.deepEqual(boutons[0], ['Accueil', "Accueil — Revenir à la page d'accueil de Quillamberton", null]);
-    assert.deepEqual(boutons[1], ['QMatch', 'QMatch — Éditeur en cours', 'page']);
-    assert.deepEqual(boutons[2], ['QQuiz', "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", null]);
+    assert.deepEqual(boutons[0], ['Accueil', "Accueil — Revenir à la page d'accueil de Quillamberton", null, 'true']);
+    assert.deepEqual(boutons[1], ['QMatch', 'QMatch — Éditeur en cours', 'page', 'true']);
+    assert.deepEqual(boutons[2], ['QQuiz', "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", null, 'true']);
     assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jmt, .jqz, .jcl, .jmx, .jcw, .jtl ou .jsk');
     assert.deepEqual(await page.$$eval('#nav .nav-rubrique', (rs) => rs.map((r) => r.textContent)), ['Exercices', 'Assembler', 'Ressources']);
     assert.deepEqual(await page.$$eval('#nav .pastille', (ps) => ps.map((p) => [p.textContent, getComputedStyle(p).backgroundColor])).then((l) => l.slice(0, 2)),
@@ -33,17 +37,17 @@ test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur co
 
     // a page with an unsaved exercise: another tool opens beside it
     await saisir(page, '#titre', 'en cours');
-    await page.click('#nav [aria-label="QMatch"]');
-    await page.click('#nav [aria-label="QQuiz"]');
-    await page.click('#nav [aria-label="The Kozt"]');
-    await page.click('#nav [aria-label="Accueil"]');
-    await page.click('#nav [aria-label="Manuel"]');
+    await page.locator('#nav').getByRole('button', { name: 'QMatch', exact: true }).click();
+    await page.locator('#nav').getByRole('button', { name: 'QQuiz', exact: true }).click();
+    await page.locator('#nav').getByRole('button', { name: 'The Kozt', exact: true }).click();
+    await page.locator('#nav').getByRole('button', { name: 'Accueil', exact: true }).click();
+    await page.locator('#nav').getByRole('button', { name: 'Manuel', exact: true }).click();
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'ouvrir_manuel'));
     assert.deepEqual(await appelsDe(page, 'ouvrir_editeur'), [{ typeExo: 'jquiz' }, { typeExo: 'kozt' }]);
     assert.equal((await appelsDe(page, 'montrer_accueil')).length, 1);
     assert.equal(await page.$eval('#titre', (e) => e.value), 'en cours');
     // "Ouvrir un exercice…" is the toolbar's open: it asks before losing the changes
-    await page.click('#nav [aria-label="Ouvrir un exercice…"]');
+    await page.locator('#nav').getByRole('button', { name: 'Ouvrir un exercice…', exact: true }).click();
     await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'confirmer'));
     assert.deepEqual(o.erreurs, []);
   });
@@ -109,7 +113,9 @@ test('barre latérale réduite : gardée pour les éditeurs suivants', async () 
     await suivant.goto(page.url());
     await suivant.waitForFunction(() => window.qbEditeur?.pret);
     assert.equal((await boite(suivant, '#nav')).l, 56);
-    assert.equal(await suivant.$eval('#nav .nav-outil .lib', (e) => getComputedStyle(e).display), 'none');
+    // the labels are not shown, yet still name their buttons
+    assert.equal(await suivant.$eval('#nav .nav-outil .lib', (e) => e.getBoundingClientRect().width <= 1), true);
+    assert.equal(await suivant.locator('#nav').getByRole('button', { name: 'QQuiz', exact: true }).count(), 1);
     await suivant.click('#b-reduire');
     assert.equal((await boite(suivant, '#nav')).l, 184);
     assert.equal(await suivant.evaluate(() => localStorage.getItem('qb-nav-reduite')), '0');

@@ -6,12 +6,18 @@
 // that scrolls, a text cut or spilling out of its box, a list too narrow for
 // its entry, something out of reach, content under the floating bar, an
 // icon stuck to its label), the Configure dialog as well once open, and on
-// a text field's resize grip left above that dialog.
+// a text field's resize grip left above that dialog. In the reference
+// language, the same load also holds each window, light and dark, and each
+// of its dialogs open, to the accessibility rules (axe: no serious or
+// critical fault) and its keyboard focus to show on every kind of control.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
 import { LANGUES } from '../../pages/interface/langue.js';
 import { fautesMiseEnPage } from '../outils/controle-fenetres.mjs';
+import { fautesAccessibilite, REGLES_COULEURS } from '../outils/accessibilite.mjs';
+import { fautesFocus } from '../outils/focus-visible.mjs';
+import { avecPage } from '../outils/navigateur.mjs';
 import { preparer } from './commun.mjs';
 
 let env;
@@ -51,6 +57,31 @@ function gripsSousConfigurer() {
 
 const ouvert = (page) => page.waitForFunction(() => document.getElementById('voile')?.classList.contains('on'));
 
+// The dialogs an editor opens from its "⋯" menu: [its button, its veil].
+const DIALOGUES = [['t-papier', 'voile-papier'], ['t-scorm', 'voile-scorm'], ['t-ia', 'voile-ia']];
+
+// The colours the change of mode comes to (the controls' colours take a
+// moment to change, and never do in what is not drawn, a closed <details>).
+const modeDessine = (page) => page.evaluate(() => {
+  for (const a of document.getAnimations()) if (Number.isFinite(a.effect?.getComputedTiming().endTime)) a.finish();
+});
+
+// The kinds of control whose focus has been seen, by mode: the program's
+// windows share their shell and styles, each kind is looked at once.
+const FOCUS_VUS = { clair: new Set(), sombre: new Set() };
+
+// What the reference language's load holds a window (or its open dialog)
+// to in `mode`, the current one: the accessibility rules (in the dark mode,
+// which changes only colours, the colours'), and the keyboard's focus shown
+// on every kind of control.
+async function fautesAcces(page, mode, ou) {
+  await modeDessine(page);
+  const regles = mode === 'sombre' ? REGLES_COULEURS : null;
+  const fautes = (await fautesAccessibilite(page, { regles })).map((f) => `${mode}${ou} : ${f}`);
+  fautes.push(...await fautesFocus(page, `${mode}${ou} : `, FOCUS_VUS[mode]));
+  return fautes;
+}
+
 for (const { page: fichier, largeur, hauteur } of FENETRES) {
   test(`${fichier} à ${largeur} × ${hauteur}, en ${LANGUES.length} langues, clair et sombre : rien de coupé, rien hors d'atteinte`, async () => {
     const fautes = [];
@@ -74,10 +105,12 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           await p.waitForFunction(() => document.querySelector('.barre.flottante') || !document.getElementById('entete'));
         }
         assert.equal(await p.evaluate(() => document.documentElement.lang), code);
+        const reference = code === LANGUES[0][0];
         const parMode = {};
         for (const mode of ['clair', 'sombre']) {
           await p.evaluate((m) => window.qbMode.choisir(m), mode);
           parMode[mode] = await p.evaluate(fautesMiseEnPage);
+          if (reference) fautes.push(...await fautesAcces(p, mode, ''));
         }
         // a fault of both modes is named once
         for (const f of new Set([...parMode.clair, ...parMode.sombre])) {
@@ -91,9 +124,39 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
           // the dialog itself, on its first tab
           for (const f of await p.evaluate(fautesMiseEnPage)) fautes.push(`${code} Configurer : ${f}`);
+          if (reference) {
+            // open in the dark mode the page was left in, then light
+            fautes.push(...await fautesAcces(p, 'sombre', ' Configurer'));
+            await p.evaluate(() => window.qbMode.choisir('clair'));
+            fautes.push(...await fautesAcces(p, 'clair', ' Configurer'));
+            await p.keyboard.press('Escape');
+          }
+        }
+        if (reference) {
+          // every other dialog of the "⋯" menu, light then dark
+          for (const [bouton, voile] of DIALOGUES) {
+            if (!await p.$(`#${bouton}`) || !await p.$(`#${voile}`)) continue;
+            await p.evaluate((b) => document.getElementById(b).click(), bouton);
+            await p.waitForFunction((v) => document.getElementById(v)?.hidden === false, voile);
+            for (const mode of ['clair', 'sombre']) {
+              await p.evaluate((m) => window.qbMode.choisir(m), mode);
+              fautes.push(...await fautesAcces(p, mode, ` ${bouton}`));
+            }
+            await p.keyboard.press('Escape');
+            await p.waitForFunction((v) => document.getElementById(v).hidden, voile);
+          }
         }
       }
     });
     assert.deepEqual(fautes, []);
   });
 }
+
+// The manual's window, in the reference language: the accessibility rules,
+// and the keyboard's focus on its links (it has one look, light).
+test('le manuel à 980 × 760 : règles d’accessibilité, focus visible', async () => {
+  await avecPage(env.navigateur, { url: `${env.serveur.url}manuel/manuel-utilisateur.html`, contexte: { viewport: { width: 980, height: 760 } } }, async ({ page, erreurs }) => {
+    assert.deepEqual([...await fautesAccessibilite(page), ...await fautesFocus(page)], []);
+    assert.deepEqual(erreurs, []);
+  });
+});

@@ -21,7 +21,7 @@ test('chaque outil démarre dans sa page : descripteur, crochets de la vue, coqu
       const r = await page.evaluate(() => ({
         cle: window.qbEditeur.outil.cle,
         crochets: Object.keys(window.qbEditeur.vue),
-        courant: document.querySelector('#nav [aria-current="page"]')?.getAttribute('aria-label'),
+        courant: document.querySelector('#nav [aria-current="page"] .lib')?.textContent,
         etat: document.getElementById('etat')?.textContent ?? '',
         creer: [...document.querySelectorAll('#qb-menu .qb-i')].map((e) => e.textContent).filter((x) => x.startsWith('Créer la page Web')).length,
         papier: !!document.getElementById('t-papier'),

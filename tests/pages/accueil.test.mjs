@@ -254,7 +254,7 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
     }[r.type], r.type, r.nom]));
     assert.ok(await page.isVisible('#fichiers-recents-section'));
     assert.equal(await page.$eval('.fichier-recent .supprimer', (s) => [s.textContent, s.title].join('|')),
-      '×|Supprimer des fichiers récents');
+      `×|Supprimer « ${RECENTS[0].nom} » des fichiers récents`);
     // a long name is cut: the chip keeps its maximum width
     const largeur = await page.$eval('.fichier-recent:nth-child(3)', (p) => p.getBoundingClientRect().width);
     assert.ok(largeur <= 300, String(largeur));
@@ -290,9 +290,9 @@ test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou
       vus.push(await focus());
     }
     assert.deepEqual(vus, [
-      ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[0].chemin],
-      ['ouvrir', RECENTS[1].nom, RECENTS[1].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin],
-      ['ouvrir', RECENTS[2].nom, RECENTS[2].chemin], ['supprimer', 'Supprimer des fichiers récents', RECENTS[2].chemin],
+      ['ouvrir', RECENTS[0].nom, RECENTS[0].chemin], ['supprimer', `Supprimer « ${RECENTS[0].nom} » des fichiers récents`, RECENTS[0].chemin],
+      ['ouvrir', RECENTS[1].nom, RECENTS[1].chemin], ['supprimer', `Supprimer « ${RECENTS[1].nom} » des fichiers récents`, RECENTS[1].chemin],
+      ['ouvrir', RECENTS[2].nom, RECENTS[2].chemin], ['supprimer', `Supprimer « ${RECENTS[2].nom} » des fichiers récents`, RECENTS[2].chemin],
       ['', 'Ouvrir un exercice ou une unité…', null],
     ]);
 
@@ -300,12 +300,12 @@ test('fichiers récents au clavier : Tab atteint chaque bouton, Entrée ouvre ou
     await page.focus('.fichier-recent:nth-child(2) .supprimer');
     await page.clock.runFor(10000);
     await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'recents_lire').length >= 2);
-    assert.deepEqual(await focus(), ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin]);
+    assert.deepEqual(await focus(), ['supprimer', `Supprimer « ${RECENTS[1].nom} » des fichiers récents`, RECENTS[1].chemin]);
     // a new order from another window: the focus follows the same file's button
     await page.evaluate((l) => { window.__qbEssai.recents = l; }, [RECENTS[1], RECENTS[0], RECENTS[2]]);
     await page.clock.runFor(10000);
     await page.waitForFunction((c) => document.querySelector('.fichier-recent').title === c, RECENTS[1].chemin);
-    assert.deepEqual(await focus(), ['supprimer', 'Supprimer des fichiers récents', RECENTS[1].chemin]);
+    assert.deepEqual(await focus(), ['supprimer', `Supprimer « ${RECENTS[1].nom} » des fichiers récents`, RECENTS[1].chemin]);
 
     // Enter on "×" takes the file off the list without opening it; the focus moves to the next chip
     await page.keyboard.press('Enter');

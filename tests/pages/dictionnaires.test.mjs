@@ -18,7 +18,7 @@ test('les six dictionnaires couvrent chaque texte des pages, marques comprises',
   const textes = textesDesPages();
   // texts of the markup, of the home page's script and of the bridge are all found
   for (const t of ['Fichiers récents', 'Langue / Language', 'Thème sombre',
-    "Impossible d'ouvrir « {0} » : {1}", 'Supprimer des fichiers récents']) {
+    "Impossible d'ouvrir « {0} » : {1}", 'Supprimer « {0} » des fichiers récents']) {
     assert.ok(textes.has(t), t);
   }
   // the Configure dialog's table, translated at display: a tab, a row of one

@@ -77,7 +77,8 @@ export function installerCoque(fenetre, outil) {
   // 3. The side bar.
   const nav = el('nav', { id: 'nav', 'aria-label': T('Navigation') });
   const boutonNav = ({ symbole, libelle, detail, id, classe }) => {
-    const b = el('button', { type: 'button', class: `nav-b${classe ? ` ${classe}` : ''}`, id, title: infobulle(libelle, detail), 'aria-label': libelle }, [
+    // named by its label (the symbol, a letter on a dot for a tool, is hidden from screen readers)
+    const b = el('button', { type: 'button', class: `nav-b${classe ? ` ${classe}` : ''}`, id, title: infobulle(libelle, detail) }, [
       el('span', { class: 'sym', 'aria-hidden': 'true' }, [symbole]),
       el('span', { class: 'lib' }, [libelle]),
     ]);
@@ -200,7 +201,12 @@ export function installerCoque(fenetre, outil) {
   const texteEnreg = el('span', { class: 'texte' }, [T('Enregistré')]);
   const enreg = el('span', { class: 'enreg' }, [point, texteEnreg]);
   const statut = el('footer', { id: 'statut' }, [enreg]);
-  if (etat) statut.append(etat);
+  // What the status line says (a page created, a file saved, the counts) is
+  // told to screen readers when it changes.
+  if (etat) {
+    etat.setAttribute('role', 'status');
+    statut.append(etat);
+  }
   espace.append(statut);
 
   // 8. In place.
