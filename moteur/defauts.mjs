@@ -45,8 +45,9 @@ export const TEXTES_PAGES = Object.freeze({
   jmatch: Object.freeze({ 'memory-card-face-down': 'Card [n], face down' }),
   // Every page's: what screen readers say of its controls (the feedback
   // box, a gap, a card picked, a zone, the labels' tray, the move buttons,
-  // the flash cards' buttons), and the listening document's button and
-  // counter where the tool's section has none.
+  // the flash cards' buttons), the listening document's button and counter
+  // where the tool's section has none, and the QSpeak page's Listen button
+  // and card counter.
   global: Object.freeze({
     'feedback-name': 'Message',
     'gap-name': 'Gap [n] of [m]',
@@ -62,6 +63,8 @@ export const TEXTES_PAGES = Object.freeze({
     'co-ecouter': 'Listen to the document',
     'co-compteur': 'Listening {0} of {1}',
     'co-termine': 'No more listening',
+    'qspeak-listen': 'Listen',
+    'qspeak-card': 'Card [n] of [m]',
   }),
 });
 

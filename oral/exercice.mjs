@@ -12,6 +12,8 @@ import { PAROLE_INDISPONIBLE_EN } from './textes.mjs';
 
 export const TEXTES = Object.freeze({
   ecouter: 'Listen',
+  // what screen readers say of the card counter ("2 / 8")
+  rang: 'Card [n] of [m]',
   parler: 'Speak',
   ecoute: 'I’m listening…',
   reflechit: 'Thinking…',
@@ -152,6 +154,7 @@ body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto
 #oral-app{background:var(--fond);color:var(--texte);max-width:760px;margin:0 auto;padding:16px;box-sizing:border-box}
 #oral-app h1{font-size:1.6rem;margin:.4em 0}
 #oral-app .cons,#oral-app .prog,#oral-app .cache,#oral-app #o-etat,#oral-app .trou,#oral-app .petit{color:var(--pale)}
+#oral-app .lecteur{position:absolute;width:1px;height:1px;margin:-1px;overflow:hidden;clip:rect(0 0 0 0);white-space:nowrap}
 #o-carte{background:var(--carte);border:1px solid var(--bord);border-radius:18px;padding:18px;margin:12px 0}
 #o-phrase{font-size:1.9rem;text-align:center;overflow-wrap:anywhere;margin:12px 0;min-height:1.4em}
 #oral-app .rang{display:flex;flex-wrap:wrap;gap:8px;justify-content:center}
@@ -285,7 +288,8 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     const dernier = courant === items.length - 1;
     ui = {
       phrase: el('div', { id: 'o-phrase' }),
-      ecouter: el('button', { type: 'button', classe: 'o-ecouter', texte: `🔊 ${TX.ecouter}` }),
+      // named by its word, the symbol aside
+      ecouter: el('button', { type: 'button', classe: 'o-ecouter', 'aria-label': TX.ecouter, texte: `🔊 ${TX.ecouter}` }),
       micro: el('button', { type: 'button', id: 'o-micro', classe: 'primaire', texte: `🎤 ${TX.parler}` }),
       indice: el('button', { type: 'button', classe: 'o-indice', texte: `💡 ${TX.indice}` }),
       entendu: el('div', { classe: 'o-entendu' }),
@@ -295,7 +299,9 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     };
     ui.indice.hidden = true;
     carte.replaceChildren(
-      el('div', { classe: 'prog', texte: `${courant + 1} / ${items.length}` }),
+      // the counter shows "2 / 8"; screen readers are told "Card 2 of 8"
+      el('span', { classe: 'lecteur', texte: TX.rang.split('[n]').join(String(courant + 1)).split('[m]').join(String(items.length)) }),
+      el('div', { classe: 'prog', 'aria-hidden': 'true', texte: `${courant + 1} / ${items.length}` }),
       ui.phrase,
       el('div', { classe: 'rang' }, [ui.ecouter, ui.micro, ui.indice]),
       ui.entendu,

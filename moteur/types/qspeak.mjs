@@ -6,7 +6,7 @@ import {
 import { dossierModeles } from '../catalogue.mjs';
 import { fsVirtuel } from '../fs-virtuel.mjs';
 import { adresseSure, echapperAttribut, jsonScript } from '../gabarits.mjs';
-import { langueDesTextes } from '../langues.mjs';
+import { langueDesTextes, texteAjoute } from '../langues.mjs';
 import { PAROLE_INDISPONIBLE } from '../../oral/textes.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
@@ -71,8 +71,16 @@ export function exerciceOral(modele, { reconnaissance = true } = {}) {
   const g = estObjet(modele.g) ? modele.g : null;
   const url = g ? adresseSure(g['formmail-url']) : '';
   const langue = langueDesTextes(g ?? {});
+  // (and what screen readers say of its Listen button and card counter)
   const propres = langue && langue !== 'en' && Object.hasOwn(PAROLE_INDISPONIBLE, langue)
-    ? { langue, textes: { indisponible: PAROLE_INDISPONIBLE[langue] } } : {};
+    ? {
+      langue,
+      textes: {
+        indisponible: PAROLE_INDISPONIBLE[langue],
+        ecouter: texteAjoute(modele, 'global', 'qspeak-listen'),
+        rang: texteAjoute(modele, 'global', 'qspeak-card'),
+      },
+    } : {};
   return {
     titre: String(modele.titre ?? ''),
     consignes: String(jsk.instructions ?? ''),

@@ -104,7 +104,10 @@ test('a program without the recogniser: a page with the engine beside it is for 
   // pages in French: the sentence in French, and its language
   const fr = modele({}, { g: { ...modele().g, ...textesEleves('fr', 'jquiz').g } });
   const page = enregistrement(TYPES.jspeak.genererHtm(fr, undefined, sans));
-  assert.deepEqual([page.ecouteSeule, page.langue, page.textes], [true, 'fr', { indisponible: 'L’entraînement à l’oral n’est pas disponible sur cette page.' }]);
+  // (with what screen readers say of Listen and of the card counter)
+  assert.deepEqual([page.ecouteSeule, page.langue, page.textes], [true, 'fr', {
+    indisponible: 'L’entraînement à l’oral n’est pas disponible sur cette page.', ecouter: 'Écouter', rang: 'Carte [n] sur [m]',
+  }]);
   // the sentence in every language of the student pages, English the page's own
   assert.deepEqual(Object.keys(PAROLE_INDISPONIBLE), LISTE.map(([code]) => code));
   for (const [code, texte] of Object.entries(PAROLE_INDISPONIBLE)) assert.match(texte, /\S.*[.。]$/u, code);

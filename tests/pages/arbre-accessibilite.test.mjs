@@ -173,16 +173,17 @@ test('QCross (anglais) : chaque case de saisie est nommée par son numéro et sa
   });
 });
 
-test('QSpeak : la page nomme ses boutons', async () => {
+test('QSpeak (français) : « Écouter » nommé par son mot, le compteur de cartes dit « Carte 1 sur 2 »', async () => {
   const m = TYPES.jspeak.modeleVide();
-  Object.assign(m, { titre: 'Repeat', items: [{ texte: 'Good morning' }] });
+  Object.assign(m, { titre: 'Repeat', items: ['Good morning', 'Thank you'] });
+  Object.assign(m.g, textesEleves('fr', 'jquiz').g);
   srv.publier('/oral.htm', TYPES.jspeak.genererHtm(m));
   await avecPage(nav, { url: srv.url('/oral.htm') }, async ({ page }) => {
-    await page.waitForSelector('button');
-    const lignes = await arbre(page);
-    const boutons = lignes.filter((l) => l.startsWith('- button'));
-    assert.ok(boutons.length > 0, lignes.join('\n'));
-    for (const b of boutons) assert.match(b, /^- button "[^"]*\p{L}/u, b);
+    await page.waitForSelector('.o-ecouter');
+    assert.equal(await page.getByRole('button', { name: 'Écouter', exact: true }).count(), 1);
+    const carte = await arbre(page, '#o-carte');
+    assert.match(carte[0], /^- text: Carte 1 sur 2 /);
+    assert.ok(!carte.some((l) => l.includes('1 / 2')), carte.join('\n'));
   });
 });
 
