@@ -47,7 +47,7 @@ h4{font-size:11.5pt;margin-top:18px}
 a{color:var(--accent)}
 nav.sommaire ol{columns:2;column-gap:32px}
 nav.sommaire li{margin:2px 0}
-nav.sommaire a{display:inline-block;padding:3px 0}
+nav.sommaire a{display:block;padding:3px 0}
 figure{margin:18px auto;text-align:center}
 figure img{max-width:100%;height:auto;border:1px solid var(--filet);border-radius:8px;box-shadow:0 2px 8px rgba(0,0,0,.08)}
 figure.moyenne img{max-width:82%}
