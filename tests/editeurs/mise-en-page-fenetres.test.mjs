@@ -132,8 +132,8 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
             await p.keyboard.press('Escape');
           }
         }
-        if (reference) {
-          // every other dialog of the "⋯" menu, light then dark
+        if (reference && !accueil && await p.evaluate(() => !!window.qbEditeur)) {
+          // every other dialog of an exercise editor's "⋯" menu, light then dark
           for (const [bouton, voile] of DIALOGUES) {
             if (!await p.$(`#${bouton}`) || !await p.$(`#${voile}`)) continue;
             await p.evaluate((b) => document.getElementById(b).click(), bouton);

@@ -43,7 +43,7 @@ const CAS = [
   ...[['pomme-de-terre.jmt', 'The potato', 'jmm'], ['carte-hotspot.jmt', 'The potato (hotspot)', 'jhs'], ['carte-jct.jmt', 'The potato (taper)', 'jct']].map(([f, t, fmt]) => [f, 'jmm', t, fmt, (m) => {
     const z = zonesImage(m);
     assert.deepEqual(z, {
-      image: 'pomme-de-terre.png', w: 512, h: 512,
+      image: 'pomme-de-terre.png', description: '', w: 512, h: 512,
       zones: [{ x1: 170, y1: 65, x2: 345, y2: 165, label: 'steam' }, { x1: 100, y1: 180, x2: 420, y2: 430, label: 'potato' }],
     });
     assert.ok(existsSync(join(dossier, z.image)));
