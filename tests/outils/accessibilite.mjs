@@ -1,5 +1,6 @@
-// Accessibility checks of the student pages with axe-core: the WCAG 2.0,
-// 2.1 and 2.2 rules of levels A and AA, serious and critical faults only.
+// Accessibility checks of the pages (the student pages, the program's
+// windows) with axe-core: the WCAG 2.0, 2.1 and 2.2 rules of levels A and
+// AA, serious and critical faults only.
 // The matrix and scenario harnesses freeze the page's clock; axe runs on the
 // browser's real timers, kept aside before the page's own scripts run, so
 // that checking the page neither waits on the test's clock nor moves it.
