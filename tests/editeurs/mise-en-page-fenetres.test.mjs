@@ -66,9 +66,12 @@ const modeDessine = (page) => page.evaluate(() => {
   for (const a of document.getAnimations()) if (Number.isFinite(a.effect?.getComputedTiming().endTime)) a.finish();
 });
 
-// The kinds of control whose focus has been seen, by mode: the program's
-// windows share their shell and styles, each kind is looked at once.
+// The kinds of control whose focus has been seen, by mode, and the dialogs
+// checked: the program's windows share their shell, their dialogs (made by
+// the same modules, a tool's rows aside) and their styles, each is looked
+// at once.
 const FOCUS_VUS = { clair: new Set(), sombre: new Set() };
+const DIALOGUES_VUS = new Set();
 
 // What the reference language's load holds a window (or its open dialog)
 // to in `mode`, the current one: the accessibility rules (in the dark mode,
@@ -124,18 +127,20 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
           // the dialog itself, on its first tab
           for (const f of await p.evaluate(fautesMiseEnPage)) fautes.push(`${code} Configurer : ${f}`);
-          if (reference) {
+          if (reference && !DIALOGUES_VUS.has('t-config')) {
             // open in the dark mode the page was left in, then light
+            DIALOGUES_VUS.add('t-config');
             fautes.push(...await fautesAcces(p, 'sombre', ' Configurer'));
             await p.evaluate(() => window.qbMode.choisir('clair'));
             fautes.push(...await fautesAcces(p, 'clair', ' Configurer'));
-            await p.keyboard.press('Escape');
           }
+          if (reference) await p.keyboard.press('Escape');
         }
         if (reference && !accueil && await p.evaluate(() => !!window.qbEditeur)) {
           // every other dialog of an exercise editor's "⋯" menu, light then dark
           for (const [bouton, voile] of DIALOGUES) {
-            if (!await p.$(`#${bouton}`) || !await p.$(`#${voile}`)) continue;
+            if (DIALOGUES_VUS.has(bouton) || !await p.$(`#${bouton}`) || !await p.$(`#${voile}`)) continue;
+            DIALOGUES_VUS.add(bouton);
             await p.evaluate((b) => document.getElementById(b).click(), bouton);
             await p.waitForFunction((v) => document.getElementById(v)?.hidden === false, voile);
             for (const mode of ['clair', 'sombre']) {

@@ -150,7 +150,12 @@ test('QMix lignes (néerlandais) : boutons de déplacement nommés, une ligne ch
     // each line's two buttons, the first line's first one and the last one's second disabled
     assert.equal(await liste.getByRole('button', { name: 'Naar voren verplaatsen', exact: true }).count(), n);
     assert.equal(await liste.getByRole('button', { name: 'Naar achteren verplaatsen', exact: true }).count(), n);
-    const texte = await page.$eval('#OrderList li[data-place="0"] .Contenu', (c) => c.textContent.trim().replace(/\s+/g, ' '));
+    // (the lines are shuffled: a picture in the first one is said by its alternative text)
+    const texte = await page.$eval('#OrderList li[data-place="0"] .Contenu', (c) => {
+      const k = c.cloneNode(true);
+      for (const i of k.querySelectorAll('img')) i.replaceWith(` ${i.alt} `);
+      return k.textContent.replace(/\s+/g, ' ').trim();
+    });
     await presser(page, '#OrderList li[data-place="0"]');
     assert.equal(await annonce(page), `${texte} gekozen; kies een plaats`);
   });
