@@ -211,13 +211,14 @@ async function ecrireMot(cadre, n, sens, mot) {
   await boite.press('Enter');
 }
 
-// QLine: moves cards with their "before" buttons until they stand in this order.
+// QLine: moves cards with their "before" buttons (each place's first, named
+// in the page's language) until they stand in this order.
 async function remettreEnOrdre(cadre, ordre) {
   const cartes = () => cadre.locator('#OrderList .TlLabel').allTextContents();
   for (let i = 0; i < ordre.length; i++) {
     while ((await cartes()).indexOf(ordre[i]) > i) {
       const p = (await cartes()).indexOf(ordre[i]);
-      await cadre.locator(`#OrderList li[data-place="${p}"]`).getByRole('button', { name: 'Déplacer avant' }).click();
+      await cadre.locator(`#OrderList li[data-place="${p}"] .Fleches button`).first().click();
     }
   }
   assert.deepEqual(await cartes(), ordre);

@@ -120,7 +120,7 @@ test('QMap : zones, image, estJmm et refus', () => {
   const [hotspot] = cas('jmm').filter((c) => c.nom === 'hotspot');
   const z = qmap.zonesImage(TYPES.jmm.lire(hotspot.octets));
   assert.deepEqual(z, {
-    image: 'corps humain.png', w: 0, h: 0,
+    image: 'corps humain.png', description: '', w: 0, h: 0,
     zones: [
       { x1: 300, y1: 40, x2: 100, y2: 10, label: 'Tête' },
       { x1: -5, y1: 0, x2: 10, y2: 20, label: 'Main' },
