@@ -32,6 +32,15 @@ const langue = process.env.QB_LANGUE;
 const initiaux = langue ? [`localStorage.setItem('qb-langue', ${JSON.stringify(langue)})`] : [];
 const suffixe = langue ? `-${langue}` : '';
 
+// A picture once the page's transitions are over (the change of mode fades
+// the fields' colours), so that two runs over the same code give the same one.
+async function photo(page, path) {
+  await page.evaluate(() => Promise.all(document.getAnimations()
+    .filter((a) => a.effect?.getComputedTiming().endTime !== Infinity)
+    .map((a) => a.finished.catch(() => {}))));
+  await page.screenshot({ path });
+}
+
 const env = await preparer();
 try {
   for (const [type, source] of Object.entries(EXERCICES)) {
@@ -44,25 +53,25 @@ try {
         await page.evaluate((m) => window.qbMode.choisir(m), mode);
         // the floating bar is arranged once the header is complete
         await page.waitForFunction(() => document.querySelector('.barre')?.dataset.flottant === '1');
-        await page.screenshot({ path: join(dossier, `${type}-${mode}${suffixe}.png`) });
+        await photo(page, join(dossier, `${type}-${mode}${suffixe}.png`));
         if (mode !== 'clair') return;
         if (await page.isVisible('#t-config')) {
           await page.click('#t-config');
           await page.waitForSelector('[role="tab"]');
-          await page.screenshot({ path: join(dossier, `${type}-configurer.png`) });
+          await photo(page, join(dossier, `${type}-configurer${suffixe}.png`));
           await page.keyboard.press('Escape');
         }
         const papier = await page.$('#t-papier');
         if (papier) {
           await page.evaluate(() => document.getElementById('t-papier').click());
           await page.waitForSelector('#voile-papier:not([hidden])');
-          await page.screenshot({ path: join(dossier, `${type}-papier${suffixe}.png`) });
+          await photo(page, join(dossier, `${type}-papier${suffixe}.png`));
           await page.keyboard.press('Escape');
         }
         if (await page.$('#t-scorm')) {
           await page.evaluate(() => document.getElementById('t-scorm').click());
           await page.waitForSelector('#voile-scorm:not([hidden])');
-          await page.screenshot({ path: join(dossier, `${type}-scorm${suffixe}.png`) });
+          await photo(page, join(dossier, `${type}-scorm${suffixe}.png`));
         }
       });
     }
@@ -80,7 +89,7 @@ try {
         await page.evaluate(() => { window.qbKozt.etat().M.exercices.push({ fichier: '/u/verbes.jqz', titre: 'Les verbes' }); });
         page.evaluate(() => window.qbKozt.executer('scorm')).catch(() => {});
         await page.waitForSelector('#voile-scorm:not([hidden])');
-        await page.screenshot({ path: join(dossier, `kozt-scorm-${mode}${suffixe}.png`) });
+        await photo(page, join(dossier, `kozt-scorm-${mode}${suffixe}.png`));
         await page.keyboard.press('Escape');
       });
     }
