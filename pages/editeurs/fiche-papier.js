@@ -12,7 +12,7 @@
 // fiches/commun.js), read by the one dialog below. The builders work over
 // the engine and travel with it in the bridge's bundle: the host hands
 // their registry over (qbMoteur.Fiches in the pages, fiches/index.js). The
-// editor core installs the dialog in every editor page.
+// editor's services install the dialog in every editor page.
 import { typeCatalogue } from '../../moteur/catalogue.mjs';
 import { fabrique } from './noyau/fenetre.js';
 import { modale } from './noyau/modale.js';
@@ -101,7 +101,8 @@ const STYLE = `
  * (function answering the model being edited), avantSauvegarde (optional,
  * brings the model up to date), statut (optional, writes the status line;
  * #etat by default), stockage (browser storage, may be missing or refuse),
- * aleatoire (optional, Math.random by default) }. Adds the bar button "🖨
+ * aleatoire (optional, Math.random by default), icone (optional, draws the
+ * program's icons) }. Adds the bar button "🖨
  * Fiche papier…" (#t-papier, before #t-config in .barre) and the hidden
  * dialog #voile-papier. Answers the dialog's functions, or null for a tool
  * without a worksheet (or a bridge without the builders or the paper
@@ -144,7 +145,7 @@ export function installerFichePapier(hote) {
   for (const c of CASES) lignes.push(case_(c.id, c.texte));
   const voile = el('div', { id: 'voile-papier', hidden: true }, [
     el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
-      el('h2', { id: 'p-titre' }, [doc.defaultView?.icone?.('printer', 18) ?? '', ' ', T('Fiche papier')]),
+      el('h2', { id: 'p-titre' }, [hote.icone?.('printer', 18) ?? '', ' ', T('Fiche papier')]),
       ...lignes,
       el('div', { class: 'boutons' }, [
         el('button', { type: 'button', id: 'p-annuler' }, [T('Annuler')]),

@@ -2,8 +2,8 @@
 // editors, the bar button "📦 SCORM (.zip)…" opens it and exports the
 // exercise being edited as a package for a learning platform, through
 // hp.exporterScorm (the editor of every tool whose catalogue entry says
-// `scorm` has it; the editor core installs it); the unit window asks with
-// it the version of a unit's package.
+// `scorm` has it; the editor's services install it); the unit window asks
+// with it the version of a unit's package.
 import { fabrique } from './noyau/fenetre.js';
 import { modale } from './noyau/modale.js';
 import { informer, texteEchec } from '../pont/aides.js';

@@ -54,8 +54,10 @@ export function demarrerPont(fenetre, moteur) {
 
   const invoquer = creerInvoquer(fenetre);
   const ecouteursMenu = [];
-  const hp = creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu });
-  const declencher = creerDeclencher({ hp, invoquer, moteur, T, fenetre, ecouteursMenu });
+  // the page's text field for the menu's editing entries (hp.champMenu)
+  const champMenu = { champ: null };
+  const hp = creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu, champMenu });
+  const declencher = creerDeclencher({ hp, invoquer, moteur, T, fenetre, ecouteursMenu, champMenu });
 
   const pontPresent = fenetre[NOM_GLOBAL_NATIF] != null;
   if (pontPresent) {

@@ -16,9 +16,9 @@ import { creerMaj } from './maj.js';
 import { creerMessages } from './messages.js';
 import { creerKozt } from './kozt.js';
 
-export function creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu = [] }) {
+export function creerHp({ invoquer, moteur, T, fenetre, ecouteursMenu = [], champMenu = {} }) {
   const acces = accesMoteur(moteur);
-  const messages = creerMessages({ invoquer, fenetre, ecouteursMenu });
+  const messages = creerMessages({ invoquer, fenetre, ecouteursMenu, champMenu });
   // whether the program carries the speech recogniser, read at each page made
   const reconnaissance = () => hp.reconnaissanceVocale === true;
   const deps = {

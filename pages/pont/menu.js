@@ -24,9 +24,14 @@ function champParDefaut(doc) {
   return null;
 }
 
-export function creerDeclencher({ hp, invoquer, moteur, T, fenetre, ecouteursMenu }) {
+/**
+ * The dispatcher of the menu bar's entries in `fenetre`; `champMenu.champ`,
+ * when the page gave one (hp.champMenu), answers the text field the editing
+ * roles work on when none has the focus.
+ */
+export function creerDeclencher({ hp, invoquer, moteur, T, fenetre, ecouteursMenu, champMenu = {} }) {
   const doc = fenetre.document;
-  const champActif = () => (typeof moteur.Menu?.champActif === 'function' ? moteur.Menu.champActif() : champParDefaut(doc));
+  const champActif = () => (typeof moteur.Menu?.champActif === 'function' ? moteur.Menu.champActif(fenetre, champMenu.champ) : champParDefaut(doc));
 
   async function role(nom) {
     const champ = champActif();

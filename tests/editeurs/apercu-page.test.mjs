@@ -86,11 +86,11 @@ test('aperçu de la page : la page élève vit dans le cadre ; Échap dedans le 
 
 test('aperçu de la page : un refus de la page est dit, un échec de fabrication aussi', async () => {
   await avecEditeur({}, async (page) => {
-    await page.evaluate(() => { window.qbEditeur.vue.refuserApercu = () => 'La grille est vide.'; });
+    await page.evaluate(() => { window.qbSonde.vue.refuserApercu = () => 'La grille est vide.'; });
     await lancer(page, 'apercu');
     await attendre(page, () => window.__qbEssai.infos.length === 1);
     await page.evaluate(() => {
-      window.qbEditeur.vue.refuserApercu = () => null;
+      window.qbSonde.vue.refuserApercu = () => null;
       window.hp.apercuHtml = async () => { throw new Error('modèle cassé'); };
     });
     await lancer(page, 'apercu');
@@ -129,13 +129,13 @@ test('aperçu live : gardé ouvert, le dernier rafraîchissement gagne, un refus
     assert.equal(await page.$eval('#apercu-live-cadre', (f) => f.src), adresse);
 
     // a refusal keeps the last preview
-    await page.evaluate(() => { window.qbEditeur.vue.refuserApercu = () => 'vide'; });
+    await page.evaluate(() => { window.qbSonde.vue.refuserApercu = () => 'vide'; });
     await page.fill('#titre', 'Troisième');
     await page.clock.runFor(400);
     await page.clock.runFor(5);
     assert.equal(await page.$eval('#apercu-live-cadre', (f) => f.src), adresse);
     assert.deepEqual((await etatNatif(page)).infos, []);
-    await page.evaluate(() => { window.qbEditeur.vue.refuserApercu = () => null; });
+    await page.evaluate(() => { window.qbSonde.vue.refuserApercu = () => null; });
 
     // the interface mode: each change refreshes the preview; dark and light
     // force the page's mode (the system here is dark), "systeme" lets it choose

@@ -44,12 +44,12 @@ export async function preparer({ essais = false, lancer = lancerNavigateur } = {
         } else if (options.figee) {
           // the stand-in answers on the paused page clock: move it until the start is over
           await attendre(o.page, () => {
-            window.qbEditeur?.pret?.then(() => { window.__qbPret = true; });
+            window.qbSonde?.pret?.then(() => { window.__qbPret = true; });
             return window.__qbPret === true;
           });
         } else {
-          await o.page.waitForFunction(() => window.qbEditeur?.pret);
-          await o.page.evaluate(() => window.qbEditeur.pret);
+          await o.page.waitForFunction(() => window.qbSonde?.pret);
+          await o.page.evaluate(() => window.qbSonde.pret);
         }
         return corps(o.page, o);
       });
@@ -126,12 +126,12 @@ export async function drapeaux(page) {
 
 /** A channel run as the menu bar sends it, awaited. */
 export function canal(page, nom, ...args) {
-  return page.evaluate(([c, a]) => window.qbEditeur.executer(c, a), [nom, args]);
+  return page.evaluate(([c, a]) => window.qbSonde.executer(c, a), [nom, args]);
 }
 
 /** A channel started as the menu bar sends it, not awaited (on a paused clock its native calls wait for the test). */
 export function lancer(page, nom, ...args) {
-  return page.evaluate(([c, a]) => { window.qbEditeur.executer(c, a); }, [nom, args]);
+  return page.evaluate(([c, a]) => { window.qbSonde.executer(c, a); }, [nom, args]);
 }
 
 /** Types into a field as the keyboard does. */

@@ -28,7 +28,7 @@ async function ouvrir(page) {
   await attendre(page, () => document.getElementById('voile').classList.contains('on'));
 }
 const onglet = (page, nom) => page.click(`[role="tab"]:text-is("${nom}")`);
-const modele = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.M)));
+const modele = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.qbSonde.M)));
 
 test('« ✕ » après « Charger » et une langue : le modèle, le drapeau et l’étiquette du fichier reviennent', async () => {
   await avecConfig(async (page, o) => {
@@ -39,10 +39,10 @@ test('« ✕ » après « Charger » et une langue : le modèle, le drapeau et l
     });
     await page.click('#c-load');
     await page.clock.runFor(1);
-    await page.waitForFunction(() => window.cfgChemin === '/cfg/ecole.cfg');
+    await page.waitForFunction(() => window.qbSonde.cfgChemin === '/cfg/ecole.cfg');
     assert.equal(await page.$eval('#f-jm-instructions', (e) => e.value), 'Reliez.');
     assert.equal(await page.$eval('#cfg-titre', (e) => e.textContent), 'Fichier de configuration : /cfg/ecole.cfg');
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     // a students' language, chosen in the dialog
     await page.selectOption('#c-langue', 'en');
     // the first language fetches the templates: the clock moves until the box is shown
@@ -52,7 +52,7 @@ test('« ✕ » après « Charger » et une langue : le modèle, le drapeau et l
 
     await page.click('#c-x');
     assert.deepEqual(await modele(page), avant);
-    assert.deepEqual(await page.evaluate(() => [window.modifie, window.cfgChemin]), [false, 'Votre ordinateur (virudiv8.cfg)']);
+    assert.deepEqual(await page.evaluate(() => [window.qbSonde.modifie, window.qbSonde.cfgChemin]), [false, 'Votre ordinateur (virudiv8.cfg)']);
     assert.equal((await drapeaux(page)).titre, 'QMatch — animaux.jmt — Quillamberton');
     assert.equal(await page.$eval('#voile', (v) => v.classList.contains('on')), false);
     assert.equal(await page.evaluate(() => document.activeElement.id), 't-config');
@@ -63,14 +63,14 @@ test('« ✕ » après « Charger » et une langue : le modèle, le drapeau et l
 test('« OK » sans rien changer marque modifié ; 90 s montre 1 min 30 s, 2 min 5 s donne "125" ; une taille inconnue survit', async () => {
   await avecConfig(async (page) => {
     await page.click('#c-x');
-    await page.evaluate(() => { window.M.g['font-size'] = 'xx-small'; });
+    await page.evaluate(() => { window.qbSonde.M.g['font-size'] = 'xx-small'; });
     await ouvrir(page);
     await onglet(page, 'Minuteur');
     assert.deepEqual(await page.$$eval('#pg-4 input[type="number"]', (l) => l.map((e) => e.value)), ['1', '30']);
     await onglet(page, 'Apparence');
     assert.equal(await page.$eval('#f-g-font_size', (s) => s.value), 'xx-small');
     await page.click('#c-ok');
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     assert.equal((await modele(page)).g['font-size'], 'xx-small');
 
     await ouvrir(page);

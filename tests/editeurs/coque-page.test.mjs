@@ -111,7 +111,7 @@ test('barre latérale réduite : gardée pour les éditeurs suivants', async () 
     const suivant = await o.contexte.newPage();
     await suivant.setViewportSize({ width: 1200, height: 760 });
     await suivant.goto(page.url());
-    await suivant.waitForFunction(() => window.qbEditeur?.pret);
+    await suivant.waitForFunction(() => window.qbSonde?.pret);
     assert.equal((await boite(suivant, '#nav')).l, 56);
     // the labels are not shown, yet still name their buttons
     assert.equal(await suivant.$eval('#nav .nav-outil .lib', (e) => e.getBoundingClientRect().width <= 1), true);
@@ -165,7 +165,7 @@ test('à 1200 px l’en-tête garde une ligne, « — modifié » et nom long co
   const editeurs = [...['jmatch', 'jquiz', 'jcloze', 'jmix', 'jmm', 'jtl', 'jspeak'].map((e) => [e, 'fr']), ['jcloze', 'es']];
   const etats = [['', false], ['', true], ['animaux.jmt', true], ['les verbes irréguliers du troisième groupe, révision.jmt', true]];
   const mesurer = (page, [nom, modifie]) => page.evaluate(([n, m]) => {
-    window.coqueEtat(n, m);
+    window.qbSonde.coque.etat(n, m);
     const milieu = (e) => { const r = e.getBoundingClientRect(); return Math.round(r.top + r.height / 2); };
     const visibles = [...document.querySelector('.ent-actions').children].filter((c) => c.getClientRects().length);
     const milieux = [document.querySelector('#entete .qui'), ...visibles].map(milieu);
@@ -276,7 +276,7 @@ test('avant la coque (allemand, sombre) : seulement le fond du mode, jamais le b
     assert.equal(spawnSync('convert', ['png:-', '-format', '%k', 'info:'], { input: image, encoding: 'utf8' }).stdout.trim(), '1');
     lacher();
     await chargee;
-    await page.waitForFunction(() => window.qbEditeur?.pret);
+    await page.waitForFunction(() => window.qbSonde?.pret);
     assert.deepEqual(await page.evaluate(() => [getComputedStyle(document.body).visibility, document.documentElement.lang,
       document.querySelector('#nav [aria-current="page"]').title]), ['visible', 'de', 'QMatch — Aktueller Editor']);
     assert.deepEqual(erreurs, []);
@@ -292,7 +292,7 @@ test('panneau des propriétés : colonne de liste, badge des problèmes, panneau
       const bouton = () => page.$eval('#b-props', (b) => [b.querySelector('.badge').hidden, b.querySelector('.badge').textContent, b.getAttribute('aria-label')]);
       assert.deepEqual(await bouton(), [true, '', 'Propriétés']);
       // three problems: counted even with the panel closed
-      await page.evaluate(() => { document.getElementById('props').dataset.pb = '3'; window.majStatut(); });
+      await page.evaluate(() => { document.getElementById('props').dataset.pb = '3'; window.qbSonde.majStatut(); });
       await page.waitForFunction(() => !document.querySelector('#b-props .badge').hidden);
       assert.deepEqual(await bouton(), [false, '⚠ 3', 'Propriétés — 3 problème(s)']);
       const props = await boite(page, '#props');

@@ -17,7 +17,7 @@ const ANIMAUX = '/exos/animaux.jmt';
 const fichiers = () => ({ [ANIMAUX]: fichierJmt([['chat', 'cat'], ['chien', 'dog']], { titre: 'Animaux' }) });
 const lignes = (page) => page.$$eval('#lignes tr', (trs) => trs.map((tr) => [...tr.querySelectorAll('textarea')].map((t) => t.value)));
 const statut = (page) => page.$eval('#etat', (e) => e.textContent);
-const modifie = (page) => page.evaluate(() => window.modifie);
+const modifie = (page) => page.evaluate(() => window.qbSonde.modifie);
 
 // The title ends with " *" exactly while modified, and the native flag says the same.
 async function coherent(page, attendu) {
@@ -46,7 +46,7 @@ test('départ vide, puis frappe, puis enregistrement : le titre et le drapeau na
     // never saved: the save dialog, which proposes the title
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/couleurs.jmt'); });
     await page.keyboard.press('Control+s');
-    await page.waitForFunction(() => window.chemin === '/exos/couleurs.jmt');
+    await page.waitForFunction(() => window.qbSonde.chemin === '/exos/couleurs.jmt');
     const [e] = await appelsDe(page, 'ecrire_fichier');
     assert.equal(e.defautNom, 'Couleurs vives.jmt');
     assert.equal(e.chemin, null);
@@ -59,7 +59,7 @@ test('départ vide, puis frappe, puis enregistrement : le titre et le drapeau na
     await saisir(page, '#lignes [data-c="g"]', 'rouge');
     await coherent(page, true);
     await page.click('#t-enreg');
-    await page.waitForFunction(() => !window.modifie);
+    await page.waitForFunction(() => !window.qbSonde.modifie);
     assert.deepEqual((await appelsDe(page, 'ecrire_fichier')).map((a) => a.chemin), [null, '/exos/couleurs.jmt']);
     await coherent(page, false);
     assert.deepEqual(o.erreurs, []);
@@ -113,11 +113,11 @@ test('ouvrir, nouveau et enregistrer sous : la question avant de perdre, les ann
     // save as, cancelled: nothing written, nothing changes
     await page.evaluate(() => { window.__qbEssai.dialogues.push(null); });
     assert.equal(await canal(page, 'enregistrer-sous'), false);
-    assert.equal(await page.evaluate(() => window.chemin), ANIMAUX);
+    assert.equal(await page.evaluate(() => window.qbSonde.chemin), ANIMAUX);
     // save as, chosen: a copy, which becomes the exercise's file
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/copie.jmt'); });
     await page.keyboard.press('Control+Shift+S');
-    await page.waitForFunction(() => window.chemin === '/exos/copie.jmt');
+    await page.waitForFunction(() => window.qbSonde.chemin === '/exos/copie.jmt');
     assert.deepEqual((await appelsDe(page, 'ecrire_fichier')).map((a) => [a.chemin, a.sous]), [[ANIMAUX, true], [ANIMAUX, true]]);
     assert.equal(await coherent(page, false), 'QMatch — copie.jmt — Quillamberton');
   });
@@ -139,14 +139,14 @@ test('une modification faite pendant que l’enregistrement attend son dialogue 
       };
       window.__qbEssai.dialogues.push('/exos/a.jmt');
     });
-    const enregistre = page.evaluate(() => window.enregistrer(false));
+    const enregistre = page.evaluate(() => window.qbSonde.enregistrer(false));
     await page.waitForFunction(() => window.__enAttente === true);
     await saisir(page, '#lignes [data-c="d"]', 'pendant');
     await page.evaluate(() => window.__lacher());
     assert.equal(await enregistre, true);
     // written: the bytes of the start of the save; the later change is not lost
     assert.deepEqual(lireJmt((await etatNatif(page)).fichiers['/exos/a.jmt']).paires.map((p) => [p.g, p.d]), [['avant', '']]);
-    assert.equal(await page.evaluate(() => window.chemin), '/exos/a.jmt');
+    assert.equal(await page.evaluate(() => window.qbSonde.chemin), '/exos/a.jmt');
     assert.equal(await coherent(page, true), 'QMatch — a.jmt * — Quillamberton');
     // the next save writes the change and clears the flag
     await canal(page, 'enregistrer');
@@ -207,7 +207,7 @@ test('un fichier de départ abîmé ou illisible : un exercice vide, puis le mes
       const noms = appels.map((a) => a.nom);
       assert.ok(noms.indexOf('titre') < noms.indexOf('info'), noms.join());
       assert.deepEqual(await lignes(page), [['', '']]);
-      assert.equal(await page.evaluate(() => window.chemin), null);
+      assert.equal(await page.evaluate(() => window.qbSonde.chemin), null);
       assert.equal(await coherent(page, false), 'QMatch — sans titre — Quillamberton');
     });
   }
@@ -229,7 +229,7 @@ test('créer la page : format demandé par le menu, avertissement refusé, forma
     await canal(page, 'creer', 'jmem');
     assert.deepEqual(await appelsDe(page, 'confirmer'), [{ texte: 'Certaines paires sont incomplètes. Créer la page quand même ?', opts: null }]);
     assert.equal((await appelsDe(page, 'ecrire_page')).length, 1);
-    assert.equal(await page.evaluate(() => M.format), 'liste');
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'liste');
     assert.equal(await page.$eval('#format', (e) => e.value), 'liste');
 
     // accepted: the memory page is written, the format stays, not modified
@@ -241,7 +241,7 @@ test('créer la page : format demandé par le menu, avertissement refusé, forma
     assert.equal(pages[1].cheminExercice, ANIMAUX);
     assert.match(pages[1].html, /<html/i);
     assert.notEqual(pages[1].html, pages[0].html);
-    assert.equal(await page.evaluate(() => M.format), 'jmem');
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'jmem');
     assert.equal(await page.$eval('#format', (e) => e.value), 'jmem');
     assert.match(await page.$eval('#aide-format', (e) => e.textContent), /^Jeu de mémoire/);
     assert.equal(await statut(page), 'Page créée : /exos/animaux.htm');

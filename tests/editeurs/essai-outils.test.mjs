@@ -33,7 +33,7 @@ async function dialogue(essai, n) {
 async function enregistrerEtCreer(page, essai, dossier, nom, ext) {
   essai.dialogue(join(dossier, `${nom}.${ext}`));
   await page.keyboard.press('Control+s');
-  await page.waitForFunction((c) => window.chemin === c, join(dossier, `${nom}.${ext}`));
+  await page.waitForFunction((c) => window.qbSonde.chemin === c, join(dossier, `${nom}.${ext}`));
   const enregistrement = dialogues(essai).at(-1);
   const n = dialogues(essai).length;
   essai.dialogue(join(dossier, `${nom}.htm`));
@@ -99,7 +99,7 @@ test('QMix : des phrases enregistrées avec leurs phrases suivantes, relues du d
     await page.click('#b-mots');
     essai.dialogue(join(d, 'ordre.jmx'));
     await page.keyboard.press('Control+s');
-    await page.waitForFunction((c) => window.chemin === c, join(d, 'ordre.jmx'));
+    await page.waitForFunction((c) => window.qbSonde.chemin === c, join(d, 'ordre.jmx'));
     assert.deepEqual(dialogues(essai).at(-1).filtres, [{ nom: 'Fichiers QMix (*.jmx)', extensions: ['jmx'] }]);
     const lu = TYPES.jmix.lire(readFileSync(join(d, 'ordre.jmx')));
     assert.deepEqual([lu.segments, lu.phrasesSuivantes], [['the', 'cat', 'sleeps'], [{ segments: ['a', 'dog', 'runs'], alternatives: [] }]]);
@@ -124,7 +124,7 @@ const OUTILS = [
     async composer(page) {
       await page.fill('#mots', 'cheetah ; fast cat\ntea ; a drink');
       await page.click('#g-generer');
-      await page.waitForFunction(() => window.modifie);
+      await page.waitForFunction(() => window.qbSonde.modifie);
       await page.selectOption('#format', 'motsmelesdef');
     },
     cles: ['grille', 'indices', 'horsGrille', 'format'],
@@ -164,17 +164,17 @@ for (const outil of OUTILS) {
         await outil.composer(page);
         essai.dialogue(fichier);
         await page.keyboard.press('Control+s');
-        await page.waitForFunction((c) => window.chemin === c, fichier);
+        await page.waitForFunction((c) => window.qbSonde.chemin === c, fichier);
         assert.equal(dialogues(essai)[0].filtres[0].nom, TYPES[outil.type].filtre);
-        avant = await page.evaluate(() => M);
+        avant = await page.evaluate(() => qbSonde.M);
       });
       const lu = TYPES[outil.type].lire(readFileSync(fichier));
       assert.equal(lu.titre, 'Essai « B » & co');
       await fenetreEditeur(essai, outil.type, fichier, async (page) => {
         const vue = outil.vue ?? ((x) => x);
-        const [m, a] = [vue(await page.evaluate(() => M)), vue(avant)];
+        const [m, a] = [vue(await page.evaluate(() => qbSonde.M)), vue(avant)];
         for (const cle of ['titre', ...outil.cles]) assert.deepEqual(m[cle], a[cle], cle);
-        assert.equal(await page.evaluate(() => window.modifie), false);
+        assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
         // its student page, written through the real page dialog
         const cible = join(essai.dossier, 'exos', 'page.htm');
         essai.dialogue(cible);
@@ -198,9 +198,9 @@ test('QMap : l’image par le vrai sélecteur (son nom tel quel), copiée à cô
     await fenetreEditeur(essai, 'jmm', null, async (page) => {
       essai.dialogue(source);
       await page.$eval('#b-image', (b) => b.click());
-      await page.waitForFunction(() => M.jmmImage?.w === 200 && document.getElementById('image').complete);
+      await page.waitForFunction(() => qbSonde.M.jmmImage?.w === 200 && document.getElementById('image').complete);
       assert.deepEqual(dialogues(essai)[0].filtres[0].extensions, ['png', 'jpg', 'jpeg', 'gif', 'bmp', 'webp', 'svg']);
-      assert.equal(await page.evaluate(() => M.jmmImage.nom), 'Carte été & co.png');
+      assert.equal(await page.evaluate(() => qbSonde.M.jmmImage.nom), 'Carte été & co.png');
       await page.selectOption('#zoom', '1');
       const r = await page.$eval('#calque', (c) => { const b = c.getBoundingClientRect(); return [b.left, b.top]; });
       await page.mouse.move(r[0] + 20, r[1] + 10);
@@ -210,18 +210,18 @@ test('QMap : l’image par le vrai sélecteur (son nom tel quel), copiée à cô
       await page.keyboard.insertText('Nord');
       essai.dialogue(fichier);
       await page.keyboard.press('Control+s');
-      await page.waitForFunction((c) => window.chemin === c, fichier);
+      await page.waitForFunction((c) => window.qbSonde.chemin === c, fichier);
     });
     // the picture is beside the exercise under its own name
     assert.deepEqual(readFileSync(join(essai.dossier, 'exos', 'Carte été & co.png')), readFileSync(source));
     await fenetreEditeur(essai, 'jmm', fichier, async (page) => {
-      await page.waitForFunction(() => M.jmmImage?.dataUrl && document.getElementById('image').complete);
-      assert.deepEqual(await page.evaluate(() => M.zones), [{ x1: 20, y1: 10, x2: 90, y2: 60, label: 'Nord' }]);
+      await page.waitForFunction(() => qbSonde.M.jmmImage?.dataUrl && document.getElementById('image').complete);
+      assert.deepEqual(await page.evaluate(() => qbSonde.M.zones), [{ x1: 20, y1: 10, x2: 90, y2: 60, label: 'Nord' }]);
       // the student page, written where the teacher says, the picture beside it
       const d = join(essai.dossier, 'site');
       mkdirSync(d);
       essai.dialogue(join(d, 'carte.htm'));
-      await page.evaluate(() => window.creer(''));
+      await page.evaluate(() => window.qbSonde.creer(''));
       await page.waitForFunction(() => /^Page créée/.test(document.getElementById('etat').textContent));
       assert.ok(existsSync(join(d, 'carte.htm')));
       assert.deepEqual(readFileSync(join(d, 'Carte été & co.png')), readFileSync(source));

@@ -37,7 +37,7 @@ test('enregistrer : le vrai dialogue propose le titre ; « enregistrer sous » a
     await saisir(page, '#lignes [data-c="d"]', 'I am');
     essai.dialogue(join(d, 'verbes.jmt'));
     await page.keyboard.press('Control+s');
-    await page.waitForFunction((c) => window.chemin === c, join(d, 'verbes.jmt'));
+    await page.waitForFunction((c) => window.qbSonde.chemin === c, join(d, 'verbes.jmt'));
     const [dlg] = dialogues(essai);
     assert.deepEqual(dlg, { genre: 'enregistrer', titre: "Enregistrer l'exercice", filtres: [{ nom: 'Fichiers QMatch (*.jmt)', extensions: ['jmt'] }], nom_propose: 'Verbes _ présent.jmt' });
     const lu = TYPES.jmatch.lire(readFileSync(join(d, 'verbes.jmt')));
@@ -47,9 +47,9 @@ test('enregistrer : le vrai dialogue propose le titre ; « enregistrer sous » a
 
     // save as, cancelled: nothing written, the same file
     essai.dialogue(null);
-    await page.evaluate(() => window.enregistrer(true));
+    await page.evaluate(() => window.qbSonde.enregistrer(true));
     assert.equal((await attendreDialogue(essai, 2)).nom_propose, 'verbes.jmt');
-    assert.equal(await page.evaluate(() => window.chemin), join(d, 'verbes.jmt'));
+    assert.equal(await page.evaluate(() => window.qbSonde.chemin), join(d, 'verbes.jmt'));
     assert.equal(existsSync(join(d, 'verbes.jmt.qb-tmp')), false);
   });
 });
@@ -96,7 +96,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
     writeFileSync(image, 'jpeg');
     // the exercise has its file, so that the page picker starts beside it
     essai.dialogue(join(d, 'x.jmt'));
-    await page.evaluate(() => window.enregistrer(false));
+    await page.evaluate(() => window.qbSonde.enregistrer(false));
     await page.focus('#lignes [data-c="g"]');
 
     // a sound: the link cites its safe name under sounds/
@@ -107,7 +107,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
     assert.deepEqual(dialogues(essai).at(-1), { genre: 'ouvrir', titre: 'Choisir un son', filtres: [{ nom: 'Sons (mp3, ogg, wav)', extensions: ['mp3', 'ogg', 'wav'] }] });
     assert.equal(await page.$eval('#lignes [data-c="g"]', (e) => e.value),
       '<a href="javascript:void(0);" onclick="play(\'sounds/Eleve_ete.mp3\');">&#9658;</a>');
-    assert.deepEqual(await page.evaluate(() => M.medias), [{ dossier: 'sounds', nom: 'Eleve_ete.mp3', source: son }]);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.medias), [{ dossier: 'sounds', nom: 'Eleve_ete.mp3', source: son }]);
 
     // a picture: its data comes with it, the exercise cites the safe name
     const choisie = page.evaluate(() => window.hp.imageChoisir());
@@ -117,7 +117,7 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
 
     // a page to link to: relative to the exercise's folder, from a dialog that starts there
     essai.dialogue(join(essai.dossier, 'a', 'c', 'p.htm'));
-    assert.equal(await page.evaluate(() => window.hp.parcourirPage(window.chemin)), '../c/p.htm');
+    assert.equal(await page.evaluate(() => window.hp.parcourirPage(window.qbSonde.chemin)), '../c/p.htm');
     assert.deepEqual(dialogues(essai).at(-1), {
       genre: 'ouvrir', titre: 'Choisir une page', dossier: d,
       filtres: [{ nom: 'Pages Web (*.htm, *.html)', extensions: ['htm', 'html'] }, { nom: 'Tous les fichiers', extensions: ['*'] }],
@@ -126,10 +126,10 @@ test('sélecteurs : le filtre de chaque genre, le nom sûr, l’adresse relative
     // every picker cancelled: nothing comes back, nothing changes
     for (const m of ['imageChoisir', 'sonChoisir', 'videoChoisir', 'parcourirPage']) {
       essai.dialogue(null);
-      assert.equal(await page.evaluate((x) => window.hp[x](window.chemin), m), null, m);
+      assert.equal(await page.evaluate((x) => window.hp[x](window.qbSonde.chemin), m), null, m);
     }
     assert.equal(dialogues(essai).at(-2).filtres[0].nom, 'Vidéos (mp4, webm)');
-    assert.equal((await page.evaluate(() => M.medias)).length, 1);
+    assert.equal((await page.evaluate(() => qbSonde.M.medias)).length, 1);
   });
 });
 
@@ -143,9 +143,9 @@ test('un fichier de départ que l’utilisateur n’a pas choisi : exercice vide
       const boite = await essai.attendreEvenement('dialogue_ouvert', (b) => b.genre === 'message');
       assert.equal(boite.texte, "Impossible d'ouvrir « pas-choisi.jmt » : fichier non choisi dans Quillamberton");
       essai.dialogue(null);
-      await page.waitForFunction(() => window.qbEditeur?.pret);
-      await page.evaluate(() => window.qbEditeur.pret);
-      assert.equal(await page.evaluate(() => window.chemin), null);
+      await page.waitForFunction(() => window.qbSonde?.pret);
+      await page.evaluate(() => window.qbSonde.pret);
+      assert.equal(await page.evaluate(() => window.qbSonde.chemin), null);
       assert.equal(await page.$$eval('#lignes tr', (l) => l.length), 1);
     });
   } finally {

@@ -39,7 +39,7 @@ async function ouvrirFichier(page, essai, type, modele, nom) {
   writeFileSync(chemin, TYPES[type].ecrire(modele));
   essai.dialogue(chemin);
   await canal(page, 'ouvrir');
-  await page.waitForFunction((c) => window.chemin === c, chemin);
+  await page.waitForFunction((c) => window.qbSonde.chemin === c, chemin);
   return chemin;
 }
 
@@ -117,7 +117,7 @@ test('Fiche papier depuis QQuiz et QCloze : l’exercice tel qu’édité, versi
         assert.deepEqual(ecrits, [c.nom, `${souche}-B-corrige.${c.format}`, `${souche}-B.${c.format}`, `${souche}-corrige.${c.format}`].sort(), c.type);
         fichiers.push(...[c.nom, `${souche}-corrige.${c.format}`, `${souche}-B.${c.format}`, `${souche}-B-corrige.${c.format}`].map((n) => join(sortie, n)));
         // the edits are still to be saved (Ctrl+S waited) and nothing else was asked
-        assert.equal(await page.evaluate(() => window.modifie), true);
+        assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
         assert.equal(dialogues(essai).length, avant + 1);
       });
     }
@@ -143,7 +143,7 @@ test('Fiche papier depuis QQuiz et QCloze : l’exercice tel qu’édité, versi
 test('Paquet SCORM depuis QMix : version choisie, Échap et boutons de fermeture, annulation muette, échec montré', { skip: absent }, async () => {
   await env.avecEssai('jmix', {}, async (page, essai) => {
     const chemin = await ouvrirFichier(page, essai, 'jmix', modeleDe('qmix-standard').modele, 'phrases.jmx');
-    const propre = await page.evaluate(() => M.g['include-scorm-12']);
+    const propre = await page.evaluate(() => qbSonde.M.g['include-scorm-12']);
     assert.deepEqual(await page.$eval('#t-scorm', (b) => [b.closest('.barre') !== null, b.textContent.trim(), b.title, !!b.querySelector('svg.ico')]),
       [true, 'SCORM (.zip)…', 'Exporter un package SCORM (.zip) pour Moodle ou tout autre LMS (1.2 ou 2004)', true]);
 
@@ -178,8 +178,8 @@ test('Paquet SCORM depuis QMix : version choisie, Échap et boutons de fermeture
     const html = readFileSync(join(dossier, 'phrases.htm'), 'utf8');
     // the package always reports to the platform; the editor's exercise keeps its own setting
     assert.ok(html.includes('API_1484_11') && html.includes('LMSInitialize'), 'bridge and SCORM calls');
-    assert.equal(await page.evaluate(() => M.g['include-scorm-12']), propre);
-    assert.equal(await page.evaluate(() => window.chemin), chemin);
+    assert.equal(await page.evaluate(() => qbSonde.M.g['include-scorm-12']), propre);
+    assert.equal(await page.evaluate(() => window.qbSonde.chemin), chemin);
 
     // the list keeps its choice; back to 1.2, the save cancelled: nothing written, nothing said
     await cliquerMenu(page, '#t-scorm');

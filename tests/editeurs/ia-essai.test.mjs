@@ -57,7 +57,7 @@ test('paste flow, then the service flow against the fake; the settings in ia.jso
     await page.fill('#ia-reponse', JSON.stringify({ pairs: [{ left: 'bread', right: 'pain' }], distracteurs: ['lait'] }));
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
-    assert.deepEqual((await page.evaluate(() => window.M)).paires.map((p) => [p.g, p.d]), [['bread', 'pain'], ['', 'lait']]);
+    assert.deepEqual((await page.evaluate(() => window.qbSonde.M)).paires.map((p) => [p.g, p.d]), [['bread', 'pain'], ['', 'lait']]);
     assert.equal(f.requetes.length, 0);
     const apresCollage = await iaJsonQuand(essai, (c) => c.historique?.length > 0);
     assert.deepEqual(apresCollage.historique.map((h) => [h.module, h.theme, h.nombre]), [['jmatch', 'food', 10]]);
@@ -91,7 +91,7 @@ test('paste flow, then the service flow against the fake; the settings in ia.jso
     essai.dialogue('Non');
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden, null, { timeout: 20000 });
-    assert.deepEqual((await page.evaluate(() => window.M)).paires.map((p) => [p.g, p.d]), [['bread', 'pain'], ['', 'lait'], ['cheese', 'fromage']]);
+    assert.deepEqual((await page.evaluate(() => window.qbSonde.M)).paires.map((p) => [p.g, p.d]), [['bread', 'pain'], ['', 'lait'], ['cheese', 'fromage']]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 élément(s) inséré(s)');
   });
 });
@@ -107,8 +107,8 @@ test('a series of three saved as three files beside the open exercise, which sta
     writeFileSync(chemin, TYPES.jquiz.ecrire(m));
     essai.dialogue(chemin);
     await canal(page, 'ouvrir');
-    await page.waitForFunction((c) => window.chemin === c, chemin);
-    const avant = await page.evaluate(() => JSON.stringify(window.M));
+    await page.waitForFunction((c) => window.qbSonde.chemin === c, chemin);
+    const avant = await page.evaluate(() => JSON.stringify(window.qbSonde.M));
 
     await essai.appeler('ia_ecrire', { cfg: { mode: 'autre', endpoint: f.url('/v1/chat/completions'), modele: 'm' } });
     f.suivantes.push(reponseQuiz('One?'), reponseQuiz('Two?'), reponseQuiz('Three?'));
@@ -131,8 +131,8 @@ test('a series of three saved as three files beside the open exercise, which sta
       assert.deepEqual(lu.questions.map((x) => x.texte), [q]);
     }
     // the open exercise, in the editor and on disk
-    assert.equal(await page.evaluate(() => JSON.stringify(window.M)), avant);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => JSON.stringify(window.qbSonde.M)), avant);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     assert.equal(TYPES.jquiz.lire(readFileSync(chemin)).questions[0].texte, 'Ma question ?');
   });
 });

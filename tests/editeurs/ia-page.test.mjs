@@ -74,10 +74,10 @@ test('paste flow: prompt built and copied, reply pasted and inserted, history ke
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '2 élément(s) inséré(s)');
-    const m = await page.evaluate(() => window.M);
+    const m = await page.evaluate(() => window.qbSonde.M);
     assert.deepEqual(m.questions.map((q) => q.texte), ['She ___ to Paris twice.', 'They ___ finished yet.']);
     assert.deepEqual(m.questions[0].reponses.map((r) => [r.texte, r.correct]), [['has been', true], ['have been', false], ['was', false], ['is', false]]);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     // the editor shows the first new question, its four answers below it, in a field that keeps its lines
     assert.equal(await page.$eval('#q-texte', (e) => e.value), 'She ___ to Paris twice.');
     const [hauteur, ligne] = await page.$eval('#q-texte', (e) => [e.clientHeight, parseFloat(getComputedStyle(e).lineHeight)]);
@@ -101,7 +101,7 @@ test('paste flow: prompt built and copied, reply pasted and inserted, history ke
     await page.fill('#ia-reponse', JSON.stringify({ questions: [{ question: 'Third?', answers: ['a', 'b'] }] }));
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
-    assert.deepEqual((await page.evaluate(() => window.M)).questions.map((q) => q.texte), ['She ___ to Paris twice.', 'They ___ finished yet.', 'Third?']);
+    assert.deepEqual((await page.evaluate(() => window.qbSonde.M)).questions.map((q) => q.texte), ['She ___ to Paris twice.', 'They ___ finished yet.', 'Third?']);
     const confirmer = (await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer');
     assert.deepEqual(confirmer.map((a) => a.args), [{ texte: 'L’exercice contient déjà du contenu. Le remplacer par le résultat de l’IA ?', opts: { defautOui: false } }]);
   });
@@ -114,7 +114,7 @@ test('a refused reply is told and changes nothing; QCross will not append; Escap
     await page.fill('#ia-reponse', JSON.stringify(mots));
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
-    const avant = await page.evaluate(() => JSON.stringify(window.M));
+    const avant = await page.evaluate(() => JSON.stringify(window.qbSonde.M));
     assert.deepEqual(Object.keys(JSON.parse(avant).indices), ['CAT', 'CAR']);
 
     await ouvrirIa(page);
@@ -128,7 +128,7 @@ test('a refused reply is told and changes nothing; QCross will not append; Escap
       await page.click('#ia-inserer');
       await page.waitForFunction(() => window.__qbEssai.infos.length > 0);
       assert.deepEqual((await etatNatif(page)).infos, [message]);
-      assert.equal(await page.evaluate(() => JSON.stringify(window.M)), avant);
+      assert.equal(await page.evaluate(() => JSON.stringify(window.qbSonde.M)), avant);
       assert.equal(await visible(page, '#voile-ia'), true);
     }
     await page.keyboard.press('Escape');
@@ -165,10 +165,10 @@ test('service flow: settings saved as they change, the reply of the call, then i
     assert.deepEqual(appel.args, { req: attendu });
     assert.deepEqual(await page.$eval('#ia-appeler', (e) => [e.disabled, e.textContent]), [false, 'Appeler l’IA']);
     // nothing inserted until the teacher asks
-    assert.equal((await page.evaluate(() => window.M)).texte, '');
+    assert.equal((await page.evaluate(() => window.qbSonde.M)).texte, '');
     await page.click('#ia-inserer');
     await page.waitForFunction(() => document.getElementById('voile-ia').hidden);
-    assert.equal((await page.evaluate(() => window.M)).texte, 'The cat [[sat]] on the [[mat|rug]].');
+    assert.equal((await page.evaluate(() => window.qbSonde.M)).texte, 'The cat [[sat]] on the [[mat|rug]].');
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '2 élément(s) inséré(s)');
 
     // a hand-edited prompt without the separator goes whole as the user prompt
@@ -198,7 +198,7 @@ test('a series of three beside the open exercise: counted names, a name taken, t
   };
   await env.avecEditeur({ page: 'editeur-jquiz.html', f: ouvert, natifA }, async (page) => {
     await page.evaluate(() => { window.__qbEssai.ia = { mode: 'mistral', endpoint: '', modele: 'm', cle: '', historique: [] }; });
-    const avant = await page.evaluate(() => JSON.stringify(window.M));
+    const avant = await page.evaluate(() => JSON.stringify(window.qbSonde.M));
     await ouvrirIa(page);
     await page.fill('#ia-theme', 'Les animaux');
     await page.fill('#ia-serie', '3');
@@ -226,8 +226,8 @@ test('a series of three beside the open exercise: counted names, a name taken, t
       assert.deepEqual(lu.questions.map((x) => x.texte), [`Q${i + 1}?`]);
     }
     // the open exercise: the same model, not modified; the dialog still open, one history entry
-    assert.equal(await page.evaluate(() => JSON.stringify(window.M)), avant);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => JSON.stringify(window.qbSonde.M)), avant);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     assert.equal(await visible(page, '#voile-ia'), true);
     assert.equal(etat.ia.historique.length, 1);
     assert.deepEqual(await page.$eval('#ia-appeler', (e) => [e.disabled, e.textContent]), [false, 'Appeler l’IA']);
@@ -298,7 +298,7 @@ test('each reply of the service as the teacher meets it: fields, exercise, messa
         const apres = await etatNatif(page);
         assert.deepEqual(apres.infos.slice(avant.infos.length), r.infos, r.nom);
         assert.equal(apres.appels.filter((a) => a.nom === 'confirmer').length - confirmer(), r.questions ?? 0, r.nom);
-        const m = await page.evaluate(() => window.M);
+        const m = await page.evaluate(() => window.qbSonde.M);
         r.modele?.(m);
         for (const [selecteur, attendu] of Object.entries(r.champs ?? {})) {
           const valeurs = await page.$$eval(selecteur, (l) => l.map((e) => e.value));

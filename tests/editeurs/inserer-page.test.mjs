@@ -15,8 +15,8 @@ const DROITE = '#lignes tr:nth-child(1) [data-c="d"]';
 const valeur = (page, s = GAUCHE) => page.$eval(s, (e) => e.value);
 const curseur = (page, s = GAUCHE) => page.$eval(s, (e) => [e.selectionStart, e.selectionEnd]);
 // The menu channel, as the menu bar sends it; resolves once the command has ended.
-const inserer = (page, ...args) => page.evaluate((a) => window.inserer(...a), args);
-const medias = (page) => page.evaluate(() => M.medias ?? null);
+const inserer = (page, ...args) => page.evaluate((a) => window.qbSonde.inserer.inserer(...a), args);
+const medias = (page) => page.evaluate(() => qbSonde.M.medias ?? null);
 const dialogue = (page) => page.waitForSelector('#dlg2');
 // "Insérer un son…" lies in the floating bar's "⋯" menu.
 async function boutonSon(page) {
@@ -46,7 +46,18 @@ test('sans champ visé : le message qui demande de cliquer dans le texte, rien d
     assert.deepEqual(new Set(infos.slice(0, 5)), new Set(["Cliquez d'abord dans le texte où l'élément doit apparaître (question, réponse, étiquette, définition, consignes…), puis recommencez."]));
     assert.equal(infos[5], "Cliquez d'abord dans le texte où le son doit apparaître (question, réponse, étiquette, définition…), puis cliquez sur « Insérer un son ».");
     assert.equal(appels.some((a) => a.nom === 'choisir_son'), false);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
+  });
+});
+
+test('« Tout sélectionner » du menu, le focus sur un bouton : le dernier champ de texte, où l’insertion irait, tout sélectionné', async () => {
+  await env.avecEditeur({}, async (page) => {
+    await saisir(page, GAUCHE, 'un mot');
+    await page.focus('#t-enreg');
+    await page.click('#qb-menu .qb-mb:text-is("Édition")');
+    await page.click('#qb-menu .qb-m.ouvert .qb-i:has-text("Tout sélectionner")');
+    assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.c, document.activeElement.selectionStart]), ['g', 0]);
+    assert.deepEqual(await curseur(page), [0, 6]);
   });
 });
 
@@ -70,8 +81,8 @@ test('gras, italique, souligné, saut de ligne et caractère : la sélection rem
     await inserer(page, 'car', 'é');
     assert.equal(await valeur(page), '<em>x<u><br />é</u></em>un <strong>mot</strong> ici');
     // the model follows the field, and the exercise is modified
-    assert.equal(await page.evaluate(() => M.paires[0].g), await valeur(page));
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => qbSonde.M.paires[0].g), await valeur(page));
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     // the last field focused is the target: the right one now
     await page.focus(DROITE);
     await inserer(page, 'car', '«');
@@ -186,7 +197,7 @@ test('image : fichier choisi (nom sûr, texte alternatif, largeur), adresse web,
 test('son : le lien du lecteur, rangé dans sounds ou à côté selon « media-a-cote » ; annulé, rien', async () => {
   for (const [aCote, adresse, dossier] of [['0', 'sounds/Eleve_ete.mp3', 'sounds'], ['1', 'Eleve_ete.mp3', '']]) {
     await env.avecEditeur({}, async (page) => {
-      await page.evaluate((v) => { M.g['media-a-cote'] = v; }, aCote);
+      await page.evaluate((v) => { qbSonde.M.g['media-a-cote'] = v; }, aCote);
       await saisir(page, DROITE, 'écoute ');
       // cancelled: nothing
       await boutonSon(page);

@@ -29,8 +29,8 @@ const rgb = (hex) => `rgb(${[1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 1
 /** `corps(page)` on the unit window, its start over. */
 async function avecKozt(options, corps) {
   return env.avecEditeur({ page: 'editeur-kozt.html', avantPret: true, ...options }, async (page, o) => {
-    await page.waitForFunction(() => window.qbKozt?.pret);
-    await page.evaluate(() => window.qbKozt.pret);
+    await page.waitForFunction(() => window.qbSonde?.pret);
+    await page.evaluate(() => window.qbSonde.pret);
     try {
       return await corps(page, o);
     } finally {
@@ -38,10 +38,10 @@ async function avecKozt(options, corps) {
     }
   });
 }
-const executer = (page, canal) => page.evaluate((c) => window.qbKozt.executer(c), canal);
-const lancer = (page, canal) => page.evaluate((c) => { window.qbKozt.executer(c); }, canal);
+const executer = (page, canal) => page.evaluate((c) => window.qbSonde.executer(c), canal);
+const lancer = (page, canal) => page.evaluate((c) => { window.qbSonde.executer(c); }, canal);
 const repondre = (page, ...r) => page.evaluate((liste) => { window.__qbEssai.dialogues.push(...liste); }, r);
-const etat = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.qbKozt.etat())));
+const etat = (page) => page.evaluate(() => JSON.parse(JSON.stringify(window.qbSonde.etat())));
 const lignes = (page) => page.$$eval('#kzCorps tr', (trs) => trs.map((tr) => {
   const p = tr.querySelector('.pastille-type');
   return {
@@ -310,13 +310,13 @@ test('créer l’unité : pages et sommaire, sommaire ouvert ; la seconde fois l
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => [document.activeElement.id, getComputedStyle(document.activeElement).outlineStyle].join()), 'ec-remplacer,solid');
     await page.click('#ec-annuler');
-    await page.evaluate(() => window.qbKozt.executer('attendre'));
+    await page.evaluate(() => window.qbSonde.executer('attendre'));
     assert.equal(await dialogue(), null);
     assert.equal((await ecrites()).length, 4);
     // Escape acts as Annuler, and leaves no earlier outcome shown
     await ouvrirDialogue();
     await page.keyboard.press('Escape');
-    await page.evaluate(() => window.qbKozt.executer('attendre'));
+    await page.evaluate(() => window.qbSonde.executer('attendre'));
     assert.equal((await ecrites()).length, 4);
     assert.equal(await message(page), null);
 
@@ -402,7 +402,7 @@ test('paquet SCORM : version demandée comme dans les éditeurs, 1.2 ou 2004 ; f
     assert.deepEqual(await drapeaux(page), { titre: 'The Kozt *', modifie: true });
 
     // the dialog of the editors, with its note on 2004 packages of several pages
-    const vu = page.evaluate(() => window.qbKozt.executer('scorm'));
+    const vu = page.evaluate(() => window.qbSonde.executer('scorm'));
     await page.locator('#voile-scorm').waitFor();
     assert.deepEqual(await page.$$eval('#scorm-version option', (o) => o.map((x) => [x.value, x.textContent])),
       [['1.2', 'SCORM 1.2'], ['2004', 'SCORM 2004 (4th Edition)']]);

@@ -102,8 +102,8 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
         if (accueil) await p.waitForFunction((n) => document.querySelectorAll('.fichier-recent').length === n && document.fonts.status === 'loaded', RECENTS.length);
         else {
           // the editors' core, or the unit window's
-          await p.waitForFunction(() => (window.qbEditeur ?? window.qbKozt)?.pret);
-          await p.evaluate(() => (window.qbEditeur ?? window.qbKozt).pret);
+          await p.waitForFunction(() => window.qbSonde?.pret);
+          await p.evaluate(() => window.qbSonde.pret);
           // the floating bar is in place once the shell has arranged it
           await p.waitForFunction(() => document.querySelector('.barre.flottante') || !document.getElementById('entete'));
         }
@@ -122,7 +122,7 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
         }
         const config = await p.$('#t-config');
         if (config && await config.isVisible()) {
-          await p.evaluate(() => window.qbEditeur.executer('config', []));
+          await p.evaluate(() => window.qbSonde.executer('config', []));
           await ouvert(p);
           for (const f of await p.evaluate(gripsSousConfigurer)) fautes.push(`${code} : ${f}`);
           // the dialog itself, on its first tab

@@ -37,7 +37,7 @@ test('le texte et la table des trous : une ligne par trou, une cellule réécrit
     await saisir(page, '[aria-label="Réponses acceptées, trou 2"]', 'x');
     assert.equal(await texte(page), 'I like [[cats|dogs]] and [[|ofx]].');
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Réponses acceptées, trou 2');
-    assert.equal(await page.evaluate(() => M.texte), 'I like [[cats|dogs]] and [[|ofx]].');
+    assert.equal(await page.evaluate(() => qbSonde.M.texte), 'I like [[cats|dogs]] and [[|ofx]].');
 
     // typing in the text rebuilds the table and the status
     await page.focus('#texte');
@@ -45,7 +45,7 @@ test('le texte et la table des trous : une ligne par trou, une cellule réécrit
     await page.keyboard.insertText(' It [[is||verbe]]');
     assert.deepEqual(await table(page), [['cats|dogs', ''], ['|ofx', ''], ['is', 'verbe']]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), `3 trou(s) — ${EXO}`);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     assert.deepEqual(o.erreurs, []);
   });
 });
@@ -79,7 +79,7 @@ test('créer un trou autour de la sélection, retirer celui du curseur ; les mes
     await page.click('#b-retirer');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 2);
     assert.equal((await etatNatif(page)).infos.at(-1), 'Placez le curseur dans un trou [[...]] pour le retirer.');
-    assert.equal(await page.evaluate(() => M.texte), 'The cat is here.');
+    assert.equal(await page.evaluate(() => qbSonde.M.texte), 'The cat is here.');
   });
 });
 
@@ -89,10 +89,10 @@ test('format : les huit formats avec leur aide, le changement marque ; un format
     assert.deepEqual(await page.$$eval('#format option', (os) => os.map((o) => [o.value, o.textContent])), Object.entries(FORMATS));
     assert.equal(await page.$eval('#format', (e) => e.value), 'standard');
     assert.match(await page.$eval('#aide-format', (e) => e.textContent), /^Texte à trous classique/);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     await page.selectOption('#format', 'jg');
     assert.match(await page.$eval('#aide-format', (e) => e.textContent), /^Texte à lire avec un glossaire/);
-    assert.deepEqual(await page.evaluate(() => [M.format, window.modifie]), ['jg', true]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.format, window.qbSonde.modifie]), ['jg', true]);
     // created from the menu in another format: the list and the help follow
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/a.htm'); });
     await canal(page, 'creer', 'fia');
@@ -197,11 +197,11 @@ test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert ide
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/chat.jcl'); });
     await canal(page, 'enregistrer');
     fichiers = (await etatNatif(page)).fichiers;
-    const avant = await page.evaluate(() => JSON.parse(JSON.stringify(M)));
+    const avant = await page.evaluate(() => JSON.parse(JSON.stringify(qbSonde.M)));
     const lu = lireDe('jcloze', fichiers['/exos/chat.jcl']);
     for (const k of ['titre', 'texte', 'format']) assert.deepEqual(lu[k], avant[k], k);
     pages = await pagesCreees(page, Object.keys(FORMATS), '/exos/chat.htm');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
   await env.avecEditeur({ page: PAGE, f: '/exos/chat.jcl', natifA: { fichiers } }, async (page) => {
     assert.equal(await texte(page), 'Le [[chat|chaton||un animal]] dort [[sur|sous]] le lit.');

@@ -38,18 +38,18 @@ test('générer : la grille du hasard à graine est celle de node ; définitions
     await page.click('#g-generer');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
     assert.deepEqual(await infos(page), ['Saisissez au moins deux mots (un par ligne).']);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
 
     await page.fill('#mots', texte);
     await page.click('#g-generer');
-    await page.waitForFunction(() => window.modifie);
-    const g = await page.evaluate(() => M.grille);
+    await page.waitForFunction(() => window.qbSonde.modifie);
+    const g = await page.evaluate(() => qbSonde.M.grille);
     const modele = {};
     QC.appliquerConstruction(modele, attendu, {}, (t) => t);
     assert.deepEqual(g, modele.grille);
     assert.deepEqual(await grillePage(page), dessin(g));
-    assert.deepEqual(await page.evaluate(() => M.horsGrille), attendu.horsGrille);
-    assert.equal(await page.evaluate(() => [M.indices.GIRAFE, M.indices.ZÈBRE, M.indices.RAT].join('|')), 'grand cou|rayé|petit');
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.horsGrille), attendu.horsGrille);
+    assert.equal(await page.evaluate(() => [qbSonde.M.indices.GIRAFE, qbSonde.M.indices.ZÈBRE, qbSonde.M.indices.RAT].join('|')), 'grand cou|rayé|petit');
     const { horiz, vert } = QC.analyserGrille(g);
     assert.deepEqual(await definitions(page), [
       ...(horiz.length ? ['Horizontalement', ...horiz.map((w) => `${w.n}. ${w.mot}`)] : []),
@@ -61,7 +61,7 @@ test('générer : la grille du hasard à graine est celle de node ; définitions
     const groupe = horiz.length ? 'Horizontalement' : 'Verticalement';
     const champ = `#definitions input[aria-label="Définition ${premier.n} ${groupe} (${premier.mot})"]`;
     await saisir(page, champ, ' !');
-    assert.match(await page.evaluate((m) => M.indices[m], premier.mot), / !$/);
+    assert.match(await page.evaluate((m) => qbSonde.M.indices[m], premier.mot), / !$/);
 
     // a grid with letters: the build asks first; "Non" keeps it
     await page.evaluate(() => { window.__qbEssai.dialogues.push(false); });
@@ -69,13 +69,13 @@ test('générer : la grille du hasard à graine est celle de node ; définitions
     await page.click('#g-generer');
     await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'confirmer').length === 1);
     assert.equal((await etatNatif(page)).appels.find((a) => a.nom === 'confirmer').args.texte, 'La grille actuelle sera remplacée. Continuer ?');
-    assert.deepEqual(await page.evaluate(() => M.grille), g);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.grille), g);
     // "Oui": CAT and DOG share no letter; DOG is set aside and told
     await page.evaluate(() => { window.__qbEssai.dialogues.push(true); });
     await page.click('#g-generer');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 2);
     assert.deepEqual(await grillePage(page), ['CAT', '...', '...']);
-    assert.deepEqual(await page.evaluate(() => M.horsGrille), ['DOG']);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.horsGrille), ['DOG']);
     assert.equal((await infos(page))[1], "Ces mots n'ont pas pu être croisés avec les autres :\nDOG\n\nVous pouvez les placer à la main dans la grille.\nDans les mots mêlés, ils seront quand même cachés dans la grille.");
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '3 × 3 cases, 1 mot(s) (+ 1 hors grille)');
   });
@@ -118,8 +118,8 @@ test('saisie dans la grille : lettres, sens, flèches, Espace, Suppr, Retour arr
     // the button turns the direction back
     await page.click('#g-sens');
     assert.equal(await page.$eval('#g-sens', (e) => e.textContent), 'Sens de saisie : →');
-    assert.deepEqual(await page.evaluate(() => M.grille[0].slice(0, 3)), ['C', 'A', '']);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.grille[0].slice(0, 3)), ['C', 'A', '']);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
   });
 });
 
@@ -144,7 +144,7 @@ test('taille : 50 × 2 donne 40 × 3, les lettres restent ; vider la grille dema
     await page.waitForFunction(() => window.__qbEssai.dialogues.length === 1);
     assert.equal((await grillePage(page))[0], 'CAT............');
     await page.click('#g-vider');
-    await page.waitForFunction(() => M.horsGrille.length === 0);
+    await page.waitForFunction(() => qbSonde.M.horsGrille.length === 0);
     assert.ok((await grillePage(page)).every((l) => l === '...............'));
     assert.equal((await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer')[0].args.texte, 'Vider toute la grille ?');
   });
@@ -157,10 +157,10 @@ test('vérifications avant de créer la page, et le format demandé remis quand 
     await canal(page, 'creer', '');
     await page.fill('#mots', 'cat\ncar');
     await page.click('#g-generer');
-    await page.waitForFunction(() => window.modifie);
+    await page.waitForFunction(() => window.qbSonde.modifie);
     await canal(page, 'creer', 'motsmelesdef');
-    assert.equal(await page.evaluate(() => M.format), 'standard');
-    await page.evaluate(() => { M.indices.CAT = 'chat'; });
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'standard');
+    await page.evaluate(() => { qbSonde.M.indices.CAT = 'chat'; });
     await canal(page, 'creer', '');
     assert.deepEqual(await confirmations(page), [
       'La grille ne contient aucun mot. Créer la page quand même ?',
@@ -169,8 +169,8 @@ test('vérifications avant de créer la page, et le format demandé remis quand 
     ]);
     // the plain word search needs no definition: no question
     await page.selectOption('#format', 'motsmeles');
-    assert.equal(await page.evaluate(() => window.qbEditeur.outil.verifier(window.M, window.T, {})), null);
-    assert.equal(await page.evaluate(() => window.qbEditeur.vue.refuserApercu()), null);
+    assert.equal(await page.evaluate(() => window.qbSonde.outil.verifier(window.qbSonde.M, window.T, {})), null);
+    assert.equal(await page.evaluate(() => window.qbSonde.vue.refuserApercu()), null);
   });
 });
 
@@ -181,17 +181,17 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, même boît
     await page.fill('#titre', 'Animaux « sauvages » & cie');
     await page.fill('#mots', 'lion ; roi\ntigre ; rayé\nokapi\nx');
     await page.click('#g-generer');
-    await page.waitForFunction(() => window.modifie);
+    await page.waitForFunction(() => window.qbSonde.modifie);
     await page.selectOption('#format', 'motsmeles');
     await page.check('#reperes');
     await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, f);
     await canal(page, 'enregistrer');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     fichiers = (await etatNatif(page)).fichiers;
   });
   const ecrit = TYPES.jcross.lire(Buffer.from(fichiers[f], 'base64'));
   await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
-    const m = await page.evaluate(() => M);
+    const m = await page.evaluate(() => qbSonde.M);
     for (const cle of ['titre', 'grille', 'indices', 'horsGrille', 'format', 'reperes']) assert.deepEqual(m[cle], ecrit[cle], cle);
     assert.equal(m.format, 'motsmeles');
     assert.equal(m.reperes, true);
@@ -200,7 +200,7 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, même boît
     assert.equal(await page.$eval('#titre', (e) => e.value), 'Animaux « sauvages » & cie');
     assert.equal(await page.$eval('#mots', (e) => e.value), QC.texteMots(ecrit));
     assert.match(await page.$eval('#mots', (e) => e.value), /LION ; roi/);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
 });
 
@@ -246,9 +246,9 @@ test('la page de chaque format, créée depuis l’éditeur, résolue une fois :
     await page.fill('#titre', 'Animaux');
     await page.fill('#mots', 'lion ; roi\ntigre ; rayé\nokapi ; girafe des forêts\nzebu ; bossu');
     await page.click('#g-generer');
-    await page.waitForFunction(() => window.modifie);
-    grille = await page.evaluate(() => M.grille);
-    assert.deepEqual(await page.evaluate(() => M.horsGrille), []);
+    await page.waitForFunction(() => window.qbSonde.modifie);
+    grille = await page.evaluate(() => qbSonde.M.grille);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.horsGrille), []);
     pages = await pagesCreees(page, Object.keys(FORMATS), '/exos/animaux.htm');
   });
   assert.equal(new Set(Object.values(pages)).size, 3);

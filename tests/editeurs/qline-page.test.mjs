@@ -44,7 +44,7 @@ test('vérifications : un événement vide demande confirmation ; l’exercice �
     assert.equal((await appels(page, 'confirmer')).length, 1);
     assert.deepEqual(await appels(page, 'ecrire_page'), []);
     // the format of the refused request stays as it was
-    assert.equal(await page.evaluate(() => M.format), 'decouverte');
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'decouverte');
   });
 });
 
@@ -63,17 +63,17 @@ test('événements : saisie, ajout, ▲ ▼, image et son rangés sous images/ e
       [true, false, false, true]);
     await pousser(page, '/m/a"b<i>.png');
     await page.click('[aria-label="Choisir une image 2"]');
-    await page.waitForFunction(() => M.evenements[1].image);
+    await page.waitForFunction(() => qbSonde.M.evenements[1].image);
     await pousser(page, '/m/Élève été.mp3');
     await page.click('[aria-label="Choisir un son 1"]');
-    await page.waitForFunction(() => M.evenements[0].son);
+    await page.waitForFunction(() => qbSonde.M.evenements[0].son);
     assert.deepEqual(await lignes(page), [['1957', 'Spoutnik', '—', '[son] Eleve_ete.mp3'], ['1969', '', '[image] a_b_i_.png', '—']]);
-    assert.deepEqual(await page.evaluate(() => M.medias.map((m) => [m.dossier, m.nom])), [['images', 'a_b_i_.png'], ['sounds', 'Eleve_ete.mp3']]);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.medias.map((m) => [m.dossier, m.nom])), [['images', 'a_b_i_.png'], ['sounds', 'Eleve_ete.mp3']]);
     await page.click('[aria-label="Monter 2"]');
     assert.deepEqual((await lignes(page)).map((l) => l[0]), ['1969', '1957']);
     await page.click('[aria-label="Descendre 1"]');
     assert.deepEqual((await lignes(page)).map((l) => l[0]), ['1957', '1969']);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
   });
 });
 
@@ -90,7 +90,7 @@ test('compréhension orale : le choix d’un son face au texte de lecture ; l’
     await page.waitForFunction(() => !document.getElementById('son-actif').checked);
     assert.deepEqual(await appels(page, 'confirmer'), [{ texte: 'Un texte de lecture est actif. Travailler avec l’audio ? (le texte de lecture sera désactivé)',
       opts: { titre: 'QLine', sansIcone: true, defautOui: true } }]);
-    assert.deepEqual(await page.evaluate(() => [M.son, M.lecture.actif]), [{ actif: false, fichier: 'sounds/intro.mp3', ecoutes: '0' }, true]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son, qbSonde.M.lecture.actif]), [{ actif: false, fichier: 'sounds/intro.mp3', ecoutes: '0' }, true]);
     assert.equal(await page.$eval('#son-fichier', (e) => e.value), 'sounds/intro.mp3');
     // ticked again and "OK" with "Oui": the audio wins
     await page.check('#son-actif');
@@ -98,10 +98,10 @@ test('compréhension orale : le choix d’un son face au texte de lecture ; l’
     await pousser(page, true);
     await page.click('#son-ok');
     await page.waitForFunction(() => !document.getElementById('dlg-son').open);
-    assert.deepEqual(await page.evaluate(() => [M.son, M.lecture.actif]), [{ actif: true, fichier: 'sounds/intro.mp3', ecoutes: '2' }, false]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son, qbSonde.M.lecture.actif]), [{ actif: true, fichier: 'sounds/intro.mp3', ecoutes: '2' }, false]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), `1 événement(s) · document audio — ${f}`);
     // both on again (as a file edited elsewhere): the save turns the reading text off
-    await page.evaluate(() => { M.lecture.actif = true; });
+    await page.evaluate(() => { qbSonde.M.lecture.actif = true; });
     await canal(page, 'enregistrer');
     const lu = TYPES.jtl.lire(Buffer.from((await etatNatif(page)).fichiers[f], 'base64'));
     assert.deepEqual([lu.son.actif, lu.lecture.actif], [true, false]);
@@ -109,7 +109,7 @@ test('compréhension orale : le choix d’un son face au texte de lecture ; l’
     await page.click('#o-son');
     await page.uncheck('#son-actif');
     await page.keyboard.press('Escape');
-    assert.equal(await page.evaluate(() => M.son.actif), true);
+    assert.equal(await page.evaluate(() => qbSonde.M.son.actif), true);
   });
 });
 
@@ -126,14 +126,14 @@ test('Configure : le texte de lecture coché face au document audio actif ; « N
     await page.click('#f-m-lecture_actif');
     await page.waitForFunction(() => !document.getElementById('f-m-lecture_actif').checked);
     assert.deepEqual(await appels(page, 'confirmer'), [question]);
-    assert.deepEqual(await page.evaluate(() => [M.son.actif, window.modifie]), [true, false]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son.actif, window.qbSonde.modifie]), [true, false]);
     await pousser(page, true);
     await page.click('#f-m-lecture_actif');
-    await page.waitForFunction(() => !M.son.actif);
+    await page.waitForFunction(() => !qbSonde.M.son.actif);
     assert.deepEqual(await appels(page, 'confirmer'), [question, question]);
     assert.equal(await page.$eval('#f-m-lecture_actif', (c) => c.checked), true);
     await page.click('#c-ok');
-    assert.deepEqual(await page.evaluate(() => [M.son.actif, M.lecture.actif, window.modifie]), [false, true, true]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son.actif, qbSonde.M.lecture.actif, window.qbSonde.modifie]), [false, true, true]);
   });
 });
 
@@ -148,7 +148,7 @@ test('aller-retour : composée, enregistrée, rouverte : même modèle', async (
     await saisir(page, '[aria-label="Texte de la carte 2"]', 'Lune');
     await pousser(page, '/m/s.png');
     await page.click('[aria-label="Choisir une image 2"]');
-    await page.waitForFunction(() => M.evenements[1].image);
+    await page.waitForFunction(() => qbSonde.M.evenements[1].image);
     await pousser(page, f);
     await canal(page, 'enregistrer');
     fichiers = (await etatNatif(page)).fichiers;
@@ -156,10 +156,10 @@ test('aller-retour : composée, enregistrée, rouverte : même modèle', async (
   const ecrit = TYPES.jtl.lire(Buffer.from(fichiers[f], 'base64'));
   assert.deepEqual(ecrit.evenements.map((e) => [e.date, e.label, e.image]), [['1957', 'Spoutnik <1>', null], ['', 'Lune', 's.png']]);
   await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
-    const m = await page.evaluate(() => M);
+    const m = await page.evaluate(() => qbSonde.M);
     for (const cle of ['titre', 'evenements', 'medias', 'son', 'format']) assert.deepEqual(m[cle], ecrit[cle], cle);
     assert.deepEqual(await lignes(page), [['1957', 'Spoutnik <1>', '—', '—'], ['', 'Lune', '[image] s.png', '—']]);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
 });
 

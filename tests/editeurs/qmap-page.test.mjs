@@ -22,7 +22,7 @@ after(() => env?.fermer());
 const PAGE = 'editeur-jmm.html';
 const PLAN = '/img/plan.png';
 const b64 = (octets) => Buffer.from(octets).toString('base64');
-const zones = (page) => page.evaluate(() => M.zones.map(({ x1, y1, x2, y2, label }) => [x1, y1, x2, y2, label]));
+const zones = (page) => page.evaluate(() => qbSonde.M.zones.map(({ x1, y1, x2, y2, label }) => [x1, y1, x2, y2, label]));
 const infos = async (page) => (await etatNatif(page)).infos;
 
 // A drag on the picture from (x1, y1) to (x2, y2), in picture pixels at the page's scale.
@@ -30,7 +30,7 @@ async function glisser(page, [x1, y1], [x2, y2], etapes = 4) {
   const { left, top, e } = await page.evaluate(() => {
     const r = document.getElementById('calque').getBoundingClientRect();
     // the display scale: the picture's width on the page over its width in pixels
-    return { left: r.left, top: r.top, e: document.getElementById('image').getBoundingClientRect().width / M.jmmImage.w };
+    return { left: r.left, top: r.top, e: document.getElementById('image').getBoundingClientRect().width / qbSonde.M.jmmImage.w };
   });
   await page.mouse.move(left + x1 * e, top + y1 * e);
   await page.mouse.down();
@@ -41,7 +41,7 @@ async function glisser(page, [x1, y1], [x2, y2], etapes = 4) {
 async function choisirImage(page, chemin) {
   await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, chemin);
   await page.$eval('#b-image', (b) => b.click());
-  await page.waitForFunction((c) => M.jmmImage?.source === c && document.getElementById('image').complete, chemin);
+  await page.waitForFunction((c) => qbSonde.M.jmmImage?.source === c && document.getElementById('image').complete, chemin);
 }
 
 test('image choisie puis trois zones tracées au pointeur, un simple clic ne trace rien ; liste et statut suivent', async () => {
@@ -55,8 +55,8 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
 
     await choisirImage(page, PLAN);
     await page.selectOption('#zoom', '0.5');
-    assert.deepEqual(await page.evaluate(() => [M.jmmImage.nom, M.jmmImage.w, M.jmmImage.h,
-      document.getElementById('image').getBoundingClientRect().width / M.jmmImage.w]), ['plan.png', 400, 300, 0.5]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.jmmImage.nom, qbSonde.M.jmmImage.w, qbSonde.M.jmmImage.h,
+      document.getElementById('image').getBoundingClientRect().width / qbSonde.M.jmmImage.w]), ['plan.png', 400, 300, 0.5]);
     assert.equal(await page.$eval('#taille-image', (e) => e.textContent), '400 × 300 px');
     assert.deepEqual(await page.$eval('#image', (e) => [e.clientWidth, e.clientHeight]), [200, 150]);
 
@@ -65,7 +65,7 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
     await glisser(page, [300, 250], [200, 150]);
     await glisser(page, [350, 20], [390, 60]);
     // the last zone drawn is selected, its label field focused
-    assert.equal(await page.evaluate(() => [window.qbEditeur.vue.selection(), document.activeElement.getAttribute('aria-label')].join()), '2,Étiquette de la zone 3');
+    assert.equal(await page.evaluate(() => [window.qbSonde.vue.selection(), document.activeElement.getAttribute('aria-label')].join()), '2,Étiquette de la zone 3');
     await page.keyboard.insertText('Nord & "sud"');
     // a click, and a drag of 3 pixels: nothing
     await glisser(page, [150, 200], [150, 200], 1);
@@ -76,7 +76,7 @@ test('image choisie puis trois zones tracées au pointeur, un simple clic ne tra
     assert.deepEqual(await page.$$eval('#liste-zones .ligne-zone:nth-child(2) [aria-label]', (es) => es.map((e) => e.getAttribute('aria-label'))),
       ['Étiquette de la zone 2', 'Supprimer la zone 2', 'Zone 2 : x1', 'Zone 2 : y1', 'Zone 2 : x2', 'Zone 2 : y2']);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '3 zone(s) — image plan.png');
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
 
     // the checks before creating the page: blank labels counted
     await page.evaluate(() => { window.__qbEssai.dialogues.push(false); });
@@ -101,8 +101,8 @@ test('ajusté à la fenêtre : une image 512 × 512 tient entière dans la vue, 
     await choisirImage(page, PLAN);
     assert.equal(await page.$eval('#zoom', (s) => s.value), '0');
     await page.evaluate(() => {
-      M.zones.push({ x1: 0, y1: 0, x2: 100, y2: 100, label: 'nord-ouest' }, { x1: 400, y1: 430, x2: 512, y2: 512, label: 'sud-est' });
-      window.qbEditeur.vue.dessiner();
+      qbSonde.M.zones.push({ x1: 0, y1: 0, x2: 100, y2: 100, label: 'nord-ouest' }, { x1: 400, y1: 430, x2: 512, y2: 512, label: 'sud-est' });
+      window.qbSonde.vue.dessiner();
     });
     const vue = () => page.evaluate(() => {
       const v = document.getElementById('vue');
@@ -212,22 +212,22 @@ test('aller-retour : enregistré, rouvert avec l’image à côté (même modèl
     await page.keyboard.insertText('<Alpes>');
     await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, exo);
     await canal(page, 'enregistrer');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     fichiers = (await etatNatif(page)).fichiers;
   });
   const lu = TYPES.jmm.lire(Buffer.from(fichiers[exo], 'base64'));
   assert.deepEqual(lu.paires.slice(1).map((p) => p.d), ['Rhin & Rhône', '<Alpes>']);
   assert.equal(lu.format, 'jct');
   await env.avecEditeur({ page: PAGE, f: exo, natifA: { fichiers } }, async (page) => {
-    await page.waitForFunction(() => M.jmmImage?.dataUrl && document.getElementById('image').complete);
+    await page.waitForFunction(() => qbSonde.M.jmmImage?.dataUrl && document.getElementById('image').complete);
     assert.deepEqual(await zones(page), [[10, 20, 110, 90, 'Rhin & Rhône'], [200, 200, 260, 280, '<Alpes>']]);
-    assert.deepEqual(await page.evaluate(() => [M.titre, M.format, M.jmmImage.nom, M.jmmImage.w, M.jmmImage.h, window.modifie]),
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.titre, qbSonde.M.format, qbSonde.M.jmmImage.nom, qbSonde.M.jmmImage.w, qbSonde.M.jmmImage.h, window.qbSonde.modifie]),
       ['Europe', 'jct', 'plan.png', 400, 300, false]);
     assert.equal(await page.$eval('#mode', (e) => e.value), 'jct');
     assert.equal(await page.$eval('#etat', (e) => e.textContent), `2 zone(s) — image plan.png — clavier (taper) — ${exo}`);
     assert.deepEqual(await infos(page), []);
     // a zone deleted, then undone and redone: the picture read beside the file stays shown
-    const montree = () => page.evaluate(() => [!!M.jmmImage?.dataUrl, document.getElementById('vide-image').hidden,
+    const montree = () => page.evaluate(() => [!!qbSonde.M.jmmImage?.dataUrl, document.getElementById('vide-image').hidden,
       document.getElementById('scene').hidden]);
     await page.click('[aria-label="Supprimer la zone 2"]');
     assert.equal((await zones(page)).length, 1);

@@ -42,9 +42,9 @@ test('la table : une ligne par paire, numérotée, noms accessibles, cases fixes
     await saisir(page, '#lignes tr:nth-child(3) [data-c="d"]', '+');
     await page.click('#lignes tr:nth-child(3) [data-c="dfixe"]');
     await page.click('#lignes tr:nth-child(1) [data-c="gfixe"]');
-    assert.deepEqual(await page.evaluate(() => M.paires), [
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.paires), [
       { g: 'a', gfixe: false, d: '1', dfixe: false }, { g: 'b', gfixe: true, d: '2', dfixe: false }, { g: 'c', gfixe: true, d: '3+', dfixe: true }]);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     // a click on a number selects its row and puts the caret in its left field
     await page.click('#lignes tr:nth-child(2) td.num');
     assert.equal(await selection(page), 1);
@@ -60,7 +60,7 @@ test('ajouter, supprimer, monter, descendre ; Alt+flèches dans la table', async
     assert.deepEqual(await lignes(page), [['a', '1'], ['b', '2'], ['', '']]);
     assert.equal(await selection(page), 2);
     assert.deepEqual(await focus(page), ['2', 'g']);
-    assert.deepEqual(await page.evaluate(() => M.paires[2]), { g: '', gfixe: true, d: '', dfixe: false });
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.paires[2]), { g: '', gfixe: true, d: '', dfixe: false });
     assert.equal(await page.$eval('#etat', (e) => e.textContent), `3 paire(s) — ${EXO}`);
     // after the selected one
     await page.focus('#lignes tr:nth-child(1) [data-c="d"]');
@@ -99,7 +99,7 @@ test('ajouter, supprimer, monter, descendre ; Alt+flèches dans la table', async
     await page.focus('#lignes [data-c="g"]');
     await page.click('#o-suppr');
     assert.deepEqual(await lignes(page), [['a', '1']]);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
   });
 });
 
@@ -113,7 +113,7 @@ test('format : la liste, l’aide, les en-têtes des catégories ; le format cho
     await page.selectOption('#format', 'jms');
     assert.match(await page.$eval('#aide-format', (e) => e.textContent), /^Tri par catégories : écrivez le nom de la catégorie/);
     assert.deepEqual(await page.$$eval('thead th', (ths) => ths.slice(2, 4).map((t) => t.textContent)), ['Catégorie (gauche)', 'Élément à classer (droite)']);
-    assert.equal(await page.evaluate(() => [M.format, window.modifie].join()), 'jms,true');
+    assert.equal(await page.evaluate(() => [qbSonde.M.format, window.qbSonde.modifie].join()), 'jms,true');
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/tri.jmt'); });
     await canal(page, 'enregistrer');
     assert.equal(lireJmt((await etatNatif(page)).fichiers['/exos/tri.jmt']).format, 'jms');
@@ -124,10 +124,10 @@ test('un fichier sans paire ou au format inconnu : une paire vide, « Listes dé
   const fs = { '/exos/vide.jmt': fichierJmt([], { format: 'zigzag' }) };
   await env.avecEditeur({ f: '/exos/vide.jmt', natifA: { fichiers: fs } }, async (page) => {
     assert.deepEqual(await lignes(page), [['', '']]);
-    assert.deepEqual(await page.evaluate(() => M.paires), [{ g: '', gfixe: true, d: '', dfixe: false }]);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.paires), [{ g: '', gfixe: true, d: '', dfixe: false }]);
     assert.equal(await page.$eval('#format', (e) => e.value), 'liste');
     // made ready for drawing, not changed by the teacher: nothing to save
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     await canal(page, 'enregistrer');
     assert.equal(lireJmt((await etatNatif(page)).fichiers['/exos/vide.jmt']).format, 'liste');
   });
@@ -145,6 +145,6 @@ test('un exercice QMap ouvert dans QMatch part dans son propre éditeur, l’exe
     assert.deepEqual(await appelsDe(page, 'ouvrir_editeur_fichier'), [{ typeExo: 'jmm', chemin: carte }]);
     assert.deepEqual((await etatNatif(page)).fenetres, [{ page: 'editeur-jmm.html', chemin: carte }]);
     assert.deepEqual(await lignes(page), [['a', '1']]);
-    assert.equal(await page.evaluate(() => window.chemin), EXO);
+    assert.equal(await page.evaluate(() => window.qbSonde.chemin), EXO);
   });
 });

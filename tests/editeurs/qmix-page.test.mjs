@@ -33,7 +33,7 @@ test('parties : saisies ou découpées en mots et en lettres, l’aperçu et le 
     assert.equal(await page.$eval('#p-suppr', (b) => b.disabled), true);
     // cutting a blank sentence changes nothing
     await page.click('#b-mots');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     await saisir(page, '#decoupe', "It's well-known, isn't it?");
     await page.click('#b-mots');
     assert.deepEqual(await apercu(page), ["It's", 'well-known', ',', "isn't", 'it', '?']);
@@ -43,10 +43,10 @@ test('parties : saisies ou découpées en mots et en lettres, l’aperçu et le 
     assert.equal((await apercu(page)).join(''), "It'swell-known,isn'tit?");
     // typed parts: blank lines dropped, the others kept as typed
     await page.fill('#parties', 'Hot Potatoes\n\n is available \nfor Windows\n  \n.');
-    assert.deepEqual(await page.evaluate(() => M.segments), ['Hot Potatoes', ' is available ', 'for Windows', '.']);
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.segments), ['Hot Potatoes', ' is available ', 'for Windows', '.']);
     assert.deepEqual(await apercu(page), ['Hot Potatoes', ' is available ', 'for Windows', '.']);
     await page.fill('#alternatives', 'for Windows Hot Potatoes is available.\n\n');
-    assert.deepEqual(await page.evaluate(() => [M.alternatives, window.modifie]), [['for Windows Hot Potatoes is available.'], true]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.alternatives, window.qbSonde.modifie]), [['for Windows Hot Potatoes is available.'], true]);
     assert.equal(await etat(page), '4 partie(s), 1 autre(s) phrase(s) acceptée(s)');
     assert.deepEqual(await phrases(page), ['1 / 1 — Hot Potatoes  is available  for Windows …']);
     assert.deepEqual(o.erreurs, []);
@@ -76,7 +76,7 @@ test('phrases : ajouter, choisir, supprimer (avec confirmation quand elle a du t
     await page.click('#p-suppr');
     assert.deepEqual((await appelsDe(page, 'confirmer')).map((c) => c.texte), ['Supprimer la phrase 1 (« Un deux ») ?', 'Supprimer la phrase 1 (« Un deux ») ?']);
     await page.waitForFunction(() => document.querySelectorAll('#phrase option').length === 1);
-    assert.deepEqual(await page.evaluate(() => [M.segments, M.phrasesSuivantes]), [['trois', 'quatre'], []]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.segments, qbSonde.M.phrasesSuivantes]), [['trois', 'quatre'], []]);
     assert.equal(await page.$eval('#p-suppr', (b) => b.disabled), true);
     assert.equal(await page.$eval('#creer-libelle', (e) => e.textContent), 'Créer la page (cliquer sur les parties)');
   });
@@ -97,7 +97,7 @@ test('avant de créer : phrases trop courtes, puis autres phrases qui ne corresp
     await page.fill('#parties', 'c\nd');
     assert.equal(await avertissement(), '1 phrase(s) alternative(s) ne correspondent pas aux parties et seront ignorées. Créer la page quand même ?');
     assert.deepEqual(await appelsDe(page, 'ecrire_page'), []);
-    assert.equal(await page.evaluate(() => M.format), 'plusieurs');
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'plusieurs');
   });
 });
 
@@ -118,7 +118,7 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
     await creerPar(page, 'lignes');
     await page.waitForFunction(() => window.__qbEssai.infos.length === 1);
     assert.deepEqual((await etatNatif(page)).infos, ['Les lignes à remettre dans l\'ordre n\'utilisent qu\'une seule liste : gardez une seule phrase (une partie par ligne).']);
-    assert.equal(await page.evaluate(() => M.format), 'plusieurs');
+    assert.equal(await page.evaluate(() => qbSonde.M.format), 'plusieurs');
     assert.deepEqual(await appelsDe(page, 'confirmer'), []);
     assert.deepEqual(await creees(), []);
 
@@ -130,11 +130,11 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
       'Le mot « The » doit-il toujours commencer par une majuscule, même quand il n\'est pas en début de phrase ?',
       'Le mot « Paris » doit-il toujours commencer par une majuscule, même quand il n\'est pas en début de phrase ?']);
     assert.deepEqual(questions[0].opts, { titre: 'QMix', sansIcone: true, defautOui: true });
-    assert.deepEqual(await page.evaluate(() => [M.segments, M.phrasesSuivantes[0].segments, M.jx['capitalize-first-letter'], M.format]),
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.segments, qbSonde.M.phrasesSuivantes[0].segments, qbSonde.M.jx['capitalize-first-letter'], qbSonde.M.format]),
       [['the', 'cat', 'I', 'saw'], ['the', 'dog', 'Paris'], '1', 'glisserplusieurs']);
     assert.equal(await page.$eval('#parties', (e) => e.value), 'the\ncat\nI\nsaw');
     assert.deepEqual(await creees(), ['glisserplusieurs']);
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
 
     // "Paris" kept: not asked again while the window stays open; Ctrl+E creates the current format
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.htm'); });
@@ -142,7 +142,7 @@ test('format créé et majuscules : glisser à deux phrases, lignes refusées, �
     await page.waitForFunction(() => window.__qbEssai.appels.filter((a) => a.nom === 'ecrire_page').length === 2);
     assert.equal((await appelsDe(page, 'confirmer')).length, 2);
     // one sentence left: the several-sentence formats come back to one sentence
-    await page.evaluate(() => { M.phrasesSuivantes = []; });
+    await page.evaluate(() => { qbSonde.M.phrasesSuivantes = []; });
     for (const bouton of ['standard', 'glisser', 'lignes']) {
       const n = (await creees()).length + 1;
       await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.htm'); });
@@ -215,15 +215,15 @@ test('aller-retour : des phrases écrites dans l’éditeur, enregistrées, rouv
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/phrases.jmx'); });
     await canal(page, 'enregistrer');
     fichiers = (await etatNatif(page)).fichiers;
-    avant = await page.evaluate(() => JSON.parse(JSON.stringify(M)));
+    avant = await page.evaluate(() => JSON.parse(JSON.stringify(qbSonde.M)));
     const lu = lireDe('jmix', fichiers['/exos/phrases.jmx']);
     for (const k of ['titre', 'segments', 'alternatives', 'phrasesSuivantes', 'format']) assert.deepEqual(lu[k], avant[k], k);
   });
   await env.avecEditeur({ page: PAGE, f: '/exos/phrases.jmx', natifA: { fichiers } }, async (page) => {
-    assert.deepEqual(await page.evaluate(() => [M.segments, M.alternatives, M.phrasesSuivantes]), [avant.segments, avant.alternatives, avant.phrasesSuivantes]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.segments, qbSonde.M.alternatives, qbSonde.M.phrasesSuivantes]), [avant.segments, avant.alternatives, avant.phrasesSuivantes]);
     assert.deepEqual(await phrases(page), ['1 / 2 — the cat sleeps .', '2 / 2 — Hello world']);
     assert.equal(await page.$eval('#alternatives', (e) => e.value), 'the cat . sleeps');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
   // each form's page runs and, rebuilt right, gives 100
   const une = [['the', 'cat', 'sleeps', '.']];

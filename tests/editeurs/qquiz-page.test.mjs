@@ -80,11 +80,11 @@ test('liste et détail : résumés, types courts, touches, colonnes selon le typ
     assert.equal(await page.$eval('[aria-label="Pourcentage 2"]', (e) => e.value), '50');
     await page.click('[aria-label="Proposée dans le QCM 2"]');
     await page.fill('#q-poids', '');
-    assert.deepEqual(await page.evaluate(() => M.questions[1]), {
+    assert.deepEqual(await page.evaluate(() => qbSonde.M.questions[1]), {
       ...q('You ___   wear a helmet.', [rep('must', true), { ...rep('', true, '50'), mc: false }], '3'), poids: '100' });
     assert.deepEqual(await verif(page), ['ok:✔ Texte de la question saisi', 'pb:⚠ Il faut au moins 2 réponses', 'ok:✔ 1 bonne(s) réponse(s) cochée(s)']);
     assert.equal(await page.$eval('#b-props .badge', (b) => b.textContent), '⚠ 1');
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     assert.deepEqual(o.erreurs, []);
   });
 });
@@ -115,7 +115,7 @@ test('questions et réponses : ajouter, supprimer, monter, descendre ; une seule
     assert.equal(await page.$$eval('#rep-lignes tr', (t) => t.length), 2);
     assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Réponse 2');
     for (let i = 0; i < 3; i++) await page.click('#r-suppr');
-    assert.equal(await page.evaluate(() => M.questions[0].reponses.length), 1);
+    assert.equal(await page.evaluate(() => qbSonde.M.questions[0].reponses.length), 1);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 question(s)');
   });
 });
@@ -128,7 +128,7 @@ test('compréhension orale : choisir un son (gardé même si on annule), OK enre
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/sons/Écoute 1.mp3'); });
     await page.click('#son-choisir');
     await page.waitForFunction(() => document.getElementById('son-fichier').value !== '');
-    const apres = await page.evaluate(() => [document.getElementById('son-fichier').value, document.getElementById('son-actif').checked, M.son, M.medias]);
+    const apres = await page.evaluate(() => [document.getElementById('son-fichier').value, document.getElementById('son-actif').checked, qbSonde.M.son, qbSonde.M.medias]);
     assert.equal(apres[0], apres[2].fichier);
     assert.match(apres[0], /^sounds\/.+\.mp3$/);
     assert.equal(apres[1], true);
@@ -141,7 +141,7 @@ test('compréhension orale : choisir un son (gardé même si on annule), OK enre
     await page.selectOption('#son-ecoutes', '2');
     await page.keyboard.press('Escape');
     assert.equal(await page.evaluate(() => document.getElementById('dlg-son').open), false);
-    assert.deepEqual(await page.evaluate(() => [M.son.actif, M.son.ecoutes, window.modifie]), [false, '0', false]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son.actif, qbSonde.M.son.ecoutes, window.qbSonde.modifie]), [false, '0', false]);
     // OK: stored, marked, the status shows the headphones
     await page.click('#o-son');
     assert.equal(await page.$eval('#son-fichier', (e) => e.value), apres[0]);
@@ -149,7 +149,7 @@ test('compréhension orale : choisir un son (gardé même si on annule), OK enre
     await page.click('#son-actif');
     await page.selectOption('#son-ecoutes', '3');
     await page.click('#son-ok');
-    assert.deepEqual(await page.evaluate(() => [M.son.actif, M.son.ecoutes, window.modifie]), [true, '3', true]);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.son.actif, qbSonde.M.son.ecoutes, window.qbSonde.modifie]), [true, '3', true]);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 question(s) · document audio');
   });
 });
@@ -164,7 +164,7 @@ test('avant de créer : le document audio d’abord, puis les questions sans tex
       return (await appelsDe(page, 'confirmer')).at(-1).texte;
     };
     assert.equal(await avertissement(), 'Compréhension orale activée sans document audio. Créer la page quand même ?');
-    await page.evaluate(() => { M.son.actif = false; });
+    await page.evaluate(() => { qbSonde.M.son.actif = false; });
     assert.equal(await avertissement(), '1 question(s) sans texte. Créer la page quand même ?');
     await page.click('#questions li:nth-child(3)');
     await saisir(page, '#q-texte', 'Vide ?');
@@ -193,11 +193,11 @@ test('aller-retour : un quiz écrit dans l’éditeur, enregistré, rouvert iden
     await saisir(page, '#q-poids', '50');
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/capitales.jqz', '/exos/capitales.htm'); });
     await canal(page, 'enregistrer');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     await canal(page, 'creer', '');
     const [ecrit] = await appelsDe(page, 'ecrire_page');
     html = ecrit.html;
-    const avant = await page.evaluate(() => JSON.parse(JSON.stringify(M)));
+    const avant = await page.evaluate(() => JSON.parse(JSON.stringify(qbSonde.M)));
     fichiers = (await etatNatif(page)).fichiers;
     // what the file holds is the model, as the engine reads it back
     const lu = lireDe('jquiz', fichiers['/exos/capitales.jqz']);
@@ -207,7 +207,7 @@ test('aller-retour : un quiz écrit dans l’éditeur, enregistré, rouvert iden
   await env.avecEditeur({ page: PAGE, f: '/exos/capitales.jqz', natifA: { fichiers } }, async (page) => {
     assert.deepEqual((await liste(page)).map((l) => l.slice(0, 3)), [['1', 'Capitale de l’Italie ?', 'QCM'], ['2', 'Capitale de l’Espagne ?', 'court']]);
     assert.equal(await page.$eval('#titre', (e) => e.value), 'Capitales');
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
   // the student page: a wrong answer, then the right one
   await avecPage(env.navigateur, {}, async ({ page, erreurs }) => {

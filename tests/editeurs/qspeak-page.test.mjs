@@ -61,14 +61,14 @@ test('règles d’affichage et champs : échecs, envoi, moteur ; l’adresse et 
     await page.fill('#formmail', ' https://lycee.example/r.php ');
     await saisir(page, '#consignes', ' Répétez ');
     await page.selectOption('#echecs', '3');
-    assert.deepEqual(await page.evaluate(() => [M.jsk.moteurUrl, M.g['formmail-url'], M.jsk.instructions, M.jsk.echecs, M.jsk.texte]),
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.jsk.moteurUrl, qbSonde.M.g['formmail-url'], qbSonde.M.jsk.instructions, qbSonde.M.jsk.echecs, qbSonde.M.jsk.texte]),
       ['https://ecole.example/oral/', 'https://lycee.example/r.php', 'Listen to each word or sentence, then repeat it. Répétez ', '3', 'apres']);
     assert.deepEqual(await page.evaluate(() => [localStorage.getItem('qb-qspeak-moteur-url'), localStorage.getItem('qb-qspeak-moteur-mode')]),
       ['https://ecole.example/oral/', 'adresse']);
     // a new exercise takes them; the one opened below keeps its own
     await page.evaluate(() => { window.__qbEssai.dialogues.push(true); });
     await canal(page, 'nouveau');
-    assert.deepEqual(await page.evaluate(() => [M.jsk.moteur, M.jsk.moteurUrl]), ['adresse', 'https://ecole.example/oral/']);
+    assert.deepEqual(await page.evaluate(() => [qbSonde.M.jsk.moteur, qbSonde.M.jsk.moteurUrl]), ['adresse', 'https://ecole.example/oral/']);
     assert.equal(await page.$eval('#moteur-url', (e) => e.value), 'https://ecole.example/oral/');
   });
 });
@@ -110,10 +110,10 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   const ecrit = TYPES.jspeak.lire(Buffer.from(fichiers[f], 'base64'));
   assert.deepEqual(ecrit.items, ['Bonjour', '', 'Au revoir <3']);
   await env.avecEditeur({ page: PAGE, f, natifA: { fichiers }, ...AVEC }, async (page) => {
-    const m = await page.evaluate(() => M);
+    const m = await page.evaluate(() => qbSonde.M);
     for (const cle of ['titre', 'items', 'jsk']) assert.deepEqual(m[cle], ecrit[cle], cle);
     assert.deepEqual(await valeurs(page), ['souple', '5', '70', 'cache', '2', 'auto', '0', 'local']);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     ({ '': html } = await pagesCreees(page, [''], '/exos/oral.htm'));
   });
   // the page of the reopened exercise: its record is the engine's, its texts shown as written

@@ -53,10 +53,10 @@ test('ni la fenêtre d’accueil ni aucun éditeur n’affiche d’émoji', asyn
       // with what an exercise adds: a listening document, a timeline's event with its picture and sound
       if (page === 'accueil.html') return;
       await p.evaluate(() => {
-        window.M.son = { actif: true, fichier: 'texte.mp3', ecoutes: '1' };
-        if (Array.isArray(window.M.evenements)) window.M.evenements.push({ date: '1789', texte: 'Bastille', image: 'prise.png', son: 'cloche.mp3' });
-        window.qbEditeur.vue.dessiner();
-        window.majStatut();
+        window.qbSonde.M.son = { actif: true, fichier: 'texte.mp3', ecoutes: '1' };
+        if (Array.isArray(window.qbSonde.M.evenements)) window.qbSonde.M.evenements.push({ date: '1789', texte: 'Bastille', image: 'prise.png', son: 'cloche.mp3' });
+        window.qbSonde.vue.dessiner();
+        window.qbSonde.majStatut();
       });
       for (const t of await p.evaluate(textesAffiches)) fautes.push(`${page} (rempli) ${t}`);
     });

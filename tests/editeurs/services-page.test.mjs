@@ -39,7 +39,7 @@ test('annuler et rétablir : un mot tapé est une étape, un aller-retour n’en
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'dog']]);
     assert.equal(await statut(page), 'Annulé — 2 paire(s)');
     // an undo leaves the exercise modified, the caret back in its field
-    assert.equal(await page.evaluate(() => window.modifie), true);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), true);
     assert.deepEqual(await page.evaluate(() => [document.activeElement.dataset.c, document.activeElement.closest('tr').dataset.i]), ['d', '1']);
     await touche(page, 'Control+y');
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'doggy']]);
@@ -64,10 +64,10 @@ test('annuler et rétablir : un mot tapé est une étape, un aller-retour n’en
     await page.click('#o-ajout');
     await page.clock.runFor(700);
     assert.equal((await lignes(page)).length, 3);
-    assert.equal(await page.evaluate(() => window.qbEditeur.vue.selection()), 2);
+    assert.equal(await page.evaluate(() => window.qbSonde.vue.selection()), 2);
     await canal(page, 'annuler');
     assert.equal((await lignes(page)).length, 2);
-    assert.equal(await page.evaluate(() => window.qbEditeur.vue.selection()), 1);
+    assert.equal(await page.evaluate(() => window.qbSonde.vue.selection()), 1);
     assert.equal(await page.$eval('#lignes tr.sel', (tr) => tr.dataset.i), '1');
     // the buttons of the shell do the same
     await page.click('#t-retablir');
@@ -102,7 +102,7 @@ test('sauvegarde automatique : rien tant que les changements continuent, écrite
 
     // a save deletes the backup and stops the timer
     await page.keyboard.press('Control+s');
-    await attendre(page, (c) => !window.modifie && !window.__qbEssai.fichiers[`${c}.bak`], ANIMAUX);
+    await attendre(page, (c) => !window.qbSonde.modifie && !window.__qbEssai.fichiers[`${c}.bak`], ANIMAUX);
     assert.deepEqual(await appelsDe(page, 'secours_effacer'), [{ chemin: ANIMAUX }]);
     await page.clock.runFor(600_000);
     assert.equal(await ecrits(), 2);
@@ -143,7 +143,7 @@ test('une sauvegarde plus récente est proposée une fois ; « Oui » la restaur
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'dog'], ['poule', 'hen']]);
     assert.equal(await page.$eval('#titre', (e) => e.value), 'Animaux (suite)');
     // the real file's title, modified; one offer only
-    assert.deepEqual(await page.evaluate(() => [window.chemin, window.modifie]), [ANIMAUX, true]);
+    assert.deepEqual(await page.evaluate(() => [window.qbSonde.chemin, window.qbSonde.modifie]), [ANIMAUX, true]);
     const titres = await appelsDe(page, 'titre');
     assert.equal(titres.at(-1).titre, 'QMatch — animaux.jmt * — Quillamberton');
     assert.equal((await appelsDe(page, 'secours_info')).length, 1);
@@ -152,7 +152,7 @@ test('une sauvegarde plus récente est proposée une fois ; « Oui » la restaur
     assert.equal(await statut(page), 'Rien à annuler');
 
     await page.keyboard.press('Control+s');
-    await attendre(page, (c) => !window.modifie && !window.__qbEssai.fichiers[`${c}.bak`], ANIMAUX);
+    await attendre(page, (c) => !window.qbSonde.modifie && !window.__qbEssai.fichiers[`${c}.bak`], ANIMAUX);
     const { fichiers } = await etatNatif(page);
     assert.equal(lireJmt(fichiers[ANIMAUX]).titre, 'Animaux (suite)');
     assert.equal(fichiers[`${ANIMAUX}.bak`], undefined);
@@ -165,7 +165,7 @@ test('« Non » garde l’exercice et la sauvegarde ; une sauvegarde illisible e
     await attendre(page, () => window.__qbEssai.appels.some((a) => a.nom === 'confirmer'));
     await page.clock.runFor(10);
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'dog']]);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     assert.ok((await etatNatif(page)).fichiers[`${ANIMAUX}.bak`]);
   });
   const abime = avecSecours();
@@ -175,7 +175,7 @@ test('« Non » garde l’exercice et la sauvegarde ; une sauvegarde illisible e
     const [texte] = (await etatNatif(page)).infos;
     assert.match(texte, /animaux\.jmt\.bak/);
     assert.deepEqual(await lignes(page), [['chat', 'cat'], ['chien', 'dog']]);
-    assert.equal(await page.evaluate(() => window.modifie), false);
+    assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
   });
 });
 
@@ -192,16 +192,16 @@ test('une autre fiche ouverte avant la réponse : la sauvegarde de la première 
       };
     });
     // the offer again, as a load of this file makes it
-    await page.evaluate((c) => { window.qbServices.secours.secoursProposer(c); }, ANIMAUX);
+    await page.evaluate((c) => { window.qbSonde.services.secours.secoursProposer(c); }, ANIMAUX);
     await attendre(page, () => typeof window.__repondre === 'function');
     // another file opened meanwhile (nothing modified: no question)
     await page.evaluate((c) => { window.__qbEssai.dialogues.push(c); }, COULEURS);
     await lancer(page, 'ouvrir');
-    await attendre(page, (c) => window.chemin === c, COULEURS);
+    await attendre(page, (c) => window.qbSonde.chemin === c, COULEURS);
     await page.evaluate(() => window.__repondre(true));
     await page.clock.runFor(50);
     assert.deepEqual(await lignes(page), [['rouge', 'red']]);
-    assert.deepEqual(await page.evaluate(() => [window.chemin, window.modifie]), [COULEURS, false]);
+    assert.deepEqual(await page.evaluate(() => [window.qbSonde.chemin, window.qbSonde.modifie]), [COULEURS, false]);
     // nothing was read of the backup
     assert.ok(!(await appelsDe(page, 'lire_base64')).some((a) => a.chemin.endsWith('.bak')));
     assert.deepEqual(o.erreurs, []);

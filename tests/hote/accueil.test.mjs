@@ -133,7 +133,7 @@ test('un éditeur ouvert depuis l’accueil, en allemand et en sombre : le fond 
     const sombre = await ouvrir('jmatch');
     assert.equal(sombre.g.fond, '#0f1012');
     await p.attendre(peinte(sombre.label));
-    await p.eval(sombre.label, 'return window.qbEditeur.pret.then(() => 1)');
+    await p.eval(sombre.label, 'return window.qbSonde.pret.then(() => 1)');
     capture(x.display, join(BUILD, 'captures', 'editeur-sombre-de.png'));
     assert.deepEqual(await p.eval(sombre.label, `return [document.documentElement.lang, getComputedStyle(document.body).visibility,
       document.getElementById('t-enreg').title]`), ['de', 'visible', 'Speichern (Strg+S)']);

@@ -25,7 +25,7 @@ const CHARGER_SONDE = `
   window.__messages = [];
   window.addEventListener('message', (e) => { if (typeof e.data === 'string' && e.data.startsWith('sonde:')) window.__messages.push(e.data.slice(6)); });
   window.addEventListener('message', (e) => { if (typeof e.data === 'string' && e.data.startsWith('img:')) window.__messages.push(e.data); });
-  const m = structuredClone(M);
+  const m = structuredClone(qbSonde.M);
   m.titre = 'Sonde';
   m.format = 'liste';
   m.paires = [
@@ -33,7 +33,7 @@ const CHARGER_SONDE = `
     { g: 'chien', gfixe: true, d: 'dog', dfixe: false },
   ];
   m.g = { ...m.g, 'header-code': sonde };
-  qbEditeur.editeur.charger(m, null);
+  qbSonde.editeur.charger(m, null);
   return 1;`;
 
 const attendreSondes = (n) => `
@@ -44,9 +44,9 @@ test('les trois aperçus : la page élève y tourne, sans pont, sans stockage, s
   await avecProgramme({}, async (p) => {
     const ed = await ouvrirEditeur(p, 'jmatch');
     await p.eval(ed, CHARGER_SONDE);
-    await p.eval(ed, 'basculerApercuLive(); apercuPage(); return 1');
+    await p.eval(ed, 'qbSonde.services.apercus.basculerApercuLive(); qbSonde.services.apercus.apercuPage(); return 1');
     let messages = await p.eval(ed, attendreSondes(2));
-    await p.eval(ed, `qbEditeur.crochets.fermerApercu(); qbEditeur.executer('config');
+    await p.eval(ed, `qbSonde.crochets.fermerApercu(); qbSonde.executer('config');
       [...document.querySelectorAll('[role="tab"]')].find((t) => t.textContent === 'Apparence').click(); return 1`);
     messages = await p.eval(ed, attendreSondes(3));
     const sondes = messages.filter((x) => !x.startsWith('img:')).map((x) => JSON.parse(x));

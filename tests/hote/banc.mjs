@@ -168,7 +168,7 @@ async function tourProgramme(x, d, { memoire, aussitot }) {
     const { label, mesure } = await presserTuile(p, quand);
     r.editeurs.push(mesure);
     if (aussitot) break;
-    await p.eval(label, 'return window.qbEditeur.pret.then(() => 1)');
+    await p.eval(label, 'return window.qbSonde.pret.then(() => 1)');
     await p.eval(label, POSEE);
     if (memoire && i === 0) r.memEditeur = await memoireAuRepos(p.enfant.pid);
   }

@@ -170,8 +170,8 @@ test('« Insérer un son » : le sélecteur « Sons » laisse passer A.MP3, le l
       const valeur = await attendreQue(() => p.eval(ed, 'return document.querySelector("#lignes [data-c=g]").value'),
         (v) => v.includes('play('), 'son inséré');
       assert.equal(valeur, 'écoute : <a href="javascript:void(0);" onclick="play(\'sounds/A.MP3\');">&#9658;</a>');
-      assert.deepEqual(await p.eval(ed, 'return M.medias'), [{ dossier: 'sounds', nom: 'A.MP3', source: join(d, 'A.MP3') }]);
-      assert.equal(await p.eval(ed, 'return M.paires[0].g'), valeur);
+      assert.deepEqual(await p.eval(ed, 'return qbSonde.M.medias'), [{ dossier: 'sounds', nom: 'A.MP3', source: join(d, 'A.MP3') }]);
+      assert.equal(await p.eval(ed, 'return qbSonde.M.paires[0].g'), valeur);
     });
   } finally {
     dossiers.effacer();

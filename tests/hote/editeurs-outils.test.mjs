@@ -114,7 +114,7 @@ test('QMap : l’image choisie dans le vrai sélecteur, trois zones tracées au 
       await p.eval(ed, 'document.getElementById("b-image").click(); return 1');
       assert.equal((await ouvert).dialogue_ouvert.genre, 'ouvrir');
       p.envoyer({ fichiers: [image] });
-      await attendreQue(() => p.eval(ed, 'return document.getElementById("image").complete && M.jmmImage?.w'), (w) => w === 480, 'image chargée');
+      await attendreQue(() => p.eval(ed, 'return document.getElementById("image").complete && qbSonde.M.jmmImage?.w'), (w) => w === 480, 'image chargée');
       await p.eval(ed, 'const z = document.getElementById("zoom"); z.value = "1"; z.dispatchEvent(new Event("change")); return 1');
 
       const g = await p.geometrie(ed);
@@ -132,13 +132,13 @@ test('QMap : l’image choisie dans le vrai sélecteur, trois zones tracées au 
       const labels = ['Gare', 'Mairie', 'Parc'];
       for (let i = 0; i < 3; i++) {
         tracer(...zones[i]);
-        await attendreQue(() => p.eval(ed, 'return M.zones.length'), (n) => n === i + 1, `zone ${i + 1}`);
+        await attendreQue(() => p.eval(ed, 'return qbSonde.M.zones.length'), (n) => n === i + 1, `zone ${i + 1}`);
         // typed once the new zone's label field has the focus
         await attendreQue(() => p.eval(ed, `return document.activeElement?.matches('.ligne-zone[data-i="${i}"] input[data-c="label"]') ?? false`),
           (oui) => oui, `étiquette ${i + 1}`);
         await p.eval(ed, `document.execCommand('insertText', false, ${JSON.stringify(labels[i])}); return 1`);
       }
-      const lues = await p.eval(ed, 'return M.zones.map((z) => [z.x1, z.y1, z.x2, z.y2, z.label])');
+      const lues = await p.eval(ed, 'return qbSonde.M.zones.map((z) => [z.x1, z.y1, z.x2, z.y2, z.label])');
       // the pointer lands on whole pixels at scale 1: each zone within a pixel of the drag
       lues.forEach((z, i) => {
         const [[x1, y1], [x2, y2]] = zones[i];

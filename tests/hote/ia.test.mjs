@@ -72,7 +72,7 @@ test('Une QQuiz remplie par le service (faux, en local), insérée, enregistrée
       assert.equal((await enregistrer).dialogue_ouvert.genre, 'enregistrer');
       p.envoyer({ enregistrer: { dossier: sortie, nom: 'present-perfect.jqz' } });
       const exo = join(sortie, 'present-perfect.jqz');
-      await attendreQue(() => (existsSync(exo) ? p.eval(quiz, 'return window.modifie') : 'pas encore'), (v) => v === false, 'exercice enregistré');
+      await attendreQue(() => (existsSync(exo) ? p.eval(quiz, 'return window.qbSonde.modifie') : 'pas encore'), (v) => v === false, 'exercice enregistré');
       await chargerMagasin();
       const lu = TYPES.jquiz.lire(readFileSync(exo));
       assert.deepEqual(lu.questions.map((q) => q.texte), ['She ___ to London twice.', 'I ___ my keys!']);

@@ -47,7 +47,7 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
       assert.equal(f.page, 'editeur-kozt.html');
       const k = f.label;
       await p.attendre(peinte(k));
-      await p.eval(k, 'return window.qbKozt.pret.then(() => 1)');
+      await p.eval(k, 'return window.qbSonde.pret.then(() => 1)');
       const g = await p.geometrie(k);
       assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, 'The Kozt']);
       const eval_ = (corps) => p.eval(k, corps);
@@ -219,7 +219,7 @@ test('l’unité enregistrée fermée puis rouverte par les fichiers récents, d
       const editeurs = [];
       for (const nom of ['a.jqz', 'b.jcl']) {
         const f = await ouvrir(nom);
-        await attendreQue(() => p.eval(f.label, 'return window.qbEditeur ? window.qbEditeur.pret.then(() => M.titre) : ""').catch(() => ''), Boolean, `éditeur de ${nom}`);
+        await attendreQue(() => p.eval(f.label, 'return window.qbSonde ? window.qbSonde.pret.then(() => qbSonde.M.titre) : ""').catch(() => ''), Boolean, `éditeur de ${nom}`);
         editeurs.push(f.label);
       }
       for (let tour = 0; tour < 2; tour++) {
@@ -233,7 +233,7 @@ test('l’unité enregistrée fermée puis rouverte par les fichiers récents, d
         p.envoyer({ fermeture: k.label });
         await fermee;
       }
-      for (const [i, e] of editeurs.entries()) assert.equal(await p.eval(e, 'return M.titre'), ['A', 'B'][i]);
+      for (const [i, e] of editeurs.entries()) assert.equal(await p.eval(e, 'return qbSonde.M.titre'), ['A', 'B'][i]);
       assert.equal(p.sortie, null);
     });
     assert.ok(!existsSync(journal) || !/arrêt du programme|-(ERROR|CRITICAL):/.test(readFileSync(journal, 'utf8')), existsSync(journal) && readFileSync(journal, 'utf8'));

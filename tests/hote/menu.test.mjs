@@ -57,7 +57,7 @@ test('dans l’éditeur QMatch : F10 ouvre « Fichier », les raccourcis font le
     // a plain letter is typed; each shortcut reaches the editor, which asks
     // for its chooser or box (answered "Annuler"), or opens its form
     xdotool('key', '--clearmodifiers', 's');
-    await attendreQue(() => p.eval(ed, 'return [M.titre, document.getElementById("titre").value]'), (v) => v[0] === 'abcs' && v[1] === 'abcs', 'lettre');
+    await attendreQue(() => p.eval(ed, 'return [qbSonde.M.titre, document.getElementById("titre").value]'), (v) => v[0] === 'abcs' && v[1] === 'abcs', 'lettre');
     // (creating a page with no pair asks first, in a box)
     for (const [touche, choix] of [['ctrl+s', 'abcs.jmt'], ['ctrl+shift+s', 'abcs.jmt'], ['ctrl+w', null], ['ctrl+d', null]]) {
       const ouvert = p.suivant((e) => e.dialogue_ouvert);
@@ -69,9 +69,9 @@ test('dans l’éditeur QMatch : F10 ouvre « Fichier », les raccourcis font le
       await ferme;
     }
     xdotool('key', '--clearmodifiers', 'ctrl+k');
-    await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), Boolean, 'formulaire de lien');
+    await attendreQue(() => p.eval(ed, 'return qbSonde.inserer.formulaireOuvert()'), Boolean, 'formulaire de lien');
     xdotool('key', '--clearmodifiers', 'Escape');
-    await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), (o) => !o, 'formulaire fermé');
+    await attendreQue(() => p.eval(ed, 'return qbSonde.inserer.formulaireOuvert()'), (o) => !o, 'formulaire fermé');
     assert.deepEqual(await p.eval(ed, 'return window.__canaux'),
       [['enregistrer'], ['enregistrer-sous'], ['creer', 'liste'], ['creer', 'glisser'], ['inserer', 'lien']]);
     assert.equal((await p.geometrie(ed)).titre, 'QMatch — sans titre * — Quillamberton');

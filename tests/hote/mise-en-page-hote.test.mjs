@@ -26,8 +26,8 @@ async function ouvrirUnite(p) {
   await p.eval('main', 'document.getElementById("b-kozt").click(); return 1');
   const { fenetre_creee: f } = await creee;
   await p.attendre(peinte(f.label));
-  await attendreQue(() => p.eval(f.label, 'return !!window.qbKozt'), Boolean, 'fenêtre de l’unité');
-  await p.eval(f.label, 'return window.qbKozt.pret.then(() => 1)');
+  await attendreQue(() => p.eval(f.label, 'return !!window.qbSonde'), Boolean, 'fenêtre de l’unité');
+  await p.eval(f.label, 'return window.qbSonde.pret.then(() => 1)');
   return f.label;
 }
 

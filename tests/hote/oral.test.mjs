@@ -170,7 +170,7 @@ test('the QSpeak preview: an opaque frame whose speech is recorded and recognise
       oralOutils.moteur = async () => async (e) => { window.__echantillons.push(e.length); return { text: ' i get up at seven' }; };
       const fabriquer = hp.apercuHtml;
       hp.apercuHtml = async (...a) => (await fabriquer(...a)).replace('</body>', '<script>' + ${JSON.stringify(SONDE_ORALE)} + '</' + 'script></body>');
-      qbEditeur.executer('apercu'); return 1`);
+      qbSonde.executer('apercu'); return 1`);
     assert.deepEqual(await p.eval(ed, "const f = document.getElementById('apercu-cadre'); return [f.getAttribute('sandbox'), f.getAttribute('allow'), f.contentDocument === null]"),
       ['allow-scripts allow-modals', null, true]);
     // the mock microphone's tone never falls silent: the recording lasts its 8 s

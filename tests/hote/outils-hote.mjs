@@ -425,7 +425,7 @@ export async function ouvrirEditeur(p, type) {
   const { fenetre_creee: f } = await creee;
   if (f.page !== `editeur-${type}.html`) throw new Error(`page ${f.page} ouverte pour ${type}`);
   await p.attendre(peinte(f.label));
-  await p.eval(f.label, 'return window.qbEditeur.pret.then(() => 1)');
+  await p.eval(f.label, 'return window.qbSonde.pret.then(() => 1)');
   return f.label;
 }
 

@@ -322,7 +322,7 @@ test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête
   await avecProgramme({ dossiers }, async (p) => {
     await p.attendre(peinte('main'));
     await premierEditeur(p);
-    await p.eval('qb-0', 'return window.qbEditeur.pret.then(() => 1)');
+    await p.eval('qb-0', 'return window.qbSonde.pret.then(() => 1)');
     // two processes then: the home window's, and the spare's prepared since
     // (a process killed while it starts would take the program down with it)
     await attendreQue(() => p.reserve(), (e) => e === 'prete', 'vue prête');
@@ -331,7 +331,7 @@ test('le premier éditeur dans le processus web de l\'accueil : s\'il s\'arrête
     const depuis = p.evenements.length;
     process.kill(web[0], 'SIGKILL');
     for (const label of ['main', 'qb-0']) await p.attendre(peinte(label), { depuis });
-    await p.eval('qb-0', 'return window.qbEditeur.pret.then(() => 1)');
+    await p.eval('qb-0', 'return window.qbSonde.pret.then(() => 1)');
     assert.equal(await p.eval('main', "return document.querySelectorAll('.type').length > 0"), true);
     assert.deepEqual(await p.invoquer('qb-0', 'titre', { titre: 'Revenue' }), { valeur: null });
     assert.equal((await p.geometrie('qb-0')).titre, 'Revenue');

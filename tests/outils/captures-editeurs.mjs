@@ -81,13 +81,13 @@ try {
     for (const mode of ['clair', 'sombre']) {
       const contexte = { viewport: { width: 1200, height: 760 }, colorScheme: mode === 'sombre' ? 'dark' : 'light' };
       await env.avecEditeur({ page: 'editeur-kozt.html', contexte, initiaux, avantPret: true }, async (page) => {
-        await page.waitForFunction(() => window.qbKozt?.pret);
-        await page.evaluate(() => window.qbKozt.pret);
+        await page.waitForFunction(() => window.qbSonde?.pret);
+        await page.evaluate(() => window.qbSonde.pret);
         await page.evaluate((m) => window.qbMode.choisir(m), mode);
         await page.waitForFunction(() => document.querySelector('.barre')?.dataset.flottant === '1');
         // (the window asks the version once it has exercises)
-        await page.evaluate(() => { window.qbKozt.etat().M.exercices.push({ fichier: '/u/verbes.jqz', titre: 'Les verbes' }); });
-        page.evaluate(() => window.qbKozt.executer('scorm')).catch(() => {});
+        await page.evaluate(() => { window.qbSonde.etat().M.exercices.push({ fichier: '/u/verbes.jqz', titre: 'Les verbes' }); });
+        page.evaluate(() => window.qbSonde.executer('scorm')).catch(() => {});
         await page.waitForSelector('#voile-scorm:not([hidden])');
         await photo(page, join(dossier, `kozt-scorm-${mode}${suffixe}.png`));
         await page.keyboard.press('Escape');

@@ -90,14 +90,14 @@ async function ouvrirFichier(p, chemin) {
   const { fenetre_creee: f } = await creee;
   await p.attendre(peinte(f.label));
   if (f.page === 'editeur-kozt.html') {
-    await attendreQue(() => p.eval(f.label, 'return window.qbKozt ? window.qbKozt.pret.then(() => true) : false').catch(() => false),
+    await attendreQue(() => p.eval(f.label, 'return window.qbSonde ? window.qbSonde.pret.then(() => true) : false').catch(() => false),
       Boolean, 'unité prête');
     // (each exercise's information is read after the unit is shown)
     await attendreQue(() => p.eval(f.label, 'return [...document.querySelectorAll("#kzCorps .pastille-type")].map((b) => b.textContent).join()'),
       (v) => v.split(',').length === 3 && !v.includes('…'), 'exercices de l’unité');
   } else {
     // (the page reloads itself on the file it opens)
-    await attendreQue(() => p.eval(f.label, 'return window.qbEditeur ? window.qbEditeur.pret.then(() => !!window.__QB_FICHIER) : false').catch(() => false),
+    await attendreQue(() => p.eval(f.label, 'return window.qbSonde ? window.qbSonde.pret.then(() => !!window.__QB_FICHIER) : false').catch(() => false),
       Boolean, 'éditeur prêt');
   }
   await p.eval(f.label, 'document.activeElement?.blur(); scrollTo(0, 0); return 1');
@@ -135,12 +135,12 @@ async function configurerEtInserer(p, display, ed, sortie) {
   await calme(p, ed);
   await captureFenetre(p, display, ed, join(sortie, 'menu-inserer.png'));
   await p.eval(ed, `[...document.querySelectorAll("#qb-menu > .qb-m.ouvert [role=menuitem]")].find((b) => b.textContent.startsWith(T("Lien hypertexte…"))).click(); return 1`);
-  await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), Boolean, 'formulaire de lien');
+  await attendreQue(() => p.eval(ed, 'return qbSonde.inserer.formulaireOuvert()'), Boolean, 'formulaire de lien');
   await p.eval(ed, `const u = document.querySelector("#voile2 input[type=text]"); u.focus(); u.value = "https://fr.wikipedia.org/wiki/Rouge"; u.dispatchEvent(new Event("input", { bubbles: true })); return 1`);
   await calme(p, ed);
   await captureFenetre(p, display, ed, join(sortie, 'inserer-lien.png'));
   await p.eval(ed, 'document.getElementById("d2-annul").click(); return 1');
-  await attendreQue(() => p.eval(ed, 'return qbInserer.formulaireOuvert()'), (o) => !o, 'formulaire fermé');
+  await attendreQue(() => p.eval(ed, 'return qbSonde.inserer.formulaireOuvert()'), (o) => !o, 'formulaire fermé');
 }
 
 // The editors, each on its example: the file, the picture, what else it shows.

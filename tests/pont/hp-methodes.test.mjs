@@ -324,6 +324,7 @@ const CAS = [
     [['log_erreur', { module: 'page', message: '', erreur: 'boum' }], ['log_erreur', { module: 'editeur', message: 'm', erreur: 'texte' }],
       ['log_erreur', { module: 'x', message: 'y', erreur: '' }]], undefined],
   ['onMenu', 'return hp.onMenu(() => {})', {}, [], undefined],
+  ['champMenu', 'return hp.champMenu(() => null)', {}, [], undefined],
 ];
 
 test('table des méthodes : commandes envoyées et réponses', async (t) => {

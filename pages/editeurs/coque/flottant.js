@@ -185,6 +185,5 @@ export function installerFlottant(fenetre) {
     fenetre.setTimeout(regarder, PERIODE_MS);
   };
   regarder();
-  fenetre.qbFlottant = { ranger };
   return { ranger };
 }

@@ -11,8 +11,8 @@
 //
 // Offered in the editors whose tool has a prompt: the list comes from the
 // engine's table of prompts (the same list hp.iaModules answers), the one
-// place that says which tools an AI service can fill. The editor core
-// installs it with the other dialogs, before the shell arranges the bar.
+// place that says which tools an AI service can fill. The editor's services
+// install it with the other dialogs, before the shell arranges the bar.
 import { fabrique } from '../noyau/fenetre.js';
 import { modale } from '../noyau/modale.js';
 import { texteEchec } from '../../pont/aides.js';

@@ -14,17 +14,18 @@ import { creerVue } from './vue.js';
 import { creerCommandes } from './commandes.js';
 
 /**
- * Starts the window in `fenetre` (the shell installed, the page's markup
- * parsed); `outil` is the unit builder's catalogue entry. Answers the
- * window's record (also kept as `fenetre.qbKozt` for the test tools):
+ * Starts the window in `fenetre` (the page's markup parsed); `outil` is the
+ * unit builder's catalogue entry, `coque` the shell installed around the
+ * page (its file label and save state), `icone(nom, taille)` draws the
+ * program's icons. Answers the window's record (the test tools' handle):
  * `pret` (the start's promise), `executer(canal)`, `etat()`.
  */
-export function demarrerKozt(fenetre, outil) {
+export function demarrerKozt(fenetre, outil, { coque = null, icone: dessinerIcone = null } = {}) {
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
   const kozt = () => hp().kozt;
-  const icone = (nom, taille) => (typeof fenetre.icone === 'function' ? fenetre.icone(nom, taille) : doc.createTextNode(''));
+  const icone = (nom, taille) => (typeof dessinerIcone === 'function' ? dessinerIcone(nom, taille) : doc.createTextNode(''));
   const vue = creerVue(fenetre, T, icone);
   const rien = () => {};
 
@@ -50,7 +51,7 @@ export function demarrerKozt(fenetre, outil) {
       dernierDrapeau = modifie;
       Promise.resolve(hp()?.etatModifie?.(modifie)).catch(rien);
     }
-    fenetre.coqueEtat?.(chemin ? nomNu(chemin) : '', modifie);
+    coque?.etat(chemin ? nomNu(chemin) : '', modifie);
     doc.getElementById('etat').textContent = ligneEtat(M, infos, T);
   }
 
@@ -200,11 +201,9 @@ export function demarrerKozt(fenetre, outil) {
     doc.getElementById('etat').textContent = T('Erreur : {0}', texteEchec(e));
   });
 
-  const record = {
+  return {
     pret,
     executer,
     etat: () => ({ M, chemin, modifie, infos }),
   };
-  fenetre.qbKozt = record;
-  return record;
 }

@@ -1,12 +1,14 @@
 // The module of the unit window's page (editeur-kozt.html): the icons and
-// the editors' shell around the page's markup, then the window itself. The
-// window does not use the exercise editor core.
+// the editors' shell around the page's markup, then the window itself,
+// given both; its record is the test tools' handle. The window does not use
+// the exercise editor core.
 import { installerIcones } from '../../interface/icones.js';
 import { installerCoque } from '../coque/coque.js';
+import { exposerSonde } from '../noyau/fenetre.js';
 import { typeCatalogue } from '../../../moteur/catalogue.mjs';
 import { demarrerKozt } from './fenetre.js';
 
 const outil = typeCatalogue('kozt');
-installerIcones(window);
-installerCoque(window, outil);
-demarrerKozt(window, outil);
+const icone = installerIcones(window);
+const coque = installerCoque(window, outil, { icone });
+exposerSonde(window, demarrerKozt(window, outil, { coque, icone }));

@@ -55,12 +55,13 @@ const estChampTexte = (e) => !!e && (e.tagName === 'TEXTAREA' || (e.tagName === 
 
 /**
  * The text field the editing roles work on: the focused text area or text
- * input, else the editor's last field (when still in the page), else null.
+ * input, else the one `dernier()` answers, the page's last field (when still
+ * in the page), else null.
  */
-export function champActif(fenetre = globalThis) {
+export function champActif(fenetre = globalThis, dernier = null) {
   const doc = fenetre.document;
   if (estChampTexte(doc.activeElement)) return doc.activeElement;
-  const cible = fenetre.qbInserer?.champCible?.();
+  const cible = typeof dernier === 'function' ? dernier() : null;
   return cible && cible.isConnected ? cible : null;
 }
 

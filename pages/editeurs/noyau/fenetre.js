@@ -1,5 +1,6 @@
 // What every editor script takes from its window: the interface translation
-// (looked up at each call) and a maker of elements.
+// (looked up at each call) and a maker of elements; and what it gives the
+// window: the test tools' handle.
 
 /** T of the language script, or the French text unchanged. */
 export function traduction(fenetre) {
@@ -16,4 +17,13 @@ export function fabrique(doc) {
     e.append(...enfants);
     return e;
   };
+}
+
+/**
+ * Publishes `sonde`, what the test tools reach of an editor or unit window,
+ * as the window's one member of its own (`qbSonde`): the editor's parts
+ * meet through what they are given, never through the window.
+ */
+export function exposerSonde(fenetre, sonde) {
+  fenetre.qbSonde = sonde;
 }

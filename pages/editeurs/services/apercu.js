@@ -137,7 +137,7 @@ export function creerApercus(fenetre, editeur) {
   boutonFermer.addEventListener('click', fermerApercu);
   boutonCreer.addEventListener('click', () => {
     fermerApercu();
-    fenetre.qbEditeur?.executer('creer', ['']);
+    editeur.executer('creer', ['']);
   });
 
   // ---------------------------------------------------------------- live preview
