@@ -74,254 +74,297 @@ export function morceaux(texte) {
   return String(texte).split(SYMBOLE).map((m, i) => (i % 2 ? { icone: ICONES_SYMBOLES[m] } : m)).filter((m) => m !== '');
 }
 
-/** `ouvrirOral(phrases)` for a page, over the speech toolbox `outils`. */
-export function creerDialogue(fenetre, outils) {
-  const doc = fenetre.document;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function'
-    ? fenetre.T(texte, ...args)
-    : String(texte).replace(/\{(\d+)\}/g, (m, i) => (args[i] === undefined ? m : String(args[i]))));
-  const log = (message, e) => {
-    try {
-      Promise.resolve(fenetre.hp?.log?.('oral', message, texteErreur(e))).catch(() => {});
-    } catch { /* logging never fails the dialog */ }
-  };
-  const stockage = () => {
-    try {
-      return fenetre.localStorage;
-    } catch {
-      return null;
-    }
-  };
+// The parts below share the dialog's record `d`: the window, its
+// translation and log, the speech toolbox, the dialog's controls once
+// built, and the practice of the latest opening (`etat`: its sentences,
+// the current one, the recogniser, the recording's stop request).
 
+const fabrique = (doc) => (tag, props = {}, enfants = []) => {
+  const e = doc.createElement(tag);
+  for (const [k, v] of Object.entries(props)) {
+    if (k === 'texte') e.textContent = v;
+    else e.setAttribute(k, v);
+  }
+  for (const x of enfants) e.append(x);
+  return e;
+};
+
+// a text of the dialog, its symbols drawn as the program's icons when the page has them
+function ecrire(d, noeud, texte) {
+  const { fenetre } = d;
+  if (typeof fenetre.icone !== 'function') {
+    noeud.textContent = texte;
+    return;
+  }
+  noeud.replaceChildren(...morceaux(texte).map((m) => {
+    if (typeof m === 'string') return m;
+    const icone = fenetre.icone(m.icone, 16);
+    icone.setAttribute('data-icone', m.icone);
+    return icone;
+  }));
+}
+
+function construire(d) {
+  const { doc, el, T } = d;
+  const style = doc.createElement('style');
+  style.textContent = STYLE;
+  doc.head.appendChild(style);
+  const b = (id, texte) => {
+    const bouton = el('button', { type: 'button', id });
+    ecrire(d, bouton, texte);
+    return bouton;
+  };
   // each level labelled with its own word, translated
   const NOMS_NIVEAUX = { stricte: () => T('stricte'), normale: () => T('normale'), souple: () => T('souple') };
-  let ui = null;
-  let etat = null;
-  let surTouche = null;
-
-  const el = (tag, props = {}, enfants = []) => {
-    const e = doc.createElement(tag);
-    for (const [k, v] of Object.entries(props)) {
-      if (k === 'texte') e.textContent = v;
-      else e.setAttribute(k, v);
-    }
-    for (const x of enfants) e.append(x);
-    return e;
+  const ui = {
+    etat: el('p', { id: 'oral-etat', 'aria-live': 'polite' }),
+    phrase: el('div', { id: 'oral-phrase' }),
+    ecoute: b('oral-ecoute', `🔊 ${T('Écouter')}`),
+    micro: b('oral-micro', `🎤 ${T('Parler')}`),
+    entendu: el('p', { id: 'oral-entendu', 'aria-live': 'polite' }),
+    verdict: el('p', { id: 'oral-verdict', 'aria-live': 'polite' }),
+    texte: el('textarea', { id: 'oral-texte', rows: '5', placeholder: T('Une phrase par ligne') }),
+    utiliser: b('oral-utiliser', T('Utiliser ces phrases')),
+    prec: b('oral-prec', `◀ ${T('Phrase précédente')}`),
+    num: el('span', { id: 'oral-num' }),
+    suiv: b('oral-suiv', `${T('Phrase suivante')} ▶`),
+    niveau: el('select', { id: 'oral-niveau' }, NIVEAUX.map((n) => el('option', { value: n, texte: NOMS_NIVEAUX[n]() }))),
+    mes: b('oral-mes', T('Mes phrases…')),
+    fermer: b('oral-fermer', T('Fermer')),
   };
-
-  // a text of the dialog, its symbols drawn as the program's icons when the page has them
-  const ecrire = (noeud, texte) => {
-    if (typeof fenetre.icone !== 'function') {
-      noeud.textContent = texte;
-      return;
-    }
-    noeud.replaceChildren(...morceaux(texte).map((m) => {
-      if (typeof m === 'string') return m;
-      const icone = fenetre.icone(m.icone, 16);
-      icone.setAttribute('data-icone', m.icone);
-      return icone;
-    }));
-  };
-
-  function construire() {
-    const style = doc.createElement('style');
-    style.textContent = STYLE;
-    doc.head.appendChild(style);
-    const b = (id, texte) => {
-      const bouton = el('button', { type: 'button', id });
-      ecrire(bouton, texte);
-      return bouton;
-    };
-    ui = {
-      etat: el('p', { id: 'oral-etat', 'aria-live': 'polite' }),
-      phrase: el('div', { id: 'oral-phrase' }),
-      ecoute: b('oral-ecoute', `🔊 ${T('Écouter')}`),
-      micro: b('oral-micro', `🎤 ${T('Parler')}`),
-      entendu: el('p', { id: 'oral-entendu', 'aria-live': 'polite' }),
-      verdict: el('p', { id: 'oral-verdict', 'aria-live': 'polite' }),
-      texte: el('textarea', { id: 'oral-texte', rows: '5', placeholder: T('Une phrase par ligne') }),
-      utiliser: b('oral-utiliser', T('Utiliser ces phrases')),
-      prec: b('oral-prec', `◀ ${T('Phrase précédente')}`),
-      num: el('span', { id: 'oral-num' }),
-      suiv: b('oral-suiv', `${T('Phrase suivante')} ▶`),
-      niveau: el('select', { id: 'oral-niveau' }, NIVEAUX.map((n) => el('option', { value: n, texte: NOMS_NIVEAUX[n]() }))),
-      mes: b('oral-mes', T('Mes phrases…')),
-      fermer: b('oral-fermer', T('Fermer')),
-    };
-    ui.micro.disabled = true;
-    ui.coller = el('div', { id: 'oral-coller' }, [ui.texte, ui.utiliser]);
-    ui.coller.hidden = true;
-    const titre = el('h3', { id: 'oral-titre' });
-    ecrire(titre, `🎤 ${T('Oral : répéter les phrases')}`);
-    ui.voile = el('div', { id: 'voile-oral', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'oral-titre' }, [
-      el('div', { class: 'boite-oral' }, [
-        titre,
-        ui.etat,
-        ui.phrase,
-        el('div', { class: 'rang-oral' }, [ui.ecoute, ui.micro]),
-        ui.entendu,
-        ui.verdict,
-        ui.coller,
-        el('div', { class: 'rang-oral' }, [ui.prec, ui.num, ui.suiv]),
-        el('div', { class: 'rang-oral' }, [
-          el('label', { for: 'oral-niveau', texte: T('Exigence :') }), ui.niveau, ui.mes, ui.fermer,
-        ]),
+  ui.micro.disabled = true;
+  ui.coller = el('div', { id: 'oral-coller' }, [ui.texte, ui.utiliser]);
+  ui.coller.hidden = true;
+  const titre = el('h3', { id: 'oral-titre' });
+  ecrire(d, titre, `🎤 ${T('Oral : répéter les phrases')}`);
+  ui.voile = el('div', { id: 'voile-oral', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'oral-titre' }, [
+    el('div', { class: 'boite-oral' }, [
+      titre,
+      ui.etat,
+      ui.phrase,
+      el('div', { class: 'rang-oral' }, [ui.ecoute, ui.micro]),
+      ui.entendu,
+      ui.verdict,
+      ui.coller,
+      el('div', { class: 'rang-oral' }, [ui.prec, ui.num, ui.suiv]),
+      el('div', { class: 'rang-oral' }, [
+        el('label', { for: 'oral-niveau', texte: T('Exigence :') }), ui.niveau, ui.mes, ui.fermer,
       ]),
-    ]);
-    ui.voile.hidden = true;
-    doc.body.appendChild(ui.voile);
-  }
+    ]),
+  ]);
+  ui.voile.hidden = true;
+  doc.body.appendChild(ui.voile);
+  d.ui = ui;
+}
 
-  function dessiner() {
-    const { phrases, index } = etat;
-    ui.phrase.textContent = phrases[index] ?? '';
-    ui.entendu.textContent = '';
-    ui.verdict.textContent = '';
-    ui.num.textContent = phrases.length ? T('Phrase {0} sur {1}', index + 1, phrases.length) : '';
-    ui.prec.disabled = index <= 0;
-    ui.suiv.disabled = index >= phrases.length - 1;
-  }
+function dessiner(d) {
+  const { ui } = d;
+  const { phrases, index } = d.etat;
+  ui.phrase.textContent = phrases[index] ?? '';
+  ui.entendu.textContent = '';
+  ui.verdict.textContent = '';
+  ui.num.textContent = phrases.length ? d.T('Phrase {0} sur {1}', index + 1, phrases.length) : '';
+  ui.prec.disabled = index <= 0;
+  ui.suiv.disabled = index >= phrases.length - 1;
+}
 
-  function boutons() {
-    const avec = etat.phrases.length > 0;
-    ui.ecoute.disabled = !avec;
-    ui.micro.disabled = !(avec && etat.reconnaisseur);
-  }
+function boutons(d) {
+  const avec = d.etat.phrases.length > 0;
+  d.ui.ecoute.disabled = !avec;
+  d.ui.micro.disabled = !(avec && d.etat.reconnaisseur);
+}
 
-  function fermer() {
-    if (!etat) return;
-    etat.arret.demande = true;
-    outils.arreterLecture();
-    ui.voile.hidden = true;
-    if (surTouche) doc.removeEventListener('keydown', surTouche, true);
-    surTouche = null;
-  }
+function fermer(d) {
+  if (!d.etat) return;
+  d.etat.arret.demande = true;
+  d.outils.arreterLecture();
+  d.ui.voile.hidden = true;
+  if (d.surTouche) d.doc.removeEventListener('keydown', d.surTouche, true);
+  d.surTouche = null;
+}
 
-  async function parler(e) {
-    if (e.busy) {
-      e.arret.demande = true;
+// The sentence with the words heard and missed marked, and the verdict.
+function montrerComparaison(d, c) {
+  const { ui, el, T } = d;
+  ui.phrase.replaceChildren();
+  c.mots.forEach((m, i) => {
+    if (i) ui.phrase.append(' ');
+    ui.phrase.append(m.ok === null ? m.mot : el('span', { class: m.ok ? 'ok' : 'ko', texte: m.mot }));
+  });
+  if (c.score === 1) ecrire(d, ui.verdict, `✅ ${T('Bien !')}`);
+  else if (c.score >= 0.6) ecrire(d, ui.verdict, `🙂 ${T('Presque ! Essayez encore.')}`);
+  else ecrire(d, ui.verdict, `🔁 ${T('Essayez encore.')}`);
+}
+
+// Speak, in the practice `e`: a recording (a second press stops it), then
+// its recognition; an opening made since takes over the dialog.
+async function parler(d, e) {
+  const { ui, T, outils, fenetre } = d;
+  if (e.busy) {
+    e.arret.demande = true;
+    return;
+  }
+  outils.arreterLecture();
+  ui.ecoute.disabled = true;
+  e.busy = true;
+  e.arret.demande = false;
+  ui.micro.classList.add('enreg');
+  ecrire(d, ui.micro, `⏹ ${T('Je vous écoute…')}`);
+  const phrase = e.phrases[e.index];
+  try {
+    const echantillons = await outils.enregistrer(e.arret);
+    ui.micro.classList.remove('enreg');
+    ecrire(d, ui.micro, `⏳ ${T('Je réfléchis…')}`);
+    ui.micro.disabled = true;
+    const t0 = fenetre.Date.now();
+    const texte = echantillons.length ? nettoyer((await e.reconnaisseur(echantillons))?.text) : '';
+    if (e !== d.etat) return;
+    if (!texte) {
+      ui.verdict.textContent = T('Je n’ai rien entendu. Essayez encore.');
       return;
     }
-    outils.arreterLecture();
-    ui.ecoute.disabled = true;
-    e.busy = true;
-    e.arret.demande = false;
-    ui.micro.classList.add('enreg');
-    ecrire(ui.micro, `⏹ ${T('Je vous écoute…')}`);
-    const phrase = e.phrases[e.index];
-    try {
-      const echantillons = await outils.enregistrer(e.arret);
+    const c = outils.comparer(phrase, texte, ui.niveau.value);
+    ui.entendu.textContent = T('J’ai entendu : « {0} » ({1} s)', texte, ((fenetre.Date.now() - t0) / 1000).toFixed(1));
+    montrerComparaison(d, c);
+  } catch (err) {
+    if (e === d.etat) {
+      ui.verdict.textContent = err?.name === 'NotAllowedError'
+        ? T('Le micro est refusé : autorisez-le dans les réglages de votre appareil.')
+        : T('Problème : {0}', String(err?.message ?? err));
+    }
+    d.log('erreur', err);
+  } finally {
+    e.busy = false;
+    if (e === d.etat) {
       ui.micro.classList.remove('enreg');
-      ecrire(ui.micro, `⏳ ${T('Je réfléchis…')}`);
-      ui.micro.disabled = true;
-      const t0 = fenetre.Date.now();
-      const texte = echantillons.length ? nettoyer((await e.reconnaisseur(echantillons))?.text) : '';
-      if (e !== etat) return;
-      if (!texte) {
-        ui.verdict.textContent = T('Je n’ai rien entendu. Essayez encore.');
-        return;
-      }
-      const c = outils.comparer(phrase, texte, ui.niveau.value);
-      ui.entendu.textContent = T('J’ai entendu : « {0} » ({1} s)', texte, ((fenetre.Date.now() - t0) / 1000).toFixed(1));
-      ui.phrase.replaceChildren();
-      c.mots.forEach((m, i) => {
-        if (i) ui.phrase.append(' ');
-        ui.phrase.append(m.ok === null ? m.mot : el('span', { class: m.ok ? 'ok' : 'ko', texte: m.mot }));
-      });
-      if (c.score === 1) ecrire(ui.verdict, `✅ ${T('Bien !')}`);
-      else if (c.score >= 0.6) ecrire(ui.verdict, `🙂 ${T('Presque ! Essayez encore.')}`);
-      else ecrire(ui.verdict, `🔁 ${T('Essayez encore.')}`);
-    } catch (err) {
-      if (e === etat) {
-        ui.verdict.textContent = err?.name === 'NotAllowedError'
-          ? T('Le micro est refusé : autorisez-le dans les réglages de votre appareil.')
-          : T('Problème : {0}', String(err?.message ?? err));
-      }
-      log('erreur', err);
-    } finally {
-      e.busy = false;
-      if (e === etat) {
-        ui.micro.classList.remove('enreg');
-        ecrire(ui.micro, `🎤 ${T('Parler')}`);
-        boutons();
-      }
+      ecrire(d, ui.micro, `🎤 ${T('Parler')}`);
+      boutons(d);
     }
   }
+}
 
-  return function ouvrirOral(phrases) {
-    if (!ui) construire();
-    if (etat) etat.arret.demande = true;
-    const e = { phrases: phrasesDe(phrases), index: 0, busy: false, arret: { demande: false }, reconnaisseur: null };
-    etat = e;
-    if (surTouche) doc.removeEventListener('keydown', surTouche, true);
-    surTouche = (ev) => {
-      if (ev.key === 'Escape' && !ui.voile.hidden) {
-        ev.preventDefault();
-        ev.stopPropagation();
-        fermer();
-      }
-    };
-    doc.addEventListener('keydown', surTouche, true);
-    ui.niveau.value = niveauGarde(stockage());
-    ui.niveau.onchange = () => {
-      try {
-        stockage()?.setItem(CLE_NIVEAU, ui.niveau.value);
-      } catch { /* the choice is not kept */ }
-    };
-    ui.prec.onclick = () => {
-      if (e.index > 0) e.index -= 1;
-      dessiner();
-    };
-    ui.suiv.onclick = () => {
-      if (e.index < e.phrases.length - 1) e.index += 1;
-      dessiner();
-    };
-    ui.ecoute.onclick = () => outils.lire(e.phrases[e.index] ?? '');
-    ui.micro.onclick = () => parler(e);
-    ui.mes.onclick = () => {
-      ui.coller.hidden = !ui.coller.hidden;
-      if (!ui.coller.hidden) ui.texte.focus();
-    };
-    ui.utiliser.onclick = () => {
-      const lignes = lignesCollees(ui.texte.value);
-      if (!lignes.length) return;
-      e.phrases = lignes;
-      e.index = 0;
-      ui.coller.hidden = true;
-      if (e.reconnaisseur) ecrire(ui.etat, T('Cliquez sur 🎤 et dites la phrase.'));
-      dessiner();
-      boutons();
-    };
-    ui.fermer.onclick = fermer;
-    ui.texte.value = '';
-    ui.coller.hidden = true;
-    ui.micro.classList.remove('enreg');
-    ecrire(ui.micro, `🎤 ${T('Parler')}`);
-    ui.voile.hidden = false;
-    dessiner();
-    if (e.phrases.length) {
-      ui.etat.textContent = T('Chargement du moteur de reconnaissance (quelques secondes)…');
-    } else {
-      ui.etat.textContent = `${T('Aucune phrase à répéter dans cet exercice.')} ${T('Cliquez sur « Mes phrases… » pour écrire les vôtres.')}`;
-      ui.coller.hidden = false;
-      ui.texte.focus();
+// Escape closes the dialog, before the page's own keys.
+function ecouterEchap(d) {
+  const { doc } = d;
+  if (d.surTouche) doc.removeEventListener('keydown', d.surTouche, true);
+  d.surTouche = (ev) => {
+    if (ev.key === 'Escape' && !d.ui.voile.hidden) {
+      ev.preventDefault();
+      ev.stopPropagation();
+      fermer(d);
     }
-    boutons();
-    const t0 = fenetre.Date.now();
-    Promise.resolve().then(() => outils.moteur()).then((r) => {
-      e.reconnaisseur = r;
-      if (e !== etat) return;
-      boutons();
-      if (e.phrases.length) ecrire(ui.etat, T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1)));
-    }, (err) => {
-      if (e === etat) {
-        // no model in the program: one plain sentence (the model and its address are for the log)
-        ui.etat.textContent = err?.name === MODELE_ABSENT
-          ? T('Cette version du programme n’a pas de moteur de reconnaissance vocale : l’entraînement oral n’est pas disponible.')
-          : T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
-      }
-      log('moteur', err);
-    });
-    if (e.phrases.length) ui.ecoute.focus();
   };
+  doc.addEventListener('keydown', d.surTouche, true);
+}
+
+// The controls, over the practice `e` of this opening.
+function brancher(d, e) {
+  const { ui, T } = d;
+  ui.niveau.value = niveauGarde(d.stockage());
+  ui.niveau.onchange = () => {
+    try {
+      d.stockage()?.setItem(CLE_NIVEAU, ui.niveau.value);
+    } catch { /* the choice is not kept */ }
+  };
+  ui.prec.onclick = () => {
+    if (e.index > 0) e.index -= 1;
+    dessiner(d);
+  };
+  ui.suiv.onclick = () => {
+    if (e.index < e.phrases.length - 1) e.index += 1;
+    dessiner(d);
+  };
+  ui.ecoute.onclick = () => d.outils.lire(e.phrases[e.index] ?? '');
+  ui.micro.onclick = () => parler(d, e);
+  ui.mes.onclick = () => {
+    ui.coller.hidden = !ui.coller.hidden;
+    if (!ui.coller.hidden) ui.texte.focus();
+  };
+  ui.utiliser.onclick = () => {
+    const lignes = lignesCollees(ui.texte.value);
+    if (!lignes.length) return;
+    e.phrases = lignes;
+    e.index = 0;
+    ui.coller.hidden = true;
+    if (e.reconnaisseur) ecrire(d, ui.etat, T('Cliquez sur 🎤 et dites la phrase.'));
+    dessiner(d);
+    boutons(d);
+  };
+  ui.fermer.onclick = () => fermer(d);
+}
+
+// The recogniser of the practice `e`; one that does not load is said in
+// one sentence (the reason goes to the log).
+function chargerMoteur(d, e) {
+  const { ui, T, fenetre } = d;
+  const t0 = fenetre.Date.now();
+  Promise.resolve().then(() => d.outils.moteur()).then((r) => {
+    e.reconnaisseur = r;
+    if (e !== d.etat) return;
+    boutons(d);
+    if (e.phrases.length) ecrire(d, ui.etat, T('Prêt ({0} s). Cliquez sur 🎤 et dites la phrase.', ((fenetre.Date.now() - t0) / 1000).toFixed(1)));
+  }, (err) => {
+    if (e === d.etat) {
+      // no model in the program: one plain sentence (the model and its address are for the log)
+      ui.etat.textContent = err?.name === MODELE_ABSENT
+        ? T('Cette version du programme n’a pas de moteur de reconnaissance vocale : l’entraînement oral n’est pas disponible.')
+        : T('Le moteur ne s’est pas chargé : {0}', String(err?.message ?? err));
+    }
+    d.log('moteur', err);
+  });
+}
+
+function ouvrirOral(d, phrases) {
+  if (!d.ui) construire(d);
+  const { ui, T } = d;
+  if (d.etat) d.etat.arret.demande = true;
+  const e = { phrases: phrasesDe(phrases), index: 0, busy: false, arret: { demande: false }, reconnaisseur: null };
+  d.etat = e;
+  ecouterEchap(d);
+  brancher(d, e);
+  ui.texte.value = '';
+  ui.coller.hidden = true;
+  ui.micro.classList.remove('enreg');
+  ecrire(d, ui.micro, `🎤 ${T('Parler')}`);
+  ui.voile.hidden = false;
+  dessiner(d);
+  if (e.phrases.length) {
+    ui.etat.textContent = T('Chargement du moteur de reconnaissance (quelques secondes)…');
+  } else {
+    ui.etat.textContent = `${T('Aucune phrase à répéter dans cet exercice.')} ${T('Cliquez sur « Mes phrases… » pour écrire les vôtres.')}`;
+    ui.coller.hidden = false;
+    ui.texte.focus();
+  }
+  boutons(d);
+  chargerMoteur(d, e);
+  if (e.phrases.length) ui.ecoute.focus();
+}
+
+/** `ouvrirOral(phrases)` for a page, over the speech toolbox `outils`. */
+export function creerDialogue(fenetre, outils) {
+  const d = {
+    fenetre,
+    doc: fenetre.document,
+    outils,
+    el: fabrique(fenetre.document),
+    T: (texte, ...args) => (typeof fenetre.T === 'function'
+      ? fenetre.T(texte, ...args)
+      : String(texte).replace(/\{(\d+)\}/g, (m, i) => (args[i] === undefined ? m : String(args[i])))),
+    log: (message, e) => {
+      try {
+        Promise.resolve(fenetre.hp?.log?.('oral', message, texteErreur(e))).catch(() => {});
+      } catch { /* logging never fails the dialog */ }
+    },
+    stockage: () => {
+      try {
+        return fenetre.localStorage;
+      } catch {
+        return null;
+      }
+    },
+    ui: null,
+    etat: null,
+    surTouche: null,
+  };
+  return (phrases) => ouvrirOral(d, phrases);
 }

@@ -175,27 +175,26 @@ body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto
 #oral-app .suite{text-align:right;margin-top:10px}
 `;
 
-/**
- * Runs the exercise in the page: `ex` the record (EXERCICE_ORAL), `outils`
- * the speech toolbox (oralOutils). Answers an object for the page's tests.
- */
-export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = fenetre.oralOutils) {
-  const doc = fenetre.document;
-  const ex = ex0 && typeof ex0 === 'object' ? ex0 : { titre: 'Repeat', items: [] };
-  const TX = textes(ex);
-  const o = options(ex);
-  const debut = new fenetre.Date().toLocaleString();
-  const el = (tag, props = {}, enfants = []) => {
-    const e = doc.createElement(tag);
-    for (const [k, v] of Object.entries(props)) {
-      if (k === 'texte') e.textContent = v;
-      else if (k === 'classe') e.className = v;
-      else e.setAttribute(k, v);
-    }
-    for (const x of enfants) e.append(x);
-    return e;
-  };
+// The parts below share the page's record `x`: the window, the record and
+// its texts and options, the card and the status line, the items' states,
+// the current item, the recogniser once loaded, and the card's controls.
 
+// An element: `texte` its text, `classe` its class, other props attributes.
+const fabrique = (doc) => (tag, props = {}, enfants = []) => {
+  const e = doc.createElement(tag);
+  for (const [k, v] of Object.entries(props)) {
+    if (k === 'texte') e.textContent = v;
+    else if (k === 'classe') e.className = v;
+    else e.setAttribute(k, v);
+  }
+  for (const c of enfants) e.append(c);
+  return e;
+};
+
+// The page's frame: its style, the title, the instructions, the card and
+// the status line.
+function monterPage(x) {
+  const { doc, el, ex, TX } = x;
   const style = doc.createElement('style');
   style.textContent = STYLE;
   (doc.head || doc.documentElement).appendChild(style);
@@ -205,253 +204,302 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     doc.body.appendChild(app);
   }
   doc.title = String(ex.titre ?? '') || 'Oral';
-
-  const items = (Array.isArray(ex.items) ? ex.items : []).map((t) => String(t ?? '').trim()).filter((t) => t !== '');
-  let etats = items.map(nouvelItem);
-  let courant = 0;
-  let reconnaisseur = null;
-  let occupe = false;
-  // a page opened from a file cannot load its engine: browsers refuse it
-  const depuisFichier = fenetre.location.protocol === 'file:';
-  // listening practice only: no recogniser can run on this page
-  let ecoute = ex.ecouteSeule === true || depuisFichier;
-  // the microphone was refused: the learner may move on without an attempt
-  let microRefuse = false;
-  const arret = { demande: false };
-
-  const carte = el('div', { id: 'o-carte' });
-  const ligneEtat = el('div', { id: 'o-etat', role: 'status', 'aria-live': 'polite', dir: 'auto' });
+  x.carte = el('div', { id: 'o-carte' });
+  x.ligneEtat = el('div', { id: 'o-etat', role: 'status', 'aria-live': 'polite', dir: 'auto' });
   app.replaceChildren(
     el('h1', { texte: String(ex.titre ?? '') }),
     el('p', { classe: 'cons', texte: ex.consignes ? String(ex.consignes) : TX.consignes }),
-    carte,
-    ligneEtat,
+    x.carte,
+    x.ligneEtat,
   );
+}
 
-  const etat = (texte, classe = '', langue = '') => {
-    ligneEtat.textContent = texte;
-    ligneEtat.className = classe;
-    if (langue) ligneEtat.setAttribute('lang', langue);
-    else ligneEtat.removeAttribute('lang');
+function etat(x, texte, classe = '', langue = '') {
+  const { ligneEtat } = x;
+  ligneEtat.textContent = texte;
+  ligneEtat.className = classe;
+  if (langue) ligneEtat.setAttribute('lang', langue);
+  else ligneEtat.removeAttribute('lang');
+}
+
+// the sentence of a page without speaking, in the language of the record's texts
+const direIndisponible = (x) => etat(x, x.TX.indisponible, '', Object.hasOwn(x.ex.textes ?? {}, 'indisponible') ? langueTextes(x.ex) : '');
+
+function dessinerPhrase(x) {
+  const { el, TX } = x;
+  const item = x.etats[x.courant];
+  const zone = x.ui.phrase;
+  zone.replaceChildren();
+  const montre = revele(item, x.o);
+  if (!item.mots) {
+    if (montre) zone.textContent = x.items[x.courant];
+    else zone.append(el('span', { classe: 'cache', texte: `🎧 ${TX.cache}` }));
+    return;
+  }
+  item.mots.forEach((m, i) => {
+    if (i) zone.append(' ');
+    if (m.ok === null) zone.append(m.mot);
+    else if (montre) zone.append(el('span', { classe: m.ok ? 'ok' : 'ko', texte: m.mot }));
+    else if (m.ok) zone.append(el('span', { classe: 'ok', texte: m.mot }));
+    else zone.append(el('span', { classe: 'trou', texte: trou(m.mot) }));
+  });
+}
+
+function majBoutons(x) {
+  const { ui, o, ecoute } = x;
+  const item = x.etats[x.courant];
+  ui.micro.hidden = ecoute;
+  ui.micro.disabled = !x.reconnaisseur || fini(item, o);
+  ui.suivant.disabled = !(ecoute || x.microRefuse || item.essais > 0 || item.reussi);
+  ui.indice.hidden = ecoute || !indiceDisponible(item, o);
+  ui.restants.hidden = ecoute;
+  ui.restants.textContent = `${x.TX.essais} ${Math.max(0, o.essais - item.essais)}`;
+}
+
+/** From now on, listening practice, with `dire()` saying why. */
+function passerEnEcoute(x, dire) {
+  x.ecoute = true;
+  dire();
+  if (x.ui && !x.occupe) majBoutons(x);
+}
+
+// After a move that redraws the card: the focus, when it was in the card,
+// goes to the new card's first control (Listen, or Restart at the end).
+function redessiner(x, dessin) {
+  const focus = x.carte.contains(x.doc.activeElement);
+  dessin();
+  if (focus) (x.ui ? x.ui.ecouter : x.carte.querySelector('button'))?.focus();
+}
+
+function dessinerCarte(x) {
+  const { el, TX, items } = x;
+  const dernier = x.courant === items.length - 1;
+  const ui = {
+    phrase: el('div', { id: 'o-phrase' }),
+    // named by its word, the symbol aside
+    ecouter: el('button', { type: 'button', classe: 'o-ecouter', 'aria-label': TX.ecouter, texte: `🔊 ${TX.ecouter}` }),
+    micro: el('button', { type: 'button', id: 'o-micro', classe: 'primaire', texte: `🎤 ${TX.parler}` }),
+    indice: el('button', { type: 'button', classe: 'o-indice', texte: `💡 ${TX.indice}` }),
+    entendu: el('div', { classe: 'o-entendu' }),
+    verdict: el('div', { classe: 'o-verdict', 'aria-live': 'polite' }),
+    restants: el('div', { classe: 'o-essais petit' }),
+    suivant: el('button', { type: 'button', classe: 'o-suivant', texte: `${dernier ? TX.terminer : TX.suivant} ▶` }),
   };
-  // the sentence of a page without speaking, in the language of the record's texts
-  const direIndisponible = () => etat(TX.indisponible, '', Object.hasOwn(ex.textes ?? {}, 'indisponible') ? langueTextes(ex) : '');
-
-  // The card's parts, made anew for each item.
-  let ui = null;
-
-  function dessinerPhrase() {
-    const item = etats[courant];
-    const zone = ui.phrase;
-    zone.replaceChildren();
-    const montre = revele(item, o);
-    if (!item.mots) {
-      if (montre) zone.textContent = items[courant];
-      else zone.append(el('span', { classe: 'cache', texte: `🎧 ${TX.cache}` }));
-      return;
-    }
-    item.mots.forEach((m, i) => {
-      if (i) zone.append(' ');
-      if (m.ok === null) zone.append(m.mot);
-      else if (montre) zone.append(el('span', { classe: m.ok ? 'ok' : 'ko', texte: m.mot }));
-      else if (m.ok) zone.append(el('span', { classe: 'ok', texte: m.mot }));
-      else zone.append(el('span', { classe: 'trou', texte: trou(m.mot) }));
-    });
-  }
-
-  function majBoutons() {
-    const item = etats[courant];
-    ui.micro.hidden = ecoute;
-    ui.micro.disabled = !reconnaisseur || fini(item, o);
-    ui.suivant.disabled = !(ecoute || microRefuse || item.essais > 0 || item.reussi);
-    ui.indice.hidden = ecoute || !indiceDisponible(item, o);
-    ui.restants.hidden = ecoute;
-    ui.restants.textContent = `${TX.essais} ${Math.max(0, o.essais - item.essais)}`;
-  }
-
-  /** From now on, listening practice, with `dire()` saying why. */
-  function passerEnEcoute(dire) {
-    ecoute = true;
-    dire();
-    if (ui && !occupe) majBoutons();
-  }
-
-  // After a move that redraws the card: the focus, when it was in the card,
-  // goes to the new card's first control (Listen, or Restart at the end).
-  function redessiner(dessin) {
-    const focus = carte.contains(doc.activeElement);
-    dessin();
-    if (focus) (ui ? ui.ecouter : carte.querySelector('button'))?.focus();
-  }
-
-  function dessinerCarte() {
-    const dernier = courant === items.length - 1;
-    ui = {
-      phrase: el('div', { id: 'o-phrase' }),
-      // named by its word, the symbol aside
-      ecouter: el('button', { type: 'button', classe: 'o-ecouter', 'aria-label': TX.ecouter, texte: `🔊 ${TX.ecouter}` }),
-      micro: el('button', { type: 'button', id: 'o-micro', classe: 'primaire', texte: `🎤 ${TX.parler}` }),
-      indice: el('button', { type: 'button', classe: 'o-indice', texte: `💡 ${TX.indice}` }),
-      entendu: el('div', { classe: 'o-entendu' }),
-      verdict: el('div', { classe: 'o-verdict', 'aria-live': 'polite' }),
-      restants: el('div', { classe: 'o-essais petit' }),
-      suivant: el('button', { type: 'button', classe: 'o-suivant', texte: `${dernier ? TX.terminer : TX.suivant} ▶` }),
-    };
+  x.ui = ui;
+  ui.indice.hidden = true;
+  x.carte.replaceChildren(
+    // the counter shows "2 / 8"; screen readers are told "Card 2 of 8"
+    el('span', { classe: 'lecteur', texte: TX.rang.split('[n]').join(String(x.courant + 1)).split('[m]').join(String(items.length)) }),
+    el('div', { classe: 'prog', 'aria-hidden': 'true', texte: `${x.courant + 1} / ${items.length}` }),
+    ui.phrase,
+    el('div', { classe: 'rang' }, [ui.ecouter, ui.micro, ui.indice]),
+    ui.entendu,
+    ui.verdict,
+    ui.restants,
+    el('div', { classe: 'suite' }, [ui.suivant]),
+  );
+  ui.ecouter.addEventListener('click', () => x.outils?.lire?.(items[x.courant]));
+  ui.micro.addEventListener('click', () => parler(x));
+  ui.indice.addEventListener('click', () => {
+    x.etats[x.courant].indice = true;
+    dessinerPhrase(x);
     ui.indice.hidden = true;
-    carte.replaceChildren(
-      // the counter shows "2 / 8"; screen readers are told "Card 2 of 8"
-      el('span', { classe: 'lecteur', texte: TX.rang.split('[n]').join(String(courant + 1)).split('[m]').join(String(items.length)) }),
-      el('div', { classe: 'prog', 'aria-hidden': 'true', texte: `${courant + 1} / ${items.length}` }),
-      ui.phrase,
-      el('div', { classe: 'rang' }, [ui.ecouter, ui.micro, ui.indice]),
-      ui.entendu,
-      ui.verdict,
-      ui.restants,
-      el('div', { classe: 'suite' }, [ui.suivant]),
-    );
-    ui.ecouter.addEventListener('click', () => outils?.lire?.(items[courant]));
-    ui.micro.addEventListener('click', parler);
-    ui.indice.addEventListener('click', () => {
-      etats[courant].indice = true;
-      dessinerPhrase();
-      ui.indice.hidden = true;
-    });
-    ui.suivant.addEventListener('click', suivant);
-    dessinerPhrase();
-    majBoutons();
-  }
+  });
+  ui.suivant.addEventListener('click', () => suivant(x));
+  dessinerPhrase(x);
+  majBoutons(x);
+}
 
-  async function parler() {
-    if (occupe) {
-      arret.demande = true;
+// What was heard, compared with the item: the words marked, the verdict.
+function juger(x, u, item, texte) {
+  const { TX } = x;
+  u.entendu.textContent = '';
+  if (!texte) {
+    u.verdict.textContent = TX.rien;
+    return;
+  }
+  item.essais += 1;
+  const c = comparer(x.items[x.courant], texte, x.o.niveau);
+  item.mots = c.mots;
+  if (c.score >= x.o.seuil) item.reussi = true;
+  if (u === x.ui) dessinerPhrase(x);
+  u.entendu.textContent = `${TX.entendu} « ${texte} »`;
+  if (item.reussi) u.verdict.textContent = `✅ ${TX.bien}`;
+  else if (c.score >= 0.6) u.verdict.textContent = `🙂 ${TX.presque}`;
+  else u.verdict.textContent = `🔁 ${TX.encore}`;
+}
+
+// Speak: a recording (a second press stops it), then its recognition.
+async function parler(x) {
+  const { TX, outils, arret } = x;
+  if (x.occupe) {
+    arret.demande = true;
+    return;
+  }
+  const u = x.ui;
+  const item = x.etats[x.courant];
+  outils.arreterLecture();
+  u.ecouter.disabled = true;
+  x.occupe = true;
+  arret.demande = false;
+  u.micro.classList.add('enreg');
+  u.micro.textContent = `⏹ ${TX.ecoute}`;
+  try {
+    const echantillons = await outils.enregistrer(arret);
+    u.micro.classList.remove('enreg');
+    u.micro.textContent = `⏳ ${TX.reflechit}`;
+    u.micro.disabled = true;
+    const texte = echantillons.length ? nettoyer((await x.reconnaisseur(echantillons))?.text) : '';
+    juger(x, u, item, texte);
+  } catch (e) {
+    const refuse = !!e && e.name === 'NotAllowedError';
+    if (refuse) x.microRefuse = true;
+    u.verdict.textContent = refuse ? TX.micro : String(e && e.message ? e.message : e);
+  } finally {
+    x.occupe = false;
+    u.micro.classList.remove('enreg');
+    u.micro.textContent = `🎤 ${TX.parler}`;
+    u.ecouter.disabled = false;
+    if (u === x.ui) majBoutons(x);
+  }
+}
+
+function suivant(x) {
+  if (x.occupe) return;
+  redessiner(x, () => {
+    if (x.courant < x.items.length - 1) {
+      x.courant += 1;
+      dessinerCarte(x);
+    } else {
+      fin(x);
+    }
+  });
+}
+
+// The end of listening practice: the sentences, no score, nothing sent.
+function finEcoute(x, recommencer) {
+  const { el } = x;
+  x.carte.replaceChildren(
+    el('ul', { classe: 'bilan' }, x.items.map((t) => el('li', { texte: t }))),
+    el('div', { classe: 'suite' }, [recommencer]),
+  );
+}
+
+// The score to the teacher's results script, when the record gives one;
+// a refused window offers a button to try again.
+function envoyerResultats(x, envoi, pourcent) {
+  const { ex, el, TX, fenetre } = x;
+  const url = ex.envoi && typeof ex.envoi === 'object' ? String(ex.envoi.url ?? '') : '';
+  if (!url) return;
+  const essayer = () => {
+    const champs = champsResultats({
+      ex, pourcent, debut: x.debut, fin: new fenetre.Date().toLocaleString(), adresse: String(fenetre.location.href),
+    });
+    if (envoyerScore(fenetre, url, champs)) {
+      envoi.replaceChildren(TX.envoye);
       return;
     }
-    const u = ui;
-    const item = etats[courant];
-    outils.arreterLecture();
-    u.ecouter.disabled = true;
-    occupe = true;
-    arret.demande = false;
-    u.micro.classList.add('enreg');
-    u.micro.textContent = `⏹ ${TX.ecoute}`;
-    try {
-      const echantillons = await outils.enregistrer(arret);
-      u.micro.classList.remove('enreg');
-      u.micro.textContent = `⏳ ${TX.reflechit}`;
-      u.micro.disabled = true;
-      const texte = echantillons.length ? nettoyer((await reconnaisseur(echantillons))?.text) : '';
-      u.entendu.textContent = '';
-      if (!texte) {
-        u.verdict.textContent = TX.rien;
-      } else {
-        item.essais += 1;
-        const c = comparer(items[courant], texte, o.niveau);
-        item.mots = c.mots;
-        if (c.score >= o.seuil) item.reussi = true;
-        if (u === ui) dessinerPhrase();
-        u.entendu.textContent = `${TX.entendu} « ${texte} »`;
-        if (item.reussi) u.verdict.textContent = `✅ ${TX.bien}`;
-        else if (c.score >= 0.6) u.verdict.textContent = `🙂 ${TX.presque}`;
-        else u.verdict.textContent = `🔁 ${TX.encore}`;
-      }
-    } catch (e) {
-      const refuse = !!e && e.name === 'NotAllowedError';
-      if (refuse) microRefuse = true;
-      u.verdict.textContent = refuse ? TX.micro : String(e && e.message ? e.message : e);
-    } finally {
-      occupe = false;
-      u.micro.classList.remove('enreg');
-      u.micro.textContent = `🎤 ${TX.parler}`;
-      u.ecouter.disabled = false;
-      if (u === ui) majBoutons();
-    }
-  }
+    const bouton = el('button', { type: 'button', classe: 'o-envoyer', texte: TX.envoyer });
+    bouton.addEventListener('click', essayer);
+    envoi.replaceChildren(`${TX.popup} `, bouton);
+  };
+  essayer();
+}
 
-  function suivant() {
-    if (occupe) return;
-    redessiner(() => {
-      if (courant < items.length - 1) {
-        courant += 1;
-        dessinerCarte();
-      } else {
-        fin();
-      }
-    });
+// The end: the score and each item's outcome (none in listening practice),
+// and Restart.
+function fin(x) {
+  const { el, TX, items } = x;
+  x.ui = null;
+  const recommencer = el('button', { type: 'button', classe: 'primaire o-recommencer', texte: `↻ ${TX.recommencer}` });
+  recommencer.addEventListener('click', () => redessiner(x, () => {
+    x.etats = items.map(nouvelItem);
+    x.courant = 0;
+    dessinerCarte(x);
+  }));
+  if (x.ecoute) {
+    finEcoute(x, recommencer);
+    return;
   }
+  const { etats } = x;
+  const reussis = etats.filter((e) => e.reussi).length;
+  const pourcent = pourcentage(reussis, items.length);
+  const envoi = el('div', { classe: 'o-envoi', 'aria-live': 'polite' });
+  x.carte.replaceChildren(
+    el('div', { classe: 'grand', texte: `${TX.score} ${pourcent} %` }),
+    envoi,
+    el('ul', { classe: 'bilan' }, items.map((t, i) => el('li', {}, [
+      `${etats[i].reussi ? '✔' : '✘'} ${t} `,
+      el('span', { classe: 'petit', texte: `— ${etats[i].reussi ? TX.juste : TX.rate}` }),
+    ]))),
+    el('div', { classe: 'suite' }, [recommencer]),
+  );
+  envoyerResultats(x, envoi, pourcent);
+}
 
-  // The end of listening practice: the sentences, no score, nothing sent.
-  function finEcoute(recommencer) {
-    carte.replaceChildren(
-      el('ul', { classe: 'bilan' }, items.map((t) => el('li', { texte: t }))),
-      el('div', { classe: 'suite' }, [recommencer]),
-    );
-  }
-
-  function fin() {
-    ui = null;
-    const recommencer = el('button', { type: 'button', classe: 'primaire o-recommencer', texte: `↻ ${TX.recommencer}` });
-    recommencer.addEventListener('click', () => redessiner(() => {
-      etats = items.map(nouvelItem);
-      courant = 0;
-      dessinerCarte();
-    }));
-    if (ecoute) {
-      finEcoute(recommencer);
-      return;
-    }
-    const reussis = etats.filter((e) => e.reussi).length;
-    const pourcent = pourcentage(reussis, items.length);
-    const envoi = el('div', { classe: 'o-envoi', 'aria-live': 'polite' });
-    carte.replaceChildren(
-      el('div', { classe: 'grand', texte: `${TX.score} ${pourcent} %` }),
-      envoi,
-      el('ul', { classe: 'bilan' }, items.map((t, i) => el('li', {}, [
-        `${etats[i].reussi ? '✔' : '✘'} ${t} `,
-        el('span', { classe: 'petit', texte: `— ${etats[i].reussi ? TX.juste : TX.rate}` }),
-      ]))),
-      el('div', { classe: 'suite' }, [recommencer]),
-    );
-    const url = ex.envoi && typeof ex.envoi === 'object' ? String(ex.envoi.url ?? '') : '';
-    if (!url) return;
-    const essayer = () => {
-      const champs = champsResultats({
-        ex, pourcent, debut, fin: new fenetre.Date().toLocaleString(), adresse: String(fenetre.location.href),
-      });
-      if (envoyerScore(fenetre, url, champs)) {
-        envoi.replaceChildren(TX.envoye);
-        return;
-      }
-      const bouton = el('button', { type: 'button', classe: 'o-envoyer', texte: TX.envoyer });
-      bouton.addEventListener('click', essayer);
-      envoi.replaceChildren(`${TX.popup} `, bouton);
-    };
-    essayer();
-  }
-
-  const page = { items, etats: () => etats, arret };
-  if (items.length === 0) {
-    carte.textContent = '—';
-    return page;
-  }
-  dessinerCarte();
-  if (ecoute) {
-    // made without a recogniser: the plain sentence, wherever the page is opened
-    if (ex.ecouteSeule === true) direIndisponible();
-    else etat(TX.fichier, 'fichier');
-    return page;
-  }
-  etat(TX.chargement);
+// The recogniser loaded; one that does not load leaves listening practice.
+function chargerMoteur(x) {
+  const { fenetre, TX } = x;
+  etat(x, TX.chargement);
   const t0 = fenetre.Date.now();
   Promise.resolve()
-    .then(() => outils.moteur())
+    .then(() => x.outils.moteur())
     .then((r) => {
-      reconnaisseur = r;
-      etat(`${TX.pret} (${((fenetre.Date.now() - t0) / 1000).toFixed(1)} s)`);
-      if (!occupe && ui) dessinerCarte();
+      x.reconnaisseur = r;
+      etat(x, `${TX.pret} (${((fenetre.Date.now() - t0) / 1000).toFixed(1)} s)`);
+      if (!x.occupe && x.ui) dessinerCarte(x);
     }, (e) => {
       // the learner reads one plain sentence; the reason is for the teacher's console
       fenetre.console?.warn?.(e);
-      passerEnEcoute(direIndisponible);
+      passerEnEcoute(x, () => direIndisponible(x));
     });
+}
+
+/**
+ * Runs the exercise in the page: `ex` the record (EXERCICE_ORAL), `outils`
+ * the speech toolbox (oralOutils). Answers an object for the page's tests.
+ */
+export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = fenetre.oralOutils) {
+  const ex = ex0 && typeof ex0 === 'object' ? ex0 : { titre: 'Repeat', items: [] };
+  const items = (Array.isArray(ex.items) ? ex.items : []).map((t) => String(t ?? '').trim()).filter((t) => t !== '');
+  // a page opened from a file cannot load its engine: browsers refuse it
+  const depuisFichier = fenetre.location.protocol === 'file:';
+  const x = {
+    fenetre,
+    doc: fenetre.document,
+    el: fabrique(fenetre.document),
+    ex,
+    outils,
+    TX: textes(ex),
+    o: options(ex),
+    debut: new fenetre.Date().toLocaleString(),
+    items,
+    etats: items.map(nouvelItem),
+    courant: 0,
+    reconnaisseur: null,
+    occupe: false,
+    // listening practice only: no recogniser can run on this page
+    ecoute: ex.ecouteSeule === true || depuisFichier,
+    // the microphone was refused: the learner may move on without an attempt
+    microRefuse: false,
+    arret: { demande: false },
+    // the card's parts, made anew for each item
+    ui: null,
+  };
+  monterPage(x);
+
+  const page = { items, etats: () => x.etats, arret: x.arret };
+  if (items.length === 0) {
+    x.carte.textContent = '—';
+    return page;
+  }
+  dessinerCarte(x);
+  if (x.ecoute) {
+    // made without a recogniser: the plain sentence, wherever the page is opened
+    if (ex.ecouteSeule === true) direIndisponible(x);
+    else etat(x, x.TX.fichier, 'fichier');
+    return page;
+  }
+  chargerMoteur(x);
   return page;
 }

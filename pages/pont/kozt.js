@@ -12,22 +12,41 @@ const FICHIER_UNITE = new RegExp(`\\.${EXT_UNITE}$`, 'i');
 // (a longer page goes alone).
 const LOT_PAGES = 256 * 1024;
 
-export function creerKozt({
-  invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
-}) {
-  let uniteCourante = null;
-  // The unit engine: the page's, or fetched the first time a call needs it
-  // (one load for the calls made meanwhile; another after a failed one).
-  let chargement = null;
-  const K = async () => {
-    if (!moteur.Kozt && typeof moteur.chargerKozt === 'function') {
-      chargement ??= Promise.resolve().then(() => moteur.chargerKozt()).finally(() => { chargement = null; });
-      await chargement;
-    }
-    return exiger(moteur, 'Kozt');
-  };
+// The parts below share the record `k`: the bridge's means (invoquer, the
+// page-side engine, T, info...), the unit file being edited, and the unit
+// engine's loading.
 
-  const outilsKozt = {
+// The unit engine: the page's, or fetched the first time a call needs it
+// (one load for the calls made meanwhile; another after a failed one).
+async function moteurUnite(k) {
+  const { moteur } = k;
+  if (!moteur.Kozt && typeof moteur.chargerKozt === 'function') {
+    k.chargement ??= Promise.resolve().then(() => moteur.chargerKozt()).finally(() => { k.chargement = null; });
+    await k.chargement;
+  }
+  return exiger(moteur, 'Kozt');
+}
+
+// A run's pages in calls of a few hundred kilobytes each (a longer page
+// goes alone).
+function lotsDePages(pages) {
+  const lots = [];
+  let taille = Infinity;
+  for (const { chemin, texte } of pages) {
+    const page = { chemin, texte: texteBienForme(texte) };
+    if (taille + page.texte.length > LOT_PAGES) {
+      lots.push([]);
+      taille = 0;
+    }
+    lots.at(-1).push(page);
+    taille += page.texte.length;
+  }
+  return lots;
+}
+
+// What the unit engine reads and writes through: the unit builder's guarded commands.
+function outilsUnite({ invoquer, integrer }) {
+  return {
     async lire(chemin) { return depuisBase64(await invoquer('kozt_lire', { chemin })); },
     async verifier(_cheminUnite, chemins) { return invoquer('kozt_verifier', { chemins }); },
     async ecrire(chemin, texte) {
@@ -39,18 +58,7 @@ export function creerKozt({
     // its text (the native side writes it as UTF-8): no base64 to make and
     // undo for a few megabytes of pages.
     async ecrirePages(pages) {
-      const lots = [];
-      let taille = Infinity;
-      for (const { chemin, texte } of pages) {
-        const page = { chemin, texte: texteBienForme(texte) };
-        if (taille + page.texte.length > LOT_PAGES) {
-          lots.push([]);
-          taille = 0;
-        }
-        lots.at(-1).push(page);
-        taille += page.texte.length;
-      }
-      const issues = await Promise.allSettled(lots.map((lot) => invoquer('kozt_ecrire_pages', { pages: lot })));
+      const issues = await Promise.allSettled(lotsDePages(pages).map((lot) => invoquer('kozt_ecrire_pages', { pages: lot })));
       const echec = issues.find((i) => i.status === 'rejected');
       if (echec) throw echec.reason;
       return true;
@@ -70,156 +78,187 @@ export function creerKozt({
     paquetDiffere: true,
     integrerPlayer: (html) => integrer(html),
   };
+}
 
-  const avecChemin = (unite) => {
-    const copie = { ...(unite || {}) };
-    if (uniteCourante == null) delete copie.chemin;
-    else copie.chemin = uniteCourante;
-    return copie;
-  };
-  // the exercise rule for file names, with "unite" for a title that gives no name
-  const nomUnite = (unite, ext) => {
-    const titre = String(unite?.titre ?? '');
-    const nom = moteur.nomParDefaut(titre);
-    // letters always survive, so "exercice" from a title without that word is the empty-name fallback
-    return `${nom === 'exercice' && !titre.includes('exercice') ? 'unite' : nom}.${ext}`;
-  };
+// The unit with the path of the unit file being edited (none for a new one).
+function avecChemin(k, unite) {
+  const copie = { ...(unite || {}) };
+  if (k.uniteCourante == null) delete copie.chemin;
+  else copie.chemin = k.uniteCourante;
+  return copie;
+}
 
-  async function autoriserUnite(unite) {
-    const racine = exiger(await K(), 'racineDe')(unite);
-    await invoquer('kozt_autoriser', {
-      racine,
-      cheminUnite: unite.chemin ?? null,
-      exercices: (Array.isArray(unite.exercices) ? unite.exercices : []).map((e) => e?.fichier),
-    });
-    return racine;
+// the exercise rule for file names, with "unite" for a title that gives no name
+function nomUnite(k, unite, ext) {
+  const titre = String(unite?.titre ?? '');
+  const nom = k.moteur.nomParDefaut(titre);
+  // letters always survive, so "exercice" from a title without that word is the empty-name fallback
+  return `${nom === 'exercice' && !titre.includes('exercice') ? 'unite' : nom}.${ext}`;
+}
+
+async function autoriserUnite(k, unite) {
+  const racine = exiger(await moteurUnite(k), 'racineDe')(unite);
+  await k.invoquer('kozt_autoriser', {
+    racine,
+    cheminUnite: unite.chemin ?? null,
+    exercices: (Array.isArray(unite.exercices) ? unite.exercices : []).map((e) => e?.fichier),
+  });
+  return racine;
+}
+
+// What a run of pages or a package needs first: the templates, the XML
+// reader and the user's settings.
+async function pretsPourPages(k) {
+  await k.modelesPrets();
+  await k.lecteurPret();
+  await k.acces?.reglagesPrets?.();
+}
+
+async function ouvrirUnite(k, chemin) {
+  try {
+    const c = chemin || (await k.invoquer('kozt_choisir_unite'));
+    if (!c) return null;
+    await k.lecteurPret();
+    const r = await exiger(await moteurUnite(k), 'ouvrir')(c, k.outils);
+    k.uniteCourante = c;
+    return r;
+  } catch (e) {
+    // (the engine's refusals of a file are French texts of the
+    // dictionaries: shown in the interface language)
+    try { await k.info(k.T(texteEchec(e))); } catch { /* the box itself failed: nothing more to show */ }
+    return null;
   }
+}
+
+async function enregistrerUnite(k, unite, sous) {
+  const { invoquer, T } = k;
+  const u = avecChemin(k, unite);
+  let cible = null;
+  if (!sous && typeof k.uniteCourante === 'string' && FICHIER_UNITE.test(k.uniteCourante)) {
+    cible = k.uniteCourante;
+  } else {
+    const racine = exiger(await moteurUnite(k), 'racineDe')(u);
+    cible = await invoquer('kozt_choisir_sortie', {
+      defautNom: nomUnite(k, u, EXT_UNITE), dossier: racine || null, ext: EXT_UNITE, filtre: T(UNITE.filtre),
+    });
+    if (!cible) return null;
+  }
+  const r = exiger(await moteurUnite(k), 'contenuQbu')(u, cible);
+  if (r?.donnees == null) return { refuses: r?.refuses ?? [] };
+  const ecrit = await invoquer('ecrire_fichier', {
+    chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
+    filtre: EXT_UNITE, ext: EXT_UNITE, sous: false,
+  });
+  // Only a file really written becomes the current unit.
+  if (!ecrit) return null;
+  k.uniteCourante = ecrit;
+  return { chemin: ecrit };
+}
+
+async function creerPages(k, unite, options) {
+  const u = avecChemin(k, unite);
+  const o = options || {};
+  const racine = await autoriserUnite(k, u);
+  const opts = { simulation: !!o.simulation };
+  if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
+  // the pages are made from the templates and the user's settings, of
+  // exercises read as XML
+  await pretsPourPages(k);
+  const r = await exiger(await moteurUnite(k), 'creer')(u, racine, k.outils, opts);
+  if (!opts.simulation) {
+    const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
+    const page = (Array.isArray(r?.ecrits) ? r.ecrits : []).find((c) => nomBase(c).toLowerCase() === sommaire);
+    if (page) {
+      try { await k.invoquer('kozt_ouvrir_page', { chemin: page }); } catch { /* the pages are written */ }
+    }
+  }
+  return r;
+}
+
+// The package's entries streamed into the archive (kozt_ecrire_paquet); a
+// medium that could no longer be opened is left out and said so.
+async function ecrirePaquet(k, r, cible) {
+  const e = await k.invoquer('kozt_ecrire_paquet', {
+    chemin: cible,
+    entrees: r.entrees.map((x) => (x.source !== undefined ? { nom: x.nom, source: x.source } : { nom: x.nom, texte: texteBienForme(x.donnees) })),
+  });
+  const echecs = Array.isArray(e?.echecs) ? e.echecs : [];
+  return {
+    nom: r.nom, chemin: e?.chemin ?? cible, medias: r.medias - echecs.length,
+    avertissements: [...r.avertissements, ...echecs.map((fichier) => ({ fichier, raison: 'media-introuvable' }))],
+  };
+}
+
+async function paquetScorm(k, unite, version) {
+  const { invoquer, T } = k;
+  const u = avecChemin(k, unite);
+  const racine = await autoriserUnite(k, u);
+  await pretsPourPages(k);
+  const r = await exiger(await moteurUnite(k), 'scorm')(u, racine, k.outils, String(version) === '2004' ? '2004' : '1.2');
+  const cible = await invoquer('kozt_choisir_sortie', {
+    defautNom: nomUnite(k, u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),
+  });
+  if (!cible) return null;
+  if (Array.isArray(r.entrees)) return ecrirePaquet(k, r, cible);
+  const ecrit = await invoquer('ecrire_fichier', {
+    chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
+    filtre: 'zip', ext: 'zip', sous: false,
+  });
+  if (!ecrit) return null;
+  return { nom: r.nom, chemin: ecrit, medias: r.medias, avertissements: r.avertissements };
+}
+
+export function creerKozt({
+  invoquer, moteur, acces, T, fenetre, info, integrer, modelesPrets = async () => {}, lecteurPret = async () => {},
+}) {
+  const k = {
+    invoquer, moteur, acces, T, info, integrer, modelesPrets, lecteurPret,
+    uniteCourante: null,
+    chargement: null,
+  };
+  k.outils = outilsUnite(k);
+  const K = () => moteurUnite(k);
 
   return {
-    outils: outilsKozt,
-    get uniteCourante() { return uniteCourante; },
+    outils: k.outils,
+    get uniteCourante() { return k.uniteCourante; },
 
     async nouveau() {
       // a new unit takes the user's settings, which may need the XML reader
       await acces?.reglagesPrets?.();
       const unite = exiger(await K(), 'modeleVide')();
-      uniteCourante = null;
+      k.uniteCourante = null;
       return unite;
     },
     async fichierDemande() {
       return new URLSearchParams(fenetre.location.search).get('f');
     },
-    async ouvrir(chemin) {
-      try {
-        const c = chemin || (await invoquer('kozt_choisir_unite'));
-        if (!c) return null;
-        await lecteurPret();
-        const r = await exiger(await K(), 'ouvrir')(c, outilsKozt);
-        uniteCourante = c;
-        return r;
-      } catch (e) {
-        // (the engine's refusals of a file are French texts of the
-        // dictionaries: shown in the interface language)
-        try { await info(T(texteEchec(e))); } catch { /* the box itself failed: nothing more to show */ }
-        return null;
-      }
-    },
+    ouvrir: (chemin) => ouvrirUnite(k, chemin),
     async choisirExercices() {
       const liste = await invoquer('kozt_choisir_exercices');
       return (Array.isArray(liste) ? liste : []).map((fichier) => ({ fichier, titre: '' }));
     },
     async infos(unite) {
       await lecteurPret();
-      return exiger(await K(), 'infos')(unite?.exercices, outilsKozt, uniteCourante);
+      return exiger(await K(), 'infos')(unite?.exercices, k.outils, k.uniteCourante);
     },
     async racine(unite) {
-      return exiger(await K(), 'racineDe')(avecChemin(unite));
+      return exiger(await K(), 'racineDe')(avecChemin(k, unite));
     },
-    async enregistrer(unite, sous) {
-      const u = avecChemin(unite);
-      let cible = null;
-      if (!sous && typeof uniteCourante === 'string' && FICHIER_UNITE.test(uniteCourante)) {
-        cible = uniteCourante;
-      } else {
-        const racine = exiger(await K(), 'racineDe')(u);
-        cible = await invoquer('kozt_choisir_sortie', {
-          defautNom: nomUnite(u, EXT_UNITE), dossier: racine || null, ext: EXT_UNITE, filtre: T(UNITE.filtre),
-        });
-        if (!cible) return null;
-      }
-      const r = exiger(await K(), 'contenuQbu')(u, cible);
-      if (r?.donnees == null) return { refuses: r?.refuses ?? [] };
-      const ecrit = await invoquer('ecrire_fichier', {
-        chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
-        filtre: EXT_UNITE, ext: EXT_UNITE, sous: false,
-      });
-      // Only a file really written becomes the current unit.
-      if (!ecrit) return null;
-      uniteCourante = ecrit;
-      return { chemin: ecrit };
-    },
+    enregistrer: (unite, sous) => enregistrerUnite(k, unite, sous),
     async choisirDossier(suggestion) {
       return invoquer('kozt_choisir_dossier', { suggestion: enTexte(suggestion) });
     },
-    async creer(unite, options) {
-      const u = avecChemin(unite);
-      const o = options || {};
-      const racine = await autoriserUnite(u);
-      const opts = { simulation: !!o.simulation };
-      if (o.dossierSortie) opts.dossierSortie = o.dossierSortie;
-      // the pages are made from the templates and the user's settings, of
-      // exercises read as XML
-      await modelesPrets();
-      await lecteurPret();
-      await acces?.reglagesPrets?.();
-      const r = await exiger(await K(), 'creer')(u, racine, outilsKozt, opts);
-      if (!opts.simulation) {
-        const sommaire = String(u.options?.nomSommaire || 'index.htm').toLowerCase();
-        const page = (Array.isArray(r?.ecrits) ? r.ecrits : []).find((c) => nomBase(c).toLowerCase() === sommaire);
-        if (page) {
-          try { await invoquer('kozt_ouvrir_page', { chemin: page }); } catch { /* the pages are written */ }
-        }
-      }
-      return r;
-    },
+    creer: (unite, options) => creerPages(k, unite, options),
     // A new folder beside the unit folder for its pages, and a title made
     // safe as a file or folder name.
     async dossierSuggere(unite) {
-      const u = avecChemin(unite);
-      return exiger(await K(), 'dossierSuggere')(u, exiger(await K(), 'racineDe')(u), outilsKozt);
+      const u = avecChemin(k, unite);
+      return exiger(await K(), 'dossierSuggere')(u, exiger(await K(), 'racineDe')(u), k.outils);
     },
     async nomSur(texte) {
       return exiger(await K(), 'nomSur')(texte);
     },
-    async scorm(unite, version) {
-      const u = avecChemin(unite);
-      const racine = await autoriserUnite(u);
-      await modelesPrets();
-      await lecteurPret();
-      await acces?.reglagesPrets?.();
-      const r = await exiger(await K(), 'scorm')(u, racine, outilsKozt, String(version) === '2004' ? '2004' : '1.2');
-      const cible = await invoquer('kozt_choisir_sortie', {
-        defautNom: nomUnite(u, 'zip'), dossier: racine || null, ext: 'zip', filtre: T('Package SCORM (*.zip)'),
-      });
-      if (!cible) return null;
-      if (Array.isArray(r.entrees)) {
-        const e = await invoquer('kozt_ecrire_paquet', {
-          chemin: cible,
-          entrees: r.entrees.map((x) => (x.source !== undefined ? { nom: x.nom, source: x.source } : { nom: x.nom, texte: texteBienForme(x.donnees) })),
-        });
-        // a medium that could no longer be opened is left out and said so
-        const echecs = Array.isArray(e?.echecs) ? e.echecs : [];
-        return {
-          nom: r.nom, chemin: e?.chemin ?? cible, medias: r.medias - echecs.length,
-          avertissements: [...r.avertissements, ...echecs.map((fichier) => ({ fichier, raison: 'media-introuvable' }))],
-        };
-      }
-      const ecrit = await invoquer('ecrire_fichier', {
-        chemin: cible, contenuB64: versBase64(r.donnees), defautNom: nomBase(cible),
-        filtre: 'zip', ext: 'zip', sous: false,
-      });
-      if (!ecrit) return null;
-      return { nom: r.nom, chemin: ecrit, medias: r.medias, avertissements: r.avertissements };
-    },
+    scorm: (unite, version) => paquetScorm(k, unite, version),
   };
 }
