@@ -95,54 +95,28 @@ const STYLE = `
 #voile-papier #p-creer { font-weight: bold; }
 `;
 
-/**
- * Sets up the dialog in a page. `hote`: { document, type (the tool's key),
- * T, hp, constructeurs (the builders' registry, fiches/index.js), modele
- * (function answering the model being edited), avantSauvegarde (optional,
- * brings the model up to date), statut (optional, writes the status line;
- * #etat by default), stockage (browser storage, may be missing or refuse),
- * aleatoire (optional, Math.random by default), icone (optional, draws the
- * program's icons) }. Adds the bar button "🖨
- * Fiche papier…" (#t-papier, before #t-config in .barre) and the hidden
- * dialog #voile-papier. Answers the dialog's functions, or null for a tool
- * without a worksheet (or a bridge without the builders or the paper
- * export).
- */
-export function installerFichePapier(hote) {
-  const { document: doc, type, T, hp } = hote;
-  const outil = papierDe(type, T);
-  const constructeurs = hote.constructeurs;
-  if (!outil || typeof constructeurs?.charger !== 'function' || typeof hp?.exportPapier !== 'function') return null;
-  const textes = outil;
-  // the tool's builder and its check, fetched the first time a sheet is made
-  let fiche = null;
-  const ficheOutil = async () => {
-    fiche ??= await constructeurs.charger(type);
-    if (!fiche) throw new Error(T('Fiche papier indisponible pour cet outil.'));
-    return fiche;
-  };
-  const stockage = hote.stockage ?? null;
+// The parts below share the dialog's record `f`: the host's means, the
+// tool's worksheet texts and flags, its boxes, the dialog's lists.
 
+// The dialog's markup over its veil, and the bar button (the page's own when
+// it has one).
+function balisage(f) {
+  const { doc, T, outil, hote } = f;
   if (!doc.getElementById('style-papier')) {
     const style = doc.createElement('style');
     style.id = 'style-papier';
     style.textContent = STYLE;
     doc.head.appendChild(style);
   }
-
-  // ---- markup
   const el = fabrique(doc);
-  const LISTES = listes(outil, T);
-  const lignes = LISTES.map(([id, , label, options]) => el('div', { class: 'ligne' }, [
+  const lignes = f.LISTES.map(([id, , label, options]) => el('div', { class: 'ligne' }, [
     el('label', { for: id }, [label]),
     el('select', { id }, options.map(([valeur, texte]) => el('option', { value: valeur }, [texte]))),
   ]));
   const case_ = (id, texte) => el('div', { class: 'ligne' }, [el('label', {}, [el('input', { type: 'checkbox', id }), ` ${texte}`])]);
-  lignes.splice(LISTES.findIndex(([id]) => id === 'p-taille'), 0, case_('p-entete', T('En-tête nom / classe / date')));
+  lignes.splice(f.LISTES.findIndex(([id]) => id === 'p-taille'), 0, case_('p-entete', T('En-tête nom / classe / date')));
   lignes.push(case_('p-dys', T('Version dys')));
-  // the tool's own boxes, whose values its builder reads (ctx.options)
-  const CASES = (outil.cases ?? []).map(([cle, texte, coche]) => ({ id: `p-case-${cle}`, cle, texte: T(texte), coche }));
-  for (const c of CASES) lignes.push(case_(c.id, c.texte));
+  for (const c of f.CASES) lignes.push(case_(c.id, c.texte));
   const voile = el('div', { id: 'voile-papier', hidden: true }, [
     el('div', { class: 'boite', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'p-titre' }, [
       el('h2', { id: 'p-titre' }, [hote.icone?.('printer', 18) ?? '', ' ', T('Fiche papier')]),
@@ -155,143 +129,209 @@ export function installerFichePapier(hote) {
     ]),
   ]);
   doc.body.appendChild(voile);
-  const $ = (id) => doc.getElementById(id);
-  $('p-taille').value = 'normal';
-  $('p-entete').checked = true;
+  f.$('p-taille').value = 'normal';
+  f.$('p-entete').checked = true;
 
-  let bouton = $('t-papier');
+  let bouton = f.$('t-papier');
   if (!bouton) {
-    bouton = el('button', { type: 'button', id: 't-papier', title: textes.conseil }, [T('🖨 Fiche papier…')]);
+    bouton = el('button', { type: 'button', id: 't-papier', title: outil.conseil }, [T('🖨 Fiche papier…')]);
     const barre = doc.querySelector('.barre');
     const config = barre?.querySelector('#t-config');
     if (config) config.before(bouton);
     else if (barre) barre.appendChild(bouton);
   }
+  return { voile, bouton };
+}
 
-  // ---- stored choices
-  const lireStocke = () => {
-    try {
-      const v = JSON.parse(stockage?.getItem(CLE_PAPIER) ?? '{}');
-      return v !== null && typeof v === 'object' && !Array.isArray(v) ? v : {};
-    } catch {
-      return {};
-    }
-  };
-  // a stored value that is not one of the list's is left aside: the list keeps its default
+// ---- stored choices
+
+const lireStocke = (f) => {
+  try {
+    const v = JSON.parse(f.stockage?.getItem(CLE_PAPIER) ?? '{}');
+    return v !== null && typeof v === 'object' && !Array.isArray(v) ? v : {};
+  } catch {
+    return {};
+  }
+};
+
+// The stored choices in the dialog; a stored value that is not one of the
+// list's is left aside: the list keeps its default.
+function restaurerChoix(f) {
+  const { $, outil } = f;
   const restaurer = (id, valeur) => {
     const liste = $(id);
     if (valeur === undefined || valeur === null || valeur === '' || !liste) return;
     if ([...liste.options].some((o) => o.value === String(valeur))) liste.value = String(valeur);
   };
-  const stocke = lireStocke();
-  for (const [id, cle] of LISTES) restaurer(id, stocke[cle]);
+  const stocke = lireStocke(f);
+  for (const [id, cle] of f.LISTES) restaurer(id, stocke[cle]);
   $('p-entete').checked = outil.enteteSiStocke ? stocke.header === true : stocke.header !== false;
   $('p-dys').checked = stocke.dys === true;
-  for (const c of CASES) $(c.id).checked = typeof stocke[c.cle] === 'boolean' ? stocke[c.cle] : c.coche;
+  for (const c of f.CASES) $(c.id).checked = typeof stocke[c.cle] === 'boolean' ? stocke[c.cle] : c.coche;
+}
 
-  const nombreVersions = () => (Number($('p-versions').value) === 2 ? 2 : 1);
-  const choix = () => {
-    const c = {
-      format: $('p-format').value,
-      answerKey: $('p-corrige').value,
-      versions: nombreVersions(),
-      header: $('p-entete').checked,
-      fontSize: $('p-taille').value,
-      dys: $('p-dys').checked,
-    };
-    if (outil.qcm) c.optionsParLigne = $('p-qcm').value;
-    for (const k of CASES) c[k.cle] = $(k.id).checked;
-    return c;
+const nombreVersions = (f) => (Number(f.$('p-versions').value) === 2 ? 2 : 1);
+
+function choix(f) {
+  const { $ } = f;
+  const c = {
+    format: $('p-format').value,
+    answerKey: $('p-corrige').value,
+    versions: nombreVersions(f),
+    header: $('p-entete').checked,
+    fontSize: $('p-taille').value,
+    dys: $('p-dys').checked,
   };
-  const stocker = () => {
-    try {
-      stockage?.setItem(CLE_PAPIER, JSON.stringify(outil.remplacer ? choix() : { ...lireStocke(), ...choix() }));
-    } catch {
-      // storage refused: the choices last as long as the dialog
-    }
+  if (f.outil.qcm) c.optionsParLigne = $('p-qcm').value;
+  for (const k of f.CASES) c[k.cle] = $(k.id).checked;
+  return c;
+}
+
+function stocker(f) {
+  try {
+    f.stockage?.setItem(CLE_PAPIER, JSON.stringify(f.outil.remplacer ? choix(f) : { ...lireStocke(f), ...choix(f) }));
+  } catch {
+    // storage refused: the choices last as long as the dialog
+  }
+}
+
+/** The options record of the export. */
+const papierOptions = (f, apercu) => ({ ...choix(f), apercu: !!apercu });
+
+// the tool's builder and its check, fetched the first time a sheet is made
+async function ficheOutil(f) {
+  f.fiche ??= await f.constructeurs.charger(f.type);
+  if (!f.fiche) throw new Error(f.T('Fiche papier indisponible pour cet outil.'));
+  return f.fiche;
+}
+
+/** One worksheet model per version, version A first; none when the exercise has nothing to print. */
+async function printVersions(f, nb) {
+  const { hote } = f;
+  try {
+    hote.avantSauvegarde?.();
+  } catch {
+    // the model as it stands
+  }
+  const { printVersions: versions } = await ficheOutil(f);
+  const options = Object.fromEntries(f.CASES.map((c) => [c.cle, f.$(c.id).checked]));
+  return versions(hote.modele(), nb, { T: f.T, aleatoire: hote.aleatoire, dessin: dessinDocument(f.doc), options });
+}
+
+// ---- the exports
+
+const montrer = (f, texte) => informer(f.hp, texte);
+
+// One export at a time: the two buttons wait for the one running.
+async function occupe(f, travail) {
+  const { $ } = f;
+  if (f.enCours) return;
+  f.enCours = true;
+  $('p-apercu').disabled = true;
+  $('p-creer').disabled = true;
+  try {
+    await travail();
+  } finally {
+    f.enCours = false;
+    $('p-apercu').disabled = false;
+    $('p-creer').disabled = false;
+  }
+}
+
+const apercu = (f) => occupe(f, async () => {
+  stocker(f);
+  try {
+    const modeles = await printVersions(f, nombreVersions(f));
+    if (modeles.length === 0) { await montrer(f, f.outil.vide); return; }
+    await f.hp.exportPapier(modeles, papierOptions(f, true));
+  } catch (e) {
+    await montrer(f, texteEchec(e));
+  }
+});
+
+// The sheets where the teacher chooses; "Fiche créée" in the status line.
+async function ecrireFiches(f, modeles) {
+  const { hote, outil, T } = f;
+  if (outil.cacherAvant) f.fermer();
+  let erreur = null;
+  let chemin = null;
+  try {
+    // the chooser starts beside the exercise and proposes its name
+    chemin = await f.hp.exportPapier(modeles, papierOptions(f, false), { chemin: hote.chemin?.() ?? null, titre: hote.modele()?.titre });
+  } catch (e) {
+    erreur = e;
+  }
+  if (!outil.cacherAvant) f.fermer();
+  if (erreur) await montrer(f, texteEchec(erreur));
+  // every tool tells it in its status line (what the line said before, such as a package made, is past)
+  else if (typeof chemin === 'string' && chemin !== '') f.statut(T('Fiche créée'));
+}
+
+const creer = (f) => occupe(f, async () => {
+  stocker(f);
+  let modeles;
+  try {
+    const refus = (await ficheOutil(f)).verifier?.(f.hote.modele(), f.T);
+    if (refus) { f.fermer(); await montrer(f, refus); return; }
+    modeles = await printVersions(f, nombreVersions(f));
+  } catch (e) {
+    await montrer(f, texteEchec(e));
+    return;
+  }
+  if (modeles.length === 0) { await montrer(f, f.outil.vide); return; }
+  await ecrireFiches(f, modeles);
+});
+
+/**
+ * Sets up the dialog in a page. `hote`: { document, type (the tool's key),
+ * T, hp, constructeurs (the builders' registry, fiches/index.js), modele
+ * (function answering the model being edited), avantSauvegarde (optional,
+ * brings the model up to date), statut (optional, writes the status line;
+ * #etat by default), stockage (browser storage, may be missing or refuse),
+ * aleatoire (optional, Math.random by default), icone (optional, draws the
+ * program's icons) }. Adds the bar button "🖨 Fiche papier…" (#t-papier,
+ * before #t-config in .barre) and the hidden dialog #voile-papier. Answers
+ * the dialog's functions, or null for a tool without a worksheet (or a
+ * bridge without the builders or the paper export).
+ */
+export function installerFichePapier(hote) {
+  const { document: doc, type, T, hp } = hote;
+  const outil = papierDe(type, T);
+  const { constructeurs } = hote;
+  if (!outil || typeof constructeurs?.charger !== 'function' || typeof hp?.exportPapier !== 'function') return null;
+  const f = {
+    hote, doc, type, T, hp, outil, constructeurs,
+    stockage: hote.stockage ?? null,
+    $: (id) => doc.getElementById(id),
+    LISTES: listes(outil, T),
+    // the tool's own boxes, whose values its builder reads (ctx.options)
+    CASES: (outil.cases ?? []).map(([cle, texte, coche]) => ({ id: `p-case-${cle}`, cle, texte: T(texte), coche })),
+    fiche: null,
+    enCours: false,
   };
-
-  /** The options record of the export. */
-  const papierOptions = (apercu) => ({ ...choix(), apercu: !!apercu });
-
-  /** One worksheet model per version, version A first; none when the exercise has nothing to print. */
-  const printVersions = async (nb) => {
-    try {
-      hote.avantSauvegarde?.();
-    } catch {
-      // the model as it stands
-    }
-    const { printVersions } = await ficheOutil();
-    const options = Object.fromEntries(CASES.map((c) => [c.cle, $(c.id).checked]));
-    return printVersions(hote.modele(), nb, { T, aleatoire: hote.aleatoire, dessin: dessinDocument(doc), options });
-  };
-
-  // ---- showing and hiding
-  const { ouvrir, fermer, ouvert } = modale(doc, voile, () => $('p-format'));
-  const statut = (texte) => {
+  const { voile, bouton } = balisage(f);
+  restaurerChoix(f);
+  const { ouvrir, fermer, ouvert } = modale(doc, voile, () => f.$('p-format'));
+  f.fermer = fermer;
+  f.statut = (texte) => {
     if (hote.statut) hote.statut(texte);
-    else { const etat = $('etat'); if (etat) etat.textContent = texte; }
+    else { const etat = f.$('etat'); if (etat) etat.textContent = texte; }
   };
-  const montrer = (texte) => informer(hp, texte);
-
-  // One export at a time: the two buttons wait for the one running.
-  let enCours = false;
-  const occupe = async (travail) => {
-    if (enCours) return;
-    enCours = true;
-    $('p-apercu').disabled = true;
-    $('p-creer').disabled = true;
-    try {
-      await travail();
-    } finally {
-      enCours = false;
-      $('p-apercu').disabled = false;
-      $('p-creer').disabled = false;
-    }
-  };
-
-  const apercu = () => occupe(async () => {
-    stocker();
-    try {
-      const modeles = await printVersions(nombreVersions());
-      if (modeles.length === 0) { await montrer(textes.vide); return; }
-      await hp.exportPapier(modeles, papierOptions(true));
-    } catch (e) {
-      await montrer(texteEchec(e));
-    }
-  });
-
-  const creer = () => occupe(async () => {
-    stocker();
-    let modeles;
-    try {
-      const refus = (await ficheOutil()).verifier?.(hote.modele(), T);
-      if (refus) { fermer(); await montrer(refus); return; }
-      modeles = await printVersions(nombreVersions());
-    } catch (e) {
-      await montrer(texteEchec(e));
-      return;
-    }
-    if (modeles.length === 0) { await montrer(textes.vide); return; }
-    if (outil.cacherAvant) fermer();
-    let erreur = null;
-    let chemin = null;
-    try {
-      // the chooser starts beside the exercise and proposes its name
-      chemin = await hp.exportPapier(modeles, papierOptions(false), { chemin: hote.chemin?.() ?? null, titre: hote.modele()?.titre });
-    } catch (e) {
-      erreur = e;
-    }
-    if (!outil.cacherAvant) fermer();
-    if (erreur) await montrer(texteEchec(erreur));
-    // every tool tells it in its status line (what the line said before, such as a package made, is past)
-    else if (typeof chemin === 'string' && chemin !== '') statut(T('Fiche créée'));
-  });
 
   bouton.addEventListener('click', ouvrir);
-  $('p-annuler').addEventListener('click', fermer);
-  $('p-apercu').addEventListener('click', apercu);
-  $('p-creer').addEventListener('click', creer);
+  f.$('p-annuler').addEventListener('click', fermer);
+  f.$('p-apercu').addEventListener('click', () => apercu(f));
+  f.$('p-creer').addEventListener('click', () => creer(f));
 
-  return { ouvrir, fermer, ouvert, papierOptions, printVersions, apercu, creer, bouton, voile };
+  return {
+    ouvrir,
+    fermer,
+    ouvert,
+    papierOptions: (a) => papierOptions(f, a),
+    printVersions: (nb) => printVersions(f, nb),
+    apercu: () => apercu(f),
+    creer: () => creer(f),
+    bouton,
+    voile,
+  };
 }

@@ -13,6 +13,190 @@ import { languesEleves } from './textes-eleves.js';
 import { creerVue } from './vue.js';
 import { creerCommandes } from './commandes.js';
 
+// The parts below share the window's record `k`: the window, its view and
+// shell, the unit, its path, the modified flag, the exercises' information
+// and the students' languages.
+
+const rien = () => {};
+
+// ------------------------------------------------------------ window state
+
+function majEtat(k) {
+  const { outil, chemin, modifie } = k;
+  const titre = titreFenetre(outil.nom, chemin, modifie);
+  k.doc.title = titre;
+  if (titre !== k.dernierTitre) {
+    k.dernierTitre = titre;
+    Promise.resolve(k.hp()?.titre?.(titre)).catch(rien);
+  }
+  if (modifie !== k.dernierDrapeau) {
+    k.dernierDrapeau = modifie;
+    Promise.resolve(k.hp()?.etatModifie?.(modifie)).catch(rien);
+  }
+  k.coque?.etat(chemin ? nomNu(chemin) : '', modifie);
+  k.doc.getElementById('etat').textContent = ligneEtat(k.M, k.infos, k.T);
+}
+
+function marquer(k) {
+  k.modifie = true;
+  majEtat(k);
+}
+
+// ------------------------------------------------------------ drawing
+
+// What the list's rows do to the unit.
+function actionsListe(k) {
+  const changer = (fait) => {
+    if (!fait) return;
+    marquer(k);
+    redessiner(k);
+  };
+  return {
+    surTitreExercice(i, texte) {
+      k.M.exercices[i].titre = texte;
+      marquer(k);
+    },
+    monter(i) { changer(deplacer(k.M, k.infos, i, -1)); },
+    descendre(i) { changer(deplacer(k.M, k.infos, i, 1)); },
+    retirer(i) { changer(retirer(k.M, k.infos, i)); },
+  };
+}
+
+function redessiner(k) {
+  k.vue.dessinerListe(k.M, k.infos, k.actionsListe);
+  majEtat(k);
+}
+
+// the information of the entries; a refresh that another one overtook draws nothing
+async function rafraichir(k) {
+  k.rafraichissement += 1;
+  const n = k.rafraichissement;
+  const unite = k.M;
+  let liste = [];
+  let racine = '';
+  try {
+    liste = await k.kozt().infos(unite);
+  } catch {
+    liste = [];
+  }
+  try {
+    racine = await k.kozt().racine(unite);
+  } catch {
+    racine = '';
+  }
+  if (n !== k.rafraichissement || unite !== k.M) return;
+  k.infos = Array.isArray(liste) ? liste : [];
+  k.vue.dossier(racine);
+  redessiner(k);
+}
+
+function installer(k, unite, ch, estModifie) {
+  k.M = unite;
+  k.chemin = ch;
+  k.modifie = estModifie;
+  k.infos = [];
+  k.vue.remplir(k.M);
+  redessiner(k);
+}
+
+// ------------------------------------------------------------ settings
+
+function reglages(k) {
+  const { vue } = k;
+  return {
+    surTitre(texte) { k.M.titre = texte; marquer(k); },
+    surOption(cle, valeur) {
+      k.M.options[cle] = valeur;
+      vue.activer(k.M.options);
+      marquer(k);
+    },
+    surSuivi(valeur) {
+      choisirSuivi(k.M.options, valeur);
+      vue.remplir(k.M);
+      marquer(k);
+    },
+    surAdresse(texte) {
+      k.M.g = k.M.g ?? {};
+      k.M.g['formmail-url'] = texte;
+      marquer(k);
+    },
+    surMessage(cle, texte) {
+      k.M.options.textes = { ...(k.M.options.textes ?? {}), [cle]: texte };
+      marquer(k);
+    },
+    surLangue(code) {
+      const entree = k.langues.find(([c]) => c === code)?.[1];
+      if (!appliquerLangue(k.M.options, code, entree)) return;
+      vue.remplir(k.M);
+      marquer(k);
+    },
+  };
+}
+
+// ------------------------------------------------------------ commands
+
+// The window's unit as the commands work on it.
+function uniteDe(k) {
+  return {
+    get M() { return k.M; },
+    get infos() { return k.infos; },
+    get modifie() { return k.modifie; },
+    installer: (unite, ch, estModifie) => installer(k, unite, ch, estModifie),
+    marquer: () => marquer(k),
+    rafraichir: () => rafraichir(k),
+    /** Saved to `ch`: that file, nothing modified. */
+    enregistre(ch) {
+      k.chemin = ch;
+      k.modifie = false;
+    },
+  };
+}
+
+// One command at a time: a second one waits for the first, as the menu
+// and the buttons may ask while a box is shown.
+function executer(k, canal) {
+  // (a channel this window does not know does nothing, once the commands before it are over)
+  const commande = Object.hasOwn(k.commandes, canal) ? k.commandes[canal] : () => {};
+  const suite = k.file.then(() => commande());
+  k.file = suite.catch((e) => { k.hp()?.log?.('kozt', `commande « ${canal} »`, e); });
+  return suite;
+}
+
+function brancherBoutons(k) {
+  for (const [id, canal] of [['t-nouveau', 'nouveau'], ['t-ouvrir', 'ouvrir'], ['t-enreg', 'enregistrer'],
+    ['t-enreg-sous', 'enregistrer-sous'], ['b-creer', 'creer'], ['t-scorm', 'scorm'], ['b-ajouter', 'ajouter']]) {
+    k.doc.getElementById(id)?.addEventListener('click', () => { executer(k, canal).catch(rien); });
+  }
+}
+
+// ------------------------------------------------------------ start
+
+// While modified, leaving the page asks the browser's question. The
+// window's close box is the program's own question and does not leave the
+// page this way, so one question only is ever asked.
+function retenirDepart(k) {
+  k.fenetre.addEventListener('beforeunload', (e) => {
+    if (!k.modifie) return;
+    e.preventDefault();
+    e.returnValue = '';
+  });
+}
+
+async function demarrer(k) {
+  const { vue } = k;
+  k.hp().onMenu((canal) => { executer(k, canal).catch(rien); });
+  const unite = await k.kozt().nouveau();
+  k.langues = languesEleves(unite.options);
+  vue.construireMessages(k.langues);
+  installer(k, unite, null, false);
+  vue.dossier('');
+  const demande = await k.kozt().fichierDemande();
+  if (demande) {
+    const r = await k.kozt().ouvrir(demande);
+    if (r) await k.montrer(r);
+  }
+}
+
 /**
  * Starts the window in `fenetre` (the page's markup parsed); `outil` is the
  * unit builder's catalogue entry, `coque` the shell installed around the
@@ -24,186 +208,44 @@ export function demarrerKozt(fenetre, outil, { coque = null, icone: dessinerIcon
   const doc = fenetre.document;
   const T = traduction(fenetre);
   const hp = () => fenetre.hp;
-  const kozt = () => hp().kozt;
   const icone = (nom, taille) => (typeof dessinerIcone === 'function' ? dessinerIcone(nom, taille) : doc.createTextNode(''));
-  const vue = creerVue(fenetre, T, icone);
-  const rien = () => {};
-
-  let M = null;
-  let chemin = null;
-  let modifie = false;
-  let infos = [];
-  // the languages of the student messages, once a new unit has given the English ones
-  let langues = [];
-
-  // ------------------------------------------------------------ window state
-
-  let dernierTitre = null;
-  let dernierDrapeau = null;
-  function majEtat() {
-    const titre = titreFenetre(outil.nom, chemin, modifie);
-    doc.title = titre;
-    if (titre !== dernierTitre) {
-      dernierTitre = titre;
-      Promise.resolve(hp()?.titre?.(titre)).catch(rien);
-    }
-    if (modifie !== dernierDrapeau) {
-      dernierDrapeau = modifie;
-      Promise.resolve(hp()?.etatModifie?.(modifie)).catch(rien);
-    }
-    coque?.etat(chemin ? nomNu(chemin) : '', modifie);
-    doc.getElementById('etat').textContent = ligneEtat(M, infos, T);
-  }
-
-  function marquer() {
-    modifie = true;
-    majEtat();
-  }
-
-  // ------------------------------------------------------------ drawing
-
-  const actionsListe = {
-    surTitreExercice(i, texte) {
-      M.exercices[i].titre = texte;
-      marquer();
-    },
-    monter(i) { if (deplacer(M, infos, i, -1)) { marquer(); redessiner(); } },
-    descendre(i) { if (deplacer(M, infos, i, 1)) { marquer(); redessiner(); } },
-    retirer(i) { if (retirer(M, infos, i)) { marquer(); redessiner(); } },
+  const k = {
+    fenetre,
+    doc,
+    outil,
+    coque,
+    T,
+    hp,
+    kozt: () => hp().kozt,
+    vue: creerVue(fenetre, T, icone),
+    M: null,
+    chemin: null,
+    modifie: false,
+    infos: [],
+    // the languages of the student messages, once a new unit has given the English ones
+    langues: [],
+    dernierTitre: null,
+    dernierDrapeau: null,
+    rafraichissement: 0,
+    file: Promise.resolve(),
   };
-
-  function redessiner() {
-    vue.dessinerListe(M, infos, actionsListe);
-    majEtat();
-  }
-
-  // the information of the entries; a refresh that another one overtook draws nothing
-  let rafraichissement = 0;
-  async function rafraichir() {
-    const n = ++rafraichissement;
-    const unite = M;
-    let liste = [];
-    let racine = '';
-    try {
-      liste = await kozt().infos(unite);
-    } catch {
-      liste = [];
-    }
-    try {
-      racine = await kozt().racine(unite);
-    } catch {
-      racine = '';
-    }
-    if (n !== rafraichissement || unite !== M) return;
-    infos = Array.isArray(liste) ? liste : [];
-    vue.dossier(racine);
-    redessiner();
-  }
-
-  function installer(unite, ch, estModifie) {
-    M = unite;
-    chemin = ch;
-    modifie = estModifie;
-    infos = [];
-    vue.remplir(M);
-    redessiner();
-  }
-
-  // ------------------------------------------------------------ settings
-
-  vue.brancherReglages({
-    surTitre(texte) { M.titre = texte; marquer(); },
-    surOption(cle, valeur) {
-      M.options[cle] = valeur;
-      vue.activer(M.options);
-      marquer();
-    },
-    surSuivi(valeur) {
-      choisirSuivi(M.options, valeur);
-      vue.remplir(M);
-      marquer();
-    },
-    surAdresse(texte) {
-      M.g = M.g ?? {};
-      M.g['formmail-url'] = texte;
-      marquer();
-    },
-    surMessage(cle, texte) {
-      M.options.textes = { ...(M.options.textes ?? {}), [cle]: texte };
-      marquer();
-    },
-    surLangue(code) {
-      const entree = langues.find(([c]) => c === code)?.[1];
-      if (!appliquerLangue(M.options, code, entree)) return;
-      vue.remplir(M);
-      marquer();
-    },
+  k.actionsListe = actionsListe(k);
+  k.vue.brancherReglages(reglages(k));
+  const { montrer, ...commandes } = creerCommandes({
+    u: uniteDe(k), vue: k.vue, hp, T,
   });
+  Object.assign(k, { montrer, commandes });
+  brancherBoutons(k);
+  retenirDepart(k);
 
-  // ------------------------------------------------------------ commands
-
-  const u = {
-    get M() { return M; },
-    get infos() { return infos; },
-    get modifie() { return modifie; },
-    installer,
-    marquer,
-    rafraichir,
-    /** Saved to `ch`: that file, nothing modified. */
-    enregistre(ch) {
-      chemin = ch;
-      modifie = false;
-    },
-  };
-  const { montrer, ...COMMANDES } = creerCommandes({ u, vue, hp, T });
-
-  // One command at a time: a second one waits for the first, as the menu
-  // and the buttons may ask while a box is shown.
-  let file = Promise.resolve();
-  function executer(canal) {
-    // (a channel this window does not know does nothing, once the commands before it are over)
-    const commande = Object.hasOwn(COMMANDES, canal) ? COMMANDES[canal] : () => {};
-    const suite = file.then(() => commande());
-    file = suite.catch((e) => { hp()?.log?.('kozt', `commande « ${canal} »`, e); });
-    return suite;
-  }
-
-  for (const [id, canal] of [['t-nouveau', 'nouveau'], ['t-ouvrir', 'ouvrir'], ['t-enreg', 'enregistrer'],
-    ['t-enreg-sous', 'enregistrer-sous'], ['b-creer', 'creer'], ['t-scorm', 'scorm'], ['b-ajouter', 'ajouter']]) {
-    doc.getElementById(id)?.addEventListener('click', () => { executer(canal).catch(rien); });
-  }
-
-  // ------------------------------------------------------------ start
-
-  // While modified, leaving the page asks the browser's question. The
-  // window's close box is the program's own question and does not leave the
-  // page this way, so one question only is ever asked.
-  fenetre.addEventListener('beforeunload', (e) => {
-    if (!modifie) return;
-    e.preventDefault();
-    e.returnValue = '';
-  });
-
-  async function demarrer() {
-    hp().onMenu((canal) => { executer(canal).catch(rien); });
-    const unite = await kozt().nouveau();
-    langues = languesEleves(unite.options);
-    vue.construireMessages(langues);
-    installer(unite, null, false);
-    vue.dossier('');
-    const demande = await kozt().fichierDemande();
-    if (demande) {
-      const r = await kozt().ouvrir(demande);
-      if (r) await montrer(r);
-    }
-  }
-  const pret = demarrer().catch((e) => {
+  const pret = demarrer(k).catch((e) => {
     doc.getElementById('etat').textContent = T('Erreur : {0}', texteEchec(e));
   });
-
   return {
     pret,
-    executer,
-    etat: () => ({ M, chemin, modifie, infos }),
+    executer: (canal) => executer(k, canal),
+    etat: () => ({
+      M: k.M, chemin: k.chemin, modifie: k.modifie, infos: k.infos,
+    }),
   };
 }
