@@ -1,8 +1,9 @@
 // Screenshots of the eight editors to look at: each opened on an exercise of
 // the corpus (the native stand-in), in light and dark mode, with its
-// Configure dialog, its worksheet dialog and its SCORM dialog; and the unit
-// window with its SCORM dialog, in both modes. QB_LANGUE=de: in that
-// interface language (French by default).
+// Configure dialog, its worksheet dialog, its AI filling dialog, the Insert
+// commands' link form and its SCORM dialog; and the unit window with its
+// SCORM dialog, in both modes. QB_LANGUE=de: in that interface language
+// (French by default).
 //   node tests/outils/captures-editeurs.mjs DIR [type... | kozt]
 // The images are for looking at (before and after a change of the editors);
 // they are not kept in the repository.
@@ -68,6 +69,20 @@ try {
           await photo(page, join(dossier, `${type}-papier${suffixe}.png`));
           await page.keyboard.press('Escape');
         }
+        if (await page.$('#t-ia')) {
+          await page.evaluate(() => document.getElementById('t-ia').click());
+          await page.waitForSelector('#voile-ia:not([hidden])');
+          await photo(page, join(dossier, `${type}-ia${suffixe}.png`));
+          await page.keyboard.press('Escape');
+          await page.waitForSelector('#voile-ia', { state: 'hidden' });
+        }
+        // the link form, over the title field
+        await page.focus('#titre');
+        await page.keyboard.press('Control+k');
+        await page.waitForSelector('#dlg2');
+        await photo(page, join(dossier, `${type}-lien${suffixe}.png`));
+        await page.keyboard.press('Escape');
+        await page.waitForSelector('#dlg2', { state: 'detached' });
         if (await page.$('#t-scorm')) {
           await page.evaluate(() => document.getElementById('t-scorm').click());
           await page.waitForSelector('#voile-scorm:not([hidden])');
