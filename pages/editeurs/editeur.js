@@ -9,7 +9,8 @@
 //
 // The parts meet nowhere else: the window keeps only what crosses to other
 // scripts (the bridge's, the interface language's, the icons that oral.js
-// draws with) and the one handle of the test tools (exposerSonde).
+// draws with) and the one handle of the test tools (exposerSonde); the
+// tool's view has the icons, as the rest, from the core's API.
 import { installerIcones } from '../interface/icones.js';
 import { installerCoque } from './coque/coque.js';
 import { installerInserer } from './inserer/inserer.js';
@@ -60,9 +61,10 @@ export function demarrerEditeur(fenetre, descripteur) {
   const coeur = installerEditeur(fenetre, outil, {
     coque,
     inserer,
+    icone,
     installerServices: (editeur) => {
       api = editeur;
-      services = installerServices(fenetre, editeur, { icone });
+      services = installerServices(fenetre, editeur);
       return services.crochets;
     },
   });

@@ -5,9 +5,6 @@
 // when the box is cancelled; the tick box and the count are stored by "OK".
 import { fabrique } from '../noyau/fenetre.js';
 
-// An icon of the program's set (nothing in a page without it).
-const icone = (doc, nom) => doc.defaultView?.icone?.(nom, 18) ?? doc.createTextNode('');
-
 /** The `son` record made whole: the defaults under what the model holds (nothing when it is not a record). */
 export function sonComplet(son) {
   return { actif: false, fichier: '', ecoutes: '0', ...(son && typeof son === 'object' ? son : {}) };
@@ -28,7 +25,7 @@ export function boiteEcoute(editeur, { activer, auChoix = null, apresOk = async 
   const id = (n) => doc.getElementById(n);
   const ECOUTES = [['0', T('Illimité (entraînement)')], ['1', T('1 écoute')], ['2', T('2 écoutes')], ['3', T('3 écoutes')]];
   const boite = el('dialog', { id: 'dlg-son', 'aria-labelledby': 'son-titre' }, [
-    el('h2', { id: 'son-titre' }, [icone(doc, 'headphones'), ' ', T('Compréhension orale')]),
+    el('h2', { id: 'son-titre' }, [editeur.icone?.('headphones', 18) ?? '', ' ', T('Compréhension orale')]),
     el('div', { class: 'ligne' }, [el('label', {}, [el('input', { id: 'son-actif', type: 'checkbox' }), ` ${activer}`])]),
     el('div', { class: 'ligne' }, [
       el('label', { for: 'son-fichier' }, [T('Document audio :')]),

@@ -14,7 +14,7 @@ export function monter(racine, editeur) {
   const M = () => editeur.M;
 
   // the program's icons (nothing in a page without them)
-  const icone = (nom) => fenetre?.icone?.(nom, 16) ?? doc.createTextNode('');
+  const icone = (nom) => editeur.icone?.(nom, 16) ?? doc.createTextNode('');
 
   function celluleMedia(nom, symbole, titre, i, genre) {
     const td = doc.createElement('td');

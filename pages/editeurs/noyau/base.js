@@ -13,7 +13,9 @@
 //   marquer(), majStatut(), listeFormats(liste, aide, formats, options),
 //   info(texte), echec(e) (a failure told in a box), medias (the Insert
 //   commands' media list: ajouter, dossier, adresse), vue (the view's hooks),
-//   executer(canal, args) (a channel run as the menu runs it).
+//   executer(canal, args) (a channel run as the menu runs it),
+//   icone(nom, taille) (an icon of the program's set; an empty text
+//   without one).
 //
 // Undo, previews, Configure, backups and the dialogs join the core through
 // `crochets`: the services (../services/services.js), installed with the
@@ -50,7 +52,7 @@ const CROCHETS = Object.freeze({
 });
 
 /** The core's state in `fenetre` for tool `outil`, with the shell and the Insert commands it works with. */
-function creerCoeur(fenetre, outil, { coque, inserer }) {
+function creerCoeur(fenetre, outil, { coque, inserer, icone }) {
   return {
     fenetre,
     doc: fenetre.document,
@@ -59,6 +61,7 @@ function creerCoeur(fenetre, outil, { coque, inserer }) {
     hp: () => fenetre.hp,
     coque,
     inserer,
+    icone: (nom, taille) => (typeof icone === 'function' ? icone(nom, taille) : fenetre.document.createTextNode('')),
     // the exercise and its file
     M: null,
     chemin: null,
@@ -306,6 +309,7 @@ function creerApi(c) {
     listeFormats: (liste, aide, formats, options) => listeFormats(editeur, liste, aide, formats, options),
     info: (texte) => info(c, texte),
     echec: (e) => info(c, texteEchec(e)),
+    icone: c.icone,
     medias: {
       ajouter: (dossier, choisi) => inserer?.ajouterMedia(dossier, choisi),
       dossier: (d) => inserer?.dossierMedia(d) ?? d,
@@ -420,14 +424,17 @@ async function demarrer(c, editeur) {
 /**
  * Installs the core of the editor of tool `outil` (its descriptor) in
  * `fenetre`, with the shell `coque` (etat, format) and the Insert commands
- * `inserer` installed before it; `installerServices(editeur)` installs the
+ * `inserer` installed before it, and the icons' `icone(nom, taille)`;
+ * `installerServices(editeur)` installs the
  * services over the core's API and answers their hooks. Answers the core's
  * record: crochets, executer, suivi, outil, editeur (the API), vue,
  * enregistrer, creer, pret (the start's promise).
  */
-export function installerEditeur(fenetre, outil, { coque = null, inserer = null, installerServices = () => ({}) } = {}) {
+export function installerEditeur(fenetre, outil, {
+  coque = null, inserer = null, icone = null, installerServices = () => ({}),
+} = {}) {
   verifierDescripteur(outil);
-  const c = creerCoeur(fenetre, outil, { coque, inserer });
+  const c = creerCoeur(fenetre, outil, { coque, inserer, icone });
   const editeur = creerApi(c);
   c.canaux = canaux(c);
   c.crochets = { ...CROCHETS, ...installerServices(editeur) };

@@ -14,11 +14,11 @@ import { installerRemplissageIa } from '../ia/dialogue.js';
 
 /**
  * The paper worksheet, the SCORM package and the AI filling of the editor
- * whose core's API is `editeur`: their bar buttons and dialogs. `icone`
- * draws the program's icons. Answers { papier, scorm, ia }, each null where
- * the tool has none.
+ * whose core's API is `editeur`: their bar buttons and dialogs. Answers
+ * { papier, scorm, ia }, each null where the tool has none.
  */
-function installerDialogues(fenetre, editeur, { icone }) {
+function installerDialogues(fenetre, editeur) {
+  const { icone } = editeur;
   const vue = () => editeur.vue;
   const hote = {
     document: fenetre.document,
@@ -59,13 +59,13 @@ function installerDialogues(fenetre, editeur, { icone }) {
 }
 
 /**
- * Installs the services of the editor whose core's API is `editeur`;
- * `icone` draws the program's icons. Answers the services (annulation,
+ * Installs the services of the editor whose core's API is `editeur`.
+ * Answers the services (annulation,
  * secours, apercus, configurer, papier, scorm, ia), the core's hooks they
  * answer (`crochets`) and the actions the shell's header offers as buttons
  * (`actions`: annuler, retablir, apercuPage, basculerApercuLive).
  */
-export function installerServices(fenetre, editeur, { icone = null } = {}) {
+export function installerServices(fenetre, editeur) {
   const doc = fenetre.document;
   if (!doc.querySelector('link[href="services.css"]')) {
     doc.head.append(Object.assign(doc.createElement('link'), { rel: 'stylesheet', href: 'services.css' }));
@@ -77,7 +77,7 @@ export function installerServices(fenetre, editeur, { icone = null } = {}) {
   // no Configure for a tool without settings (QSpeak)
   const configurer = creerConfigurer(fenetre, editeur, { installerApercuConfig: apercus.installerApercuConfig });
   configurer?.installer();
-  const dialogues = installerDialogues(fenetre, editeur, { icone });
+  const dialogues = installerDialogues(fenetre, editeur);
   return {
     annulation,
     secours,
