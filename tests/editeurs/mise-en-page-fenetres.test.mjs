@@ -136,7 +136,7 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
           }
           if (reference) await p.keyboard.press('Escape');
         }
-        if (reference && !accueil && await p.evaluate(() => !!window.qbEditeur)) {
+        if (reference && !accueil && await p.evaluate(() => !!window.qbSonde?.services)) {
           // every other dialog of an exercise editor's "⋯" menu, light then dark
           for (const [bouton, voile] of DIALOGUES) {
             if (DIALOGUES_VUS.has(bouton) || !await p.$(`#${bouton}`) || !await p.$(`#${voile}`)) continue;

@@ -207,8 +207,8 @@ test('la fenêtre d’accueil : liste des langues, tuiles, fichiers récents nom
 
 test('un éditeur : la barre latérale nomme ses boutons par leur libellé, la ligne d’état est une zone de statut', async () => {
   await avecPage(nav, { url: `${pages.url}editeur-jmatch.html`, natif: 'A', contexte: { viewport: { width: 1200, height: 760 } } }, async ({ page, erreurs }) => {
-    await page.waitForFunction(() => window.qbEditeur?.pret);
-    await page.evaluate(() => window.qbEditeur.pret);
+    await page.waitForFunction(() => window.qbSonde?.pret);
+    await page.evaluate(() => window.qbSonde.pret);
     const barre = await arbre(page, '#nav');
     for (const nom of ['Accueil', 'QMatch', 'QQuiz', 'The Kozt', 'Manuel']) assert.ok(barre.some((l) => l.startsWith(`- button "${nom}"`)), `${nom}\n${barre.join('\n')}`);
     const statut = await arbre(page, '#statut');
