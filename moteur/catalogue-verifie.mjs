@@ -2,7 +2,7 @@
 // The pages' bundles carry it already checked by their build, as frozen
 // data (pluginCatalogue, moteur/construire.mjs), so that a window does not
 // check it again at each start.
-import brut from '../web/types-exercice.json' with { type: 'json' };
+import brut from '../moteur/types-exercice.json' with { type: 'json' };
 import { verifierCatalogue } from './verifier-catalogue.mjs';
 
 export const CATALOGUE = verifierCatalogue(brut);

@@ -1,4 +1,4 @@
-// The catalogue of exercise types (web/types-exercice.json), the one place
+// The catalogue of exercise types (moteur/types-exercice.json), the one place
 // where a tool or the unit builder is declared: its key, display name, the
 // picture, short description, letter and colour that the home window, the
 // editors' side bar and the update texts show of it (the description in

@@ -2,7 +2,7 @@
 // site, the comparison of version texts, and the result of a check built
 // from the parsed version.json. No page object, no network: the bridge
 // fetches the file and hands its content here.
-import { SITE_ORIGINE } from '../web/application.mjs';
+import { SITE_ORIGINE } from '../moteur/application.mjs';
 
 /** The program's page on the maker's site, also the default download page. */
 export const PAGE = `${SITE_ORIGINE}/quillamberton/`;

@@ -1,10 +1,10 @@
-// The rules of the catalogue of exercise types (web/types-exercice.json),
+// The rules of the catalogue of exercise types (moteur/types-exercice.json),
 // checked when the engine loads it and by the front-end build, which reads
 // the file itself so that a fault stops it with a French message; the native
 // build checks what it reads of the same file with the same words (the
 // fields that only the pages read are checked here alone).
 
-export const FICHIER_CATALOGUE = 'web/types-exercice.json';
+export const FICHIER_CATALOGUE = 'moteur/types-exercice.json';
 
 const CLE = /^[a-z][a-z0-9]*$/;
 const EXTENSION = /^[a-z0-9]+$/;

@@ -1,4 +1,4 @@
 // The program's version, from the one place that holds the program's identity.
-import { VERSION } from '../web/application.mjs';
+import { VERSION } from '../moteur/application.mjs';
 
 export const VERSION_PROGRAMME = typeof VERSION === 'string' ? VERSION : '';

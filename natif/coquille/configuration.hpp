@@ -1,7 +1,7 @@
 // The configuration the program starts from: product identity, the home
 // window, the content-security policy. Every value is fixed at build time;
 // the product name, version, identifier and the maker's web site host come
-// from web/application.json (the one source shared with the page bundle),
+// from moteur/application.json (the one source shared with the page bundle),
 // through the header generated at configure time.
 #pragma once
 

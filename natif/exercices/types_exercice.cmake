@@ -1,4 +1,4 @@
-# Build step: the catalogue of exercise types (web/types-exercice.json), which
+# Build step: the catalogue of exercise types (moteur/types-exercice.json), which
 # the pages read too, becomes the native tables of types_exercice.cpp.
 #
 #   cmake -DCATALOGUE=<catalogue.json> -DSORTIE=<qb_types_exercice.hpp> -P types_exercice.cmake
@@ -8,7 +8,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 function(faute texte)
-  message(FATAL_ERROR "web/types-exercice.json : ${texte}")
+  message(FATAL_ERROR "moteur/types-exercice.json : ${texte}")
 endfunction()
 
 # The text at a path of the catalogue (ARGN), which must match `motif`.
@@ -223,7 +223,7 @@ tableau_textes(t_ecrites EXTENSIONS_ECRITES "${ecrites}")
 tableau_textes(t_marqueurs MARQUEURS_AFFICHAGE "${marqueurs}")
 tableau_textes(t_unite EXTENSIONS_UNITE "${unite}")
 
-file(WRITE "${SORTIE}" "// Generated from web/types-exercice.json at build time: do not edit.
+file(WRITE "${SORTIE}" "// Generated from moteur/types-exercice.json at build time: do not edit.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // Exercise types known to the native side, from the catalogue of types
-// (web/types-exercice.json, turned into tables at build time): which type key
+// (moteur/types-exercice.json, turned into tables at build time): which type key
 // a file path stands for, how a QMap file is told from a QMatch file (both
 // .jmt), which editor page and window serve a type key, and the extensions
 // the file dialogs offer.

@@ -2,7 +2,7 @@
 // failure texts. (File names from titles, file types, the audio player and
 // the native media records are the engine registry's helpers.)
 // No DOM, no native call: they run under node as well as in the pages.
-import { VERSION } from '../../web/application.mjs';
+import { VERSION } from '../../moteur/application.mjs';
 import { EXTENSIONS_OUTILS, sectionDuType, typeCatalogue } from '../../moteur/catalogue.mjs';
 
 /** The program's full version text, from the one source the native side reads too. */

@@ -13,7 +13,7 @@
 // root folder (the working folder, with config/, donnees/ and tmp/ as
 // XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR), in the input and in the output;
 // "$SITE" and "$IDENTIFIANT" for the maker's site host and the application
-// identifier of web/application.json; "$UID" for the user's number (the
+// identifier of moteur/application.json; "$UID" for the user's number (the
 // private temp folder is tmp/quillamberton-$UID).
 // QB_ECRIRE_ATTENDU=1 rewrites the .attendu files from the current output.
 import { test } from 'node:test';
@@ -29,7 +29,7 @@ const racineSources = join(ici, '..', '..');
 const programme = join(racineSources, process.env.QB_BUILD ?? 'build', 'qb-essai');
 const dossierScenarios = join(ici, 'scenarios');
 
-const application = JSON.parse(readFileSync(join(racineSources, 'web', 'application.json'), 'utf8'));
+const application = JSON.parse(readFileSync(join(racineSources, 'moteur', 'application.json'), 'utf8'));
 
 function remplacerTout(texte, motif, par) {
   return texte.split(motif).join(par);

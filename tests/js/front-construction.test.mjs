@@ -9,7 +9,7 @@ import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { verifierPages, scriptsEnLigne, assemblerPage, feuillesEnLigne, PARTIES } from '../../web/construire.mjs';
-import * as application from '../../web/application.mjs';
+import * as application from '../../moteur/application.mjs';
 import { build } from 'esbuild';
 import { pluginCatalogue, litteralGele } from '../../moteur/construire.mjs';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
@@ -17,7 +17,7 @@ import { CATALOGUE } from '../../moteur/catalogue.mjs';
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 
 test('l\'identité du programme vient d\'une seule source', () => {
-  const json = JSON.parse(readFileSync(join(racine, 'web', 'application.json'), 'utf8'));
+  const json = JSON.parse(readFileSync(join(racine, 'moteur', 'application.json'), 'utf8'));
   assert.equal(application.PRODUIT, 'Quillamberton');
   assert.equal(application.VERSION, '0.24.0-beta-1');
   assert.equal(application.VERSION, json.version);

@@ -15,7 +15,7 @@ import { lancerNavigateur, avecPage, NOM_GLOBAL_NATIF } from '../outils/navigate
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const serveurRessources = join(racine, 'build', 'qb-ressources');
-const application = JSON.parse(readFileSync(join(racine, 'web', 'application.json'), 'utf8'));
+const application = JSON.parse(readFileSync(join(racine, 'moteur', 'application.json'), 'utf8'));
 
 // A 1 x 1 PNG picture.
 const PNG = Buffer.from(

@@ -73,7 +73,7 @@ test('chaque fichier que le moteur écrit est reconnu comme le type qui l’a é
 
 // Malformed catalogues: each a change of the real one and the message that
 // stops the build; `natif` when the native build reads that field too.
-const TEXTE = readFileSync(join(racine, 'web', 'types-exercice.json'), 'utf8');
+const TEXTE = readFileSync(join(racine, 'moteur', 'types-exercice.json'), 'utf8');
 const changer = (f) => {
   const c = JSON.parse(TEXTE);
   f(c, (cle) => c.types.find((t) => t.cle === cle));
@@ -168,7 +168,7 @@ test('un catalogue mal formé arrête les deux constructions avec le même messa
     assert.equal(ok.status, 0, ok.stderr);
     assert.match(readFileSync(join(dossier, 'tables.hpp'), 'utf8'), /\{"kozt", "editeur-kozt\.html", "qbu", false, false, 1200, 760\}/);
     for (const [nom, texte, message, natif] of MAL_FORMES) {
-      const attendu = `web/types-exercice.json : ${message}`;
+      const attendu = `moteur/types-exercice.json : ${message}`;
       assert.throws(() => lireCatalogue(texte), (e) => e.message.startsWith(attendu), nom);
       if (!natif) continue;
       const r = generer(texte);

@@ -8,7 +8,7 @@ import { fileURLToPath } from 'node:url';
 import {
   comparer, court, resultat, estAdresseInstallateur, PAGE, FICHIER_VERSION, DOSSIER_INSTALLATEURS,
 } from '../../moteur/maj.mjs';
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 
 const INSTALLEE = '0.24.0-beta-1';
 const signe = (n) => Math.sign(n);

@@ -94,7 +94,7 @@ TEST_F(CommandesExercice, ChoisirUnExerciceLAutoriseEtLeRetient) {
   ASSERT_EQ(a.plateforme.dialogues.size(), 1u);
   EXPECT_EQ(a.plateforme.dialogues[0].filtres[0].nom, "Exercices Hot Potatoes");
   // every extension of the catalogue's types, in its order, each once
-  const json types = json_source("web/types-exercice.json").at("types");
+  const json types = json_source("moteur/types-exercice.json").at("types");
   std::vector<std::string> extensions;
   for (const auto& t : types)
     for (const std::string e : t.at("extensions"))

@@ -53,7 +53,7 @@ TEST(TypesExercice, CasPartagesAvecLesPages) {
 TEST(TypesExercice, PagesEtFenetresDesEditeurs) {
   // Every key of the catalogue has its page and its window size; the keys
   // the pages' test asks too (tests/commun/registre-types.json) have none.
-  const json types = json_source("web/types-exercice.json").at("types");
+  const json types = json_source("moteur/types-exercice.json").at("types");
   ASSERT_FALSE(types.empty());
   for (const auto& t : types) {
     const std::string cle = t.at("cle");
@@ -79,7 +79,7 @@ TEST(TypesExercice, ExtensionsDesExercicesDUneUnite) {
   // What the catalogue says: the extensions of the tools whose entry does not
   // say "unite": false, each once, where the last tool that has it stands
   // (the order of the unit's exercise dialog).
-  const json types = json_source("web/types-exercice.json").at("types");
+  const json types = json_source("moteur/types-exercice.json").at("types");
   std::vector<std::string> attendues;
   for (const auto& t : types) {
     if (t.at("genre") != "outil" || !t.value("unite", true)) continue;

@@ -36,7 +36,7 @@
 // Paths are this system's: "/" alone separates components and letter case
 // counts. The function must stay self-contained: its source text is the init
 // script.
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 import { LANGUES } from '../../pages/interface/langue.js';
 
 // What the stand-in takes from the program's own sources: its site and its interface languages.

@@ -7,7 +7,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerNavigateur, servirPages, servir, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { dossierPontEssai } from '../outils/pont-essai.mjs';
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 
 const SITE = `https://${SITE_HOTE}/quillamberton/`;
 const INSTALLATEUR = `${SITE}telecharger/Quillamberton-0.25.0.exe`;

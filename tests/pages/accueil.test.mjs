@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 
 let nav;
 let serveur;

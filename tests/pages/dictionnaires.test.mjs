@@ -55,10 +55,9 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
     writeFileSync(join(copie, 'moteur', 'aide.mjs'), "export const AIDE = 'Aide ' + 'en deux morceaux';");
     writeFileSync(join(copie, 'pages', 'aide.js'), "import { AIDE } from '../moteur/aide.mjs'; T(AIDE);");
     // a tool's description in the catalogue, which the home window shows
-    const catalogue = JSON.parse(readFileSync(join(racine, 'web', 'types-exercice.json'), 'utf8'));
+    const catalogue = JSON.parse(readFileSync(join(racine, 'moteur', 'types-exercice.json'), 'utf8'));
     catalogue.types[1].description = 'Description neuve';
-    mkdirSync(join(copie, 'web'));
-    writeFileSync(join(copie, 'web', 'types-exercice.json'), JSON.stringify(catalogue));
+    writeFileSync(join(copie, 'moteur', 'types-exercice.json'), JSON.stringify(catalogue));
     const fautes = verifierDictionnaires(textesDesPages(copie), lireDictionnaires(copie));
     const attendues = [
       /^de : traduction manquante de « Fichiers récents » \(pages\/accueil\.html, pages\/editeurs\/menu\/menus\.js\)$/,
@@ -72,7 +71,7 @@ test('la vérification échoue sur une entrée manquante, vide ou aux marques di
       }
       assert.ok(fautes.includes(`${code} : traduction manquante de « Message du moteur » (moteur/outil.mjs)`), code);
       assert.ok(fautes.includes(`${code} : traduction manquante de « Aide en deux morceaux » (pages/aide.js)`), code);
-      assert.ok(fautes.includes(`${code} : traduction manquante de « Description neuve » (web/types-exercice.json)`), code);
+      assert.ok(fautes.includes(`${code} : traduction manquante de « Description neuve » (moteur/types-exercice.json)`), code);
     }
     assert.equal(fautes.length, 3 + 6 * CODES_DICTIONNAIRES.length, fautes.join('\n'));
   } finally {

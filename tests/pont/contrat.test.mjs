@@ -13,7 +13,7 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { natifA } from '../outils/natif-a.js';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SITE_HOTE } from '../../web/application.mjs';
+import { SITE_HOTE } from '../../moteur/application.mjs';
 import { pontFactice } from './hp-factice.mjs';
 import { creerHp } from '../../pages/pont/hp.js';
 

@@ -1,4 +1,4 @@
-// QCloze as the editors know it: its catalogue entry (web/types-exercice.json)
+// QCloze as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jcloze.js) and its editing view (vue.js); its worksheet
 // (fiche.js) travels with the bridge's engine.
 import { descripteurOutil } from '../noyau/descripteur.js';

@@ -1,4 +1,4 @@
-// QCross as the editors know it: its catalogue entry (web/types-exercice.json)
+// QCross as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jcross.js) and its editing view (vue.js); its worksheet
 // (fiche.js) travels with the bridge's engine.
 import { descripteurOutil } from '../noyau/descripteur.js';

@@ -1,4 +1,4 @@
-// QMatch as the editors know it: its catalogue entry (web/types-exercice.json)
+// QMatch as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jmatch.js) and its editing view (vue.js); its worksheet
 // (fiche.js) travels with the bridge's engine. A QMap exercise shares its
 // file format: the QMatch editor leaves it to the QMap editor.

@@ -1,4 +1,4 @@
-// QMix as the editors know it: its catalogue entry (web/types-exercice.json)
+// QMix as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jmix.js) and its editing view (vue.js); its worksheet
 // (fiche.js) travels with the bridge's engine. Its status names the
 // sentence being edited (the view's selection).

@@ -1,4 +1,4 @@
-// QMap as the editors know it: its catalogue entry (web/types-exercice.json)
+// QMap as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jmm.js) and its editing view (vue.js); its worksheet
 // (fiche.js, which needs the picture and its zones) travels with the
 // bridge's engine.

@@ -1,4 +1,4 @@
-// QSpeak as the editors know it: its catalogue entry (web/types-exercice.json)
+// QSpeak as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jspeak.js) and its editing view (vue.js). The check
 // compares the score's address with the shipped default's host; the
 // preview runs the program's own recogniser.

@@ -1,4 +1,4 @@
-// QLine as the editors know it: its catalogue entry (web/types-exercice.json)
+// QLine as the editors know it: its catalogue entry (moteur/types-exercice.json)
 // with its rules (jtl.js) and its editing view (vue.js); its worksheet
 // (fiche.js) travels with the bridge's engine. The check judges the format
 // of the last create request (the timeline shown in order until an

@@ -1,5 +1,5 @@
 // Identity of the program for the pages and the engine, from the one source
-// that the native side reads too (web/application.json).
+// that the native side reads too (moteur/application.json).
 import application from './application.json' with { type: 'json' };
 
 export const PRODUIT = application.produit;

@@ -6,17 +6,19 @@
 // (`glyphe`) in that colour; and the picture of a file of no known type. Run
 // by hand when a picture changes:
 //
-//   node web/dessiner-modules.mjs
+//   node tests/outils/dessiner-modules.mjs
 //
-// Chromium renders the drawings; the pictures are kept in the sources.
+// Chromium renders the drawings, through the page tests' browser harness
+// (a tool run by hand, not a step of the build); the pictures are kept in
+// the sources.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { lancerNavigateur } from '../tests/outils/navigateur.mjs';
-import { tableIcones } from './icones-lucide.mjs';
-import { CATALOGUE } from '../moteur/catalogue.mjs';
+import { lancerNavigateur } from './navigateur.mjs';
+import { tableIcones } from '../../web/icones-lucide.mjs';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
-const RACINE = fileURLToPath(new URL('..', import.meta.url));
+const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 const TAILLE = 88;
 
 // picture file, colour, glyph
