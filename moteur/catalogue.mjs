@@ -9,9 +9,9 @@
 // settings part (`reglages`), the page formats its menu creates (`creer`),
 // its paper worksheet (`papier`), whether it makes SCORM packages, its
 // preview, its Configure table (`configurer`, under its settings section),
-// its AI prompts (`invite`: their module in moteur/ia/outils/, or none) and
-// whether its exercises may join a unit (`unite`: they may unless it says
-// false). The native side builds its tables from the same file at build
+// its AI prompts (`invite`: the name of their module in the tool's folder
+// outils/<key>/, or none) and whether its exercises may join a unit
+// (`unite`: they may unless it says false). The native side builds its tables from the same file at build
 // time.
 //
 // Also here, because they need nothing but the catalogue: the type of a file

@@ -2,14 +2,16 @@
 // web/construire.mjs): the esbuild plugins that put the template store into
 // it and leave its XML reader out, and the file of the store that the pages
 // fetch when first needed.
-import { writeFileSync } from 'node:fs';
+import { existsSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { DOSSIERS_MAGASIN, MAGASIN_DEMARRAGE, lireMagasinDepuisDisque } from './magasin-disque.mjs';
 import { FICHIER_MAGASIN } from './magasin-differe.mjs';
 import { creerDefauts, CFG_DEFAUT } from './defauts.mjs';
+import { modulesMoteur, modulesIa } from './modules-outils.mjs';
 
 const ICI = fileURLToPath(new URL('.', import.meta.url));
+const RACINE = fileURLToPath(new URL('..', import.meta.url));
 
 // The store split in two: the files the pages need from their start, and the others.
 async function magasinEnDeux() {
@@ -110,7 +112,11 @@ export async function ecrireMagasinDiffere(dossier) {
 // object and array is frozen where it is written: a function called once
 // per value (some 850) had the JavaScript engine compile it in its
 // optimising tier at the home window's start, whose compiler then took
-// 2.5 MB more of that window's web process.
+// 2.5 MB more of that window's web process. The registries of the tools'
+// modules that the catalogue makes (the engine's and the AI's, see
+// modules-outils.mjs) come with their imports written out, each module by
+// its tool's key; a module the catalogue calls for and the tool's folder
+// lacks stops the build with its name.
 export function pluginCatalogue() {
   return {
     name: 'qb-catalogue',
@@ -119,6 +125,32 @@ export function pluginCatalogue() {
         contents: `export const CATALOGUE = ${litteralGele((await import('./catalogue-verifie.mjs')).CATALOGUE)};\n`,
         loader: 'js',
       }));
+      const registre = (nom, fonction, modules) => async () => ({
+        contents: registreEcrit(nom, fonction, modules((await import('./catalogue-verifie.mjs')).CATALOGUE)),
+        loader: 'js',
+        resolveDir: RACINE,
+      });
+      build.onLoad({ filter: /[\\/]moteur[\\/]types[\\/]modules\.mjs$/ }, registre('MODULES', 'registreMoteurs', modulesMoteur));
+      build.onLoad({ filter: /[\\/]moteur[\\/]ia[\\/]outils\.mjs$/ }, registre('OUTILS_IA', 'registreIa', modulesIa));
     },
   };
+}
+
+/**
+ * The text of a registry module of the bundles: `nom`, made by `fonction`
+ * of modules-outils.mjs from the [key, module] pairs of `modules` ([key,
+ * path from the source root]), each module imported by its path; a missing
+ * module is an error that names it and its tool.
+ */
+export function registreEcrit(nom, fonction, modules, racine = RACINE) {
+  const manquants = modules.filter(([, chemin]) => !existsSync(join(racine, chemin)));
+  if (manquants.length) {
+    throw new Error(manquants.map(([cle, chemin]) => `outil « ${cle} » : module ${chemin} manquant`).join(' ; '));
+  }
+  return [
+    `import { ${fonction} } from './moteur/modules-outils.mjs';`,
+    ...modules.map(([, chemin], i) => `import * as m${i} from ${JSON.stringify(`./${chemin}`)};`),
+    `export const ${nom} = ${fonction}([${modules.map(([cle], i) => `[${JSON.stringify(cle)}, m${i}]`).join(', ')}]);`,
+    '',
+  ].join('\n');
 }

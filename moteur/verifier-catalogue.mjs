@@ -10,6 +10,7 @@ const CLE = /^[a-z][a-z0-9]*$/;
 const EXTENSION = /^[a-z0-9]+$/;
 const PAGE = /^[a-z0-9-]+\.html$/;
 const IMAGE = /^[a-z0-9-]+\.png$/;
+const MODULE = /^[a-z0-9-]+\.mjs$/;
 const VARIANTE = /^[A-Za-z0-9_]+$/;
 const MARQUEUR = /^[a-z][a-z0-9-]*$/;
 const LETTRE = /^[A-Z]$/;
@@ -129,7 +130,7 @@ export function verifierCatalogue(catalogue) {
       exiger('scorm', (v) => typeof v === 'boolean');
       if (t.apercu !== undefined) exiger('apercu', (v) => v === 'page' || v === 'oral');
       if (t.configurer !== undefined) exiger('configurer', estConfigurer);
-      if (t.invite !== undefined) exiger('invite', (v) => typeof v === 'string');
+      if (t.invite !== undefined) exiger('invite', (v) => v === '' || estTexte(v, MODULE));
       if (t.unite !== undefined) exiger('unite', (v) => typeof v === 'boolean');
       Object.assign(entree, {
         section: t.section,

@@ -11,7 +11,7 @@
 //                          {ajoutes, remplace}; QCross and QMix refuse to
 //                          append to a model that has content
 // Nothing here touches the network or the page.
-import { OUTILS_IA } from './outils/index.mjs';
+import { OUTILS_IA } from './outils.mjs';
 import { LANGUES, systeme, utilisateur } from './langues.mjs';
 import { ErreurIa, estObjet, MESSAGE_TABLEAU } from './commun.mjs';
 

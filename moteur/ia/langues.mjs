@@ -5,7 +5,7 @@
 // descriptions, schema placeholders) into `TEXTES`; the answer schemas; and
 // the two builders. The content asked for is English whatever the
 // language: the program serves teachers of English.
-import { OUTILS_IA } from './outils/index.mjs';
+import { OUTILS_IA } from './outils.mjs';
 
 export const LANGUES = Object.freeze(['fr', 'en', 'es', 'de', 'it', 'pt', 'nl']);
 

@@ -15,14 +15,15 @@ import {
 } from '../../pages/editeurs/noyau/descripteur.js';
 import { FICHES } from '../../pages/editeurs/fiches/index.js';
 import { PROMPTS } from '../../moteur/ia/index.mjs';
-import { OUTILS_IA } from '../../moteur/ia/outils/index.mjs';
+import { OUTILS_IA } from '../../moteur/ia/outils.mjs';
 import { modulesEditeurs, scriptsEnLigne } from '../../web/construire.mjs';
 import { tableIcones } from '../../web/icones-lucide.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
-// the AI prompt modules, by the name the catalogue gives them
-const modulesIa = Object.fromEntries(await Promise.all(readdirSync(join(racine, 'moteur', 'ia', 'outils'))
-  .filter((f) => f !== 'index.mjs').map(async (f) => [f.replace(/\.mjs$/, ''), (await import(`../../moteur/ia/outils/${f}`)).default])));
+// the AI prompt modules, by the name the catalogue gives them in each tool's folder
+const modulesIa = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.filter((t) => t.invite).map(async (t) => [
+  t.cle, (await import(`../../outils/${t.cle}/${t.invite}`)).default,
+])));
 const DESCRIPTEURS = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.map(async (t) => [
   t.cle, (await import(`../../pages/editeurs/${t.cle}/descripteur.js`)).default,
 ])));
@@ -40,7 +41,7 @@ test('chaque outil du catalogue a son descripteur : son entrée du catalogue et 
     assert.equal(typeof d.statut(TYPES[t.cle].modeleVide(), T, {}), 'string', t.cle);
     assert.doesNotThrow(() => d.verifier(TYPES[t.cle].modeleVide(), T, { demande: '' }), t.cle);
     // the AI prompt: the tool's module of prompts, or none
-    if (d.invite) assert.equal(OUTILS_IA.find((o) => o === modulesIa[d.invite])?.type, t.cle, t.cle);
+    if (d.invite) assert.equal(OUTILS_IA.find((o) => o === modulesIa[t.cle])?.type, t.cle, t.cle);
     assert.equal(!!d.invite, Object.hasOwn(PROMPTS, t.cle), t.cle);
   }
   // the glyph of each picture is one of the icon package's

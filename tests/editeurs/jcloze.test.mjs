@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as QC from '../../pages/editeurs/jcloze/jcloze.js';
 import { TYPES } from '../../moteur/index.mjs';
-import { FORMATS, decouper } from '../../moteur/types/qcloze.mjs';
+import { FORMATS, decouper } from '../../outils/jcloze/moteur.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));
 const vus = (texte) => QC.trous(texte).map((t) => [t.debut, t.fin, t.reps, t.indice]);

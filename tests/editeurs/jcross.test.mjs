@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as QC from '../../pages/editeurs/jcross/jcross.js';
 import { TYPES } from '../../moteur/index.mjs';
-import { FORMATS } from '../../moteur/types/qcross.mjs';
+import { FORMATS } from '../../outils/jcross/moteur.mjs';
 import { generateur } from '../formats/alea.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

@@ -7,7 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as QX from '../../pages/editeurs/jmix/jmix.js';
 import { TYPES } from '../../moteur/index.mjs';
-import { FORMATS, permutation } from '../../moteur/types/qmix.mjs';
+import { FORMATS, permutation } from '../../outils/jmix/moteur.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));
 const modele = (segments, alternatives = [], suivantes = []) => QX.preparer({

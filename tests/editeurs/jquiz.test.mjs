@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as QQ from '../../pages/editeurs/jquiz/jquiz.js';
 import { TYPES } from '../../moteur/index.mjs';
-import { TYPES_QUESTION } from '../../moteur/types/qquiz.mjs';
+import { TYPES_QUESTION } from '../../outils/jquiz/moteur.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));
 const rep = (texte, correct = false, pct = correct ? '100' : '0') => ({ texte, feedback: '', correct, pct, mc: true });

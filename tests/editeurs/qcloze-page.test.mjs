@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { message } from '../outils/eleve-qmatch.mjs';
 import { preparer, fichierDe, lireDe, appelsDe, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
-import { FORMATS } from '../../moteur/types/qcloze.mjs';
+import { FORMATS } from '../../outils/jcloze/moteur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });

@@ -12,8 +12,8 @@ import { TYPES } from '../../moteur/index.mjs';
 import * as QC from '../../pages/editeurs/jcross/jcross.js';
 import { generateur } from '../formats/alea.mjs';
 import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
-import { analyser, recadrer } from '../../moteur/types/qcross-grille.mjs';
-import { FORMATS } from '../../moteur/types/qcross.mjs';
+import { analyser, recadrer } from '../../outils/jcross/grille.mjs';
+import { FORMATS } from '../../outils/jcross/moteur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });

@@ -13,7 +13,7 @@ import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
-import { exerciceOral } from '../../moteur/types/qspeak.mjs';
+import { exerciceOral } from '../../outils/jspeak/moteur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });

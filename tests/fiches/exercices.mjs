@@ -9,28 +9,28 @@ const reponse = (texte, correct = false) => ({ texte, feedback: '', correct, pct
 export const pngDataUrl = (w, h) => `data:image/png;base64,${imagePng(w, h).toString('base64')}`;
 
 export function quiz() {
-  const modele = vide('qquiz');
+  const modele = vide('jquiz');
   modele.jq.instructions = 'Choisis la bonne réponse.';
   return Object.assign(modele, {
     titre: 'Quiz des capitales',
     son: { actif: true, fichier: 'sounds/consigne.mp3', ecoutes: '2' },
     questions: [
-      { ...vide('qquiz').questions[0], texte: 'Capitale de la France ?', type: '1',
+      { ...vide('jquiz').questions[0], texte: 'Capitale de la France ?', type: '1',
         reponses: [reponse('Paris', true), reponse('Lyon'), reponse('Nice'), reponse('Lille')] },
-      { ...vide('qquiz').questions[0], texte: 'Question sans réponse', reponses: [reponse('  '), reponse('')] },
-      { ...vide('qquiz').questions[0], texte: 'Villes au bord de la mer ?', type: '4',
+      { ...vide('jquiz').questions[0], texte: 'Question sans réponse', reponses: [reponse('  '), reponse('')] },
+      { ...vide('jquiz').questions[0], texte: 'Villes au bord de la mer ?', type: '4',
         reponses: [reponse('Dijon'), reponse('Brest', true), reponse('Metz'), reponse('Nice', true)] },
-      { ...vide('qquiz').questions[0], texte: 'Capitale de l’Italie ?', type: '2', reponses: [reponse('Rome', true), reponse('Roma', true)] },
+      { ...vide('jquiz').questions[0], texte: 'Capitale de l’Italie ?', type: '2', reponses: [reponse('Rome', true), reponse('Roma', true)] },
     ],
   });
 }
 
 export function texteATrous() {
-  return Object.assign(vide('qcloze'), { titre: '', texte: 'The [[cat|kitten]] sat on the [[mat||a rug]].' });
+  return Object.assign(vide('jcloze'), { titre: '', texte: 'The [[cat|kitten]] sat on the [[mat||a rug]].' });
 }
 
 export function melange() {
-  return Object.assign(vide('qmix'), {
+  return Object.assign(vide('jmix'), {
     titre: 'Remettre en ordre',
     segments: ['The cat', 'sat', 'on the mat', '.'],
     alternatives: ['On the mat sat the cat.'],
@@ -42,17 +42,17 @@ export function grille() {
   // C A T
   // . . O
   // . . P   : CAT across, TOP down, plus a word left out of the grid.
-  const g = MODULES.qcross.grilleVide(3, 3);
+  const g = MODULES.jcross.grilleVide(3, 3);
   ['C', 'A', 'T'].forEach((l, c) => { g[0][c] = l; });
   g[1][2] = 'O';
   g[2][2] = 'P';
-  return Object.assign(vide('qcross'), {
+  return Object.assign(vide('jcross'), {
     titre: 'Mots croisés des animaux', grille: g, indices: { CAT: 'Un animal qui miaule', TOP: '' }, horsGrille: ['DOG'],
   });
 }
 
 export function paires() {
-  return Object.assign(vide('qmatch'), {
+  return Object.assign(vide('jmatch'), {
     titre: 'Pays et capitales',
     paires: [
       { g: 'France', gfixe: true, d: 'Paris', dfixe: false },
@@ -65,7 +65,7 @@ export function paires() {
 }
 
 export function carte({ w = 400, h = 300, image = true } = {}) {
-  return Object.assign(vide('qmap'), {
+  return Object.assign(vide('jmm'), {
     titre: 'Carte des régions',
     format: 'jmm',
     jmmImage: image ? { nom: 'carte.png', source: '/tmp/carte.png', dataUrl: pngDataUrl(w, h), w, h } : undefined,
@@ -78,7 +78,7 @@ export function carte({ w = 400, h = 300, image = true } = {}) {
 }
 
 export function frise() {
-  return Object.assign(vide('qline'), {
+  return Object.assign(vide('jtl'), {
     titre: 'La Révolution',
     evenements: [
       { date: '1789', label: 'Prise de la Bastille', image: null, son: null },

@@ -10,7 +10,7 @@ import { tousLesCas, ecrireOctets } from './corpus.mjs';
 import { generateur, muter as muterOctets } from './alea.mjs';
 
 const TOURS = Number(process.env.QB_FUZZ_TOURS ?? 40);
-const REFUS = new Set([MODULES.qmap.REFUS, MODULES.qline.REFUS, MODULES.qspeak.REFUS]);
+const REFUS = new Set([MODULES.jmm.REFUS, MODULES.jtl.REFUS, MODULES.jspeak.REFUS]);
 const ERREURS_ANALYSEUR = new Set(['ParseError', 'SyntaxError']);
 
 const MORCEAUX = [

@@ -105,7 +105,7 @@ const CORPS = {
   jmatch: (m, t) => { m.paires = [{ g: t, gfixe: true, d: t, dfixe: false }]; m.defautDroite = t; },
   jmm: (m, t) => { m.paires = [{ g: t, gfixe: true, d: t, dfixe: false }]; },
   jquiz: (m, t) => {
-    m.questions = [{ ...MODULES.qquiz.questionVide(), texte: t, indice: t, type: t, poids: t,
+    m.questions = [{ ...MODULES.jquiz.questionVide(), texte: t, indice: t, type: t, poids: t,
       reponses: [{ texte: t, feedback: t, correct: true, pct: t, mc: true }] }];
     m.son = { actif: true, fichier: t, ecoutes: t };
   },
@@ -242,7 +242,7 @@ test('sections JSON hostiles : les trois écrivains de réglages gardent les mê
   const fichiers = {};
   const cas = [
     ['jtl', 'jtl', { 'exercise-subtitle': 'S', ...sec }, { 'exercise-subtitle': 'S', ...secLue }],
-    ['jspeak', 'jsk', sec, { ...MODULES.qspeak.reglagesVides(), ...secLue }],
+    ['jspeak', 'jsk', sec, { ...MODULES.jspeak.reglagesVides(), ...secLue }],
   ];
   for (const [type, cleSection, section, sectionLue] of cas) {
     const json = JSON.stringify({ titre: 'T', [cleSection]: section, g });
@@ -310,7 +310,7 @@ test('médias mal typés : seuls les enregistrements utilisables restent, à la 
 
 test('JSON trop profond : refusé à la lecture avec le texte de l’outil, sans débordement de pile', () => {
   const profond = (n) => '['.repeat(n) + ']'.repeat(n);
-  for (const [type, ext, refus] of [['jtl', 'jtl', MODULES.qline.REFUS], ['jspeak', 'jsk', MODULES.qspeak.REFUS]]) {
+  for (const [type, ext, refus] of [['jtl', 'jtl', MODULES.jtl.REFUS], ['jspeak', 'jsk', MODULES.jspeak.REFUS]]) {
     const lire = (json) => TYPES[type].lire(Buffer.from(`<!-- variante: ${ext} -->\n${json}`));
     for (const json of [`{"inconnu": ${profond(20000)}}`, `{"g": {"a": ${profond(5000)}}}`, `{"items": [${profond(3000)}]}`]) {
       assert.throws(() => lire(json), { message: refus }, `${type} ${json.slice(0, 20)}`);
@@ -323,7 +323,7 @@ test('JSON trop profond : refusé à la lecture avec le texte de l’outil, sans
 });
 
 test('marqueur des mots en trop de QCloze : les numéros valides sont gardés', () => {
-  const modele = MODULES.qcloze.modeleVide();
+  const modele = MODULES.jcloze.modeleVide();
   modele.texte = '[[|a]] [[|b]] [[|c]]';
   const t = Buffer.from(TYPES.jcloze.ecrire(modele)).toString('latin1');
   assert.ok(t.includes('<!-- qcloze-mots-en-trop: 1,2,3 -->'));

@@ -7,7 +7,7 @@ import { MODULES } from '../../moteur/types/index.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { cas, modeleAttendu, ecrireOctets, NOTRES, TYPES_XML } from './corpus.mjs';
 
-const { qcloze, qmix, qcross, qmap, qmatch, qquiz } = MODULES;
+const { jcloze, jmix, jcross, jmm, jmatch, jquiz } = MODULES;
 const texteDe = (octets) => Buffer.from(octets).toString('latin1');
 const relire = (type, modele) => TYPES[type].lire(ecrireOctets(type, modele));
 
@@ -25,11 +25,11 @@ test('decouper : textes et trous dans l’ordre', () => {
       { type: 'texte', contenu: 'a ' }, trou('x\ny', ['x\ny']), { type: 'texte', contenu: ' b [[ouvert' }]],
     ['[[a [[b]] c]]', [trou('a [[b', ['a [[b']), { type: 'texte', contenu: ' c]]' }]],
   ];
-  for (const [texte, pieces] of CAS) assert.deepEqual(qcloze.decouper(texte), pieces, texte);
+  for (const [texte, pieces] of CAS) assert.deepEqual(jcloze.decouper(texte), pieces, texte);
 });
 
 test('QCloze : mots en trop, indices et numéros hors du texte', () => {
-  const modele = qcloze.modeleVide();
+  const modele = jcloze.modeleVide();
   modele.texte = 'A [[|of]] B [[x||a||b]] C [[ |in|on]] D [[|]]';
   const t = texteDe(TYPES.jcloze.ecrire(modele));
   assert.match(t, /\n<!-- variante-affichage: standard -->\n<!-- qcloze-mots-en-trop: 1,3 -->\n<\/hotpot-jcloze-file>\n$/);
@@ -43,21 +43,21 @@ test('QCloze : mots en trop, indices et numéros hors du texte', () => {
 
 test('permutation : l’ordre des segments qui épelle une phrase', () => {
   const segs = ['The', 'cat', 'sleeps', 'on', 'the', 'sofa', '.'];
-  assert.deepEqual(qmix.permutation(segs, 'The cat sleeps on the sofa.', true), [1, 2, 3, 4, 5, 6, 7]);
-  assert.equal(qmix.permutation(segs, 'On the sofa the cat sleeps.', true), null);
-  assert.deepEqual(qmix.permutation(segs, 'On the sofa the cat sleeps.', false), [4, 1, 6, 5, 2, 3, 7]);
+  assert.deepEqual(jmix.permutation(segs, 'The cat sleeps on the sofa.', true), [1, 2, 3, 4, 5, 6, 7]);
+  assert.equal(jmix.permutation(segs, 'On the sofa the cat sleeps.', true), null);
+  assert.deepEqual(jmix.permutation(segs, 'On the sofa the cat sleeps.', false), [4, 1, 6, 5, 2, 3, 7]);
   // Identical segments are taken in their own order.
-  assert.deepEqual(qmix.permutation(['the', 'dog', 'the', 'cat'], 'the cat the dog', true), [1, 4, 3, 2]);
-  assert.deepEqual(qmix.permutation(['a', 'b'], 'ab', true), [1, 2]);
-  assert.equal(qmix.permutation(['a', '  ', 'b'], 'a b', true), null);
-  assert.equal(qmix.permutation(['a', 'b'], 'a b c', true), null);
+  assert.deepEqual(jmix.permutation(['the', 'dog', 'the', 'cat'], 'the cat the dog', true), [1, 4, 3, 2]);
+  assert.deepEqual(jmix.permutation(['a', 'b'], 'ab', true), [1, 2]);
+  assert.equal(jmix.permutation(['a', '  ', 'b'], 'a b', true), null);
+  assert.equal(jmix.permutation(['a', 'b'], 'a b c', true), null);
   // Many equal segments stay quick thanks to the twin rule and the memo.
   const beaucoup = Array.from({ length: 40 }, () => 'la');
-  assert.equal(qmix.permutation(beaucoup, 'la '.repeat(39) + 'le', true), null);
+  assert.equal(jmix.permutation(beaucoup, 'la '.repeat(39) + 'le', true), null);
 });
 
 test('QMix : les phrases suivantes traversent le marqueur sans "--" ni balise', () => {
-  const modele = qmix.modeleVide();
+  const modele = jmix.modeleVide();
   modele.segments = ['un', 'deux'];
   modele.phrasesSuivantes = [{ segments: ['a->b', '<b>c</b>', '€ œ 😀', '--', ']-->'], alternatives: ['-->'] }];
   const t = texteDe(TYPES.jmix.ecrire(modele));
@@ -74,12 +74,12 @@ test('QMix : les phrases suivantes traversent le marqueur sans "--" ni balise', 
 });
 
 test('QCross : recadrer, analyser et mots du modèle', () => {
-  const g = qcross.grilleVide(8, 12);
+  const g = jcross.grilleVide(8, 12);
   'ABCDEFGH'.split('').forEach((l, i) => { g[3][2 + i] = l; });
   g[5][9] = 'Z';
-  assert.deepEqual(qcross.recadrer(g).map((r) => r.length), [8, 8, 8]);
-  assert.deepEqual(qcross.recadrer(qcross.grilleVide(3, 3)), []);
-  assert.deepEqual(qcross.recadrer([['', 'a'], ['b']]), [['', 'a'], ['b', '']]);
+  assert.deepEqual(jcross.recadrer(g).map((r) => r.length), [8, 8, 8]);
+  assert.deepEqual(jcross.recadrer(jcross.grilleVide(3, 3)), []);
+  assert.deepEqual(jcross.recadrer([['', 'a'], ['b']]), [['', 'a'], ['b', '']]);
 
   const grille = [
     ['C', 'A', 'T', ''],
@@ -88,19 +88,19 @@ test('QCross : recadrer, analyser et mots du modèle', () => {
     ['', '', '', ''],
     ['Q', '', '', ''],
   ];
-  assert.deepEqual(qcross.analyser(grille), {
+  assert.deepEqual(jcross.analyser(grille), {
     cases: [{ r: 0, c: 0, n: 1 }, { r: 0, c: 2, n: 2 }, { r: 2, c: 2, n: 3 }],
     horiz: [{ n: 1, r: 0, c: 0, mot: 'CAT' }, { n: 3, r: 2, c: 2, mot: 'PX' }],
     vert: [{ n: 1, r: 0, c: 0, mot: 'COW' }, { n: 2, r: 0, c: 2, mot: 'TOP' }],
   });
-  const modele = qcross.modeleVide();
+  const modele = jcross.modeleVide();
   modele.grille = grille;
   modele.horsGrille = ['cat', 'é t', 'x', 'ÉTÉ', 'px'];
-  assert.deepEqual(qcross.motsDuModele(modele), ['CAT', 'PX', 'COW', 'TOP', 'ÉTÉ']);
+  assert.deepEqual(jcross.motsDuModele(modele), ['CAT', 'PX', 'COW', 'TOP', 'ÉTÉ']);
 });
 
 test('QCross : les mots hors grille en ASCII pur, et les repères', () => {
-  const modele = qcross.modeleVide();
+  const modele = jcross.modeleVide();
   modele.horsGrille = ['ÉTÉ', ' CAFÉ-CRÈME ', '  ', '<b>'];
   modele.reperes = true;
   modele.format = 'motsmeles';
@@ -118,7 +118,7 @@ test('QCross : les mots hors grille en ASCII pur, et les repères', () => {
 
 test('QMap : zones, image, estJmm et refus', () => {
   const [hotspot] = cas('jmm').filter((c) => c.nom === 'hotspot');
-  const z = qmap.zonesImage(TYPES.jmm.lire(hotspot.octets));
+  const z = jmm.zonesImage(TYPES.jmm.lire(hotspot.octets));
   assert.deepEqual(z, {
     image: 'corps humain.png', description: '', w: 0, h: 0,
     zones: [
@@ -128,10 +128,10 @@ test('QMap : zones, image, estJmm et refus', () => {
   });
   const [zones] = cas('jmm').filter((c) => c.nom === 'zones');
   const modele = TYPES.jmm.lire(zones.octets);
-  assert.equal(qmap.zonesImage(modele).w, 640);
+  assert.equal(jmm.zonesImage(modele).w, 640);
   assert.equal(TYPES.jmm.imageJmm(modele), 'carte.png');
-  assert.equal(qmatch.imageJmm({ paires: [] }), null);
-  assert.equal(qmatch.imageJmm({ paires: [{ g: '<IMG ALT="x" SRC=\'y.gif\'>' }] }), 'y.gif');
+  assert.equal(jmatch.imageJmm({ paires: [] }), null);
+  assert.equal(jmatch.imageJmm({ paires: [{ g: '<IMG ALT="x" SRC=\'y.gif\'>' }] }), 'y.gif');
 
   const estJmm = (marqueur) => TYPES.jmm.estJmm(Buffer.from(`<a/>\n${marqueur}\n`, 'latin1'));
   assert.equal(estJmm('<!--variante-affichage:jhs-->'), true);
@@ -139,12 +139,12 @@ test('QMap : zones, image, estJmm et refus', () => {
   assert.equal(estJmm('<!-- variante-affichage: liste -->'), false);
   assert.equal(estJmm('<!-- variante-affichage: jmmx -->'), false);
   assert.equal(estJmm(''), false);
-  assert.throws(() => TYPES.jmm.lire(ecrireOctets('jmatch', qmatch.modeleVide())),
+  assert.throws(() => TYPES.jmm.lire(ecrireOctets('jmatch', jmatch.modeleVide())),
     { message: "Ce fichier n'est pas une image interactive (JMM)." });
 });
 
 test('QMatch : marqueurs de format lus', () => {
-  const base = texteDe(TYPES.jmatch.ecrire(qmatch.modeleVide()));
+  const base = texteDe(TYPES.jmatch.ecrire(jmatch.modeleVide()));
   const avec = (m) => TYPES.jmatch.lire(Buffer.from(base.replace('<!-- variante-affichage: liste -->', m), 'latin1')).format;
   assert.equal(avec(''), 'liste');
   assert.equal(avec('<!-- format-affichage: djmatch7 -->'), 'glisser');
@@ -154,17 +154,17 @@ test('QMatch : marqueurs de format lus', () => {
 });
 
 test('QQuiz : le type de question est échappé et le fichier se rouvre', () => {
-  const modele = qquiz.modeleVide();
+  const modele = jquiz.modeleVide();
   modele.questions[0].type = '<b>&"5';
-  modele.questions.push({ ...qquiz.questionVide(), type: '4', toutSelectionner: false });
-  modele.questions.push({ ...qquiz.questionVide(), type: '2', toutSelectionner: false });
+  modele.questions.push({ ...jquiz.questionVide(), type: '4', toutSelectionner: false });
+  modele.questions.push({ ...jquiz.questionVide(), type: '2', toutSelectionner: false });
   const lu = relire('jquiz', modele);
   assert.equal(lu.questions[0].type, '<b>&"5');
   assert.equal(lu.questions[1].toutSelectionner, false);
   assert.equal(lu.questions[2].toutSelectionner, true);
   // A file without any question gets one empty question.
-  const t = texteDe(TYPES.jquiz.ecrire(qquiz.modeleVide())).replace(/<questions>.*<\/questions>/, '<questions></questions>');
-  assert.deepEqual(TYPES.jquiz.lire(Buffer.from(t, 'latin1')).questions, [qquiz.questionVide()]);
+  const t = texteDe(TYPES.jquiz.ecrire(jquiz.modeleVide())).replace(/<questions>.*<\/questions>/, '<questions></questions>');
+  assert.deepEqual(TYPES.jquiz.lire(Buffer.from(t, 'latin1')).questions, [jquiz.questionVide()]);
 });
 
 test('nos fichiers XML en CRLF reviennent en LF, octets identiques sinon', () => {
@@ -204,7 +204,7 @@ test('QLine et QSpeak : sections et valeurs d’un fichier abîmé', () => {
   assert.ok(TYPES.jtl.ecrire(proto).includes('"__proto__": "1"'));
 
   const jsk = (json) => TYPES.jspeak.lire(Buffer.from(`<!-- variante: jsk -->\n${json}`));
-  assert.deepEqual(jsk('{"jsk": {"niveau": "stricte"}}').jsk, { ...MODULES.qspeak.reglagesVides(), niveau: 'stricte' });
-  assert.deepEqual(jsk('{"jsk": null, "items": "x"}').jsk, MODULES.qspeak.reglagesVides());
+  assert.deepEqual(jsk('{"jsk": {"niveau": "stricte"}}').jsk, { ...MODULES.jspeak.reglagesVides(), niveau: 'stricte' });
+  assert.deepEqual(jsk('{"jsk": null, "items": "x"}').jsk, MODULES.jspeak.reglagesVides());
   assert.deepEqual(jsk('{"items": "x"}').items, []);
 });

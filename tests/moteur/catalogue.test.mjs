@@ -64,7 +64,7 @@ test('chaque fichier que le moteur écrit est reconnu comme le type qui l’a é
   }
   // Every page format of QMatch, the QMap ones included.
   const variantes = CATALOGUE.types.find((t) => t.cle === 'jmm').variantes;
-  for (const format of Object.keys(MODULES.qmatch.FORMATS)) {
+  for (const format of Object.keys(MODULES.jmatch.FORMATS)) {
     const modele = { ...TYPES.jmatch.modeleVide(), format };
     const octets = Buffer.from(TYPES.jmatch.ecrire(modele));
     assert.equal(typeDuFichier('/d/exo.jmt', octets), variantes.includes(format) ? 'jmm' : 'jmatch', format);

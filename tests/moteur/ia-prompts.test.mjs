@@ -7,18 +7,23 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { PROMPTS, NIVEAUX, LANGUES, fabriquer } from '../../moteur/ia/index.mjs';
 import { TEXTES, SCHEMAS, systeme, utilisateur } from '../../moteur/ia/langues.mjs';
+import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const fichier = (nom) => readFileSync(new URL(`ia/${nom}`, import.meta.url), 'utf8');
-const TYPES = ['jquiz', 'jcloze', 'jmatch', 'jcross', 'jmix', 'jtl'];
+// the tools whose catalogue entry names a module of prompts, in catalogue order
+const TYPES = CATALOGUE.types.filter((t) => t.invite).map((t) => t.cle);
 const demande = (plus = {}) => ({ module: 'jquiz', niveau: '4e', theme: 'present perfect', texte: '', nombre: 10, date: '2024-05-01', langue: 'fr', ...plus });
 
 describe('prompts', () => {
   test('the tools that have a prompt, in order; the levels; the languages', () => {
     assert.deepEqual(Object.keys(PROMPTS), TYPES);
+    assert.ok(TYPES.length > 0);
     assert.deepEqual(NIVEAUX, ['6e', '5e', '4e', '3e', 'SEGPA']);
     assert.deepEqual(LANGUES, ['fr', 'en', 'es', 'de', 'it', 'pt', 'nl']);
     assert.deepEqual(Object.keys(TEXTES), LANGUES);
-    for (const type of ['jmm', 'jspeak', 'kozt', 'toString', '__proto__']) {
+    const sans = CATALOGUE.types.filter((t) => !t.invite).map((t) => t.cle);
+    assert.ok(sans.includes('kozt'));
+    for (const type of [...sans, 'toString', '__proto__']) {
       assert.throws(() => fabriquer(type, demande()), { message: 'module sans prompt IA' }, type);
     }
   });

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { TYPES, imageJmmPourNatif } from '../../moteur/index.mjs';
 import { echapperAttribut as attr } from '../../moteur/attributs.mjs';
 import { htmlUnescape } from '../../moteur/encodages.mjs';
-import { zonesImage } from '../../moteur/types/qmap.mjs';
+import { zonesImage } from '../../outils/jmm/moteur.mjs';
 
 const NOMS = [
   'plan.png',

@@ -4,8 +4,8 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
-import { FORMATS, decouper } from '../../moteur/types/qcloze.mjs';
-import { tableauTrous, corpsTrous, listeMots } from '../../moteur/types/qcloze-pages.mjs';
+import { FORMATS, decouper } from '../../outils/jcloze/moteur.mjs';
+import { tableauTrous, corpsTrous, listeMots } from '../../outils/jcloze/pages.mjs';
 
 function modele(format, texte, jc = {}, g = {}) {
   const m = TYPES.jcloze.modeleVide();

@@ -10,8 +10,8 @@ import {
   marqueSaisie, marqueMotsMeles, caracteres, lettresColonne, tailleMotsMeles, directionsMotsMeles, cacherMots, remplirGrille,
   ligneDroite, motDeLigne,
 } from '../../moteur/templates-hp7/grilles.mjs';
-import { corpsGrille } from '../../moteur/types/qcross-pages.mjs';
-import { analyser } from '../../moteur/types/qcross.mjs';
+import { corpsGrille } from '../../outils/jcross/pages.mjs';
+import { analyser } from '../../outils/jcross/moteur.mjs';
 import { modeleDe } from '../outils/pages-qmatch.mjs';
 import { generateur as graine } from '../formats/alea.mjs';
 

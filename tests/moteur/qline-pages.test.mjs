@@ -8,7 +8,7 @@ import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
 import { AJOUTS_DEFAUT, SECTION_QLINE } from '../../moteur/defauts.mjs';
 import { TEXTES_QLINE, textesEleves } from '../../moteur/langues.mjs';
-import { carteEvenement } from '../../moteur/types/qline.mjs';
+import { carteEvenement } from '../../outils/jtl/moteur.mjs';
 import { ecoutesPermises } from '../../moteur/gabarits.mjs';
 import {
   ordreAccepte, ordreDeDepart, placesJustes, placeLibre, deplacer, pasDefilement,

@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { TYPES } from '../../moteur/registre.mjs';
-import { donneesAssociation, donneesCategories, zonesImage } from '../../moteur/types/qmatch-pages.mjs';
+import { donneesAssociation, donneesCategories, zonesImage } from '../../outils/jmatch/pages.mjs';
 import { FORMES, modeleDe } from '../outils/pages-qmatch.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';

@@ -5,8 +5,8 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
-import { permutation, phraseDePage, phrasesDePage, PERMUTATION_ETATS_MAX } from '../../moteur/types/qmix.mjs';
-import { ponctuation, tableauSegments, tableauReponses, tableauPhrases } from '../../moteur/types/qmix-pages.mjs';
+import { permutation, phraseDePage, phrasesDePage, PERMUTATION_ETATS_MAX } from '../../outils/jmix/moteur.mjs';
+import { ponctuation, tableauSegments, tableauReponses, tableauPhrases } from '../../outils/jmix/pages.mjs';
 import { textePhrase, jugerPhrase, rangerJumeaux } from '../../moteur/templates-hp7/phrases.mjs';
 
 const table = (f, cas) => {

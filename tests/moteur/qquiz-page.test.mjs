@@ -4,7 +4,7 @@ import { test, describe } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
-import { tableauQuestions, sortieQuestions, questionsMontrees } from '../../moteur/types/qquiz-page.mjs';
+import { tableauQuestions, sortieQuestions, questionsMontrees } from '../../outils/jquiz/pages.mjs';
 import { vuePage } from '../../moteur/gabarits.mjs';
 
 const reponse = (texte, correct = false, pct = correct ? '100' : '0', feedback = '', mc = true) => ({ texte, feedback, correct, pct, mc });

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { TYPES } from '../../moteur/registre.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
-import { exerciceOral, baseOrale, nombreBorne } from '../../moteur/types/qspeak.mjs';
+import { exerciceOral, baseOrale, nombreBorne } from '../../outils/jspeak/moteur.mjs';
 import { LISTE, textesEleves } from '../../moteur/langues.mjs';
 import { PAROLE_INDISPONIBLE } from '../../oral/textes.mjs';
 import { TEXTES } from '../../oral/exercice.mjs';

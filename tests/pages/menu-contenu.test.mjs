@@ -34,11 +34,11 @@ test('les menus de chaque page, dans l’ordre de la barre', () => {
 
 test('les entrées « Créer la page Web » suivent les formats de page du moteur', () => {
   const formatsMoteur = {
-    jmatch: Object.keys(MODULES.qmatch.FORMATS).filter((f) => !typeCatalogue('jmm').variantes.includes(f)),
-    jcloze: Object.keys(MODULES.qcloze.FORMATS),
+    jmatch: Object.keys(MODULES.jmatch.FORMATS).filter((f) => !typeCatalogue('jmm').variantes.includes(f)),
+    jcloze: Object.keys(MODULES.jcloze.FORMATS),
     // (several sentences dragged: the drag page of an exercise that has following sentences)
-    jmix: Object.keys(MODULES.qmix.FORMATS).filter((f) => f !== 'glisserplusieurs'),
-    jcross: Object.keys(MODULES.qcross.FORMATS),
+    jmix: Object.keys(MODULES.jmix.FORMATS).filter((f) => f !== 'glisserplusieurs'),
+    jcross: Object.keys(MODULES.jcross.FORMATS),
     jtl: ['decouverte', 'exercice'],
   };
   for (const type of OUTILS) {

@@ -4,7 +4,7 @@ import { build } from 'esbuild';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { pluginMagasin } from '../../moteur/construire.mjs';
+import { pluginMagasin, pluginCatalogue } from '../../moteur/construire.mjs';
 import { lancerNavigateur, servirPages, avecPage, RACINE } from '../outils/navigateur.mjs';
 
 export async function preparer() {
@@ -12,7 +12,7 @@ export async function preparer() {
   await build({
     entryPoints: [join(RACINE, 'tests/pont/pages/essai-entree.js')],
     outfile: join(gen, 'pont-factice.js'),
-    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin()],
+    bundle: true, format: 'iife', platform: 'browser', logLevel: 'warning', plugins: [pluginMagasin(), pluginCatalogue()],
   });
   // the pages under the program's policy
   const serveur = await servirPages({ '/': 'web/genere', '/essai/': 'tests/pont/pages', '/essai-gen/': gen });

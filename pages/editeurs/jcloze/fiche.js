@@ -3,7 +3,7 @@
 // apart, shuffled, as a word bank; one numbered answer line per gap, in text
 // order, and the key gives each number its accepted answers. Each version
 // draws its own word bank order.
-import { decouper } from '../../../moteur/types/qcloze.mjs';
+import { decouper } from '../../../outils/jcloze/moteur.mjs';
 import {
   contexteFiche, melangerSans, estVide, texteImprimable, titreOu, titreB, fiche, nombreVersions,
 } from '../fiches/commun.js';

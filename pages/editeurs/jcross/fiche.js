@@ -1,6 +1,6 @@
 // QCross worksheet: one numbered clue per word (the across words, the down
 // words, then the words left out of the grid), the word as the answer.
-import { analyser, recadrer } from '../../../moteur/types/qcross.mjs';
+import { analyser, recadrer } from '../../../outils/jcross/moteur.mjs';
 import {
   contexteFiche, melanger, texteImprimable, numeroter, titreOu, titreB, fiche, nombreVersions,
 } from '../fiches/commun.js';

@@ -2,7 +2,7 @@
 // grid read as numbered words, the words box, the grid size, the automatic
 // grid builder, the status and the checks. Pure: runs under node; `T` is
 // the interface translation (identity under node).
-import { recadrer, analyser } from '../../../moteur/types/qcross-grille.mjs';
+import { recadrer, analyser } from '../../../outils/jcross/grille.mjs';
 
 /** The page formats the editor offers, in order: key, label and help, translated by `T`. */
 export function formats(T) {

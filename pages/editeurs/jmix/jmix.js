@@ -4,7 +4,7 @@
 // accepted orders, the check before the page is created, the page format
 // that a create button asks for, and the capital letters kept or lowered.
 // Pure: runs under node; `T` is the interface translation.
-import { permutation } from '../../../moteur/types/qmix-permutation.mjs';
+import { permutation } from '../../../outils/jmix/permutation.mjs';
 
 /** The lines of a text box: split at line ends, blank lines dropped, the others kept as typed. */
 export function lignes(texte) {

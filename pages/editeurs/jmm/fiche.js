@@ -1,7 +1,7 @@
 // QMap worksheet: one picture item whose picture carries the zone numbers,
 // drawn for the version's zone order, so that the numbers on the picture and
 // the key agree. Version B numbers the zones in another order.
-import { zonesImage } from '../../../moteur/types/qmap.mjs';
+import { zonesImage } from '../../../outils/jmm/moteur.mjs';
 import { contexteFiche, melanger, texteImprimable, titreOu, consignesDe, fiche, nombreVersions } from '../fiches/commun.js';
 
 export const COULEUR_CADRE = '#d02b2b';

@@ -3,7 +3,7 @@
 // words box and the letters in it that English has not, the visibility
 // rules, the status and the check before the page is created (no word at
 // all refuses the page). Pure: runs under node.
-import { reglagesVides } from '../../../moteur/types/qspeak-reglages.mjs';
+import { reglagesVides } from '../../../outils/jspeak/reglages.mjs';
 
 /** The settings' defaults, key by key. */
 export const PAR_DEFAUT = Object.freeze(reglagesVides());

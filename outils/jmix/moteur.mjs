@@ -3,12 +3,12 @@
 import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
-} from './socle.mjs';
+} from '../../moteur/types/socle.mjs';
 import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, estObjet, texteDe, enteteModele,
-} from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
-import { genererPage, sousTitreDe, FORMATS_PLUSIEURS } from './qmix-pages.mjs';
+} from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
+import { genererPage, sousTitreDe, FORMATS_PLUSIEURS } from './pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmix');
 
@@ -32,9 +32,9 @@ export function modeleVide() {
   };
 }
 
-import { permutation } from './qmix-permutation.mjs';
+import { permutation } from './permutation.mjs';
 
-export { PERMUTATION_ETATS_MAX, permutation } from './qmix-permutation.mjs';
+export { PERMUTATION_ETATS_MAX, permutation } from './permutation.mjs';
 
 function phrasesDuMarqueur(texteFichier) {
   const json = tableauMarqueur(texteFichier, 'qmix-phrases-suivantes');
@@ -124,3 +124,6 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   const format = formatDe(modele);
   return genererPage(modele, format, phrasesDePage(modele, format), dossier);
 }
+
+// The names the registry of tools finds them by.
+export { lireJmx as lire, ecrireJmx as ecrire };

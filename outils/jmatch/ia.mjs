@@ -1,6 +1,6 @@
 // QMatch filled by an AI service: pairs, and right-hand items with no
 // match (distractors).
-import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../commun.mjs';
+import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../../moteur/ia/commun.mjs';
 
 const INCOMPLETE = 'Une paire est incomplète (il faut "left" et "right" non vides).';
 

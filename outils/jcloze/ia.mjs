@@ -1,5 +1,5 @@
 // QCloze filled by an AI service: one text, its gaps written [[...]].
-import { ErreurIa, nonVide, blanc, texteSur } from '../commun.mjs';
+import { ErreurIa, nonVide, blanc, texteSur } from '../../moteur/ia/commun.mjs';
 
 const compter = (texte, motif) => texte.split(motif).length - 1;
 

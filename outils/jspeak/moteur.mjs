@@ -1,12 +1,12 @@
 // QSpeak: words or sentences the student repeats aloud; our own JSON file (.jsk).
-import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
+import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from '../../moteur/types/socle.mjs';
 import {
   estObjet, poser, poserSelonGenre, texteDe, enteteModele, sectionJson, mediasLus,
-} from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
-import { fsVirtuel } from '../fs-virtuel.mjs';
-import { adresseSure, echapperAttribut, jsonScript } from '../gabarits.mjs';
-import { langueDesTextes, texteAjoute } from '../langues.mjs';
+} from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
+import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
+import { adresseSure, echapperAttribut, jsonScript } from '../../moteur/gabarits.mjs';
+import { langueDesTextes, texteAjoute } from '../../moteur/langues.mjs';
 import { PAROLE_INDISPONIBLE } from '../../oral/textes.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
@@ -14,7 +14,7 @@ export const MARQUEUR = '<!-- variante: jsk -->';
 export const REFUS = "Ce fichier n'est pas un exercice QSpeak (.jsk).";
 
 // The settings' defaults live on their own, so that the editor takes them without the file code.
-import { reglagesVides } from './qspeak-reglages.mjs';
+import { reglagesVides } from './reglages.mjs';
 
 export { reglagesVides };
 

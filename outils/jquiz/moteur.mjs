@@ -4,12 +4,12 @@
 import {
   enfant, enfants, texte, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
-} from './socle.mjs';
-import { bool01, poser, enteteModele } from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
-import { genererPage } from './qquiz-page.mjs';
+} from '../../moteur/types/socle.mjs';
+import { bool01, poser, enteteModele } from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
+import { genererPage } from './pages.mjs';
 
-export { TYPES_QUESTION } from './qquiz-page.mjs';
+export { TYPES_QUESTION } from './pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jquiz');
 
@@ -129,3 +129,6 @@ export function ecrireJqz(modele) {
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   return genererPage(modele, dossier);
 }
+
+// The names the registry of tools finds them by.
+export { lireJqz as lire, ecrireJqz as ecrire };

@@ -4,10 +4,10 @@
 import {
   lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
   jsonScript, echapperIsoles, titreHtml, titreTexte, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
-} from '../gabarits.mjs';
-import { sousTitreFormat, langueDesTextes, consigneFormat, texteAjoute } from '../langues.mjs';
-import { htmlUnescape } from '../encodages.mjs';
-import { typeCatalogue } from '../catalogue.mjs';
+} from '../../moteur/gabarits.mjs';
+import { sousTitreFormat, langueDesTextes, consigneFormat, texteAjoute } from '../../moteur/langues.mjs';
+import { htmlUnescape } from '../../moteur/encodages.mjs';
+import { typeCatalogue } from '../../moteur/catalogue.mjs';
 
 const FORMATS_DRAG = ['glisser', 'jmh', 'jms', 'jmsv'];
 // The drag formats whose cards take the format classes of their own sheet.

@@ -3,10 +3,10 @@
 import {
   enfant, enfants, texte, esc, htmlUnescape,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
-} from './socle.mjs';
-import { motMarqueur, motSur, bool01, enteteModele } from './outils.mjs';
-import { genererPage, sousTitreDe } from './qmatch-pages.mjs';
-import { dossierModeles } from '../catalogue.mjs';
+} from '../../moteur/types/socle.mjs';
+import { motMarqueur, motSur, bool01, enteteModele } from '../../moteur/types/outils.mjs';
+import { genererPage, sousTitreDe } from './pages.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmatch');
 
@@ -112,3 +112,6 @@ export function sousTitre(modele) {
 export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   return genererPage(modele, formatDe(modele), dossier);
 }
+
+// The names the registry of tools finds them by.
+export { lireJmt as lire, ecrireJmt as ecrire };

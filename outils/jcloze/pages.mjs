@@ -4,9 +4,9 @@
 import {
   lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, unicodeJs, titreHtml, echapperIsoles,
   titreTexte,
-} from '../gabarits.mjs';
-import { fsVirtuel } from '../fs-virtuel.mjs';
-import { sousTitreFormat, consigneFormat } from '../langues.mjs';
+} from '../../moteur/gabarits.mjs';
+import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
+import { sousTitreFormat, consigneFormat } from '../../moteur/langues.mjs';
 
 export const DOSSIER_VARIANTES = '/moteur/templates/variantes';
 

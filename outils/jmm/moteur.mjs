@@ -1,8 +1,8 @@
 // QMap: a picture with numbered zones, stored as a QMatch file whose first
 // pair carries the picture and whose other pairs are the zones.
-import * as qmatch from './qmatch.mjs';
-import { poser } from './outils.mjs';
-import { dossierModeles, typeCatalogue } from '../catalogue.mjs';
+import * as qmatch from '../jmatch/moteur.mjs';
+import { poser } from '../../moteur/types/outils.mjs';
+import { dossierModeles, typeCatalogue } from '../../moteur/catalogue.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jmm');
 // The display variants of a QMap file: the same that make a .jmt file open
@@ -36,4 +36,4 @@ export const genererHtm = qmatch.genererHtm;
 export const sousTitre = qmatch.sousTitre;
 
 // What the pages need (picture, size, zones) lives with the page generator.
-export { zonesImage } from './qmatch-pages.mjs';
+export { zonesImage } from '../jmatch/pages.mjs';

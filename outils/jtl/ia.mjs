@@ -1,5 +1,5 @@
 // QLine filled by an AI service: dated events in chronological order.
-import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../commun.mjs';
+import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../../moteur/ia/commun.mjs';
 
 const INCOMPLET = 'L\'événement {0} est incomplet (il faut "date" et "label").';
 

@@ -1,14 +1,14 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
-import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from './socle.mjs';
-import { SECTION_QLINE } from '../defauts.mjs';
+import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from '../../moteur/types/socle.mjs';
+import { SECTION_QLINE } from '../../moteur/defauts.mjs';
 import {
   estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus,
-} from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
+} from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
 import {
   lire as lireGabarit, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, jsonScript, titreHtml,
   titreAttribut, adresseFichier, ecoute,
-} from '../gabarits.mjs';
+} from '../../moteur/gabarits.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jtl');
 export const MARQUEUR = '<!-- variante: jtl -->';

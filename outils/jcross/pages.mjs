@@ -3,9 +3,9 @@
 import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript, titreHtml,
   titreAttribut,
-} from '../gabarits.mjs';
-import { sousTitreFormat, consigneFormat } from '../langues.mjs';
-import { lettresColonne } from '../templates-hp7/grilles.mjs';
+} from '../../moteur/gabarits.mjs';
+import { sousTitreFormat, consigneFormat } from '../../moteur/langues.mjs';
+import { lettresColonne } from '../../moteur/templates-hp7/grilles.mjs';
 
 // The word search's own folder; its shared parts come from the base folder.
 export const DOSSIER_MOTS_MELES = '/moteur/templates/variantes/motsmeles';

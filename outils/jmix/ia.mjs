@@ -1,6 +1,6 @@
 // QMix filled by an AI service: one sentence cut into its parts, in order,
 // and its other accepted wordings.
-import { ErreurIa, nonVide, blanc, texteSur } from '../commun.mjs';
+import { ErreurIa, nonVide, blanc, texteSur } from '../../moteur/ia/commun.mjs';
 
 const SEGMENTS = 'Le champ "segments" doit contenir au moins 2 chaînes non vides.';
 const DEJA_SAISIE = 'Une phrase est déjà saisie : insertion refusée sans remplacement (rien n\'a été modifié).';

@@ -3,12 +3,12 @@
 import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
-} from './socle.mjs';
+} from '../../moteur/types/socle.mjs';
 import {
   motMarqueur, motSur, tableauMarqueur, jsonPourCommentaire, poserCle, texteDe, enteteModele,
-} from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
-import { genererMotsCroises, genererMotsMeles, sousTitreDe, FORMATS_MOTS_MELES } from './qcross-pages.mjs';
+} from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
+import { genererMotsCroises, genererMotsMeles, sousTitreDe, FORMATS_MOTS_MELES } from './pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcross');
 
@@ -39,7 +39,7 @@ export function modeleVide() {
 }
 
 // The grid's analysis lives on its own, so that the editor takes it without the file code.
-import { recadrer, analyser } from './qcross-grille.mjs';
+import { recadrer, analyser } from './grille.mjs';
 
 export { recadrer, analyser };
 
@@ -122,3 +122,6 @@ export function genererHtm(modele, dossier = DOSSIER_TEMPLATES) {
   const grille = recadrer(modele.grille ?? []);
   return genererMotsCroises(modele, grille, analyser(grille), dossier);
 }
+
+// The names the registry of tools finds them by.
+export { lireJcw as lire, ecrireJcw as ecrire };

@@ -3,7 +3,7 @@
 // filled with the settings, and the listening document.
 import {
   lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, titreHtml, echapperIsoles, ecoute,
-} from '../gabarits.mjs';
+} from '../../moteur/gabarits.mjs';
 
 // Question kinds and the code the student page uses for each; any other
 // kind is shown as multiple choice.

@@ -1,7 +1,7 @@
 // QCross filled by an AI service: words placed on a 15 x 15 grid by row,
 // column and direction, checked where they cross.
-import { grilleVide } from '../../types/qcross.mjs';
-import { ErreurIa, nonVide, texteSur, listeNonVide, estObjet } from '../commun.mjs';
+import { grilleVide } from './moteur.mjs';
+import { ErreurIa, nonVide, texteSur, listeNonVide, estObjet } from '../../moteur/ia/commun.mjs';
 
 const TAILLE = 15;
 

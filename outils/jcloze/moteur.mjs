@@ -3,10 +3,10 @@
 import {
   enfant, enfants, texte, htmlUnescape, esc,
   reglagesDefaut, modeleGlobalDefaut, lireEnveloppe, ecrireEnveloppe,
-} from './socle.mjs';
-import { motMarqueur, motSur, enteteModele } from './outils.mjs';
-import { dossierModeles } from '../catalogue.mjs';
-import { genererPage, sousTitreDe, formatPage } from './qcloze-pages.mjs';
+} from '../../moteur/types/socle.mjs';
+import { motMarqueur, motSur, enteteModele } from '../../moteur/types/outils.mjs';
+import { dossierModeles } from '../../moteur/catalogue.mjs';
+import { genererPage, sousTitreDe, formatPage } from './pages.mjs';
 
 export const DOSSIER_TEMPLATES = dossierModeles('jcloze');
 
@@ -126,3 +126,6 @@ export function sousTitre(modele) {
 export function genererHtm(modele, dossierBase = DOSSIER_TEMPLATES) {
   return genererPage(modele, dossierBase, FORMATS, decouper);
 }
+
+// The names the registry of tools finds them by.
+export { lireJcl as lire, ecrireJcl as ecrire };

@@ -1,7 +1,7 @@
 // QQuiz filled by an AI service: multiple-choice questions, the first
 // answer the right one.
-import { questionVide } from '../../types/qquiz.mjs';
-import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../commun.mjs';
+import { questionVide } from './moteur.mjs';
+import { ErreurIa, nonVide, blanc, texteSur, listeNonVide, estObjet } from '../../moteur/ia/commun.mjs';
 
 const INCOMPLETE = 'Une question est incomplète (il faut "question" et au moins 2 "answers" non vides).';
 

@@ -4,8 +4,8 @@
 import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, unicodeJs,
   jsonScript, titreHtml,
-} from '../gabarits.mjs';
-import { sousTitreFormat } from '../langues.mjs';
+} from '../../moteur/gabarits.mjs';
+import { sousTitreFormat } from '../../moteur/langues.mjs';
 
 export const FORMATS_GLISSER = Object.freeze(['glisser', 'glisserplusieurs']);
 export const FORMATS_PLUSIEURS = Object.freeze(['plusieurs', 'glisserplusieurs']);
