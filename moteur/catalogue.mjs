@@ -31,6 +31,16 @@ export const OUTILS_CATALOGUE = Object.freeze(CATALOGUE.types.filter((t) => t.ge
 // The tools' extensions, each once, in catalogue order.
 export const EXTENSIONS_OUTILS = Object.freeze([...new Set(OUTILS_CATALOGUE.flatMap((t) => t.extensions))]);
 
+// The extensions of the exercises a unit may hold (those of the tools whose
+// entry does not say "unite": false), each where the last tool that has it
+// stands: the order of the unit's dialog, which the native side takes from
+// the same rule.
+export const EXTENSIONS_UNITE = Object.freeze(OUTILS_CATALOGUE.filter((t) => t.unite)
+  .flatMap((t) => t.extensions).filter((e, i, toutes) => toutes.lastIndexOf(e) === i));
+
+/** Extensions as the interface's texts list them: ".jqz, .jcl". */
+export const listeExtensions = (extensions) => extensions.map((e) => `.${e}`).join(', ');
+
 /**
  * The interface texts of the catalogue that the pages show translated,
  * besides the Configure tables (listed with the dialog's own texts): the

@@ -19,30 +19,20 @@ export const CFG_DEFAUT = '/moteur/english7.cfg';
 export const CFG_UTILISATEUR = '/user/virudiv8.cfg';
 export const TAILLE_MAX_CFG = 1024 * 1024;
 
-// The settings section of a new timeline: the one set of QLine's default
-// texts (the shipped defaults have no timeline section).
-export const SECTION_QLINE = Object.freeze({
-  'exercise-subtitle': '',
-  instructions: 'Read the timeline. Put each card in front of its date.',
-  'guess-correct': 'Correct!',
-  'guess-incorrect': 'Some cards are not in front of the right date yet.',
-  'finish-warning': 'Some cards are not placed: they will count 0. Click again to finish.',
-  'include-finish': '1',
-  'send-email': '0',
-  'next-ex-url': '',
-});
-
-// The sections a new exercise starts with when the shipped defaults have
-// none for its tool (their texts are the program's English ones too).
-export const SECTIONS_NEUVES = Object.freeze({ jtl: SECTION_QLINE });
-
-// The program's additions to the shipped defaults; a section read from a file
-// overrides them key by key.
-// Student texts the pages use that no settings file holds (an exercise
-// saved with the defaults keeps its bytes): a page takes them in its
-// texts' language when its section has none.
+// A tool's defaults that no shipped settings file holds, from its catalogue
+// entry (`defauts`), by its settings section: the whole section of a new
+// exercise when the shipped defaults have none for its tool (their texts are
+// the program's English ones too); the program's additions to the shipped
+// defaults, which a section read from a file overrides key by key; the
+// student texts the pages use that no settings file holds (an exercise saved
+// with the defaults keeps its bytes), which a page takes in its texts'
+// language when its section has none.
+const parSection = (table) => Object.freeze(Object.fromEntries(OUTILS_CATALOGUE
+  .filter((t) => t.defauts?.[table]).map((t) => [t.section, t.defauts[table]])));
+export const SECTIONS_NEUVES = parSection('section');
+export const AJOUTS_DEFAUT = parSection('ajouts');
 export const TEXTES_PAGES = Object.freeze({
-  jmatch: Object.freeze({ 'memory-card-face-down': 'Card [n], face down' }),
+  ...parSection('textesPages'),
   // Every page's: what screen readers say of its controls (the feedback
   // box, a gap, a card picked, a zone, the labels' tray, the move buttons,
   // the flash cards' buttons), the listening document's button and counter
@@ -66,48 +56,6 @@ export const TEXTES_PAGES = Object.freeze({
     'qspeak-listen': 'Listen',
     'qspeak-card': 'Card [n] of [m]',
   }),
-});
-
-export const AJOUTS_DEFAUT = Object.freeze({
-  jmix: {
-    'phrase-caption': 'Sentence',
-    'next-phrase': 'Next sentence!',
-    'include-finish': '1',
-    'finish-caption': 'Finish',
-    'finish-warning': '[n] sentence(s) not done yet: they will count 0. Click again to finish.',
-    'finish-warning-one': 'The sentence is not finished: only the correct part will count. Click again to finish.',
-  },
-  jquiz: {
-    'ignore-punctuation': '0',
-    'include-finish': '1',
-    'finish-caption': 'Finish',
-    'finish-warning': '[n] question(s) not answered yet: they will count 0. Click again to finish.',
-  },
-  jcloze: {
-    'include-finish': '1',
-    'finish-caption': 'Finish',
-    'include-mistake-counter': '1',
-    'mistake-counter-caption': 'Mistakes left:',
-    'finish-warning': '[n] gap(s) not correct yet: they will count 0. Click again to finish.',
-  },
-  jmatch: {
-    'include-finish': '1',
-    'finish-caption': 'Finish',
-    'solution-caption': 'Solution',
-    'finish-warning': 'The exercise is not finished: what is missing will count 0. Click again to finish.',
-  },
-  jcross: {
-    'include-finish': '1',
-    'finish-caption': 'Finish',
-    'finish-warning': 'The crossword is not finished: missing letters will count 0. Click again to finish.',
-  },
-  jtl: {
-    'include-finish': SECTION_QLINE['include-finish'],
-    'finish-caption': 'Finish',
-    'guess-correct': SECTION_QLINE['guess-correct'],
-    'guess-incorrect': SECTION_QLINE['guess-incorrect'],
-    'finish-warning': SECTION_QLINE['finish-warning'],
-  },
 });
 
 // The settings section of a type key (QMap uses the QMatch section).

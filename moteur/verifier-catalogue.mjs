@@ -60,6 +60,16 @@ const estPapier = (v) => estObjet(v) && clesParmi(v, [...DRAPEAUX_PAPIER, ...TEX
   && TEXTES_PAPIER.every((k) => v[k] === undefined || estTexte(v[k]))
   && (v.cases === undefined || estCasesPapier(v.cases));
 
+// A tool's settings defaults that no shipped settings file holds: the whole
+// section of a new exercise when the shipped file has none for it
+// (`section`), the program's additions to the shipped section (`ajouts`),
+// the student texts its pages use that no settings file holds
+// (`textesPages`); each a table of setting keys to texts.
+const TABLES_DEFAUTS = ['section', 'ajouts', 'textesPages'];
+const estTableReglages = (v) => estObjet(v) && Object.entries(v).every(([k, x]) => CLE_REGLAGE.test(k) && typeof x === 'string');
+const estDefauts = (v) => estObjet(v) && clesParmi(v, TABLES_DEFAUTS)
+  && TABLES_DEFAUTS.every((k) => v[k] === undefined || estTableReglages(v[k]));
+
 // A row of a Configure table: a shared row's name, or [source, key, label,
 // widget, options]; the source "S" stands for the tool's own section.
 const estSource = (v) => v === 'S' || v === 'g' || v === 'm';
@@ -130,6 +140,7 @@ export function verifierCatalogue(catalogue) {
       exiger('scorm', (v) => typeof v === 'boolean');
       if (t.apercu !== undefined) exiger('apercu', (v) => v === 'page' || v === 'oral');
       if (t.configurer !== undefined) exiger('configurer', estConfigurer);
+      if (t.defauts !== undefined) exiger('defauts', estDefauts);
       if (t.invite !== undefined) exiger('invite', (v) => v === '' || estTexte(v, MODULE));
       if (t.unite !== undefined) exiger('unite', (v) => typeof v === 'boolean');
       Object.assign(entree, {
@@ -143,6 +154,7 @@ export function verifierCatalogue(catalogue) {
         scorm: t.scorm,
         apercu: t.apercu ?? 'page',
         configurer: t.configurer ? copie(t.configurer) : null,
+        defauts: t.defauts ? copie(t.defauts) : null,
         invite: t.invite ?? '',
         unite: t.unite ?? true,
       });

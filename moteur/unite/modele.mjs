@@ -98,20 +98,20 @@ export function souche(chemin) {
 
 // ------------------------------------------------------------ types
 
-// The tools whose exercises cannot join a unit: a speaking exercise needs
-// its recogniser beside its own page.
-const HORS_UNITE = new Set(['jspeak']);
-
-// Extension -> type key of the exercises a unit can hold (QMap files share
-// QMatch's extension and are told apart by their bytes).
+// Extension -> type key of the exercises a unit can hold: the tools whose
+// catalogue entry lets them join a unit (a speaking exercise, for one, needs
+// its recogniser beside its own page); QMap files share QMatch's extension
+// and are told apart by their bytes.
 const TYPE_PAR_EXTENSION = Object.freeze(Object.fromEntries(OUTILS_CATALOGUE
-  .filter((t) => !t.variantes && !HORS_UNITE.has(t.cle))
+  .filter((t) => !t.variantes && t.unite)
   .flatMap((t) => t.extensions.map((e) => [e, t.cle]))));
 
-/** Type key -> key of the type's settings section in its exercise model. */
-export const SECTION = Object.freeze({
-  jmatch: 'jm', jmm: 'jm', jquiz: 'jq', jcloze: 'jc', jmix: 'jx', jcross: 'jw', jtl: 'jtl',
-});
+/**
+ * Type key -> key of the type's settings section in its exercise model, for
+ * the tools that may join a unit (the catalogue's `reglages`).
+ */
+export const SECTION = Object.freeze(Object.fromEntries(OUTILS_CATALOGUE
+  .filter((t) => t.unite && t.reglages).map((t) => [t.cle, t.reglages])));
 
 /** The unit type of an exercise path (its bytes tell QMap from QMatch), or null. */
 export function typeDe(chemin, octets, types = TYPES) {

@@ -1,6 +1,6 @@
 // QLine: a timeline of dated events; our own JSON file (.jtl).
 import { modeleGlobalDefaut, lireJsonEncadre, ecrireJsonEncadre } from '../../moteur/types/socle.mjs';
-import { SECTION_QLINE } from '../../moteur/defauts.mjs';
+import { SECTIONS_NEUVES } from '../../moteur/defauts.mjs';
 import {
   estObjet, poserSelonGenre, enTexte, enteteModele, sectionJson, mediasLus,
 } from '../../moteur/types/outils.mjs';
@@ -15,7 +15,7 @@ export const MARQUEUR = '<!-- variante: jtl -->';
 export const REFUS = "Ce fichier n'est pas une frise chronologique (.jtl).";
 
 export function sectionVide() {
-  return { ...SECTION_QLINE };
+  return { ...SECTIONS_NEUVES.jtl };
 }
 
 const sonVide = () => ({ actif: false, fichier: '', ecoutes: '0' });

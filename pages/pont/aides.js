@@ -3,7 +3,7 @@
 // the native media records are the engine registry's helpers.)
 // No DOM, no native call: they run under node as well as in the pages.
 import { VERSION } from '../../moteur/application.mjs';
-import { EXTENSIONS_OUTILS, sectionDuType, typeCatalogue } from '../../moteur/catalogue.mjs';
+import { EXTENSIONS_OUTILS, listeExtensions, sectionDuType, typeCatalogue } from '../../moteur/catalogue.mjs';
 
 /** The program's full version text, from the one source the native side reads too. */
 export const VERSION_PROGRAMME = VERSION;
@@ -36,9 +36,9 @@ export function aUnEditeur(type) {
   return typeCatalogue(type) !== null;
 }
 
-/** What the home window says of a file of no known type (the tools' extensions). */
-export const TEXTE_NON_RECONNU =
-  `Ce fichier n'est pas reconnu (extensions acceptées : ${EXTENSIONS_OUTILS.map((e) => `.${e}`).join(', ')}).`;
+/** What the home window says of a file of no known type ({0}: the tools' extensions, EXTENSIONS_ACCEPTEES). */
+export const TEXTE_NON_RECONNU = "Ce fichier n'est pas reconnu (extensions acceptées : {0}).";
+export const EXTENSIONS_ACCEPTEES = listeExtensions(EXTENSIONS_OUTILS);
 
 // Base64 through the platform's atob/btoa (pages and node alike), so that
 // the home window's bridge carries no byte-buffer library: bytes go to

@@ -2,7 +2,7 @@
 // file), the manual, the home window, the interface language, the file
 // opened from the home window, the calling window's title, modified flag and
 // close.
-import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU } from './aides.js';
+import { depuisBase64, enTexte, aUnEditeur, TEXTE_NON_RECONNU, EXTENSIONS_ACCEPTEES } from './aides.js';
 import { creerLecture } from './lecture.js';
 
 export function creerFenetres({ invoquer, acces, T, info }) {
@@ -22,7 +22,7 @@ export function creerFenetres({ invoquer, acces, T, info }) {
       const octets = depuisBase64(await invoquer('lire_base64', { chemin }));
       const type = await typeDuFichier(chemin, octets);
       if (!type) {
-        await info(T(TEXTE_NON_RECONNU));
+        await info(T(TEXTE_NON_RECONNU, EXTENSIONS_ACCEPTEES));
         return;
       }
       // read before any window opens

@@ -11,6 +11,7 @@ import { Buffer } from 'node:buffer';
 import { etatNatif, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, drapeaux, fichierDe, saisir, attendre } from './commun.mjs';
 import { badge } from '../../pages/editeurs/kozt/regles.js';
+import { EXTENSIONS_UNITE, listeExtensions } from '../../moteur/catalogue.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -81,6 +82,10 @@ test('ajouter, ordonner, retirer : badges par type, doublons ignorés, titre, dr
     assert.equal(await page.title(), 'The Kozt');
     assert.equal(await statut(page), '0 exercice(s)');
     assert.deepEqual(await page.$eval('#kzTable', (t) => [t.hidden, document.getElementById('kzVide').hidden]), [true, false]);
+    // the extensions it names are those of the tools whose exercises may join a unit
+    assert.equal(await page.$eval('#kzVide', (e) => e.textContent),
+      `Aucun exercice. Cliquez sur « Ajouter des exercices… » pour choisir des fichiers ${listeExtensions(EXTENSIONS_UNITE)}.`);
+    assert.ok(!EXTENSIONS_UNITE.includes('jsk') && EXTENSIONS_UNITE.includes('jqz'));
     assert.equal(await page.$eval('#dossier', (e) => e.textContent), 'Le dossier de l’unité sera celui des exercices.');
     assert.deepEqual(await drapeaux(page), { titre: 'The Kozt', modifie: false });
     assert.equal(await page.$eval('#statut .enreg', (e) => e.textContent), 'Pas encore enregistré');

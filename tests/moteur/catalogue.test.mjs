@@ -148,6 +148,10 @@ const MAL_FORMES = [
     'type « jmm » : champ « configurer » manquant ou invalide', false],
   ['réglages sans table', changer((c, t) => delete t('jmatch').configurer), 'type « jmatch » : champ « reglages » manquant ou invalide', false],
   ['invite qui n’est pas un texte', changer((c, t) => { t('jquiz').invite = null; }), 'type « jquiz » : champ « invite » manquant ou invalide', false],
+  ['invite hors du dossier de l’outil', changer((c, t) => { t('jquiz').invite = '../jcloze/ia.mjs'; }), 'type « jquiz » : champ « invite » manquant ou invalide', false],
+  ['réglages par défaut qui ne sont pas des textes', changer((c, t) => { t('jtl').defauts.ajouts['include-finish'] = 1; }),
+    'type « jtl » : champ « defauts » manquant ou invalide', false],
+  ['table de réglages par défaut inconnue', changer((c, t) => { t('jmix').defauts.autres = {}; }), 'type « jmix » : champ « defauts » manquant ou invalide', false],
   ['unité en texte', changer((c, t) => { t('jspeak').unite = 'non'; }), 'type « jspeak » : champ « unite » manquant ou invalide', true],
 ];
 

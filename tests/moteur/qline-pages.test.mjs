@@ -6,7 +6,7 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
-import { AJOUTS_DEFAUT, SECTION_QLINE } from '../../moteur/defauts.mjs';
+import { AJOUTS_DEFAUT, SECTIONS_NEUVES } from '../../moteur/defauts.mjs';
 import { TEXTES_QLINE, textesEleves } from '../../moteur/langues.mjs';
 import { carteEvenement } from '../../outils/jtl/moteur.mjs';
 import { ecoutesPermises } from '../../moteur/gabarits.mjs';
@@ -14,6 +14,8 @@ import {
   ordreAccepte, ordreDeDepart, placesJustes, placeLibre, deplacer, pasDefilement,
 } from '../../moteur/templates-hp7/ordres.mjs';
 import { modeleDe } from '../outils/pages-qmatch.mjs';
+
+const SECTION_JTL = SECTIONS_NEUVES.jtl;
 
 const table = (f, cas) => {
   for (const [args, attendu] of cas) assert.deepEqual(f(...args), attendu, `${f.name}(${JSON.stringify(args)})`);
@@ -137,16 +139,16 @@ describe('timeline page', () => {
     m.evenements = [{ date: '1', label: 'a', image: null, son: null }];
     m.jtl = { 'exercise-subtitle': '', 'include-finish': '1' };
     const page = TYPES.jtl.genererHtm(m);
-    assert.ok(page.includes(`var GuessIncorrect = '${SECTION_QLINE['guess-incorrect']}';`));
-    assert.ok(page.includes(`var Warning = '${SECTION_QLINE['finish-warning']}';`));
-    assert.ok(page.includes(SECTION_QLINE.instructions));
+    assert.ok(page.includes(`var GuessIncorrect = '${SECTION_JTL['guess-incorrect']}';`));
+    assert.ok(page.includes(`var Warning = '${SECTION_JTL['finish-warning']}';`));
+    assert.ok(page.includes(SECTION_JTL.instructions));
     for (const cle of ['guess-correct', 'guess-incorrect', 'finish-warning', 'include-finish']) {
-      assert.equal(AJOUTS_DEFAUT.jtl[cle], SECTION_QLINE[cle], cle);
+      assert.equal(AJOUTS_DEFAUT.jtl[cle], SECTION_JTL[cle], cle);
     }
     for (const cle of ['instructions', 'guess-correct', 'guess-incorrect', 'finish-warning']) {
-      assert.equal(TEXTES_QLINE.en[cle], SECTION_QLINE[cle], cle);
+      assert.equal(TEXTES_QLINE.en[cle], SECTION_JTL[cle], cle);
     }
-    assert.deepEqual(TYPES.jtl.modeleVide().jtl, { ...SECTION_QLINE });
+    assert.deepEqual(TYPES.jtl.modeleVide().jtl, { ...SECTION_JTL });
   });
 
   test('a card of an event with a sound and a picture, as written', () => {

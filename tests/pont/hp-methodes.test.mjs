@@ -346,7 +346,8 @@ test('ouvrirFichier sur un fichier d’aucun type connu montre le message et n�
   const r = await executer('return hp.ouvrirFichier()', { dialogues: ['/d/notes.txt'], fichiers: { '/d/notes.txt': b64('x') } });
   assert.deepEqual(r.appels.map((a) => a[0]), ['choisir_fichier_exercice', 'lire_base64', 'info']);
   assert.deepEqual(r.infos, ["Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."]);
-  assert.ok(r.pont.traductions.includes(r.infos[0]), 'texte traduit par T');
+  // the list is the catalogue's, outside the text to translate
+  assert.ok(r.pont.traductions.includes("Ce fichier n'est pas reconnu (extensions acceptées : {0})."), 'texte traduit par T');
 });
 
 test('le message d’ouverture passe par la traduction de la page', async () => {

@@ -3,6 +3,7 @@
 // It shows what it is given and reports the teacher's edits through the
 // handlers it is given; the window (fenetre.js) holds the unit.
 import { fabrique } from '../noyau/fenetre.js';
+import { EXTENSIONS_UNITE, listeExtensions } from '../../../moteur/catalogue.mjs';
 import { modale } from '../noyau/modale.js';
 import { dialogueScorm } from '../paquet-scorm.js';
 import {
@@ -130,6 +131,10 @@ export function creerVue(fenetre, T, icone) {
     }));
     $('kzTable').hidden = n === 0;
     $('kzVide').hidden = n !== 0;
+    if (n === 0) {
+      $('kzVide').textContent = T('Aucun exercice. Cliquez sur « Ajouter des exercices… » pour choisir des fichiers {0}.',
+        listeExtensions(EXTENSIONS_UNITE));
+    }
   }
 
   /** The folder line. */
