@@ -11,6 +11,9 @@ import { build } from 'esbuild';
 import { pluginMagasin, pluginLecteurXml, pluginCatalogue, ecrireMagasinDiffere } from '../moteur/construire.mjs';
 import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.mjs';
 import { CATALOGUE } from '../moteur/catalogue.mjs';
+import { DOSSIER_OUTILS } from '../moteur/modules-outils.mjs';
+import { verifierDossiersOutils } from './verifier-outils.mjs';
+import { lireMagasinDepuisDisque } from '../moteur/magasin-disque.mjs';
 import { pluginIcones } from './icones-lucide.mjs';
 import { lireDictionnaires, scriptDictionnaire } from './dictionnaires.mjs';
 import { scriptsOraux, fichiersRuntime } from '../oral/scripts.mjs';
@@ -46,7 +49,7 @@ export const PAQUETS = [
 ];
 
 // The editors: one module per type of the catalogue, its page's script
-// (pages/editeurs/<key>/page.js, which starts the tool's editor with its
+// (outils/<key>/editeur/page.js, which starts the tool's editor with its
 // descriptor, or the unit window), named after its page (editeur-<key>.js,
 // imported by the page's one-line module script). What they share (the
 // icons, the shell, the Insert commands, the core and its services) is
@@ -55,7 +58,7 @@ export const PAQUETS = [
 export function modulesEditeurs(outils = CATALOGUE.types) {
   return outils.map((t) => ({
     nom: t.page.replace(/\.html$/, ''),
-    entree: join('pages', 'editeurs', t.cle, 'page.js'),
+    entree: join(DOSSIER_OUTILS, t.cle, 'editeur', 'page.js'),
   }));
 }
 
@@ -216,13 +219,24 @@ const COPIES_FICHIERS = [
   ['natif/hote/icones/512x512/quillamberton.png', 'manuel/images/icone.png'],
 ];
 
+// What each type of the catalogue keeps in its folder and the pages serve
+// under the names the catalogue gives them: its editor's page of markup
+// (editeur/editeur.html, served as its `page`) and its home tile's picture
+// (`image`, under that name).
+export function copiesOutils(catalogue = CATALOGUE) {
+  return catalogue.types.flatMap((t) => [
+    [join(DOSSIER_OUTILS, t.cle, 'editeur', 'editeur.html'), t.page],
+    [join(DOSSIER_OUTILS, t.cle, t.image), t.image],
+  ]);
+}
+
 function copier({ racine, sortie }) {
   for (const [source, cible] of COPIES) {
     const chemin = join(racine, source);
     const filter = (c) => !SOURCES_DE_PAQUETS.some((d) => relative(racine, c) === d);
     if (existsSync(chemin)) cpSync(chemin, join(sortie, cible), { recursive: true, filter });
   }
-  for (const [source, cible] of COPIES_FICHIERS) {
+  for (const [source, cible] of [...COPIES_FICHIERS, ...copiesOutils()]) {
     mkdirSync(dirname(join(sortie, cible)), { recursive: true });
     cpSync(join(racine, source), join(sortie, cible));
   }
@@ -478,6 +492,7 @@ function synchroniser() {
 // The steps, in order; the page check comes last.
 const ETAPES = [
   ['catalogue des types d’exercice', ({ racine }) => lireCatalogue(readFileSync(join(racine, FICHIER_CATALOGUE), 'utf8'))],
+  ['dossiers des outils', async ({ racine }) => verifierDossiersOutils(CATALOGUE, racine, Object.keys(await lireMagasinDepuisDisque()))],
   ['copie des pages et du manuel', copier],
   ['pages du manuel', manuel],
   ['moteur oral', moteurOral],

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ENTREES } from '../../moteur/types/index.mjs';
 import { grilleVide } from '../../outils/jcross/moteur.mjs';
-import * as unite from '../../moteur/unite/modele.mjs';
+import * as unite from '../../outils/kozt/moteur/modele.mjs';
 import { baliseSon } from '../../pages/editeurs/inserer/balises.js';
 import { CONSIGNES_FORMATS } from '../../moteur/langues.mjs';
 

@@ -8,7 +8,7 @@ import { moteurSansUnite } from './moteur-sans-unite.js';
 export const moteurEditeur = {
   ...moteurSansUnite,
   async chargerKozt() {
-    if (!moteurEditeur.Kozt) moteurEditeur.Kozt = (await import('../../moteur/unite/index.mjs')).Kozt;
+    if (!moteurEditeur.Kozt) moteurEditeur.Kozt = (await import('../../outils/kozt/moteur/index.mjs')).Kozt;
     return moteurEditeur.Kozt;
   },
 };

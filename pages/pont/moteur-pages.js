@@ -4,6 +4,6 @@
 //                  infos, contenuQbu, dossierCommun, racineDe; creer, scorm, dossierSuggere,
 //                  nomSur; masher, the generation of pages)
 import { moteurSansUnite } from './moteur-sans-unite.js';
-import { Kozt } from '../../moteur/unite/index.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 
 export const moteurPages = { ...moteurSansUnite, Kozt };

@@ -25,7 +25,7 @@ const modulesIa = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.filter((
   t.cle, (await import(`../../outils/${t.cle}/${t.invite}`)).default,
 ])));
 const DESCRIPTEURS = Object.fromEntries(await Promise.all(OUTILS_CATALOGUE.map(async (t) => [
-  t.cle, (await import(`../../pages/editeurs/${t.cle}/descripteur.js`)).default,
+  t.cle, (await import(`../../outils/${t.cle}/editeur/descripteur.js`)).default,
 ])));
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));
 
@@ -55,11 +55,11 @@ test('le dossier de chaque outil : module de page, page de balisage, fiche papie
   // the tools' editors, and the unit window's module
   assert.deepEqual(modules.map((m) => m.nom), CATALOGUE.types.map((t) => t.page.replace(/\.html$/, '')));
   for (const t of OUTILS_CATALOGUE) {
-    const dossier = join(racine, 'pages', 'editeurs', t.cle);
+    const dossier = join(racine, 'outils', t.cle, 'editeur');
     const module = readFileSync(join(dossier, 'page.js'), 'utf8');
     assert.match(module, /import descripteur from '\.\/descripteur\.js';\n\ndemarrerEditeur\(window, descripteur\);/, t.cle);
     // the page: markup, and one inline script that is the module's import
-    const page = readFileSync(join(racine, 'pages', t.page), 'utf8');
+    const page = readFileSync(join(dossier, 'editeur.html'), 'utf8');
     assert.deepEqual(scriptsEnLigne(page), [`import './${t.page.replace(/\.html$/, '.js')}';`], t.page);
     assert.doesNotMatch(page, /<script src="editeur-/, t.page);
     // the worksheet: the builder and its check when the catalogue says the tool prints
@@ -68,13 +68,16 @@ test('le dossier de chaque outil : module de page, page de balisage, fiche papie
     if (t.papier) assert.equal(typeof fiche.printVersions, 'function', t.cle);
     else assert.equal(fiche, null, t.cle);
   }
-  // no folder of a type the catalogue does not know (fiches, noyau... are the shared parts; kozt is the unit window's)
-  const partages = ['coque', 'configurer', 'ecoute', 'fiches', 'ia', 'inserer', 'menu', 'noyau', 'services'];
-  const dossiers = readdirSync(join(racine, 'pages', 'editeurs'), { withFileTypes: true }).filter((e) => e.isDirectory()).map((e) => e.name);
-  assert.deepEqual(dossiers.filter((d) => !partages.includes(d)).sort(), CATALOGUE.types.map((t) => t.cle).sort());
+  // one folder per type of the catalogue, and none of a type it does not know; the
+  // editors' shared parts hold no folder named after one
+  const dossiers = (d) => readdirSync(join(racine, d), { withFileTypes: true }).filter((e) => e.isDirectory()).map((e) => e.name);
+  assert.deepEqual(dossiers('outils').sort(), CATALOGUE.types.map((t) => t.cle).sort());
+  for (const t of CATALOGUE.types) assert.ok(!dossiers(join('pages', 'editeurs')).includes(t.cle), t.cle);
   // the unit window's page: markup, and its module's one-line import
-  assert.deepEqual(scriptsEnLigne(readFileSync(join(racine, 'pages', 'editeur-kozt.html'), 'utf8')), ["import './editeur-kozt.js';"]);
-  assert.deepEqual(CATALOGUE.types.filter((t) => t.genre !== 'outil').map((t) => t.cle), ['kozt']);
+  for (const t of CATALOGUE.types.filter((u) => u.genre !== 'outil')) {
+    assert.deepEqual(scriptsEnLigne(readFileSync(join(racine, 'outils', t.cle, 'editeur', 'editeur.html'), 'utf8')),
+      [`import './${t.page.replace(/\.html$/, '.js')}';`], t.cle);
+  }
 });
 
 test('un descripteur hors contrat échoue en nommant l’outil et la faute', () => {

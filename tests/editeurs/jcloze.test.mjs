@@ -4,7 +4,7 @@
 // reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QC from '../../pages/editeurs/jcloze/jcloze.js';
+import * as QC from '../../outils/jcloze/editeur/jcloze.js';
 import { TYPES } from '../../moteur/index.mjs';
 import { FORMATS, decouper } from '../../outils/jcloze/moteur.mjs';
 

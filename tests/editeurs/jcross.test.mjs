@@ -5,7 +5,7 @@
 // built grid reads back as from its file.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QC from '../../pages/editeurs/jcross/jcross.js';
+import * as QC from '../../outils/jcross/editeur/jcross.js';
 import { TYPES } from '../../moteur/index.mjs';
 import { FORMATS } from '../../outils/jcross/moteur.mjs';
 import { generateur } from '../formats/alea.mjs';

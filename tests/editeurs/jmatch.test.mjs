@@ -3,7 +3,7 @@
 // the headings and the pair edits; and what a saved model reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QM from '../../pages/editeurs/jmatch/jmatch.js';
+import * as QM from '../../outils/jmatch/editeur/jmatch.js';
 import { TYPES } from '../../moteur/index.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

@@ -5,7 +5,7 @@
 // reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QX from '../../pages/editeurs/jmix/jmix.js';
+import * as QX from '../../outils/jmix/editeur/jmix.js';
 import { TYPES } from '../../moteur/index.mjs';
 import { FORMATS, permutation } from '../../outils/jmix/moteur.mjs';
 

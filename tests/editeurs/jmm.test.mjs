@@ -4,7 +4,7 @@
 // status and the check.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QP from '../../pages/editeurs/jmm/jmm.js';
+import * as QP from '../../outils/jmm/editeur/jmm.js';
 import { TYPES } from '../../moteur/index.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

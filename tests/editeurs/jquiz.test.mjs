@@ -4,7 +4,7 @@
 // question and answer edits; and what a saved model reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QQ from '../../pages/editeurs/jquiz/jquiz.js';
+import * as QQ from '../../outils/jquiz/editeur/jquiz.js';
 import { TYPES } from '../../moteur/index.mjs';
 import { TYPES_QUESTION } from '../../outils/jquiz/moteur.mjs';
 

@@ -4,7 +4,7 @@
 // before creating the page, and what a saved exercise reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QS from '../../pages/editeurs/jspeak/jspeak.js';
+import * as QS from '../../outils/jspeak/editeur/jspeak.js';
 import { TYPES, Defauts } from '../../moteur/index.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

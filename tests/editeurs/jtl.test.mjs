@@ -4,7 +4,7 @@
 // a saved timeline reads back as.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as QL from '../../pages/editeurs/jtl/jtl.js';
+import * as QL from '../../outils/jtl/editeur/jtl.js';
 import { TYPES } from '../../moteur/index.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

@@ -10,7 +10,7 @@ import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, drapeaux, fichierDe, saisir, attendre } from './commun.mjs';
-import { badge } from '../../pages/editeurs/kozt/regles.js';
+import { badge } from '../../outils/kozt/editeur/regles.js';
 import { EXTENSIONS_UNITE, listeExtensions } from '../../moteur/catalogue.mjs';
 
 let env;

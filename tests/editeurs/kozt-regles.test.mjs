@@ -5,9 +5,9 @@
 // and package.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import * as R from '../../pages/editeurs/kozt/regles.js';
-import { languesEleves } from '../../pages/editeurs/kozt/textes-eleves.js';
-import { Kozt } from '../../moteur/unite/index.mjs';
+import * as R from '../../outils/kozt/editeur/regles.js';
+import { languesEleves } from '../../outils/kozt/editeur/textes-eleves.js';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 import { CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import * as QC from '../../pages/editeurs/jcross/jcross.js';
+import * as QC from '../../outils/jcross/editeur/jcross.js';
 import { generateur } from '../formats/alea.mjs';
 import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 import { analyser, recadrer } from '../../outils/jcross/grille.mjs';

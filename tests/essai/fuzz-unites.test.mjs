@@ -18,8 +18,8 @@ import { generateur, muter } from '../formats/alea.mjs';
 import { creerHp } from '../../pages/pont/hp.js';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
 import { remplir } from '../../pages/pont/aides.js';
-import { Kozt } from '../../moteur/unite/index.mjs';
-import { REFUS_QBU, REFUS_JMS, REFUS_DTD, REFUS_PROFONDEUR } from '../../moteur/unite/modele.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
+import { REFUS_QBU, REFUS_JMS, REFUS_DTD, REFUS_PROFONDEUR } from '../../outils/kozt/moteur/modele.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 // mutated files of each kind (QB_FUZZ_TOURS_UNITES for a longer run)

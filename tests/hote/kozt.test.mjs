@@ -19,7 +19,7 @@ import {
 } from './outils-hote.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
-import { Kozt } from '../../moteur/unite/index.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));

@@ -186,12 +186,12 @@ test('les éditeurs chargent leur pont en module, le moteur des unités et les f
   for (const present of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// pages/pont/hp.js', '// pages/pont/kozt.js', '// pages/editeurs/menu/barre.js']) {
     assert.ok(texte.includes(present), present);
   }
-  for (const absent of ['// moteur/unite/', '// pages/editeurs/fiches/commun.js']) assert.ok(!texte.includes(absent), absent);
+  for (const absent of ['// outils/kozt/moteur/', '// pages/editeurs/fiches/commun.js']) assert.ok(!texte.includes(absent), absent);
   assert.doesNotMatch(texte, /^\s*\/\/ pages\/editeurs\/\w+\/fiche\.js$/m);
   const differes = [...new Set(statiques.flatMap(importsDifferes))];
   const contenu = (f) => importsStatiques(f).map(lire).join('\n');
-  assert.equal(differes.filter((f) => contenu(f).includes('// moteur/unite/index.mjs')).length, 1);
-  assert.equal(differes.filter((f) => contenu(f).includes('// pages/editeurs/jmatch/fiche.js')).length, 1);
+  assert.equal(differes.filter((f) => contenu(f).includes('// outils/kozt/moteur/index.mjs')).length, 1);
+  assert.equal(differes.filter((f) => contenu(f).includes('// outils/jmatch/editeur/fiche.js')).length, 1);
 });
 
 test('des données écrites gelées : les valeurs de leur texte JSON, chaque objet et tableau gelé, « __proto__ » une clé comme une autre', () => {

@@ -11,7 +11,7 @@ import { TYPES, typeDuFichier } from '../../moteur/registre.mjs';
 import { zonesImage } from '../../outils/jmatch/pages.mjs';
 import { motsDuModele } from '../../outils/jcross/moteur.mjs';
 import { decouper } from '../../outils/jcloze/moteur.mjs';
-import * as unite from '../../moteur/unite/modele.mjs';
+import * as unite from '../../outils/kozt/moteur/modele.mjs';
 import { exemples } from '../../manuel/source/fabriquer-exemples.mjs';
 import { EXEMPLES } from '../../manuel/source/exemples.mjs';
 import { CONSIGNES_FORMATS } from '../../moteur/langues.mjs';

@@ -10,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 import { LANGUES_MANUEL, fichierManuel, traducteur, pagesManuel } from '../../manuel/source/gabarit.mjs';
 import { menusDe, texteRaccourci } from '../../pages/editeurs/menu/menus.js';
 import { canalDeTouche } from '../../pages/editeurs/noyau/touches.js';
-import { toucheGrille } from '../../pages/editeurs/jcross/jcross.js';
+import { toucheGrille } from '../../outils/jcross/editeur/jcross.js';
 import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 import { MANUELS, remplir } from '../../pages/interface/langue.js';
 
@@ -148,7 +148,7 @@ function raccourcisDuProgramme() {
   if (toucheGrille('Enter', 0, 0, 'h', true)?.basculer) r.add('Enter');
   const barre = readFileSync(join(racine, 'pages/editeurs/menu/barre.js'), 'utf8');
   if (barre.includes("e.key === 'F10'")) r.add('F10');
-  const qmap = readFileSync(join(racine, 'pages/editeurs/jmm/vue.js'), 'utf8');
+  const qmap = readFileSync(join(racine, 'outils/jmm/editeur/vue.js'), 'utf8');
   if (qmap.includes("e.key !== 'Delete'")) r.add('Delete');
   return r;
 }

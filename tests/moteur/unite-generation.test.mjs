@@ -11,7 +11,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import vm from 'node:vm';
 import { spawnSync } from 'node:child_process';
-import { Kozt, masher } from '../../moteur/unite/index.mjs';
+import { Kozt, masher } from '../../outils/kozt/moteur/index.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 
 const octets = (t) => new TextEncoder().encode(t);

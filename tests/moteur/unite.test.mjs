@@ -6,10 +6,10 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
-import { Kozt } from '../../moteur/unite/index.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 import {
   PROFONDEUR_OPTION, REFUS_PROFONDEUR, REFUS_QBU as REFUS_QBU_MODELE, REFUS_JMS as REFUS_JMS_MODELE, REFUS_DTD,
-} from '../../moteur/unite/modele.mjs';
+} from '../../outils/kozt/moteur/modele.mjs';
 import { lireDictionnaires } from '../../web/dictionnaires.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
 import { modeleGlobalDefaut } from '../../moteur/defauts.mjs';

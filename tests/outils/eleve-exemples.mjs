@@ -18,8 +18,8 @@ import { fileURLToPath } from 'node:url';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';
 // Loading the looks hands the page look to the registry's generators.
 import '../../moteur/habillages.mjs';
-import { Kozt } from '../../moteur/unite/index.mjs';
-import * as unite from '../../moteur/unite/modele.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
+import * as unite from '../../outils/kozt/moteur/modele.mjs';
 import { avecSonde } from './moteurs.mjs';
 import {
   message, verifier, glisserCarte, trier, paires, retourner, juger, zones, remplir, listes, fautes, corriger,

@@ -9,7 +9,7 @@ import { readFileSync } from 'node:fs';
 import { lancerNavigateur, demarrerServeur, erreursDe } from '../outils/page-eleve.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
 import { message } from '../outils/eleve-qmatch.mjs';
-import { Kozt } from '../../moteur/unite/index.mjs';
+import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 import { integrerPlayer } from '../../moteur/registre.mjs';
 
 const QUIZ = readFileSync(new URL('../corpus/pages/quiz.jqz', import.meta.url));

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { lancerNavigateur, demarrerServeur, erreursDe } from '../outils/page-eleve.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
 import { resoudre } from '../../moteur/gabarits.mjs';
-import { TEXTES } from '../../moteur/unite/modele.mjs';
+import { TEXTES } from '../../outils/kozt/moteur/modele.mjs';
 
 const modele = (nom) => readFileSync(new URL(`../../moteur/templates/${nom}`, import.meta.url), 'utf8');
 const COMMUN = modele('masher/suivi-commun.js_');

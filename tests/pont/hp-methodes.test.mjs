@@ -39,9 +39,9 @@ async function executer(code, config = {}) {
 test('hp porte chaque méthode que les pages appellent, et l’API d’unité', () => {
   const { hp } = pontFactice();
   // every `hp.x`, `hp().x` or `pont.x` (the home window's name for it) of the
-  // pages' scripts, the bridge's own modules left out
+  // pages' scripts and the tools' folders, the bridge's own modules left out
   const appelees = new Map();
-  (function parcourir(dossier) {
+  const parcourir = (dossier) => {
     for (const nom of readdirSync(dossier)) {
       const chemin = join(dossier, nom);
       if (statSync(chemin).isDirectory()) {
@@ -52,9 +52,11 @@ test('hp porte chaque méthode que les pages appellent, et l’API d’unité', 
         }
       }
     }
-  })(join(RACINE, 'pages'));
+  };
+  parcourir(join(RACINE, 'pages'));
+  parcourir(join(RACINE, 'outils'));
   // the scan reads the home window, the editor core and a tool's own view
-  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil.html'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'pages/editeurs/jmm/vue.js']]) {
+  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil.html'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'outils/jmm/editeur/vue.js']]) {
     assert.equal(appelees.get(nom), fichier, nom);
   }
   for (const [nom, fichier] of appelees) assert.ok(nom in hp, `hp.${nom} (${fichier})`);
