@@ -30,7 +30,7 @@ const paire = (g, d, gfixe = true) => ({ g, gfixe, d, dfixe: false });
 // a play button, as the editors' Insert › Sound writes it
 const bouton = (son) => baliseSon(`sounds/${son}.mp3`);
 
-function qmatch() {
+function jmatch() {
   const couleurs = [['red', 'rouge'], ['blue', 'bleu'], ['green', 'vert'], ['yellow', 'jaune'], ['black', 'noir']];
   const capitales = nouveau('jmatch', 'Capital cities', { format: 'jmh', paires: [['France', 'Paris'], ['Spain', 'Madrid'], ['Italy', 'Rome'], ['Germany', 'Berlin']].map(([g, d]) => paire(g, d)) });
   const categories = nouveau('jmatch', 'Food', {
@@ -175,7 +175,7 @@ export function exemples() {
   const ecrire = (type, modeles) => {
     for (const [nom, m] of Object.entries(modeles)) fichiers[nom] = ENTREES[type].ecrire(m);
   };
-  ecrire('jmatch', qmatch());
+  ecrire('jmatch', jmatch());
   ecrire('jmm', qmap());
   ecrire('jquiz', qquiz());
   ecrire('jcloze', qcloze());

@@ -1,6 +1,6 @@
 // QMap: a picture with numbered zones, stored as a QMatch file whose first
 // pair carries the picture and whose other pairs are the zones.
-import * as qmatch from '../jmatch/moteur.mjs';
+import * as jmatch from '../jmatch/moteur.mjs';
 import { poser } from '../../moteur/types/outils.mjs';
 import { dossierModeles, typeCatalogue } from '../../moteur/catalogue.mjs';
 
@@ -11,7 +11,7 @@ export const FORMATS_IMAGE = typeCatalogue('jmm').variantes;
 export const REFUS = "Ce fichier n'est pas une image interactive (JMM).";
 
 export function modeleVide() {
-  const modele = qmatch.modeleVide();
+  const modele = jmatch.modeleVide();
   modele.format = 'jmm';
   modele.paires = [];
   poser(modele.jm, {
@@ -25,15 +25,15 @@ export function modeleVide() {
 }
 
 export function lire(octets) {
-  const modele = qmatch.lireJmt(octets);
+  const modele = jmatch.lireJmt(octets);
   if (!FORMATS_IMAGE.includes(modele.format)) throw new Error(REFUS);
   return modele;
 }
 
-export const ecrire = qmatch.ecrireJmt;
-export const imageJmm = qmatch.imageJmm;
-export const genererHtm = qmatch.genererHtm;
-export const sousTitre = qmatch.sousTitre;
+export const ecrire = jmatch.ecrireJmt;
+export const imageJmm = jmatch.imageJmm;
+export const genererHtm = jmatch.genererHtm;
+export const sousTitre = jmatch.sousTitre;
 
 // What the pages need (picture, size, zones) lives with the page generator.
 export { zonesImage } from '../jmatch/pages.mjs';

@@ -13,7 +13,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync, readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 import { preparer, saisir } from './commun.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 

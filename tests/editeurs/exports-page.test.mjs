@@ -15,7 +15,7 @@ import { essaiDisponible } from '../outils/essai-natif.mjs';
 import { RACINE } from '../outils/navigateur.mjs';
 import { capturePremierePage, outilPresent, textePdf, versPdf } from '../outils/export-natif.mjs';
 import { deballer, lireManifeste } from '../outils/plateforme-scorm.mjs';
-import { modeleDe } from '../outils/pages-qmatch.mjs';
+import { modeleDe } from '../outils/pages-jmatch.mjs';
 import { preparer, canal, saisir } from './commun.mjs';
 import * as exo from '../fiches/exercices.mjs';
 

@@ -9,11 +9,11 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { Buffer } from 'node:buffer';
 import { etatNatif } from '../outils/navigateur.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import { preparer, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
 import { demarrerServeur } from '../outils/page-eleve.mjs';
-import { glisser as glisserCarte, message } from '../outils/eleve-qmatch.mjs';
+import { glisser as glisserCarte, message } from '../outils/eleve-jmatch.mjs';
 
 let env;
 before(async () => { env = await preparer(); });

@@ -6,7 +6,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { etatNatif, avecPage } from '../outils/navigateur.mjs';
-import { message } from '../outils/eleve-qmatch.mjs';
+import { message } from '../outils/eleve-jmatch.mjs';
 import { preparer, fichierDe, lireDe, appelsDe, canal, saisir } from './commun.mjs';
 
 let env;

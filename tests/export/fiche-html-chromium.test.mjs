@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { lancerNavigateur, avecPage, RACINE } from '../outils/navigateur.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 import { exportDisponible, ficheNatif, infosPdf, outilPresent, textePdf } from '../outils/export-natif.mjs';
 
 const carte = `data:image/png;base64,${imagePng(400, 300).toString('base64')}`;

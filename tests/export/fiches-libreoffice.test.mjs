@@ -10,7 +10,7 @@ import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { RACINE } from '../outils/navigateur.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 import { generateur as hasard } from '../formats/alea.mjs';
 import { FICHES } from '../../pages/editeurs/fiches/index.js';
 import {

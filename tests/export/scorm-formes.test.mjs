@@ -22,8 +22,8 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { manifesteScorm12, manifesteScorm2004, injecterPont2004 } from '../../moteur/scorm.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
-import { pageDe, imagePng } from '../outils/pages-qmatch.mjs';
-import { glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
+import { glisser, reglages } from '../outils/eleve-jmatch.mjs';
 import { avecPaquet } from '../outils/plateforme-scorm.mjs';
 
 // The check button pressed in the page, the message it shows closed.

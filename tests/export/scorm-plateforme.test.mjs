@@ -16,8 +16,8 @@ import { remplir } from '../../pages/pont/aides.js';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { wavSinus } from '../outils/page-eleve.mjs';
-import { modeleDe, imagePng } from '../outils/pages-qmatch.mjs';
-import { message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { modeleDe, imagePng } from '../outils/pages-jmatch.mjs';
+import { message, glisser, reglages } from '../outils/eleve-jmatch.mjs';
 import { avecPaquet } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';

@@ -15,7 +15,7 @@ import { remplir } from '../../pages/pont/aides.js';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { wavSinus } from '../outils/page-eleve.mjs';
-import { message } from '../outils/eleve-qmatch.mjs';
+import { message } from '../outils/eleve-jmatch.mjs';
 import { avecPaquet, lireManifeste } from '../outils/plateforme-scorm.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';

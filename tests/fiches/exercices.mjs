@@ -1,7 +1,7 @@
 // Small exercises of each tool that prints, as their editors hold them,
 // shared by the builders' tables and the dialog's page tests.
 import { MODULES } from '../../moteur/types/index.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 
 const vide = (type) => MODULES[type].modeleVide();
 const reponse = (texte, correct = false) => ({ texte, feedback: '', correct, pct: correct ? '100' : '0', mc: true });

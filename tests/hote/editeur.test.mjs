@@ -18,7 +18,7 @@ const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
 
 const pause = (ms) => new Promise((ok) => setTimeout(ok, ms));
-const ouvrirQmatch = (p) => ouvrirEditeur(p, 'jmatch');
+const ouvrirJmatch = (p) => ouvrirEditeur(p, 'jmatch');
 const saisir = saisirDans;
 const titreFenetre = async (p, label) => (await p.geometrie(label))?.titre;
 
@@ -30,7 +30,7 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
   mkdirSync(d);
   try {
     await avecProgramme({ dossiers }, async (p) => {
-      const ed = await ouvrirQmatch(p);
+      const ed = await ouvrirJmatch(p);
       const g = await p.geometrie(ed);
       assert.deepEqual([g.largeur, g.hauteur, g.titre], [1200, 760, 'QMatch — sans titre — Quillamberton']);
 
@@ -47,12 +47,12 @@ test('de la tuile QMatch à la page élève : deux paires, enregistrer, créer l
       await p.eval(ed, 'document.activeElement.blur(); qbMode.choisir("clair"); return 1');
       await attendreQue(() => p.eval(ed, 'return document.documentElement.dataset.mode'), (m) => m === 'clair', 'mode clair');
       await pause(300);
-      const clair = capture(ecran(), join(BUILD, 'captures', 'editeur-qmatch-clair.png'));
+      const clair = capture(ecran(), join(BUILD, 'captures', 'editeur-jmatch-clair.png'));
       assert.equal(pixel(clair, g.x + 600, g.y + 560), '#f3f2ef');
       await p.eval(ed, 'qbMode.choisir("sombre"); return 1');
       await attendreQue(() => p.eval(ed, 'return document.documentElement.dataset.mode'), (m) => m === 'sombre', 'mode sombre');
       await pause(300);
-      const sombre = capture(ecran(), join(BUILD, 'captures', 'editeur-qmatch-sombre.png'));
+      const sombre = capture(ecran(), join(BUILD, 'captures', 'editeur-jmatch-sombre.png'));
       assert.equal(pixel(sombre, g.x + 600, g.y + 560), '#0f1012');
       await p.eval(ed, 'qbMode.choisir("clair"); return 1');
 
@@ -114,7 +114,7 @@ test('fermer un exercice jamais enregistré : « Annuler » le garde modifié, �
   mkdirSync(d);
   try {
     await avecProgramme({ dossiers }, async (p) => {
-      const ed = await ouvrirQmatch(p);
+      const ed = await ouvrirJmatch(p);
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="g"]', 'rouge');
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="d"]', 'red');
       await attendreQue(() => titreFenetre(p, ed), (t) => t?.endsWith(' * — Quillamberton'), 'titre modifié');
@@ -153,7 +153,7 @@ test('« Insérer un son » : le sélecteur « Sons » laisse passer A.MP3, le l
   writeFileSync(join(d, 'A.MP3'), 'ID3');
   try {
     await avecProgramme({ dossiers }, async (p) => {
-      const ed = await ouvrirQmatch(p);
+      const ed = await ouvrirJmatch(p);
       await saisir(p, ed, '#lignes tr:nth-child(1) [data-c="g"]', 'écoute : ');
       const ouvert = p.suivant((e) => e.dialogue_ouvert);
       // the button leaves the caret in the field

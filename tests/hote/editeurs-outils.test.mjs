@@ -12,7 +12,7 @@ import { spawnSync } from 'node:child_process';
 import {
   BUILD, programmesSousXvfb, dossiersUtilisateur, capture, attendreQue, ouvrirEditeur, saisirDans,
 } from './outils-hote.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));

@@ -12,7 +12,7 @@ import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
 import { LOOKS } from '../../moteur/habillages.mjs';
-import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { FORMES, pageDe } from '../outils/pages-jmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 import { SCRIPTS_PAGE } from '../../oral/scripts.mjs';
@@ -36,7 +36,7 @@ const variantes = {
 
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
 const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
-const FORMATS_QMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
+const FORMATS_JMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
 const FORMATS_QCLOZE = ['choix', 'fia', 'fib', 'glisser', 'jg', 'jcdd', 'dictee'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
@@ -47,7 +47,7 @@ const ATTENDUS = {
   'QMatch et QMap': [
     ...['jmatch7.ht_', 'jmatch7.js_', 'jmatch7-commun.js_', 'djmatch7.ht_', 'djmatch7.js_', 'djmatch7-categories.js_', 'djmatch7-formats.cs_',
       'qmap7.ht_', 'qmap7.js_', 'qmap7.cs_', 'jmm7.ht_', 'jmm7.js_', 'jhs7.ht_', 'jhs7.js_', 'jct7.ht_', 'jct7.js_'].map((n) => `/moteur/templates/${n}`),
-    ...variantesDe(FORMATS_QMATCH),
+    ...variantesDe(FORMATS_JMATCH),
   ],
   'QQuiz et QCloze': [
     ...hp7(['jquiz7.ht_', 'hp7ecoute.ht_', 'hp7ecoute.js_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
@@ -58,7 +58,7 @@ const ATTENDUS = {
     ...hp7(['phrases.mjs', 'ordres.mjs', 'grilles.mjs', 'hp7card.js_', 'hp7ordre.js_', 'hp7ecoute.ht_', 'hp7ecoute.js_',
       'jmix7.ht_', 'djmix7.ht_', 'jmix7-commun.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-une.js_', 'jmix7-plusieurs.js_',
       'jcross7.ht_', 'jcross7.js_']),
-    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_QMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_JMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),

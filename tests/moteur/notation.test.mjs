@@ -13,7 +13,7 @@ import {
 } from '../../moteur/templates-hp7/notation.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 import { lireModule } from '../../moteur/gabarits.mjs';
-import { FORMES, pageDe } from '../outils/pages-qmatch.mjs';
+import { FORMES, pageDe } from '../outils/pages-jmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { RACINE } from '../outils/page-essai.mjs';
 

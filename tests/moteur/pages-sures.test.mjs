@@ -11,7 +11,7 @@ import {
 import { langueDesTextes, textesEleves } from '../../moteur/langues.mjs';
 import { habiller, TEXTES_THEME } from '../../moteur/habillages.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
-import { modeleDe, pageDe } from '../outils/pages-qmatch.mjs';
+import { modeleDe, pageDe } from '../outils/pages-jmatch.mjs';
 import { DIFFICILES_OUTILS } from '../outils/corpus-pages.mjs';
 
 const table = (f, cas) => {

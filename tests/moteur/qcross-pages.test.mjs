@@ -12,7 +12,7 @@ import {
 } from '../../moteur/templates-hp7/grilles.mjs';
 import { corpsGrille } from '../../outils/jcross/pages.mjs';
 import { analyser } from '../../outils/jcross/moteur.mjs';
-import { modeleDe } from '../outils/pages-qmatch.mjs';
+import { modeleDe } from '../outils/pages-jmatch.mjs';
 import { generateur as graine } from '../formats/alea.mjs';
 
 const table = (f, cas) => {

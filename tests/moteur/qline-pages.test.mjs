@@ -13,7 +13,7 @@ import { ecoutesPermises } from '../../moteur/gabarits.mjs';
 import {
   ordreAccepte, ordreDeDepart, placesJustes, placeLibre, deplacer, pasDefilement,
 } from '../../moteur/templates-hp7/ordres.mjs';
-import { modeleDe } from '../outils/pages-qmatch.mjs';
+import { modeleDe } from '../outils/pages-jmatch.mjs';
 
 const SECTION_JTL = SECTIONS_NEUVES.jtl;
 

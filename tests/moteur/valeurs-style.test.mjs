@@ -11,7 +11,7 @@ import { couleurSure, policeSure, tailleSure, valeurStyle, GENRES_STYLE } from '
 import { configGlobale } from '../../moteur/gabarits.mjs';
 import { injecterPont2004 } from '../../moteur/scorm.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
 import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { demarrerServeur } from '../outils/page-eleve.mjs';
 

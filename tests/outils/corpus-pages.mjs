@@ -11,7 +11,7 @@ export const DOSSIER_PAGES = fileURLToPath(new URL('../corpus/pages/', import.me
 
 const paire = (g, d, gfixe = false, dfixe = false) => ({ g, gfixe, d, dfixe });
 
-function qmatch(format, titre, paires, jm = {}, g = {}) {
+function jmatch(format, titre, paires, jm = {}, g = {}) {
   const m = TYPES.jmatch.modeleVide();
   m.titre = titre;
   m.format = format;
@@ -46,14 +46,14 @@ const tri = [
 ];
 
 export const MODELES = {
-  liste: qmatch('liste', 'Capitales', capitales),
-  glisser: qmatch('glisser', 'Capitales à glisser', [paire('Chien', 'aboie'), paire('Chat', 'miaule'), paire('Vache', 'meugle'), paire('', 'chante')]),
-  jmh: qmatch('jmh', 'Couleurs', [paire('rouge', 'red', true, true), paire('vert', 'green'), paire('bleu', 'blue'), paire('', 'pink')]),
-  jms: qmatch('jms', 'Fruits et légumes', tri),
-  jmsv: qmatch('jmsv', 'Fruits et légumes en lignes', tri),
-  jmem: qmatch('jmem', 'Mémoire des nombres', [paire('un', '1'), paire('deux', '2'), paire('trois', '3')],
+  liste: jmatch('liste', 'Capitales', capitales),
+  glisser: jmatch('glisser', 'Capitales à glisser', [paire('Chien', 'aboie'), paire('Chat', 'miaule'), paire('Vache', 'meugle'), paire('', 'chante')]),
+  jmh: jmatch('jmh', 'Couleurs', [paire('rouge', 'red', true, true), paire('vert', 'green'), paire('bleu', 'blue'), paire('', 'pink')]),
+  jms: jmatch('jms', 'Fruits et légumes', tri),
+  jmsv: jmatch('jmsv', 'Fruits et légumes en lignes', tri),
+  jmem: jmatch('jmem', 'Mémoire des nombres', [paire('un', '1'), paire('deux', '2'), paire('trois', '3')],
     { 'solution-caption': 'Solution' }),
-  cartes: qmatch('cartes', 'Cartes des mots', [paire('chat', 'cat'), paire('chien', 'dog'), paire('oiseau', 'bird'), paire('poisson', 'fish'), paire('cheval', 'horse'), paire(' ', '')]),
+  cartes: jmatch('cartes', 'Cartes des mots', [paire('chat', 'cat'), paire('chien', 'dog'), paire('oiseau', 'bird'), paire('poisson', 'fish'), paire('cheval', 'horse'), paire(' ', '')]),
   jmm: qmap('jmm', 'Carte des régions', 'carte.png', 400, 300,
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [390, 290, 290, 210, 'Sud']]),
   jhs: qmap('jhs', 'Trouvez les zones', 'carte.png', 0, 0,
@@ -138,7 +138,7 @@ export const SON = '<audio data-audio="1" controls><source src="sounds/a.wav" ty
 export const IMAGE = '<img src="carte.png" width="60" height="45" alt="carte">';
 
 export const DIFFICILES = {
-  liste: avec(qmatch('liste', 'Associer <i>les</i> mots & « expressions » 🎉', [
+  liste: avec(jmatch('liste', 'Associer <i>les</i> mots & « expressions » 🎉', [
     paire('Élève « appliqué »', LONG[0]), paire('東京', LONG[1]), paire('I<3 les maths 🎉', LONG[2]),
     paire('Tom & Jerry', LONG[3]), paire('Il a dit "oui"', LONG[4]), paire('Anticonstitutionnellement', TRES_LONG),
     paire('x<y', 'x est plus petit que y'), paire('a<b', 'a<b se lit « a plus petit que b »'),
@@ -146,34 +146,34 @@ export const DIFFICILES = {
     ...Array.from({ length: 10 }, (_, i) => paire(`mot ${i + 11}`, `réponse ${i + 11}`)),
   ], { instructions: '', 'send-email': '1', ...SUIVANT_PIEGE },
   { 'include-scorm-12': '1', 'formmail-url': '/formmail', ...PIEGES }), { secondes: 120, lecture: LECTURE }),
-  glisser: avec(qmatch('glisser', 'Glisser « les » réponses', [
+  glisser: avec(jmatch('glisser', 'Glisser « les » réponses', [
     paire(`Une carte ${IMAGE}`, LONG[0]), paire('東京 🗼', LONG[1]), paire(`a<b ${SON}`, 'a est plus petit que b'),
     paire('Tom & Jerry', LONG[3], true, true), paire('Il a dit "oui"', TRES_LONG), paire('Été', 'la saison chaude'),
     paire('', 'une réponse de trop'),
   ], { instructions: 'Glissez chaque réponse à droite de son mot, puis cliquez sur « Vérifier ».', ...SUIVANT_PIEGE }, PIEGES),
   { secondes: 90 }),
-  jmh: avec(qmatch('jmh', 'Horizontal « x<y »', [
+  jmh: avec(jmatch('jmh', 'Horizontal « x<y »', [
     paire('x<y', 'plus petit'), paire('I<3', 'j’aime'), paire('a<b', 'a avant b'), paire('東京', 'Tokyo'),
     paire('Élève 🎒', 'pupil'), paire('« guillemets »', 'quotes'), paire('Tom & Jerry', 'un chat et une souris', true, true),
     paire('Anticonstitutionnellement', TRES_LONG), paire('', 'de trop'),
   ]), { secondes: 60 }),
-  jms: avec(qmatch('jms', 'Six catégories', [
+  jms: avec(jmatch('jms', 'Six catégories', [
     ['Fruits à noyau', ['Pêche', 'Cerise', 'Abricot']], ['Légumes racines', ['Carotte', 'Navet', 'Radis']],
     ['Céréales & graines', ['Blé', 'Avoine', 'Quinoa']], ['Épices « fortes »', ['Piment', 'Poivre', 'Gingembre']],
     ['乳製品', ['牛乳', 'チーズ', 'ヨーグルト']], ['Boissons 🍵', ['Thé', 'Café', 'Chocolat chaud']],
   ].flatMap(([cat, mots]) => mots.map((mot, i) => paire(cat, mot, false, cat === 'Fruits à noyau' && i === 0)))
     .concat([paire('', 'Caillou')])), { lecture: LECTURE }),
-  jmsv: qmatch('jmsv', 'Catégories en lignes', [
+  jmsv: jmatch('jmsv', 'Catégories en lignes', [
     paire('Mammifères', 'Le dauphin, qui respire à la surface', false, true), paire('Mammifères', 'La chauve-souris'),
     paire('Oiseaux', 'Le manchot, qui ne vole pas'), paire('Oiseaux', 'L’autruche'),
     paire('Poissons', 'Le saumon « sauvage »'), paire('Reptiles & amphibiens', 'La tortue 🐢'), paire('', 'Le caillou'),
   ]),
-  jmem: qmatch('jmem', 'Mémoire « difficile »', [
+  jmem: jmatch('jmem', 'Mémoire « difficile »', [
     paire('a<b', 'plus petit'), paire('東京', 'Tokyo'), paire('🎉', 'fête'), paire('Il a dit "oui"', 'accord'),
     paire('Tom & Jerry', 'chat et souris'), paire('Été', 'summer'), paire('Anticonstitutionnellement', 'un mot long'),
     paire('x<y', 'x avant y'), paire('« »', 'guillemets'), paire('I<3', 'j’aime'),
   ], { 'solution-caption': 'Solution' }, { 'include-scorm-12': '1' }),
-  cartes: qmatch('cartes', 'Cartes « piégées »', [
+  cartes: jmatch('cartes', 'Cartes « piégées »', [
     paire('Le commentaire <!--<script ne casse rien', 'recto piégé'), paire('a<b', 'a est plus petit que b'),
     paire(`Écoutez ${'<a href="javascript:void(0);" onclick="play(\'sounds/absent.mp3\');">&#9658;</a>'}`, 'un son qui manque'),
     paire('東京 🗼', TRES_LONG), paire('Tom & Jerry', 'un chat et une souris'),

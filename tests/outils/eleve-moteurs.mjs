@@ -18,8 +18,8 @@ import { pathToFileURL } from 'node:url';
 import { lancerMoteur, avecSonde, ONGLETS_A_LA_FOIS } from './moteurs.mjs';
 import { servir } from './navigateur.mjs';
 import { puisRendre } from './page-reutilisee.mjs';
-import { pageDe, imagePng } from './pages-qmatch.mjs';
-import { reglages } from './eleve-qmatch.mjs';
+import { pageDe, imagePng } from './pages-jmatch.mjs';
+import { reglages } from './eleve-jmatch.mjs';
 import { wavSinus } from './page-eleve.mjs';
 import { TEXTES_MIX, reglagesTextes } from './eleve-outils.mjs';
 

@@ -1,7 +1,7 @@
 // The rows of the layout matrix (mise-en-page.mjs) for the QMix, QCross and
 // QLine page forms, each with its awkward-content exercise
 // (tests/corpus/pages/<form>-difficile.*), and the files those pages cite.
-import { pageDe, imagePng } from './pages-qmatch.mjs';
+import { pageDe, imagePng } from './pages-jmatch.mjs';
 import { wavSinus } from './page-eleve.mjs';
 import { fermerMessage, glisserVers } from './mise-en-page.mjs';
 

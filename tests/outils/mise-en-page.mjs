@@ -23,7 +23,7 @@ import { LOOKS } from '../../moteur/habillages.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from './page-eleve.mjs';
 import { figerHorloge } from './navigateur.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
-import { pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
+import { pageDe, imagePng, nomDifficile } from './pages-jmatch.mjs';
 import { garderMinuteurs, axeAuChargement, fautesAccessibilite, REGLES_STYLE, REGLES_COULEURS } from './accessibilite.mjs';
 
 export const LOOKS_MATRICE = Object.keys(LOOKS);

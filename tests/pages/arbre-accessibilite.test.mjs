@@ -10,7 +10,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
 import { avecPage, servirPages, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
-import { pageDe, imagePng } from '../outils/pages-qmatch.mjs';
+import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
 import { RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 import { textesEleves, appliquerTextes } from '../../moteur/langues.mjs';
 import { TYPES } from '../../moteur/registre.mjs';

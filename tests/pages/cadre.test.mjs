@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { wavSinus } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, reglages } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, reglages } from '../outils/eleve-jmatch.mjs';
 
 const SON = '<audio data-audio="1" controls><source src="sounds/a.wav" type="audio/wav"></audio>';
 

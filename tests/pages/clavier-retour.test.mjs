@@ -10,7 +10,7 @@ import { LIGNES_OUTILS, RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.
 import { FORMES_QUESTIONS } from '../outils/mise-en-page-questions.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
 import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
-import { imagePng } from '../outils/pages-qmatch.mjs';
+import { imagePng } from '../outils/pages-jmatch.mjs';
 
 const LIGNES = { ...FORMES_MISE_EN_PAGE, ...LIGNES_OUTILS, ...FORMES_QUESTIONS };
 

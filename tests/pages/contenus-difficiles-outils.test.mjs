@@ -3,8 +3,8 @@
 // the layout matrix does not see.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 import { RESSOURCES_OUTILS, LIGNES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 
 const env = environnementEleve((srv) => {

@@ -3,8 +3,8 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
-import { pageDe, imagePng } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-qmatch.mjs';
+import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-jmatch.mjs';
 import { textesEleves } from '../../moteur/langues.mjs';
 
 const PAGES = {

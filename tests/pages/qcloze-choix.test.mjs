@@ -3,8 +3,8 @@
 // (glisser, by pointer and keyboard) and the glossary (jg).
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   for (const f of ['jcdd', 'choix', 'glisser', 'jg']) srv.publier(`/${f}.htm`, pageDe(`${f}.jcl`));

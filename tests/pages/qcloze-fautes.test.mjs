@@ -3,8 +3,8 @@
 // with the mouse and with the keyboard.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   // The second user string left at its shipped placeholder counts as a blank.

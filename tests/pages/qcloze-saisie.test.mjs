@@ -4,8 +4,8 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { wavSinus } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/trous.htm', pageDe('trous.jcl'));

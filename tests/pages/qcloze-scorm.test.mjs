@@ -6,8 +6,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, appelsScorm } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-jmatch.mjs';
 
 const ENVOI = { section: { 'send-email': '1' }, g: { 'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example' } };
 const finir = async (f) => {

@@ -5,8 +5,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, wavSinus } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-jmatch.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
 
 const TEXTES = { 'guess-correct': 'Bravo !', 'guess-incorrect': 'Pas encore.', 'co-compteur': 'Écoute {0} / {1}', 'co-termine': 'Écoutes terminées' };

@@ -3,8 +3,8 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, glisser, centre, reglages } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser, centre, reglages } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/jmm.htm', pageDe('jmm', reglages({}, { 'include-scorm-12': '1' })));

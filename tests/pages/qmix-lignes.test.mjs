@@ -3,8 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm, valeursScorm } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message, glisser, glisserDoigt } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message, glisser, glisserDoigt } from '../outils/eleve-jmatch.mjs';
 import { TEXTES_MIX, reglagesTextes } from '../outils/eleve-outils.mjs';
 
 const LIGNES = ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bien, merci.', '— Et toi ?', '— Bien aussi.', '— Au revoir !'];

@@ -4,8 +4,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, wavSinus } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/quiz.htm', pageDe('quiz.jqz'));

@@ -2,8 +2,8 @@
 // of question, its scores and feedback, the navigation and the keypad.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/quiz.htm', pageDe('quiz.jqz'));

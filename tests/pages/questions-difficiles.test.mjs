@@ -4,8 +4,8 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { wavSinus } from '../outils/page-eleve.mjs';
-import { pageDe, imagePng, nomDifficile } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, message } from '../outils/eleve-qmatch.mjs';
+import { pageDe, imagePng, nomDifficile } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
 
 const FORMES = ['quiz.jqz', 'trous.jcl', 'dictee.jcl', 'fia.jcl', 'fib.jcl', 'jcdd.jcl', 'choix.jcl', 'glisser.jcl', 'jg.jcl'];
 const adresse = (forme) => `/${forme.replace('.', '-')}.htm`;

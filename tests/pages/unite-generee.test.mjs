@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { lancerNavigateur, demarrerServeur, erreursDe } from '../outils/page-eleve.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
-import { message } from '../outils/eleve-qmatch.mjs';
+import { message } from '../outils/eleve-jmatch.mjs';
 import { Kozt } from '../../outils/kozt/moteur/index.mjs';
 import { integrerPlayer } from '../../moteur/registre.mjs';
 

@@ -13,7 +13,7 @@ import { preparer } from './commun.mjs';
 import { moteurPages } from '../../pages/pont/moteur-pages.js';
 import { cas } from '../formats/corpus.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
-import { FORMES } from '../outils/pages-qmatch.mjs';
+import { FORMES } from '../outils/pages-jmatch.mjs';
 
 let env;
 before(async () => { env = await preparer(); });

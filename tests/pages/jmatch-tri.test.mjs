@@ -1,8 +1,8 @@
 // QMatch sorting pages (jms, jmsv), answered in headless Chromium as a student would.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageDe } from '../outils/pages-qmatch.mjs';
-import { environnementEleve, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-qmatch.mjs';
+import { pageDe } from '../outils/pages-jmatch.mjs';
+import { environnementEleve, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/jms.htm', pageDe('jms', reglages()));

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { TYPES } from '../../moteur/registre.mjs';
 import { donneesAssociation, donneesCategories, zonesImage } from '../../outils/jmatch/pages.mjs';
-import { FORMES, modeleDe } from '../outils/pages-qmatch.mjs';
+import { FORMES, modeleDe } from '../outils/pages-jmatch.mjs';
 import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { RACINE } from '../outils/page-essai.mjs';

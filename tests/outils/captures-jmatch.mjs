@@ -1,21 +1,21 @@
 // One screenshot of each student page form of the corpus (QMatch and QMap
 // forms by name, the QMix, QCross and QLine ones by corpus name: qmix-glisser,
 // qline-exercice..., the others by file name: quiz.jqz, fia.jcl...).
-//   node tests/outils/captures-qmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
+//   node tests/outils/captures-jmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
 // --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
 // The images are for looking at; they are not kept in the repository.
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { lancerNavigateur, demarrerServeur, wavSinus } from './page-eleve.mjs';
-import { FORMES, pageDe, imagePng, nomDifficile } from './pages-qmatch.mjs';
+import { FORMES, pageDe, imagePng, nomDifficile } from './pages-jmatch.mjs';
 import { MODELES_QUESTIONS } from './corpus-questions.mjs';
 import { MODELES_OUTILS, DIFFICILES_OUTILS } from './corpus-pages.mjs';
 import { RESSOURCES_OUTILS } from './mise-en-page-outils.mjs';
 
 const options = process.argv.slice(2).filter((a) => a.startsWith('--'));
 const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
-const sortie = args[0] || '/tmp/captures-qmatch';
+const sortie = args[0] || '/tmp/captures-jmatch';
 const largeur = Number(args[1] || 1000);
 const choisies = args.slice(2);
 const look = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);

@@ -2,7 +2,7 @@
 import { before, after } from 'node:test';
 import { lancerNavigateur, demarrerServeur, erreursDe } from './page-eleve.mjs';
 import { avecPage, HORLOGE_FIGEE } from './navigateur.mjs';
-import { imagePng } from './pages-qmatch.mjs';
+import { imagePng } from './pages-jmatch.mjs';
 import { DELAI_MS } from './delais.mjs';
 
 // Settings that make the texts of the pages easy to check.
