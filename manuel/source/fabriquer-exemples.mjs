@@ -71,7 +71,7 @@ function qmap() {
   };
 }
 
-function qquiz() {
+function jquiz() {
   const r = (texte, correct, feedback = '') => ({ texte, feedback, correct, pct: correct ? '100' : '0', mc: true });
   const q = (type, texte, reponses, indice = '') => ({ texte, indice, categorie: '', poids: '100', fixe: false, type, toutSelectionner: true, reponses });
   return {
@@ -85,7 +85,7 @@ function qquiz() {
   };
 }
 
-function qcloze() {
+function jcloze() {
   const m = (titre, format, texte, sous) => {
     const e = nouveau('jcloze', titre, { format, texte });
     if (sous) sousTitre(e.jc, sous);
@@ -113,7 +113,7 @@ function qcloze() {
   };
 }
 
-function qmix() {
+function jmix() {
   const phrase = nouveau('jmix', 'A simple sentence', { segments: ['The', 'cat', 'sleeps', 'on', 'the', 'sofa', '.'] });
   sousTitre(phrase.jx, 'Mixed-up sentence');
   const trois = nouveau('jmix', 'Three questions', {
@@ -140,7 +140,7 @@ function grille(lignes, colonnes, mots) {
   }
   return g;
 }
-function qcross() {
+function jcross() {
   const animaux = nouveau('jcross', 'Animals crossword', {
     grille: grille(8, 8, [['ELEPHANT', 4, 0, 'h'], ['GIRAFFE', 1, 5, 'v'], ['ZEBRA', 3, 0, 'v'], ['LION', 1, 0, 'h'], ['TIGER', 7, 2, 'h'], ['MONKEY', 0, 2, 'v']]),
     indices: { ELEPHANT: 'A very big grey animal with a trunk.', ZEBRA: 'A horse with black and white stripes.', LION: 'The king of the jungle.', TIGER: 'A big orange cat with black stripes.', MONKEY: 'It climbs trees and eats bananas.', GIRAFFE: 'The animal with the longest neck.' },
@@ -177,10 +177,10 @@ export function exemples() {
   };
   ecrire('jmatch', jmatch());
   ecrire('jmm', qmap());
-  ecrire('jquiz', qquiz());
-  ecrire('jcloze', qcloze());
-  ecrire('jmix', qmix());
-  ecrire('jcross', qcross());
+  ecrire('jquiz', jquiz());
+  ecrire('jcloze', jcloze());
+  ecrire('jmix', jmix());
+  ecrire('jcross', jcross());
   ecrire('jspeak', qspeak());
   fichiers['unite-exemple.qbu'] = uniteExemple();
   return fichiers;

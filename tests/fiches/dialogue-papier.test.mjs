@@ -152,7 +152,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
       assert.deepEqual([ouvert.ouvert, ouvert.focus, ouvert.inertes], [true, 'p-format', ['barre', 'texte', 'outils']], type);
       if (type === 'jquiz') {
         mkdirSync(join(RACINE, 'build', 'captures'), { recursive: true });
-        await p.screenshot({ path: join(RACINE, 'build', 'captures', 'dialogue-papier-qquiz.png') });
+        await p.screenshot({ path: join(RACINE, 'build', 'captures', 'dialogue-papier-jquiz.png') });
       }
       const vuParLaPage = await p.evaluate(() => {
         window.touchesPage = 0;
@@ -298,7 +298,7 @@ test('Créer la fiche : versions A et B, corrigés séparés, lus par LibreOffic
       const captures = join(RACINE, 'build', 'captures');
       mkdirSync(captures, { recursive: true });
       capturePremierePage(pdfs[0], join(captures, 'fiche-dialogue-quiz'));
-      capturePremierePage(pdfs[4], join(captures, 'fiche-dialogue-qmix'));
+      capturePremierePage(pdfs[4], join(captures, 'fiche-dialogue-jmix'));
     });
   } finally {
     rmSync(sortie, { recursive: true, force: true });

@@ -57,7 +57,7 @@ test('QQuiz, QCloze et QMix ouverts depuis l’accueil : taille, titre modifié,
         capture(ecran(), join(BUILD, 'captures', `editeur-${c.nom.toLowerCase()}-clair.png`));
         if (c.type === 'jquiz') {
           await mode(p, ed, 'sombre');
-          capture(ecran(), join(BUILD, 'captures', 'editeur-qquiz-sombre.png'));
+          capture(ecran(), join(BUILD, 'captures', 'editeur-jquiz-sombre.png'));
           await mode(p, ed, 'clair');
         }
       }

@@ -51,7 +51,7 @@ test('Fiche papier et SCORM depuis QQuiz et QCloze : les dialogues à l’écran
       await attendreQue(() => montre(p, quiz, 'voile-papier'), Boolean, 'dialogue papier');
       assert.equal(await p.eval(quiz, 'return document.activeElement.id'), 'p-format');
       await dessinee(p, quiz);
-      capture(ecran(), join(CAPTURES, 'hote-fiche-papier-qquiz.png'));
+      capture(ecran(), join(CAPTURES, 'hote-fiche-papier-jquiz.png'));
 
       await p.eval(quiz, 'document.getElementById("p-format").value = "odt"; return 1');
       const ouvert = p.suivant((e) => e.dialogue_ouvert);
@@ -73,7 +73,7 @@ test('Fiche papier et SCORM depuis QQuiz et QCloze : les dialogues à l’écran
       await cliquerMenu(p, trous, 't-papier');
       await attendreQue(() => montre(p, trous, 'voile-papier'), Boolean, 'dialogue papier');
       await dessinee(p, trous);
-      capture(ecran(), join(CAPTURES, 'hote-fiche-papier-qcloze.png'));
+      capture(ecran(), join(CAPTURES, 'hote-fiche-papier-jcloze.png'));
       xdotool('windowfocus', '--sync', xdotool('search', '--onlyvisible', '--name', '^QCloze — sans titre \\* — Quillamberton$'));
       xdotool('key', '--clearmodifiers', 'Escape');
       await attendreQue(() => montre(p, trous, 'voile-papier'), (v) => v === false, 'dialogue papier fermé');
@@ -82,7 +82,7 @@ test('Fiche papier et SCORM depuis QQuiz et QCloze : les dialogues à l’écran
       await attendreQue(() => montre(p, trous, 'voile-scorm'), Boolean, 'dialogue SCORM');
       assert.equal(await p.eval(trous, 'return document.activeElement.id'), 'scorm-version');
       await dessinee(p, trous);
-      capture(ecran(), join(CAPTURES, 'hote-scorm-qcloze.png'));
+      capture(ecran(), join(CAPTURES, 'hote-scorm-jcloze.png'));
       // the editor's shortcuts wait while it is shown: Ctrl+S opens no chooser
       xdotool('key', '--clearmodifiers', 'ctrl+s');
       xdotool('key', '--clearmodifiers', 'Escape');
@@ -94,7 +94,7 @@ test('Fiche papier et SCORM depuis QQuiz et QCloze : les dialogues à l’écran
     const [pdf] = versPdf([join(d, 'capitales.odt')], d);
     const texte = textePdf(pdf);
     for (const t of ['Capitales', 'Capitale de la France ?', 'Paris']) assert.ok(texte.includes(t), `« ${t} » absent :\n${texte}`);
-    capturePremierePage(pdf, join(CAPTURES, 'hote-fiche-qquiz-pdf'));
+    capturePremierePage(pdf, join(CAPTURES, 'hote-fiche-jquiz-pdf'));
   } finally {
     dossiers.effacer();
   }

@@ -51,7 +51,7 @@ test('Une QQuiz remplie par le service (faux, en local), insérée, enregistrée
       assert.equal(r.entete('Authorization'), 'Bearer sk-hote');
       assert.equal(JSON.parse(r.corps.toString('utf8')).model, 'modele-local');
       await dessinee(p, quiz);
-      capture(ecran(), join(CAPTURES, 'hote-ia-qquiz.png'));
+      capture(ecran(), join(CAPTURES, 'hote-ia-jquiz.png'));
       // the settings as ia.json left them, the key's label saying where it is kept
       await cliquer(p, quiz, 'ia-reglages');
       assert.deepEqual(await p.eval(quiz, 'return ["ia-mode", "ia-endpoint", "ia-modele"].map((id) => document.getElementById(id).value)'),

@@ -37,7 +37,7 @@ const variantes = {
 const hp7 = (noms) => noms.map((n) => '/moteur/templates-hp7/' + n);
 const variantesDe = (formats) => formats.flatMap((f) => variantes[f].map((n) => `/moteur/templates/variantes/${f}/${n}`));
 const FORMATS_JMATCH = ['cartes', 'jmem', 'jmh', 'jms', 'jmsv'];
-const FORMATS_QCLOZE = ['choix', 'fia', 'fib', 'glisser', 'jg', 'jcdd', 'dictee'];
+const FORMATS_JCLOZE = ['choix', 'fia', 'fib', 'glisser', 'jg', 'jcdd', 'dictee'];
 const ATTENDUS = {
   moteur: ['/moteur/english7.cfg', ...LISTE.map(([code]) => fichierLangue(code)).filter((c) => c !== '/moteur/english7.cfg')],
   'page commune': [
@@ -52,13 +52,13 @@ const ATTENDUS = {
   'QQuiz et QCloze': [
     ...hp7(['jquiz7.ht_', 'hp7ecoute.ht_', 'hp7ecoute.js_', 'jquiz7.js_', 'jquiz7.cs_', 'hp7checkshortanswer.js_',
       'jcloze7.ht_', 'jcloze7.js_', 'jcloze7.cs_', 'jcloze7-fautes.js_', 'jcloze7-fautes.cs_', 'jcloze7-choix.js_']),
-    ...variantesDe(FORMATS_QCLOZE),
+    ...variantesDe(FORMATS_JCLOZE),
   ],
   'QMix, QCross et QLine': [
     ...hp7(['phrases.mjs', 'ordres.mjs', 'grilles.mjs', 'hp7card.js_', 'hp7ordre.js_', 'hp7ecoute.ht_', 'hp7ecoute.js_',
       'jmix7.ht_', 'djmix7.ht_', 'jmix7-commun.js_', 'jmix7.js_', 'djmix7.js_', 'jmix7-une.js_', 'jmix7-plusieurs.js_',
       'jcross7.ht_', 'jcross7.js_']),
-    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_JMATCH.includes(f) && !FORMATS_QCLOZE.includes(f))),
+    ...variantesDe(Object.keys(variantes).filter((f) => !FORMATS_JMATCH.includes(f) && !FORMATS_JCLOZE.includes(f))),
     ...['tl7.ht_', 'tl7.js_', 'extra.cs_'].map((n) => `/moteur/templates/timeline/${n}`),
   ],
   'unités': ['sommaire.ht_', 'sommaire.cs_', 'suivi-commun.js_', 'suivi-page.js_', 'suivi-sommaire.js_'].map((n) => `/moteur/templates/masher/${n}`),

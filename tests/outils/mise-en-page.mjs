@@ -16,7 +16,7 @@
 // pages generated once, one test per form, one subtest per look); a few such
 // files let the runner work in parallel:
 //   declarerMatrice(['liste', 'glisser']);          // rows of FORMES_MISE_EN_PAGE
-//   declarerMatrice({ qquiz: { page, pret, jouer, cartes: null } });   // a tool's own rows
+//   declarerMatrice({ jquiz: { page, pret, jouer, cartes: null } });   // a tool's own rows
 import assert from 'node:assert/strict';
 import { test, before, after } from 'node:test';
 import { LOOKS } from '../../moteur/habillages.mjs';

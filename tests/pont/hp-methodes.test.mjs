@@ -11,7 +11,7 @@ import { pontFactice } from './hp-factice.mjs';
 import { creerHp } from '../../pages/pont/hp.js';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
-const QQUIZ = b64('jquiz:{"titre":"Verbes"}');
+const JQUIZ = b64('jquiz:{"titre":"Verbes"}');
 const PAGE = '<html><title>Verbes</title><script>\nfunction lecteur(){}\n</script><img src="images/a.png"></html>';
 const AsyncFunction = (async () => {}).constructor;
 const INSTALLATEUR = `https://${SITE_HOTE}/quillamberton/telecharger/q.exe`;
@@ -130,7 +130,7 @@ const CAS = [
   ['etatModifie', 'await hp.etatModifie(1); return hp.etatModifie(0)', {},
     [['etat_modifie', { modifie: true }], ['etat_modifie', { modifie: false }]], undefined],
   ['fermer', 'return hp.fermer()', {}, [['fermer_fenetre']], undefined],
-  ['ouvrirFichier QQuiz', 'return hp.ouvrirFichier()', { dialogues: ['C:\\d\\a.JQZ'], fichiers: { 'C:\\d\\a.JQZ': QQUIZ } },
+  ['ouvrirFichier QQuiz', 'return hp.ouvrirFichier()', { dialogues: ['C:\\d\\a.JQZ'], fichiers: { 'C:\\d\\a.JQZ': JQUIZ } },
     [['choisir_fichier_exercice'], ['lire_base64', { chemin: 'C:\\d\\a.JQZ' }],
       ['ouvrir_editeur_fichier', { typeExo: 'jquiz', chemin: 'C:\\d\\a.JQZ' }]], undefined],
   ['ouvrirFichier QMap par son repère', 'return hp.ouvrirFichier()',
@@ -165,28 +165,28 @@ const CAS = [
     [['recents_contenu', { chemin: '/d/tube.jqz' }], ['info', { texte: "Impossible de lire « tube.jqz ».\ntube.jqz : ce n'est pas un fichier ordinaire" }]], null],
   ['modeleVide', "return hp.modeleVide('jcloze')", {}, [], { titre: '', type: 'jcloze' }],
   ['modeleVide type inconnu', "return hp.modeleVide('jpeg')", {}, [], { rejet: "Error: type d'exercice inconnu : jpeg" }],
-  ['lire', "return hp.lire('jquiz', 'C:\\\\d\\\\a.jqz')", { fichiers: { 'C:\\d\\a.jqz': QQUIZ } },
+  ['lire', "return hp.lire('jquiz', 'C:\\\\d\\\\a.jqz')", { fichiers: { 'C:\\d\\a.jqz': JQUIZ } },
     [['lire_base64', { chemin: 'C:\\d\\a.jqz' }]], { modele: { titre: 'Verbes' }, chemin: 'C:\\d\\a.jqz' }],
   ['lire refusé', "return hp.lire('jquiz', '/d/a.jqz')", { echecs: { lire_base64: 'fichier non choisi dans Quillamberton' } },
     [['lire_base64', { chemin: '/d/a.jqz' }]],
     { erreur: 'Impossible d\'ouvrir « a.jqz » : fichier non choisi dans Quillamberton' }],
-  ['lire d’un autre type', "return hp.lire('jmix', '/d/a.jqz')", { fichiers: { '/d/a.jqz': QQUIZ } },
+  ['lire d’un autre type', "return hp.lire('jmix', '/d/a.jqz')", { fichiers: { '/d/a.jqz': JQUIZ } },
     [['lire_base64', { chemin: '/d/a.jqz' }]],
     { erreur: 'Impossible d\'ouvrir « a.jqz » : Ce fichier n\'est pas un fichier QMix.' }],
-  ['lire type inconnu', "return hp.lire('xyz', '/d/a.jqz')", { fichiers: { '/d/a.jqz': QQUIZ } },
+  ['lire type inconnu', "return hp.lire('xyz', '/d/a.jqz')", { fichiers: { '/d/a.jqz': JQUIZ } },
     [['lire_base64', { chemin: '/d/a.jqz' }]], { erreur: 'Impossible d\'ouvrir « a.jqz » : type d\'exercice inconnu : xyz' }],
   ['existe', "return hp.existe('/d/a.jqz')", { fichiers: { '/d/a.jqz': '' } }, [['exo_existe', { chemin: '/d/a.jqz' }]], true],
-  ['ouvrir', "return hp.ouvrir('jquiz')", { dialogues: ['/d/a.jqz'], fichiers: { '/d/a.jqz': QQUIZ } },
+  ['ouvrir', "return hp.ouvrir('jquiz')", { dialogues: ['/d/a.jqz'], fichiers: { '/d/a.jqz': JQUIZ } },
     [['ouvrir_dialogue', { typeExo: 'jquiz' }], ['lire_base64', { chemin: '/d/a.jqz' }]],
     { modele: { titre: 'Verbes' }, chemin: '/d/a.jqz' }],
   ['ouvrir annulé', "return hp.ouvrir('jmm')", {}, [['ouvrir_dialogue', { typeExo: 'jmm' }]], null],
   ['enregistrer sans chemin', "return hp.enregistrer('jquiz', { titre: 'Verbes', medias: [{ source: '/s/a.mp3', nom: 'a.mp3' }, { source: '/s/b.png', nom: 'b.png', dossier: '' }] }, null, 0)",
     { dialogues: ['/d/Verbes.jqz'] },
-    [['ecrire_fichier', { chemin: null, contenuB64: QQUIZ, defautNom: 'Verbes.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
+    [['ecrire_fichier', { chemin: null, contenuB64: JQUIZ, defautNom: 'Verbes.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
       ['copier_medias', { cheminFichier: '/d/Verbes.jqz', medias: [{ source: '/s/a.mp3', nom: 'a.mp3', dossier: 'sounds' }, { source: '/s/b.png', nom: 'b.png', dossier: '' }], imageJmm: null }]],
     '/d/Verbes.jqz'],
   ['enregistrer sur son chemin, déjà choisi', "return hp.enregistrer('jquiz', { titre: 'Verbes' }, 'C:\\\\d\\\\exo.jqz', false)", { fichiers: { 'C:\\d\\exo.jqz': '' } },
-    [['ecrire_fichier', { chemin: 'C:\\d\\exo.jqz', contenuB64: QQUIZ, defautNom: 'exo.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
+    [['ecrire_fichier', { chemin: 'C:\\d\\exo.jqz', contenuB64: JQUIZ, defautNom: 'exo.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }],
       ['copier_medias', { cheminFichier: 'C:\\d\\exo.jqz', medias: [], imageJmm: null }]], 'C:\\d\\exo.jqz'],
   ['enregistrer QMap avec image, copie en échec ignorée',
     "return hp.enregistrer('jmm', { titre: 'Carte', paires: [{ g: '<img src=\"images/plan.png\">' }], jmmImage: { nom: 'p.png', dataUrl: 'data:image/png;base64,QUJD' } }, '/d/c.jmt', 'oui')",
@@ -199,7 +199,7 @@ const CAS = [
     [['ecrire_fichier', { chemin: '/d/a.jqz', contenuB64: b64('jquiz:{"titre":""}'), defautNom: 'a.jqz', filtre: 'Fichiers QQuiz (*.jqz)', ext: 'jqz', sous: false }]],
     { rejet: 'Accès refusé.' }],
   ['secoursEcrire', "return hp.secoursEcrire('jquiz', { titre: 'Verbes' }, '/d/a.jqz')", {},
-    [['secours_ecrire', { chemin: '/d/a.jqz', contenuB64: QQUIZ }]], undefined],
+    [['secours_ecrire', { chemin: '/d/a.jqz', contenuB64: JQUIZ }]], undefined],
   ['secoursEffacer', "return hp.secoursEffacer('/d/a.jqz')", {}, [['secours_effacer', { chemin: '/d/a.jqz' }]], undefined],
   ['secoursInfo absent', "return hp.secoursInfo('/d/a.jqz')", {}, [['secours_info', { chemin: '/d/a.jqz' }]], null],
   ['secoursInfo', "const r = await hp.secoursInfo('/d/a.jqz'); return [r.chemin, r.date === new Date(86400000).toLocaleString('fr', { dateStyle: 'long', timeStyle: 'short' })]",
