@@ -88,7 +88,7 @@ run: build
 bench: build
 	node tests/hote/banc.mjs
 	node tests/export/banc-scorm.mjs
-	node tests/export/banc-unite.mjs
+	node tests/export/banc-kozt.mjs
 
 # Formats the native sources with the project's .clang-format.
 format:

@@ -95,7 +95,7 @@ export function texteAjoute(modele, section, cle) {
 }
 
 // QLine's texts by language (the timeline section of TEXTES_AJOUTES).
-export const TEXTES_QLINE = geler(Object.fromEntries(Object.entries(TEXTES_AJOUTES)
+export const TEXTES_JTL = geler(Object.fromEntries(Object.entries(TEXTES_AJOUTES)
   .filter(([, sections]) => sections.jtl).map(([code, sections]) => [code, sections.jtl])));
 
 export function creerLangues({ fs = fsVirtuel, Defauts = DefautsPage } = {}) {

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { ENTREES } from '../../moteur/types/index.mjs';
 import { grilleVide } from '../../outils/jcross/moteur.mjs';
-import * as unite from '../../outils/kozt/moteur/modele.mjs';
+import * as kozt from '../../outils/kozt/moteur/modele.mjs';
 import { baliseSon } from '../../pages/editeurs/inserer/balises.js';
 import { CONSIGNES_FORMATS } from '../../moteur/langues.mjs';
 
@@ -56,7 +56,7 @@ function jmatch() {
 
 // The two zones of the potato picture: "steam" and "potato".
 const ZONES = [['steam', [170, 65, 345, 165]], ['potato', [100, 180, 420, 430]]];
-function qmap() {
+function jmm() {
   const aire = (label, c) => `<area shape="rect" coords="${c.join(',')}" alt="${label}" href="#" />`;
   const tete = `<img src="${IMAGE}" alt="${IMAGE}" width="512" height="512" usemap="#map" /><br /><map name="map">${ZONES.map(([l, c]) => aire(l, c)).join('\n')}</map>`;
   const modele = (titre, format) => {
@@ -155,19 +155,19 @@ function jcross() {
   return { 'mots-croises.jcw': animaux, 'mots-meles.jcw': motsMeles };
 }
 
-function qspeak() {
+function jspeak() {
   const m = nouveau('jspeak', 'Repeat after me', { items: ['Hello!', 'How are you?', 'I like potatoes.', 'thirteen', 'Nice to meet you.'] });
   Object.assign(m.jsk, { niveau: 'normale', essais: '3', seuil: '85', texte: 'apres', echecs: '2', revelation: 'indice', envoi: '0', moteur: 'local' });
   return { 'repeter.jsk': m };
 }
 
 function uniteExemple() {
-  const u = unite.modeleVide();
+  const u = kozt.modeleVide();
   u.titre = 'Animals, capitals and home';
   u.createur = CREATEUR;
   u.exercices = [{ fichier: 'animaux.jqz', titre: '' }, { fichier: 'capitales.jmt', titre: 'Capital cities' }, { fichier: 'maison.jcl', titre: '' }];
   u.options.langue = 'en';
-  return unite.ecrire(u);
+  return kozt.ecrire(u);
 }
 
 export function exemples() {
@@ -176,12 +176,12 @@ export function exemples() {
     for (const [nom, m] of Object.entries(modeles)) fichiers[nom] = ENTREES[type].ecrire(m);
   };
   ecrire('jmatch', jmatch());
-  ecrire('jmm', qmap());
+  ecrire('jmm', jmm());
   ecrire('jquiz', jquiz());
   ecrire('jcloze', jcloze());
   ecrire('jmix', jmix());
   ecrire('jcross', jcross());
-  ecrire('jspeak', qspeak());
+  ecrire('jspeak', jspeak());
   fichiers['unite-exemple.qbu'] = uniteExemple();
   return fichiers;
 }

@@ -3,7 +3,7 @@
 // `chargerKozt` fetches it (a module of its own) the first time a unit call
 // needs it, and resolves with it. The worksheet builders come by tool in the
 // same way (Fiches.charger).
-import { moteurSansUnite } from './moteur-sans-unite.js';
+import { moteurSansUnite } from './moteur-sans-kozt.js';
 
 export const moteurEditeur = {
   ...moteurSansUnite,

@@ -55,8 +55,8 @@ test('statut, en-têtes de colonnes et QMap', () => {
   assert.deepEqual(QM.entetes('jms', T), ['Catégorie (gauche)', 'Élément à classer (droite)']);
   assert.deepEqual(QM.entetes('jmsv', T), ['Catégorie (gauche)', 'Élément à classer (droite)']);
   assert.deepEqual(QM.entetes('liste', T), ['Éléments de gauche (questions)', 'Éléments de droite (réponses)']);
-  for (const f of ['jmm', 'jhs', 'jct']) assert.equal(QM.estQmap({ format: f }), true);
-  for (const f of ['liste', 'cartes', undefined]) assert.equal(QM.estQmap({ format: f }), false);
+  for (const f of ['jmm', 'jhs', 'jct']) assert.equal(QM.estJmm({ format: f }), true);
+  for (const f of ['liste', 'cartes', undefined]) assert.equal(QM.estJmm({ format: f }), false);
 });
 
 test('édition des paires : ajout après la sélection, suppression gardant une paire, déplacements', () => {

@@ -25,7 +25,7 @@ const questions = (version) => version.items.map((i) => i.question);
 test('les constructeurs ne changent pas le modèle et rendent une version, ou deux pour 2', async () => {
   const cas = [
     ['jquiz', exo.quiz()], ['jcloze', exo.texteATrous()], ['jmix', exo.melange()], ['jcross', exo.grille()],
-    ['jmatch', exo.paires()], ['jmm', exo.carte()], ['jtl', exo.frise()],
+    ['jmatch', exo.paires()], ['jmm', exo.carte()], ['jtl', exo.evenements()],
   ];
   for (const [type, modele] of cas) {
     const avant = copie(modele);
@@ -195,7 +195,7 @@ test('QMap : sans image, au format JCT, et lu d’un fichier sans passer par l�
 });
 
 test('QLine : jamais dans l’ordre chronologique, dates à gauche, événements à droite', () => {
-  const modele = exo.frise();
+  const modele = exo.evenements();
   for (const g of GRAINES) {
     const versions = CONSTRUCTEURS.jtl(modele, 2, ctx(g));
     for (const v of versions) {
@@ -221,7 +221,7 @@ test('QLine : cas limites de la frise', () => {
     ['date ou texte seuls', [ev('', ' Sans date '), ev(' 2000 ', '')], null],
   ];
   for (const [nom, evenements, attendu] of CAS) {
-    const versions = CONSTRUCTEURS.jtl({ ...exo.frise(), titre: '', evenements }, 2, ctx());
+    const versions = CONSTRUCTEURS.jtl({ ...exo.evenements(), titre: '', evenements }, 2, ctx());
     if (nom === 'date ou texte seuls') {
       assert.deepEqual(versions[0].items[0].left, ['Sans date', '2000']);
       assert.deepEqual(versions[0].items[0].right, [{ text: '2000', correct: 2 }, { text: 'Sans date', correct: 1 }]);
@@ -347,7 +347,7 @@ test('le lecteur natif accepte ce que rend chaque constructeur', { skip: !export
   const cas = [
     ['jquiz', exo.quiz(), 'Villes au bord de la mer ?'], ['jcloze', exo.texteATrous(), 'The (1)\u00a0__________ sat'],
     ['jmix', exo.melange(), 'The cat sat on the mat. / On the mat sat the cat.'], ['jcross', exo.grille(), 'Un animal qui miaule (3 lettres)'],
-    ['jmatch', exo.paires(), 'Varsovie'], ['jmm', exo.carte(), 'Centre'], ['jtl', exo.frise(), 'Prise de la Bastille'],
+    ['jmatch', exo.paires(), 'Varsovie'], ['jmm', exo.carte(), 'Centre'], ['jtl', exo.evenements(), 'Prise de la Bastille'],
   ];
   for (const [type, modele, attendu] of cas) {
     for (const version of await CONSTRUCTEURS[type](modele, 2, ctx())) {

@@ -122,7 +122,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
     ['jmix', exo.melange(), 'Deux (A/B)', true, 'Fiche imprimable à partir de cet exercice'],
     ['jcross', exo.grille(), 'Deux (A/B)', true, 'Fiche imprimable à partir de cet exercice'],
     ['jmm', exo.carte(), 'Deux (A/B, numéros des zones réordonnés)', true, 'Fiche imprimable à partir de cet exercice'],
-    ['jtl', exo.frise(), 'Deux (A/B, cartes dans un autre ordre)', true, 'Fiche imprimable à partir de cette frise'],
+    ['jtl', exo.evenements(), 'Deux (A/B, cartes dans un autre ordre)', true, 'Fiche imprimable à partir de cette frise'],
   ];
   await session(async ({ fenetre, page }) => {
     for (const [type, modele, deux, entete, conseil] of CAS) {
@@ -178,7 +178,7 @@ test('les contrôles, leurs valeurs par défaut et la touche Échap, outil par o
 
 test('les textes du dialogue suivent la langue de l’interface', { skip: absent }, async () => {
   await session(async ({ fenetre }) => {
-    const p = await fenetre('jtl', exo.frise());
+    const p = await fenetre('jtl', exo.evenements());
     const e = await etat(p);
     assert.deepEqual([e.boutons.at(-1), e.conseil, e.versions.options[1][1]],
       ['Create the worksheet', 'Printable worksheet from this timeline', 'Two (A/B, cards in another order)']);
@@ -208,16 +208,16 @@ test('les choix gardés passent d’un éditeur à l’autre', { skip: absent },
     assert.equal((await stocke(paires)).optionsParLigne, '2');
 
     // QLine shows them and stores its own keys only
-    const frise = await fenetre('jtl', exo.frise());
-    e = await etat(frise);
+    const pageJtl = await fenetre('jtl', exo.evenements());
+    e = await etat(pageJtl);
     assert.deepEqual([e.format.valeur, e.corrige.valeur, e.taille.valeur], ['markdown', 'none', 'large']);
-    await ouvrirDialogue(frise);
-    await frise.click('#p-apercu');
+    await ouvrirDialogue(pageJtl);
+    await pageJtl.click('#p-apercu');
     await ouvertures(essai, 3);
-    assert.equal('optionsParLigne' in (await stocke(frise)), false);
+    assert.equal('optionsParLigne' in (await stocke(pageJtl)), false);
 
     // so QQuiz is back to "Auto"; a stored value that no list holds leaves the default
-    await frise.evaluate(() => localStorage.setItem('qb-papier', JSON.stringify({ format: 'docx', versions: 7, fontSize: 'large' })));
+    await pageJtl.evaluate(() => localStorage.setItem('qb-papier', JSON.stringify({ format: 'docx', versions: 7, fontSize: 'large' })));
     const autre = await fenetre('jquiz', exo.quiz());
     e = await etat(autre);
     assert.deepEqual([e.qcm.valeur, e.format.valeur, e.versions.valeur, e.taille.valeur], ['auto', 'pdf', '1', 'large']);
@@ -341,12 +341,12 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
     }
 
     // an empty timeline: its message, the dialog stays open
-    const frise = await fenetre('jtl', { ...exo.frise(), evenements: [] });
-    await ouvrirDialogue(frise);
-    await frise.click('#p-creer');
+    const pageJtl = await fenetre('jtl', { ...exo.evenements(), evenements: [] });
+    await ouvrirDialogue(pageJtl);
+    await pageJtl.click('#p-creer');
     await boite(essai, 'La frise est vide : ajoutez au moins un événement avant de faire une fiche.');
-    await frise.waitForFunction(() => !document.getElementById('p-creer').disabled);
-    assert.equal((await etat(frise)).ouvert, true);
+    await pageJtl.waitForFunction(() => !document.getElementById('p-creer').disabled);
+    assert.equal((await etat(pageJtl)).ouvert, true);
     assert.equal(essai.evenementsDe('dialogue_ouvert').filter((d) => d.genre === 'enregistrer').length, 0);
     assert.deepEqual(essai.evenementsDe('ouvre'), []);
   });
@@ -355,7 +355,7 @@ test('ce que le professeur apprend : annulation muette, échec montré, exercice
 test('« Fiche créée » dans la ligne d’état de chaque outil, à la place de ce qu’elle disait', { skip: absent }, async () => {
   await session(async ({ essai, fenetre }) => {
     const CAS = [['jcross', exo.grille()], ['jmatch', exo.paires()], ['jcloze', exo.texteATrous()], ['jmix', exo.melange()],
-      ['jquiz', exo.quiz()], ['jmm', exo.carte()], ['jtl', exo.frise()]];
+      ['jquiz', exo.quiz()], ['jmm', exo.carte()], ['jtl', exo.evenements()]];
     for (const [type, modele] of CAS) {
       const p = await fenetre(type, modele);
       await p.evaluate(() => { document.getElementById('etat').textContent = 'Package SCORM créé : a.zip'; });

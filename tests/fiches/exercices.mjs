@@ -77,7 +77,7 @@ export function carte({ w = 400, h = 300, image = true } = {}) {
   });
 }
 
-export function frise() {
+export function evenements() {
   return Object.assign(vide('jtl'), {
     titre: 'La Révolution',
     evenements: [

@@ -277,10 +277,10 @@ test('QSpeak in the build as shipped: the notice, a page for listening created w
       c = await carte((x) => x.bilan.length === 8, 'fin au pointeur');
       assert.deepEqual([c.bilan, c.score], [PHRASES, false]);
       await attendreQue(() => p.eval(ed, 'return window.__dits.length'), (n) => n === 16, 'phrases lues au pointeur');
-      capture(ecran(), join(BUILD, 'captures', 'qspeak-apercu-ecoute-fin.png'));
+      capture(ecran(), join(BUILD, 'captures', 'jspeak-apercu-ecoute-fin.png'));
       cliquer(c.recommencer);
       await carte((x) => x.prog === '1 / 8', 'recommencé');
-      capture(ecran(), join(BUILD, 'captures', 'qspeak-apercu-ecoute.png'));
+      capture(ecran(), join(BUILD, 'captures', 'jspeak-apercu-ecoute.png'));
     });
   } finally {
     dossiers.effacer();

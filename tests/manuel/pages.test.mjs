@@ -148,8 +148,8 @@ function raccourcisDuProgramme() {
   if (toucheGrille('Enter', 0, 0, 'h', true)?.basculer) r.add('Enter');
   const barre = readFileSync(join(racine, 'pages/editeurs/menu/barre.js'), 'utf8');
   if (barre.includes("e.key === 'F10'")) r.add('F10');
-  const qmap = readFileSync(join(racine, 'outils/jmm/editeur/vue.js'), 'utf8');
-  if (qmap.includes("e.key !== 'Delete'")) r.add('Delete');
+  const jmm = readFileSync(join(racine, 'outils/jmm/editeur/vue.js'), 'utf8');
+  if (jmm.includes("e.key !== 'Delete'")) r.add('Delete');
   return r;
 }
 

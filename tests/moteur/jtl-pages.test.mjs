@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import vm from 'node:vm';
 import { TYPES } from '../../moteur/registre.mjs';
 import { AJOUTS_DEFAUT, SECTIONS_NEUVES } from '../../moteur/defauts.mjs';
-import { TEXTES_QLINE, textesEleves } from '../../moteur/langues.mjs';
+import { TEXTES_JTL, textesEleves } from '../../moteur/langues.mjs';
 import { carteEvenement } from '../../outils/jtl/moteur.mjs';
 import { ecoutesPermises } from '../../moteur/gabarits.mjs';
 import {
@@ -146,7 +146,7 @@ describe('timeline page', () => {
       assert.equal(AJOUTS_DEFAUT.jtl[cle], SECTION_JTL[cle], cle);
     }
     for (const cle of ['instructions', 'guess-correct', 'guess-incorrect', 'finish-warning']) {
-      assert.equal(TEXTES_QLINE.en[cle], SECTION_JTL[cle], cle);
+      assert.equal(TEXTES_JTL.en[cle], SECTION_JTL[cle], cle);
     }
     assert.deepEqual(TYPES.jtl.modeleVide().jtl, { ...SECTION_JTL });
   });

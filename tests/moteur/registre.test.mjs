@@ -39,7 +39,7 @@ test('le cadre applique l’habillage, sauf à QSpeak ; QMap emprunte à QMatch'
   const vus = [];
   const outils = {
     jmatch: { genererHtm: (m, d = 'defaut') => `page ${m.titre} ${d}`, ecrire: () => 'jmt', templates: '/moteur/templates' },
-    jmm: { modeleVide: () => ({ titre: 'qmap' }), imageJmm: () => 'carte.png' },
+    jmm: { modeleVide: () => ({ titre: 'jmm' }), imageJmm: () => 'carte.png' },
     jspeak: { genererHtm: () => 'oral' },
   };
   const T = creerTypes(outils);
@@ -48,7 +48,7 @@ test('le cadre applique l’habillage, sauf à QSpeak ; QMap emprunte à QMatch'
     assert.equal(T.jmatch.genererHtm({ titre: 'A', g: { 'page-look': 'x' } }, '/v'), '[page A /v]');
     assert.equal(T.jmm.genererHtm({ titre: 'B' }), '[page B defaut]');
     assert.equal(T.jmm.ecrire({}), 'jmt');
-    assert.deepEqual(T.jmm.modeleVide(), { titre: 'qmap' });
+    assert.deepEqual(T.jmm.modeleVide(), { titre: 'jmm' });
     assert.equal(T.jspeak.genererHtm({}), 'oral');
     assert.deepEqual(vus, [{ 'page-look': 'x' }, undefined]);
   } finally {

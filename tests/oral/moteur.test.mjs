@@ -11,7 +11,7 @@ import { pointerImports, scriptsOraux, SCRIPTS_PAGE } from '../../oral/scripts.m
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 
 test('the engine folder: ORAL_BASE resolved against the page, always with its final "/"', () => {
-  const page = 'https://ecole.example/exos/qspeak.htm';
+  const page = 'https://ecole.example/exos/jspeak.htm';
   const cas = [
     [undefined, 'https://ecole.example/exos/oral/'],
     ['', 'https://ecole.example/exos/oral/'],

@@ -20,7 +20,7 @@ import { MOTEUR_FACTICE } from './outils-oral.mjs';
 import { fautesAccessibilite } from '../outils/accessibilite.mjs';
 
 // `generation`: what the program offers the page ({reconnaissance}).
-function pageQspeak(items, jsk = {}, plus = {}, generation = {}) {
+function pageJspeak(items, jsk = {}, plus = {}, generation = {}) {
   const m = TYPES.jspeak.modeleVide();
   Object.assign(m.jsk, jsk);
   Object.assign(m, { titre: 'Repeat <b>me</b>', items }, plus);
@@ -65,7 +65,7 @@ after(async () => {
 async function avecExercice(items, jsk, corps, plus = {}) {
   n += 1;
   const chemin = `/exos/p${n}.htm`;
-  serveur.publier(chemin, pageQspeak(items, jsk, plus));
+  serveur.publier(chemin, pageJspeak(items, jsk, plus));
   await avecPage(nav, { url: serveur.url(chemin), scripts: [SANS_MICRO] }, async ({ page, erreurs }) => {
     await page.waitForFunction(() => /^Ready\. \(\d+\.\d s\)$/.test(document.getElementById('o-etat').textContent));
     const essai = async (entendu) => {
@@ -201,13 +201,13 @@ const focus = (page) => page.evaluate(() => document.activeElement?.className ??
 
 describe('where nobody can speak, listening practice to the end', () => {
   test('made by a program without the recogniser, opened from a file: the page\'s own language, eight sentences by keyboard, no score', async () => {
-    const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
+    const d = mkdtempSync(join(tmpdir(), 'qb-jspeak-'));
     try {
       const f = join(d, 'p.htm');
       const phrases = Array.from({ length: 8 }, (_, i) => `Sentence number ${i + 1}.`);
       // pages in French (the language of their global texts), a results script given
       const g = { ...TYPES.jspeak.modeleVide().g, ...textesEleves('fr', 'jquiz').g, 'formmail-url': serveur.url('/resultats') };
-      writeFileSync(f, pageQspeak(phrases, { texte: 'cache', envoi: '1' }, { g }, { reconnaissance: false }));
+      writeFileSync(f, pageJspeak(phrases, { texte: 'cache', envoi: '1' }, { g }, { reconnaissance: false }));
       await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page, erreurs }) => {
         assert.deepEqual(await carte(page), {
           prog: '1 / 8', etat: 'L’entraînement à l’oral n’est pas disponible sur cette page.', langue: 'fr', parler: false, essais: false, suivant: true,
@@ -243,7 +243,7 @@ describe('where nobody can speak, listening practice to the end', () => {
   test('an engine that does not load: one plain sentence, the reason in the console, Next at once', async () => {
     n += 1;
     const chemin = `/sans-moteur/p${n}.htm`;
-    serveur.publier(chemin, pageQspeak(['one', 'two']));
+    serveur.publier(chemin, pageJspeak(['one', 'two']));
     const AVERTISSEMENTS = 'window.__avertis = []; const w = console.warn; console.warn = (...a) => { window.__avertis.push(a.map(String).join(" ")); w.apply(console, a); };';
     await avecPage(nav, { url: serveur.url(chemin), scripts: [SANS_MICRO, AVERTISSEMENTS] }, async ({ page }) => {
       await page.waitForFunction(() => !/^Loading/.test(document.getElementById('o-etat').textContent));
@@ -258,10 +258,10 @@ describe('where nobody can speak, listening practice to the end', () => {
   });
 
   test('opened from a file, made with the recogniser: the file message; the sentences still go to the end', async () => {
-    const d = mkdtempSync(join(tmpdir(), 'qb-qspeak-'));
+    const d = mkdtempSync(join(tmpdir(), 'qb-jspeak-'));
     try {
       const f = join(d, 'p.htm');
-      writeFileSync(f, pageQspeak(['hello', 'bye']));
+      writeFileSync(f, pageJspeak(['hello', 'bye']));
       await avecPage(nav, { url: pathToFileURL(f).href, scripts: [SANS_MICRO] }, async ({ page }) => {
         const etat = page.locator('#o-etat');
         assert.match(await etat.textContent(), /^This exercise cannot run from a file opened on the computer\./);
@@ -282,7 +282,7 @@ describe('where nobody can speak, listening practice to the end', () => {
   test('a refused microphone: its message, and the learner may move on', async () => {
     n += 1;
     const chemin = `/exos/p${n}.htm`;
-    serveur.publier(chemin, pageQspeak(['one', 'two']));
+    serveur.publier(chemin, pageJspeak(['one', 'two']));
     await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro(true)] }, async ({ page }) => {
       await page.waitForFunction(() => /^Ready\./.test(document.getElementById('o-etat').textContent));
       assert.ok(await page.isDisabled('.o-suivant'));

@@ -22,7 +22,7 @@ function jmatch(format, titre, paires, jm = {}, g = {}) {
 }
 
 // A picture of w x h pixels and its rectangular zones [x1, y1, x2, y2, label].
-function qmap(format, titre, image, w, h, zones, jm = {}, g = {}) {
+function jmm(format, titre, image, w, h, zones, jm = {}, g = {}) {
   const m = TYPES.jmm.modeleVide();
   m.titre = titre;
   m.format = format;
@@ -54,11 +54,11 @@ export const MODELES = {
   jmem: jmatch('jmem', 'Mémoire des nombres', [paire('un', '1'), paire('deux', '2'), paire('trois', '3')],
     { 'solution-caption': 'Solution' }),
   cartes: jmatch('cartes', 'Cartes des mots', [paire('chat', 'cat'), paire('chien', 'dog'), paire('oiseau', 'bird'), paire('poisson', 'fish'), paire('cheval', 'horse'), paire(' ', '')]),
-  jmm: qmap('jmm', 'Carte des régions', 'carte.png', 400, 300,
+  jmm: jmm('jmm', 'Carte des régions', 'carte.png', 400, 300,
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [390, 290, 290, 210, 'Sud']]),
-  jhs: qmap('jhs', 'Trouvez les zones', 'carte.png', 0, 0,
+  jhs: jmm('jhs', 'Trouvez les zones', 'carte.png', 0, 0,
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest']]),
-  jct: qmap('jct', 'Nommez les zones', 'carte.png', 400, 300,
+  jct: jmm('jct', 'Nommez les zones', 'carte.png', 400, 300,
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [290, 210, 390, 290, 'Sud']]),
 };
 
@@ -85,7 +85,7 @@ const animaux = (format, lignes, hors, indices, reperes = false) => {
   return outil('jcross', { titre: 'Animaux', format, grille, horsGrille: hors, indices, reperes, jw: { 'include-clue-list': '1' } });
 };
 const evenement = (date, label, image = null, son = null) => ({ date, label, image, son });
-const frise = [evenement('1789', 'Révolution'), evenement('1804', 'Empire', null, 'aigle.wav'), evenement('1815', 'Waterloo', 'plaine.png')];
+const evenementsEmpire = [evenement('1789', 'Révolution'), evenement('1804', 'Empire', null, 'aigle.wav'), evenement('1815', 'Waterloo', 'plaine.png')];
 
 // The pages of the other tools, by file name: [type key, model].
 export const MODELES_OUTILS = {
@@ -101,9 +101,9 @@ export const MODELES_OUTILS = {
     { MOUSE: 'A small <b>rodent</b>', EAGLE: 'A bird of prey', DOG: 'It barks', HORSE: 'It neighs', ZÈBRE: 'Un cheval rayé' })],
   'qcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
   'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' }, true)],
-  'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: frise })],
+  'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: evenementsEmpire })],
   'qline-exercice': ['jtl', outil('jtl', {
-    titre: "L'Empire en désordre", format: 'exercice', evenements: frise,
+    titre: "L'Empire en désordre", format: 'exercice', evenements: evenementsEmpire,
     son: { actif: true, fichier: 'sounds/recit.wav', ecoutes: '2' },
     lecture: { actif: true, titre: 'Lecture', texte: 'Cachée par le document à écouter.' },
   })],
@@ -178,14 +178,14 @@ export const DIFFICILES = {
     paire(`Écoutez ${'<a href="javascript:void(0);" onclick="play(\'sounds/absent.mp3\');">&#9658;</a>'}`, 'un son qui manque'),
     paire('東京 🗼', TRES_LONG), paire('Tom & Jerry', 'un chat et une souris'),
   ], {}, { 'include-scorm-12': '1' }),
-  jmm: avec(qmap('jmm', 'Plan « piégé »', 'plan#2.png', 400, 300, [
+  jmm: avec(jmm('jmm', 'Plan « piégé »', 'plan#2.png', 400, 300, [
     [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
     [290, 210, 390, 290, 'Une étiquette assez longue pour sa zone'],
   ]), { secondes: 120 }),
-  jhs: qmap('jhs', 'Zones « piégées »', 'plan#2.png', 400, 300, [
+  jhs: jmm('jhs', 'Zones « piégées »', 'plan#2.png', 400, 300, [
     [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
   ]),
-  jct: qmap('jct', 'Étiquettes « piégées »', 'plan#2.png', 400, 300, [
+  jct: jmm('jct', 'Étiquettes « piégées »', 'plan#2.png', 400, 300, [
     [10, 10, 110, 80, 'a<b'], [290, 10, 390, 80, 'Été'], [10, 210, 110, 290, 'Tom & Jerry'], [290, 210, 390, 290, '東京'],
   ]),
 };
@@ -223,7 +223,7 @@ const EVENEMENTS = [
   evenement('1804', 'Anticonstitutionnellement'), evenement('1868', '明治維新 🏯'),
   evenement('1900', 'Exposition universelle', 'plan#2.png'), evenement('1969', 'Il a dit "un petit pas"'),
 ];
-const friseDifficile = (format, titre, plus = {}) => avec(outil('jtl', {
+const evenementsDifficiles = (format, titre, plus = {}) => avec(outil('jtl', {
   titre, format, evenements: EVENEMENTS, g: G_PIEGES, jtl: SECTION_PIEGES, ...plus,
 }), { secondes: format === 'exercice' ? 300 : undefined });
 
@@ -239,8 +239,8 @@ export const DIFFICILES_OUTILS = {
   'qcross-standard': ['jcross', croisement('standard', 'Mots croisés « piégés »')],
   'qcross-motsmeles': ['jcross', croisement('motsmeles', 'Mots mêlés « piégés »', ['ANTICONSTITUTIONNELLEMENT'])],
   'qcross-motsmelesdef': ['jcross', croisement('motsmelesdef', 'Définitions « piégées »', ['ANTICONSTITUTIONNELLEMENT'])],
-  'qline-decouverte': ['jtl', friseDifficile('decouverte', 'Frise « piégée »')],
-  'qline-exercice': ['jtl', friseDifficile('exercice', 'Frise « piégée » en désordre', {
+  'qline-decouverte': ['jtl', evenementsDifficiles('decouverte', 'Frise « piégée »')],
+  'qline-exercice': ['jtl', evenementsDifficiles('exercice', 'Frise « piégée » en désordre', {
     son: { actif: true, fichier: 'sounds/récit #1.wav', ecoutes: '2' },
   })],
 };

@@ -266,7 +266,7 @@ export async function cliquerSegments(o, textes) {
 }
 
 const DIALOGUE = ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bien, merci.', '— Et toi ?', '— Bien aussi.', '— Au revoir !'];
-const FRISE = ['Révolution', 'Empire', 'Waterloo'];
+const EVENEMENTS = ['Révolution', 'Empire', 'Waterloo'];
 const echange = (l) => [l[1], l[0], ...l.slice(2)];
 
 export const pretTrous = (construit) => (o) => o.attendre((s) => window.State?.length === I.length && document.querySelector(s) !== null, construit);
@@ -701,19 +701,19 @@ export const FORMES_MOTEURS = {
     pret: pretGlobal,
     glisse: true,
     async juste(o) {
-      await ranger(o, FRISE, '.TlLabel');
+      await ranger(o, EVENEMENTS, '.TlLabel');
       await verifier(o);
     },
     score: 100,
     async faux(o) {
-      await ranger(o, echange(FRISE), '.TlLabel');
+      await ranger(o, echange(EVENEMENTS), '.TlLabel');
       await verifier(o);
-      await ranger(o, FRISE, '.TlLabel');
+      await ranger(o, EVENEMENTS, '.TlLabel');
       await verifier(o);
     },
     scoreFaux: 66,
   },
-  qspeak: {
+  jspeak: {
     // The page as a program without the speech recogniser (the build as
     // shipped) makes it: listening practice, eight sentences gone through
     // to the end, by pointer from a file, by keyboard on the loopback.

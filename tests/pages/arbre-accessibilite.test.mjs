@@ -162,7 +162,7 @@ test('QMix lignes (néerlandais) : boutons de déplacement nommés, une ligne ch
 });
 
 test('QLine (suédois) : boutons de déplacement nommés dans la langue de la page', async () => {
-  await avecEleve('qline', await pageEn('qline-exercice-difficile', 'sv'), () => window.Ready === true, async (page) => {
+  await avecEleve('jtl', await pageEn('qline-exercice-difficile', 'sv'), () => window.Ready === true, async (page) => {
     const liste = page.locator('#OrderList');
     assert.ok(await liste.getByRole('button', { name: 'Flytta tidigare', exact: true }).count() > 0);
     assert.ok(await liste.getByRole('button', { name: 'Flytta senare', exact: true }).count() > 0);

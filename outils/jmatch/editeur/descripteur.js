@@ -10,5 +10,5 @@ export default descripteurOutil('jmatch', {
   statut: QM.statut,
   verifier: QM.verifier,
   monter,
-  editeurPour: (modele) => (QM.estQmap(modele) ? 'jmm' : null),
+  editeurPour: (modele) => (QM.estJmm(modele) ? 'jmm' : null),
 });

@@ -3,6 +3,7 @@
 // status text and the check before the page is created. Pure: runs under
 // node; `T` is the interface translation (identity under node).
 import { insererApres, supprimerSelection, deplacerSelection } from '../../../pages/editeurs/noyau/listes.js';
+import { typeCatalogue } from '../../../moteur/catalogue.mjs';
 
 /** The page formats the editor offers, in order: key, label and help, translated by `T`. */
 export function formats(T) {
@@ -28,8 +29,9 @@ const CLES = formats((t) => t).map((f) => f.cle);
 // Formats in which a blank left item beside a right one is a distractor.
 const AVEC_INTRUS = new Set(['liste', 'glisser', 'jmh', 'jms', 'jmsv']);
 const CATEGORIES = new Set(['jms', 'jmsv']);
-// QMap exercises share the file format; the QMatch editor leaves them to their own editor.
-const FORMATS_QMAP = new Set(['jmm', 'jhs', 'jct']);
+// QMap exercises share the file format (their display variants, in the
+// catalogue); the QMatch editor leaves them to their own editor.
+const FORMATS_JMM = new Set(typeCatalogue('jmm').variantes);
 
 /** A new pair: empty texts, the left item fixed. */
 export function nouvellePaire() {
@@ -37,8 +39,8 @@ export function nouvellePaire() {
 }
 
 /** Whether a model read from a .jmt file is a QMap exercise (its own editor edits it). */
-export function estQmap(modele) {
-  return FORMATS_QMAP.has(modele?.format);
+export function estJmm(modele) {
+  return FORMATS_JMM.has(modele?.format);
 }
 
 /** Before the first drawing: at least one pair, and a format the editor offers ("liste" otherwise). */
