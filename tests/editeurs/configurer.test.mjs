@@ -4,6 +4,7 @@
 // readability of the colours.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 import { specConfig, ONGLETS, PALETTES, AIDE_ONGLETS, LOOKS } from '../../pages/editeurs/configurer/config-spec.js';
 import {
   idChamp, lireValeur, ecrireValeur, estCoche, versMinSec, depuisMinSec, clesModifiables, prendreParties,
@@ -15,7 +16,10 @@ const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(
 test('table : huit onglets pour chaque outil sauf QSpeak, QMap comme QMatch, des ids uniques', () => {
   assert.equal(specConfig('jspeak'), null);
   assert.deepEqual(specConfig('jmm'), specConfig('jmatch'));
-  for (const type of ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jtl']) {
+  // the tools whose catalogue entry holds a Configure table
+  const avecTable = OUTILS_CATALOGUE.filter((t) => t.configurer).map((t) => t.cle);
+  assert.ok(avecTable.includes('jmatch') && !avecTable.includes('jspeak'));
+  for (const type of avecTable) {
     const onglets = specConfig(type);
     assert.deepEqual(onglets.map((o) => o.nom), ONGLETS);
     assert.deepEqual(Object.keys(AIDE_ONGLETS), ONGLETS);

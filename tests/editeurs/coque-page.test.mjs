@@ -7,6 +7,7 @@ import { Buffer } from 'node:buffer';
 import { spawnSync } from 'node:child_process';
 import { etatNatif, avecPage } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, saisir } from './commun.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 let env;
 before(async () => { env = await preparer({ essais: true }); });
@@ -123,7 +124,7 @@ test('barre latérale réduite : gardée pour les éditeurs suivants', async () 
 });
 
 test('l’en-tête de chaque éditeur tient dans la fenêtre à 1200, 1000 et 800 px : les actions passent à la ligne', async () => {
-  const editeurs = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak'];
+  const editeurs = OUTILS_CATALOGUE.map((t) => t.cle);
   const largeurs = [1200, 1000, 800];
   const mesurer = (page) => page.evaluate(() => {
     const entete = document.getElementById('entete');

@@ -13,6 +13,7 @@ import { TYPES, chargerMagasin } from '../../moteur/index.mjs';
 import { fabriquer } from '../../moteur/ia/index.mjs';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { preparer } from './commun.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -35,8 +36,10 @@ const ouvrirIa = async (page) => {
 const visible = (page, s) => page.$eval(s, (e) => !e.hidden && !e.closest('[hidden]'));
 
 test('the editors whose tool has a prompt get the button, the others none', async () => {
-  const AVEC = ['jquiz', 'jcloze', 'jmatch', 'jcross', 'jmix', 'jtl'];
-  for (const type of [...AVEC, 'jmm', 'jspeak']) {
+  // the tools whose catalogue entry names a module of prompts
+  const AVEC = OUTILS_CATALOGUE.filter((t) => t.invite).map((t) => t.cle);
+  assert.ok(AVEC.includes('jquiz') && !AVEC.includes('jmm'));
+  for (const type of OUTILS_CATALOGUE.map((t) => t.cle)) {
     await env.avecEditeur({ page: `editeur-${type}.html` }, async (page) => {
       const b = await page.$('#t-ia');
       assert.equal(b !== null, AVEC.includes(type), type);

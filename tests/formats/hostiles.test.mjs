@@ -19,6 +19,7 @@ import { lireEnveloppe } from '../../moteur/enveloppe.mjs';
 import { poserCle } from '../../moteur/communs.mjs';
 import { TYPES_XML, ecrireOctets } from './corpus.mjs';
 import { generateur } from './alea.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const xmllint = spawnSync('xmllint', ['--version']).status === 0;
 const temp = mkdtempSync(join(tmpdir(), 'qb-hostiles-'));
@@ -114,7 +115,8 @@ const CORPS = {
   jcross: (m, t) => { m.grille = [[t, 'A'], ['', t]]; m.indices = { [t]: t }; m.horsGrille = [t]; },
 };
 
-const SECTION = { jmatch: 'jm', jmm: 'jm', jquiz: 'jq', jcloze: 'jc', jmix: 'jx', jcross: 'jw' };
+// each tool's settings part of its model, as the catalogue names it
+const SECTION = Object.fromEntries(OUTILS_CATALOGUE.filter((t) => t.reglages).map((t) => [t.cle, t.reglages]));
 
 // A section holding every key of the table and the given values; and the
 // section a reader must find.

@@ -5,6 +5,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { servirBundle } from '../outils/bundle-moteur.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const CFG = Buffer.from('<?xml version="1.0" encoding="ISO-8859-1"?><hotpot-config-file><global><check-caption>V\xe9rifier</check-caption><include-next-ex>1</include-next-ex></global></hotpot-config-file>', 'latin1');
 
@@ -67,7 +68,7 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
       };
     });
     assert.deepEqual(erreurs, []);
-    assert.deepEqual(r.types, ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak']);
+    assert.deepEqual(r.types, OUTILS_CATALOGUE.map((t) => t.cle));
     assert.equal(r.livre, 'Check');
     assert.equal(r.check, 'Vérifier');
     assert.equal(r.suivant, '1', 'a user file is taken as it stands');

@@ -38,9 +38,24 @@
 // script.
 import { SITE_HOTE } from '../../moteur/application.mjs';
 import { LANGUES } from '../../pages/interface/langue.js';
+import { CATALOGUE, EXTENSIONS_UNITE } from '../../moteur/catalogue.mjs';
 
-// What the stand-in takes from the program's own sources: its site and its interface languages.
-const PROGRAMME = { site: SITE_HOTE, langues: LANGUES.map(([code]) => code) };
+// What the stand-in takes from the program's own sources: its site, its
+// interface languages, and the tables the native side makes of the
+// catalogue of types (the extensions it writes, the type of an extension
+// and of a display variant, the editor pages, the unit's extensions).
+const PROGRAMME = {
+  site: SITE_HOTE,
+  langues: LANGUES.map(([code]) => code),
+  types: {
+    ecrites: [...new Set(CATALOGUE.types.map((t) => t.extensions[0]))],
+    parExtension: Object.fromEntries(CATALOGUE.types.filter((t) => !t.variantes).flatMap((t) => t.extensions.map((e) => [e, t.cle]))),
+    parVariante: CATALOGUE.types.filter((t) => t.variantes).map((t) => [t.extensions, t.variantes, t.cle]),
+    marqueurs: CATALOGUE.marqueursAffichage,
+    pages: CATALOGUE.types.map((t) => t.cle),
+    unite: EXTENSIONS_UNITE,
+  },
+};
 
 export function creerNatifA(config) {
   const cfg = config || {};
@@ -126,7 +141,7 @@ export function creerNatifA(config) {
   };
   const IMAGES = ['png', 'jpg', 'jpeg', 'gif', 'bmp', 'svg', 'webp'];
   const MEDIAS = ['mp3', 'ogg', 'wav', 'm4a', 'mp4', 'webm', ...IMAGES];
-  const PROPRES = ['jmt', 'jqz', 'jcl', 'jmx', 'jcw', 'jtl', 'jsk', 'qbu'];
+  const PROPRES = config.types.ecrites;
   const introuvable = (c) => `${nomDe(c)} : No such file or directory`;
   const lire = (c) => {
     if (!autorise(c) && !(IMAGES.includes(extension(c)) && dossierAutorise(c))) throw NON_CHOISI;
@@ -135,15 +150,18 @@ export function creerNatifA(config) {
   };
 
   // exercise types, as the native side finds them
-  const TYPES = { jqz: 'jquiz', jcl: 'jcloze', jmx: 'jmix', jcw: 'jcross', jtl: 'jtl', jsk: 'jspeak', qbu: 'kozt', jms: 'kozt' };
-  const PAGES = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm', 'jtl', 'jspeak', 'kozt'];
+  const TYPES = config.types.parExtension;
+  const PAGES = config.types.pages;
   const typeDe = (c) => {
     const ext = extension(c);
-    if (a.call(TYPES, ext)) return TYPES[ext];
-    if (ext !== 'jmt') return null;
-    const sansBlancs = present(c) ? texteDe(etat.fichiers[c]).replace(/[\t\n\f\r ]/g, '') : '';
-    return /<!--(variante|format)-affichage:j(mm|hs|ct)-->/.test(sansBlancs) ? 'jmm' : 'jmatch';
+    const sansBlancs = () => (present(c) ? texteDe(etat.fichiers[c]).replace(/[\t\n\f\r ]/g, '') : '');
+    for (const [extensions, variantes, cle] of config.types.parVariante) {
+      const marque = `<!--(${config.types.marqueurs.join('|')}):(${variantes.join('|')})-->`;
+      if (extensions.includes(ext) && new RegExp(marque).test(sansBlancs())) return cle;
+    }
+    return a.call(TYPES, ext) ? TYPES[ext] : null;
   };
+
   const recentsAjouter = (c) => {
     const type = typeDe(c);
     if (!type || !present(c)) return;
@@ -253,7 +271,7 @@ export function creerNatifA(config) {
   // accepted unit folders (paths absolute, without ".." nor empty or "."
   // components; this disk has no links)
   const kozt = { fichiers: [], dossiers: [], unites: [] };
-  const KOZT_EXERCICES = ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'];
+  const KOZT_EXERCICES = config.types.unite;
   const KOZT_MEDIAS = ['mp3', 'ogg', 'wav', 'm4a', 'mp4', 'jpg', 'png', 'gif', 'svg', 'webm', 'jpeg', 'webp'];
   const estDossier = (c) => {
     const d = String(c).replace(/\/+$/, '');
