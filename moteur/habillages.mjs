@@ -126,7 +126,7 @@ body{padding-top:48px !important}`;
 // Look blocks already built, by look key (the sheets do not change while the engine runs).
 const blocs = new Map();
 
-export function look(section) {
+export function habillageDe(section) {
   const brut = valeurReglage(section, 'page-look');
   const cle = typeof brut === 'string' ? brut.trim() : '';
   return cle !== '' && Object.prototype.hasOwnProperty.call(LOOKS, cle) ? cle : DEFAUT;
@@ -148,7 +148,7 @@ function nettoyerFeuille(texte) {
 }
 
 // The block of a look, its button in the words of a student language.
-export function blocLook(cle, langue = 'en') {
+export function blocHabillage(cle, langue = 'en') {
   const nom = `${cle}|${langue}`;
   if (blocs.has(nom)) return blocs.get(nom);
   const entree = LOOKS[cle];
@@ -164,8 +164,8 @@ export function blocLook(cle, langue = 'en') {
 }
 
 export function habiller(page, section) {
-  const cle = look(section);
-  const bloc = LOOKS[cle] ? blocLook(cle, langueDesTextes(section instanceof Map ? Object.fromEntries(section) : section) || 'en') : '';
+  const cle = habillageDe(section);
+  const bloc = LOOKS[cle] ? blocHabillage(cle, langueDesTextes(section instanceof Map ? Object.fromEntries(section) : section) || 'en') : '';
   if (bloc === '') return page;
   const finTete = page.lastIndexOf('</head>');
   if (finTete < 0) return page;

@@ -21,5 +21,5 @@ export {
 } from './scorm.mjs';
 export { cheminPosix } from './chemin-posix.mjs';
 export { chemins, mediasCites } from './chemins.mjs';
-export { LOOKS, DEFAUT, look, habiller, transformer, prefixer } from './habillages.mjs';
+export { LOOKS, DEFAUT, habillageDe, habiller, transformer, prefixer } from './habillages.mjs';
 export { fabriquerZip, crc32, HORODATAGE_FIXE } from './zip.mjs';

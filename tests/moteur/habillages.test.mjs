@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { LOOKS, DEFAUT, look, habiller, transformer, prefixer, blocLook } from '../../moteur/habillages.mjs';
+import { LOOKS, DEFAUT, habillageDe, habiller, transformer, prefixer, blocHabillage } from '../../moteur/habillages.mjs';
 
 const PAGE = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>x</title>\n<style>body{}</style>\n</head><body>é</body></html>';
 
@@ -15,7 +15,7 @@ test('look: the setting when it names a look, otherwise tuiles', () => {
     [{ 'page-look': 'classique' }, 'classique'],
     [new Map([['page-look', 'ludique']]), 'ludique'],
   ];
-  for (const [section, attendu] of cas) assert.equal(look(section), attendu, JSON.stringify(section));
+  for (const [section, attendu] of cas) assert.equal(habillageDe(section), attendu, JSON.stringify(section));
   assert.equal(DEFAUT, 'tuiles');
   assert.deepEqual(Object.keys(LOOKS).sort(), ['cartes', 'classique', 'ludique', 'quillamberton', 'quiz-couleurs', 'sobre', 'tuiles']);
 });
@@ -29,7 +29,7 @@ test('habiller: classique and pages without </head> come back byte for byte', ()
 
 test('habiller: the block goes before the last </head>, or before header code placed after the first </style>', () => {
   const p = habiller(PAGE, undefined);
-  const bloc = blocLook('tuiles');
+  const bloc = blocHabillage('tuiles');
   assert.ok(bloc.startsWith('<!-- Habillage Quillamberton : tuiles -->\n<script>\n'));
   assert.equal(p, PAGE.replace('</head>', bloc + '</head>'));
 
@@ -48,7 +48,7 @@ test('habiller: the block goes before the last </head>, or before header code pl
 
 test('every look block: dark rules rewritten, comments and @charset gone, braces balanced', () => {
   for (const cle of Object.keys(LOOKS)) {
-    const bloc = blocLook(cle);
+    const bloc = blocHabillage(cle);
     if (cle === 'classique') { assert.equal(bloc, ''); continue; }
     assert.ok(!/prefers-color-scheme/.test(bloc.replace(/<script>[\s\S]*<\/script>/, '')), cle);
     assert.ok(!/\/\*|@charset/i.test(bloc), cle);
@@ -58,7 +58,7 @@ test('every look block: dark rules rewritten, comments and @charset gone, braces
     assert.equal(bloc.includes('#qbTheme{'), LOOKS[cle].sombre, cle);
   }
   // quiz-couleurs keeps base.css's dark rules, rewritten, though no script ever sets the class.
-  assert.ok(blocLook('quiz-couleurs').includes('html.qb-sombre div.Feedback'));
+  assert.ok(blocHabillage('quiz-couleurs').includes('html.qb-sombre div.Feedback'));
 });
 
 test('transformer: colour-scheme media rules become class rules', () => {
@@ -106,7 +106,7 @@ test('the registry puts every generated page but QSpeak\'s through the look', as
     jquiz: { genererHtm: () => PAGE },
     jspeak: { genererHtm: () => PAGE },
   });
-  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'sobre' } }), PAGE.replace('</head>', blocLook('sobre') + '</head>'));
+  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'sobre' } }), PAGE.replace('</head>', blocHabillage('sobre') + '</head>'));
   assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'classique' } }), PAGE);
   assert.equal(T.jspeak.genererHtm({ g: {} }), PAGE);
 });

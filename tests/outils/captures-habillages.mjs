@@ -16,7 +16,7 @@ const srv = await demarrerServeur();
 srv.publier('/sounds/a.wav', wavSinus(1));
 try {
   for (const cle of Object.keys(LOOKS)) {
-    srv.publier(`/${cle}.htm`, pageEssai({ look: cle, secondes: 90, g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));
+    srv.publier(`/${cle}.htm`, pageEssai({ habillage: cle, secondes: 90, g: { 'contents-url': 'index.htm', 'include-contents': '1', 'include-next-ex': '1' }, suivant: 'suite.htm' }));
     for (const mode of ['light', 'dark']) {
       const contexte = await nav.newContext({ colorScheme: mode, viewport: { width: largeur, height: 900 } });
       const page = await contexte.newPage();

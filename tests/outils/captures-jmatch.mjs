@@ -18,7 +18,7 @@ const args = process.argv.slice(2).filter((a) => !a.startsWith('--'));
 const sortie = args[0] || '/tmp/captures-jmatch';
 const largeur = Number(args[1] || 1000);
 const choisies = args.slice(2);
-const look = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);
+const habillage = (options.find((o) => o.startsWith('--look=')) || '').slice('--look='.length);
 const sombre = options.includes('--sombre');
 const difficile = options.includes('--difficile');
 mkdirSync(sortie, { recursive: true });
@@ -35,7 +35,7 @@ for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/so
 const toutes = [...FORMES, ...Object.keys(MODELES_QUESTIONS), ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
 try {
   for (const forme of toutes.filter((f) => choisies.length === 0 || choisies.includes(f))) {
-    srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, look ? { g: { 'page-look': look } } : {}));
+    srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, habillage ? { g: { 'page-look': habillage } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();
     page.on('pageerror', (e) => console.error(forme, e.message));
@@ -45,7 +45,7 @@ try {
     const hauteur = await page.evaluate(() => document.documentElement.scrollHeight);
     await page.setViewportSize({ width: largeur, height: Math.min(hauteur, 8000) });
     await page.waitForTimeout(400);
-    const fichier = join(sortie, `${forme.replace(/\./g, '-')}${look ? '-' + look : ''}${sombre ? '-sombre' : ''}.png`);
+    const fichier = join(sortie, `${forme.replace(/\./g, '-')}${habillage ? '-' + habillage : ''}${sombre ? '-sombre' : ''}.png`);
     await page.screenshot({ path: fichier });
     console.log(fichier);
     await contexte.close();

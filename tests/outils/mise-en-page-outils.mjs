@@ -13,7 +13,7 @@ export const RESSOURCES_OUTILS = {
 };
 
 const pret = (page) => page.evaluate(() => window.Ready === true);
-const difficile = (forme) => (look) => pageDe(`${forme}-difficile`, { g: { 'page-look': look } });
+const difficile = (forme) => (habillage) => pageDe(`${forme}-difficile`, { g: { 'page-look': habillage } });
 
 async function verifier(page) {
   await page.click('#CheckButton1');

@@ -26,7 +26,7 @@ import { prendre, rendre } from './page-reutilisee.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-jmatch.mjs';
 import { garderMinuteurs, axeAuChargement, fautesAccessibilite, REGLES_STYLE, REGLES_COULEURS } from './accessibilite.mjs';
 
-export const LOOKS_MATRICE = Object.keys(LOOKS);
+export const HABILLAGES_MATRICE = Object.keys(LOOKS);
 export const LARGEURS = [390, 1000];
 export const MODES = ['light', 'dark'];
 
@@ -36,7 +36,7 @@ export const MODES = ['light', 'dark'];
 // are held to the rules that read it (REGLES_STYLE): in another look, every
 // one; at the desktop's width, all but the targets' size (targets are
 // smallest on the phone); in the other colour mode, the colours'.
-export const LOOK_PAR_DEFAUT = 'tuiles';
+export const HABILLAGE_PAR_DEFAUT = 'tuiles';
 const SANS_CIBLES = REGLES_STYLE.filter((r) => r !== 'target-size');
 
 // Below this contrast ratio a text counts as drawn in its background's colour.
@@ -102,7 +102,7 @@ const jouerGlisser = (juste, faux) => async (page) => {
 };
 
 // The page of a form's awkward-content exercise in a look.
-export const difficile = (forme) => (look) => pageDe(nomDifficile(forme), { g: { 'page-look': look } });
+export const difficile = (forme) => (habillage) => pageDe(nomDifficile(forme), { g: { 'page-look': habillage } });
 
 // The QMatch and QMap page forms.
 export const FORMES_MISE_EN_PAGE = {
@@ -436,7 +436,7 @@ async function preparerMatrice(lignes) {
   srv.publier('/sounds/a.wav', wavSinus(1));
   for (const [forme, ligne] of Object.entries(lignes)) {
     for (const [adresse, contenu] of Object.entries(ligne.ressources ?? {})) srv.publier(adresse, contenu);
-    for (const look of LOOKS_MATRICE) srv.publier(`/${forme}-${look}.htm`, await ligne.page(look));
+    for (const habillage of HABILLAGES_MATRICE) srv.publier(`/${forme}-${habillage}.htm`, await ligne.page(habillage));
   }
   return {
     nav,
@@ -460,8 +460,8 @@ async function preparerMatrice(lignes) {
         erreurs = erreursDe(page);
       };
       try {
-        for (const look of LOOKS_MATRICE) {
-          await t.test(look, async () => {
+        for (const habillage of HABILLAGES_MATRICE) {
+          await t.test(habillage, async () => {
             if (!page) await ouvrir();
             else await page.setViewportSize({ width: LARGEURS[0], height: 800 });
             erreurs.length = 0;
@@ -469,14 +469,14 @@ async function preparerMatrice(lignes) {
               // Page time moves only when the test runs the clock, however slow the machine.
               await figerHorloge(page, 1_800_000_000_000);
               await page.emulateMedia({ colorScheme: 'light' });
-              await page.goto(srv.url(`/${forme}-${look}.htm`));
+              await page.goto(srv.url(`/${forme}-${habillage}.htm`));
               await page.clock.runFor(400);
               assert.equal(await ligne.pret(page), true, 'the page has set itself up');
               const vues = [];
               const acces = [];
-              const premieres = look === LOOK_PAR_DEFAUT ? null : REGLES_STYLE;
+              const premieres = habillage === HABILLAGE_PAR_DEFAUT ? null : REGLES_STYLE;
               // A look without dark mode shows the same in both.
-              const sombre = LOOKS[look]?.sombre === true;
+              const sombre = LOOKS[habillage]?.sombre === true;
               const verifierAcces = async (vue, regles) => {
                 acces.push([vue, await fautesAccessibilite(page, { regles })]);
               };
@@ -512,8 +512,8 @@ async function preparerMatrice(lignes) {
                   verifiee = true;
                 }
               }
-              assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${look} look`);
-              assert.deepEqual(acces.filter(([, f]) => f.length), [], `${forme} in the ${look} look: accessibility faults`);
+              assert.deepEqual(vues.filter(([, f]) => f.length), [], `${forme} in the ${habillage} look`);
+              assert.deepEqual(acces.filter(([, f]) => f.length), [], `${forme} in the ${habillage} look: accessibility faults`);
               assert.equal(await page.evaluate(() => window.__pirate), undefined, 'no script ran from an address');
               assert.deepEqual(erreurs, []);
             } catch (e) {

@@ -12,12 +12,12 @@ export const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 const HP7 = '/moteur/templates-hp7';
 
 // options: secondes (timer on when set), finish (default on), envoi (form-mail address: sending on),
-// scorm, look, titre, avertissement (finish warning), classique (no feedback dialog),
+// scorm, habillage, titre, avertissement (finish warning), classique (no feedback dialog),
 // g (more global settings: contents-url, include-contents, include-next-ex...), suivant (next-ex-url).
 export function pageEssai(options = {}) {
   const titre = options.titre ?? 'Essai "commun" de la page';
   const g = {
-    'page-look': options.look ?? 'tuiles',
+    'page-look': options.habillage ?? 'tuiles',
     'formmail-url': options.envoi ?? '',
     email: options.email ?? 'prof@ecole.example',
     'include-scorm-12': options.scorm ? '1' : '0',

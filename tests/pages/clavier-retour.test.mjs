@@ -5,7 +5,7 @@
 // the page. Every page form, in its default look, one page load each.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { FORMES_MISE_EN_PAGE, LOOK_PAR_DEFAUT, glisserVers } from '../outils/mise-en-page.mjs';
+import { FORMES_MISE_EN_PAGE, HABILLAGE_PAR_DEFAUT, glisserVers } from '../outils/mise-en-page.mjs';
 import { LIGNES_OUTILS, RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 import { FORMES_QUESTIONS } from '../outils/mise-en-page-questions.mjs';
 import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
@@ -33,7 +33,7 @@ before(async () => {
   for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
   for (const [forme, ligne] of Object.entries(LIGNES)) {
     for (const [adresse, contenu] of Object.entries(ligne.ressources ?? {})) srv.publier(adresse, contenu);
-    srv.publier(`/${forme}.htm`, await ligne.page(LOOK_PAR_DEFAUT));
+    srv.publier(`/${forme}.htm`, await ligne.page(HABILLAGE_PAR_DEFAUT));
   }
 });
 after(async () => {

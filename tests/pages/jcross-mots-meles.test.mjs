@@ -25,8 +25,8 @@ const env = environnementEleve((srv) => {
     },
   }));
   // Accents, a ligature and hyphens, in every look; landmarks and definitions every other look.
-  Object.keys(LOOKS).forEach((look, i) => srv.publier(`/mots-${look}.htm`, pageDe('qcross-motsmeles', {
-    ...reglages({ 'page-look': look }),
+  Object.keys(LOOKS).forEach((habillage, i) => srv.publier(`/mots-${habillage}.htm`, pageDe('qcross-motsmeles', {
+    ...reglages({ 'page-look': habillage }),
     modifier: (m) => {
       m.format = i % 2 ? 'motsmelesdef' : 'motsmeles';
       m.reperes = i % 2 === 1;
@@ -177,21 +177,21 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
     async doigt(page, a, b) { await glisserDoigt(page, await centre(page, cellule(a)), await centre(page, cellule(b))); },
   };
   const manques = [];
-  for (const look of Object.keys(LOOKS)) {
+  for (const habillage of Object.keys(LOOKS)) {
     // one page per look, loaded again for each way (the seeded grid with it)
-    await avecEleve(env.nav, env.srv.url(`/mots-${look}.htm`), { graine: 5, tactile: true, viewport: { width: 390, height: 1400 } }, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url(`/mots-${habillage}.htm`), { graine: 5, tactile: true, viewport: { width: 390, height: 1400 } }, async ({ page, erreurs }) => {
       for (const [i, [facon, choisir]] of Object.entries(FACONS).entries()) {
         if (i > 0) await page.reload();
         await pret(page);
         const boite = await page.evaluate(() => { const b = document.getElementById('WsGridBox'); return [b.scrollWidth, b.clientWidth]; });
-        assert.ok(boite[0] <= boite[1], `${look}: the grid (${boite[0]} px) wider than its box (${boite[1]} px)`);
+        assert.ok(boite[0] <= boite[1], `${habillage}: the grid (${boite[0]} px) wider than its box (${boite[1]} px)`);
         for (const mot of MOTS_DIFFICILES) {
           const [a, b] = await bouts(page, mot);
           await choisir(page, a, b);
-          if (!await page.evaluate((m) => WsFound[WsWords.findIndex((x) => x.m === m)], mot)) manques.push(`${look} ${facon} ${mot}`);
+          if (!await page.evaluate((m) => WsFound[WsWords.findIndex((x) => x.m === m)], mot)) manques.push(`${habillage} ${facon} ${mot}`);
         }
-        if (!manques.some((m) => m.startsWith(`${look} ${facon} `))) {
-          assert.equal(await message(page), 'Tout trouvé !<br>Score : 100%.', `${look} ${facon}`);
+        if (!manques.some((m) => m.startsWith(`${habillage} ${facon} `))) {
+          assert.equal(await message(page), 'Tout trouvé !<br>Score : 100%.', `${habillage} ${facon}`);
           assert.equal(await page.locator('#WsGrid td.WsMissed').count(), 0);
         }
         assert.deepEqual(erreurs, []);

@@ -13,7 +13,7 @@ const env = environnementEleve((srv) => {
   srv.publier('/cartes.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0', 'send-email': '1' }, { 'formmail-url': '/formmail', 'include-scorm-12': '1' })));
   srv.publier('/hote-cartes.htm', pageHoteScorm(srv.url('/cartes.htm')));
   srv.publier('/cartes-verso.htm', pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'user-string-1': '1', 'user-string-2': '30px' })));
-  for (const look of Object.keys(LOOKS)) srv.publier(`/cartes-${look}.htm`, pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'page-look': look })));
+  for (const habillage of Object.keys(LOOKS)) srv.publier(`/cartes-${habillage}.htm`, pageDe('cartes', reglages({ 'shuffle-questions': '0' }, { 'page-look': habillage })));
 });
 
 // The cells of each pair, as the student remembers them once seen.
@@ -150,14 +150,14 @@ function contrasteFace(id) {
 
 test('flash cards: both faces read at 4.5 : 1 at least in every look, light and dark', async () => {
   const faibles = [];
-  for (const look of Object.keys(LOOKS)) {
+  for (const habillage of Object.keys(LOOKS)) {
     for (const colorScheme of ['light', 'dark']) {
-      await avecPage(env.nav, { url: env.srv.url(`/cartes-${look}.htm`), contexte: { viewport: { width: 1000, height: 900 }, colorScheme } }, async ({ page, erreurs }) => {
+      await avecPage(env.nav, { url: env.srv.url(`/cartes-${habillage}.htm`), contexte: { viewport: { width: 1000, height: 900 }, colorScheme } }, async ({ page, erreurs }) => {
         await page.waitForFunction(() => window.Paquet && Paquet.length === 5);
         const recto = await page.evaluate(contrasteFace, 'CarteRecto');
         await page.click('#BoutonRetourner');
         const verso = await page.evaluate(contrasteFace, 'CarteVerso');
-        for (const [face, ratio] of [['recto', recto], ['verso', verso]]) if (ratio < 4.5) faibles.push(`${look} ${colorScheme} ${face} ${ratio}`);
+        for (const [face, ratio] of [['recto', recto], ['verso', verso]]) if (ratio < 4.5) faibles.push(`${habillage} ${colorScheme} ${face} ${ratio}`);
         assert.deepEqual(erreurs, []);
       });
     }

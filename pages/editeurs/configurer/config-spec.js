@@ -144,7 +144,7 @@ export const LOOKS = [
 ];
 
 /** The looks without a dark mode (the Configure preview hides "Voir en mode sombre"). */
-export const LOOKS_SANS_SOMBRE = ['quiz-couleurs', 'classique'];
+export const HABILLAGES_SANS_SOMBRE = ['quiz-couleurs', 'classique'];
 
 /** The colours set by choosing a look that has a palette. */
 export const PALETTES = {

@@ -429,9 +429,9 @@ function verifierLisibilite(c, { alerte, valeur }) {
 
 // A look with a palette chosen: its colours in the fields, with a button
 // that puts the teacher's back.
-function appliquerPalette(c, { look, note, valeur, verifier }) {
+function appliquerPalette(c, { habillage, note, valeur, verifier }) {
   const { el, T, parId } = c;
-  const cle = look.controle.value;
+  const cle = habillage.controle.value;
   const palette = PALETTES[cle];
   if (!palette) {
     note.hidden = true;
@@ -440,13 +440,13 @@ function appliquerPalette(c, { look, note, valeur, verifier }) {
   }
   const avant = Object.fromEntries(COULEURS.map((k) => [k, valeur(k)]));
   for (const [k, v] of Object.entries(palette)) parId.get(idChamp('g', k))?.set(v);
-  const texte = (look.controle.selectedOptions[0]?.textContent ?? cle).replace(/\s*\(.*$/, '');
+  const texte = (habillage.controle.selectedOptions[0]?.textContent ?? cle).replace(/\s*\(.*$/, '');
   const remettre = el('button', { type: 'button', class: 'remettre-couleurs' }, [T('Remettre mes couleurs')]);
   remettre.addEventListener('click', () => {
     for (const [k, v] of Object.entries(avant)) parId.get(idChamp('g', k))?.set(v);
     note.hidden = true;
     verifier();
-    look.controle.focus();
+    habillage.controle.focus();
   });
   note.replaceChildren(T('Couleurs du style « {0} » appliquées ; vous pouvez les modifier ci-dessous.', texte), ' ', remettre);
   note.hidden = false;
@@ -457,13 +457,13 @@ function appliquerPalette(c, { look, note, valeur, verifier }) {
 // readability warnings and the preview.
 function amenagerApparence(c) {
   const { el, parId } = c;
-  const look = parId.get('f-g-page_look');
+  const habillage = parId.get('f-g-page_look');
   const fond = parId.get('f-g-page_bg_color');
-  if (!look || !fond) return;
-  const panneau = look.controle.closest('.page');
+  if (!habillage || !fond) return;
+  const panneau = habillage.controle.closest('.page');
   const note = el('p', { class: 'note-look', 'aria-live': 'polite', hidden: true });
   const alerte = el('div', { class: 'alerte-cfg', 'aria-live': 'polite', hidden: true });
-  look.controle.closest('.rang-cfg').after(note);
+  habillage.controle.closest('.rang-cfg').after(note);
   panneau.append(alerte);
   const valeur = (cle) => parId.get(idChamp('g', cle))?.get() ?? '';
   const rafraichir = c.installerApercuConfig?.(panneau, () => valeur('page-look'), (copie) => appliquerChamps(c, copie)) ?? (() => {});
@@ -474,9 +474,9 @@ function amenagerApparence(c) {
     verifierLisibilite(c, { alerte, valeur });
   };
   panneau.addEventListener('input', verifier);
-  panneau.addEventListener('change', (e) => { if (e.target !== look.controle) verifier(); });
-  look.controle.addEventListener('change', () => appliquerPalette(c, {
-    look, note, valeur, verifier,
+  panneau.addEventListener('change', (e) => { if (e.target !== habillage.controle) verifier(); });
+  habillage.controle.addEventListener('change', () => appliquerPalette(c, {
+    habillage, note, valeur, verifier,
   }));
   c.apparence = {
     remplie() {

@@ -11,7 +11,7 @@ import {
   adapterApercu, SANDBOX_APERCU, MESSAGE_ECHAP, MESSAGE_PRET, PAGE_CADRE,
 } from './apercu-doc.js';
 import { creerRelaisOral } from './relais-oral.js';
-import { LOOKS_SANS_SOMBRE } from '../configurer/config-spec.js';
+import { HABILLAGES_SANS_SOMBRE } from '../configurer/config-spec.js';
 import { fabrique } from '../noyau/fenetre.js';
 import { texteEchec } from '../../pont/aides.js';
 
@@ -199,10 +199,10 @@ async function rafraichirLive(a) {
 
 /**
  * Puts the preview at the right of a Configure tab; answers its refresh
- * function. `lookChoisi()` is the look being chosen, `appliquer(copie)`
+ * function. `habillageChoisi()` is the look being chosen, `appliquer(copie)`
  * applies the dialog's values (not yet to the model) to a copy of it.
  */
-function installerApercuConfig(a, onglet, lookChoisi, appliquer) {
+function installerApercuConfig(a, onglet, habillageChoisi, appliquer) {
   const { el, T, fenetre } = a;
   const grille = el('div', { class: 'grille-apercu' });
   grille.append(...onglet.childNodes);
@@ -226,7 +226,7 @@ function installerApercuConfig(a, onglet, lookChoisi, appliquer) {
     numero += 1;
     const n = numero;
     try {
-      const sansSombre = LOOKS_SANS_SOMBRE.includes(lookChoisi());
+      const sansSombre = HABILLAGES_SANS_SOMBRE.includes(habillageChoisi());
       boite.hidden = sansSombre;
       if (sansSombre) sombre.checked = false;
       const copie = structuredClone(a.editeur.M);
@@ -314,7 +314,7 @@ export function creerApercus(fenetre, editeur) {
     majApercuLive: () => majApercuLive(a),
     htmlApercu: (m, sombre) => htmlApercu(a, m, sombre),
     poserApercu: (cadre, html) => poserApercu(a, cadre, html),
-    installerApercuConfig: (onglet, lookChoisi, appliquer) => installerApercuConfig(a, onglet, lookChoisi, appliquer),
+    installerApercuConfig: (onglet, habillageChoisi, appliquer) => installerApercuConfig(a, onglet, habillageChoisi, appliquer),
     live: a.live,
   };
 }
