@@ -4,7 +4,7 @@
 // A builder is a function of the exercise model and of a context
 // { T, aleatoire, dessin, options }: T translates the few texts a builder adds,
 // aleatoire draws a number in [0, 1) (Math.random in the pages, a seeded
-// generator in the tests), dessin draws the QMap picture (qmap.js), options
+// generator in the tests), dessin draws the QMap picture (outils/jmm/editeur/fiche.js), options
 // holds the tool's own boxes of the dialog (its catalogue entry's `cases`).
 // It never changes the model.
 import { remplir } from '../../interface/langue.js';
