@@ -1,10 +1,10 @@
 // Draws the home window's tool pictures (88 x 88, transparent: twice the
 // home tile's 44 px, the largest they are shown at; a page keeps every
 // picture it shows decoded, so a larger one only costs memory), as the
-// catalogue of types names them (`image`, in pages/): a white disc in a ring
-// of the tool's colour (`couleur`), with its glyph of the icon package
-// (`glyphe`) in that colour; and the picture of a file of no known type. Run
-// by hand when a picture changes:
+// catalogue of types names them (`image`, in the type's folder outils/<key>/):
+// a white disc in a ring of the tool's colour (`couleur`), with its glyph of
+// the icon package (`glyphe`) in that colour; and the picture of a file of
+// no known type (in pages/). Run by hand when a picture changes:
 //
 //   node tests/outils/dessiner-modules.mjs
 //
@@ -21,11 +21,11 @@ import { CATALOGUE } from '../../moteur/catalogue.mjs';
 const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 const TAILLE = 88;
 
-// picture file, colour, glyph
+// picture file (from the source root), colour, glyph
 const MODULES = [
-  ...CATALOGUE.types.map((t) => [t.image, t.couleur, t.glyphe]),
+  ...CATALOGUE.types.map((t) => [join('outils', t.cle, t.image), t.couleur, t.glyphe]),
   // a file whose type the program does not know
-  ['module-file.png', '#8f9298', 'file'],
+  [join('pages', 'module-file.png'), '#8f9298', 'file'],
 ];
 
 const attributs = (a) => Object.entries(a).map(([k, v]) => `${k}="${v}"`).join(' ');
@@ -47,7 +47,7 @@ async function dessiner() {
     for (const [nom, couleur, glyphe] of MODULES) {
       await page.setContent(`<body style="margin:0;background:transparent">${dessin(couleur, icones[glyphe])}</body>`);
       const png = await page.locator('svg').screenshot({ omitBackground: true });
-      writeFileSync(join(RACINE, 'pages', nom), png);
+      writeFileSync(join(RACINE, nom), png);
     }
   } finally {
     await navigateur.close();
