@@ -53,8 +53,8 @@ export const TEXTES_PAGES = Object.freeze({
     'co-ecouter': 'Listen to the document',
     'co-compteur': 'Listening {0} of {1}',
     'co-termine': 'No more listening',
-    'qspeak-listen': 'Listen',
-    'qspeak-card': 'Card [n] of [m]',
+    'jspeak-listen': 'Listen',
+    'jspeak-card': 'Card [n] of [m]',
   }),
 });
 

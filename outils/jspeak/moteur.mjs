@@ -77,8 +77,8 @@ export function exerciceOral(modele, { reconnaissance = true } = {}) {
       langue,
       textes: {
         indisponible: PAROLE_INDISPONIBLE[langue],
-        ecouter: texteAjoute(modele, 'global', 'qspeak-listen'),
-        rang: texteAjoute(modele, 'global', 'qspeak-card'),
+        ecouter: texteAjoute(modele, 'global', 'jspeak-listen'),
+        rang: texteAjoute(modele, 'global', 'jspeak-card'),
       },
     } : {};
   return {

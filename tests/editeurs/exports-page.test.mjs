@@ -142,7 +142,7 @@ test('Fiche papier depuis QQuiz et QCloze : l’exercice tel qu’édité, versi
 
 test('Paquet SCORM depuis QMix : version choisie, Échap et boutons de fermeture, annulation muette, échec montré', { skip: absent }, async () => {
   await env.avecEssai('jmix', {}, async (page, essai) => {
-    const chemin = await ouvrirFichier(page, essai, 'jmix', modeleDe('qmix-standard').modele, 'phrases.jmx');
+    const chemin = await ouvrirFichier(page, essai, 'jmix', modeleDe('jmix-standard').modele, 'phrases.jmx');
     const propre = await page.evaluate(() => qbSonde.M.g['include-scorm-12']);
     assert.deepEqual(await page.$eval('#t-scorm', (b) => [b.closest('.barre') !== null, b.textContent.trim(), b.title, !!b.querySelector('svg.ico')]),
       [true, 'SCORM (.zip)…', 'Exporter un package SCORM (.zip) pour Moodle ou tout autre LMS (1.2 ou 2004)', true]);

@@ -115,7 +115,7 @@ const FORMES = {
   'jg.jcl': { type: null, jouer: () => {}, finir: null },
   // QMix: a wrong sentence checked (reported at the end only: checked again
   // in the session that ends)
-  'qmix-standard': {
+  'jmix-standard': {
     type: 'performance',
     reponse: true,
     rejouer: true,
@@ -124,18 +124,18 @@ const FORMES = {
       await verifier(cadre);
     },
   },
-  'qmix-glisser': { type: 'performance' },
-  'qmix-plusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
-  'qmix-glisserplusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
-  'qmix-lignes': { type: 'sequencing' },
+  'jmix-glisser': { type: 'performance' },
+  'jmix-plusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'jmix-glisserplusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'jmix-lignes': { type: 'sequencing' },
   // QCross
-  'qcross-standard': { type: 'fill-in' },
-  'qcross-motsmeles': { type: 'performance', jouer: () => {} },
-  'qcross-motsmelesdef': { type: 'performance', jouer: () => {} },
+  'jcross-standard': { type: 'fill-in' },
+  'jcross-motsmeles': { type: 'performance', jouer: () => {} },
+  'jcross-motsmelesdef': { type: 'performance', jouer: () => {} },
   // QLine
   // (discovery: the check button shows the order and ends the page)
-  'qline-decouverte': { type: 'sequencing', jouer: () => {} },
-  'qline-exercice': { type: 'sequencing' },
+  'jtl-decouverte': { type: 'sequencing', jouer: () => {} },
+  'jtl-exercice': { type: 'sequencing' },
 };
 
 // The page is ready to be answered: the platform found, its parts set up

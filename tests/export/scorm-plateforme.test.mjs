@@ -142,7 +142,7 @@ const OUTILS = {
   },
   // A wrong sentence checked, then the right one built on its right beginning.
   jmix: {
-    corpus: 'qmix-standard',
+    corpus: 'jmix-standard',
     fichier: 'phrases.jmx',
     pret: pretReady,
     async repondre(cadre, avantDernier) {
@@ -159,7 +159,7 @@ const OUTILS = {
   },
   // Every word written, one of them wrong at the first check.
   jcross: {
-    corpus: 'qcross-standard.jcw',
+    corpus: 'jcross-standard.jcw',
     fichier: 'grille.jcw',
     pret: pretReady,
     async repondre(cadre, avantDernier) {
@@ -179,7 +179,7 @@ const OUTILS = {
   },
   // The cards come shuffled: one failed check, then each card moved to its place.
   jtl: {
-    corpus: 'qline-exercice.jtl',
+    corpus: 'jtl-exercice.jtl',
     fichier: 'frise.jtl',
     pret: pretReady,
     async repondre(cadre, avantDernier) {

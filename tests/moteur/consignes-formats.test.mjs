@@ -13,8 +13,8 @@ import { DOSSIER_PAGES } from '../outils/corpus-pages.mjs';
 const LANGUES = ['en', 'fr', 'de', 'es', 'it', 'nl', 'pt'];
 // format, corpus file, settings section, the model's section key
 const FORMES = [
-  ['motsmeles', 'qcross-motsmeles.jcw', 'jcross', 'jw'],
-  ['motsmelesdef', 'qcross-motsmelesdef.jcw', 'jcross', 'jw'],
+  ['motsmeles', 'jcross-motsmeles.jcw', 'jcross', 'jw'],
+  ['motsmelesdef', 'jcross-motsmelesdef.jcw', 'jcross', 'jw'],
   ['jmm', 'jmm.jmt', 'jmatch', 'jm'],
   ['jhs', 'jhs.jmt', 'jmatch', 'jm'],
   ['jct', 'jct.jmt', 'jmatch', 'jm'],

@@ -102,7 +102,7 @@ describe('word search', () => {
 });
 
 describe('crossword page', () => {
-  const { modele } = modeleDe('qcross-standard');
+  const { modele } = modeleDe('jcross-standard');
 
   test('grid rows: landmarks, blank cells, numbered and plain letter cells', () => {
     const grille = [['A', 'B'], ['', 'C']];
@@ -187,7 +187,7 @@ describe('word-search page', () => {
   };
 
   test('the words with their list, or with the definitions only; the format subtitle and the grid label', () => {
-    const { modele: m } = modeleDe('qcross-motsmelesdef');
+    const { modele: m } = modeleDe('jcross-motsmelesdef');
     m.indices.CAT = "It's a </script>[strPlainTitle]";
     m.titre = 'Les "animaux"';
     m.jw['exercise-subtitle'] = 'Crossword';

@@ -109,7 +109,7 @@ describe('timeline page', () => {
       [[{ actif: false, fichier: 'sounds/a.mp3', ecoutes: '2' }], 0],
       [[{ actif: true, fichier: '', ecoutes: '2' }], 0],
     ]);
-    const { modele: m } = modeleDe('qline-exercice');
+    const { modele: m } = modeleDe('jtl-exercice');
     m.jtl['co-compteur'] = "Plays: {0}/{1} d'abord";
     m.son.fichier = "sounds/l'histoire [strPlainTitle].wav";
     const page = TYPES.jtl.genererHtm(m);

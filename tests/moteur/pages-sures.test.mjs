@@ -146,7 +146,7 @@ describe('the page says which language its student texts are in', () => {
   // Screen readers choose their voice by the page's lang.
   const lang = (html) => /<html lang="([^"]*)">/.exec(html)?.[1];
   test('every form on the shared frame and the memory game: the texts\' language, English for the teacher\'s own words', () => {
-    for (const nom of ['quiz.jqz', 'trous.jcl', 'fia.jcl', 'liste.jmt', 'jmem.jmt', 'jmm.jmt', 'qcross-standard.jcw', 'qmix-standard.jmx', 'qline-exercice.jtl']) {
+    for (const nom of ['quiz.jqz', 'trous.jcl', 'fia.jcl', 'liste.jmt', 'jmem.jmt', 'jmm.jmt', 'jcross-standard.jcw', 'jmix-standard.jmx', 'jtl-exercice.jtl']) {
       const section = nom.endsWith('.jqz') ? 'jquiz' : nom.endsWith('.jcl') ? 'jcloze' : nom.endsWith('.jcw') ? 'jcross' : nom.endsWith('.jmx') ? 'jmix' : nom.endsWith('.jtl') ? 'jtl' : 'jmatch';
       for (const code of ['fr', 'pt-BR', 'de']) assert.equal(lang(pageDe(nom, { g: textesEleves(code, section).g })), code, `${nom} ${code}`);
       assert.equal(lang(pageDe(nom, { g: { 'ok-caption': 'Vas-y', 'check-caption': 'Regarde' } })), 'en', nom);

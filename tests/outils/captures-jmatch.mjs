@@ -1,6 +1,6 @@
 // One screenshot of each student page form of the corpus (QMatch and QMap
-// forms by name, the QMix, QCross and QLine ones by corpus name: qmix-glisser,
-// qline-exercice..., the others by file name: quiz.jqz, fia.jcl...).
+// forms by name, the QMix, QCross and QLine ones by corpus name: jmix-glisser,
+// jtl-exercice..., the others by file name: quiz.jqz, fia.jcl...).
 //   node tests/outils/captures-jmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
 // --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).

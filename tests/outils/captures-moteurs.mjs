@@ -1,7 +1,7 @@
 // Screenshots of page forms in each browser engine, after the student's
 // path that answers everything right, to look at:
 //   node tests/outils/captures-moteurs.mjs DIR [forms...]
-// writes DIR/<engine>-<form>.png (default forms: glisser quiz.jqz qcross-motsmelesdef).
+// writes DIR/<engine>-<form>.png (default forms: glisser quiz.jqz jcross-motsmelesdef).
 import { mkdirSync, writeFileSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -14,7 +14,7 @@ if (!dossier) {
   process.stderr.write('usage : captures-moteurs.mjs DOSSIER [formes...]\n');
   process.exit(2);
 }
-const formes = choisies.length ? choisies : ['glisser', 'quiz.jqz', 'qcross-motsmelesdef'];
+const formes = choisies.length ? choisies : ['glisser', 'quiz.jqz', 'jcross-motsmelesdef'];
 mkdirSync(dossier, { recursive: true });
 const pages = mkdtempSync(join(tmpdir(), 'qb-captures-'));
 try {

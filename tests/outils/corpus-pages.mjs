@@ -89,25 +89,25 @@ const evenementsEmpire = [evenement('1789', 'Révolution'), evenement('1804', 'E
 
 // The pages of the other tools, by file name: [type key, model].
 export const MODELES_OUTILS = {
-  'qmix-standard': ['jmix', outil('jmix', { titre: 'Le chat', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
-  'qmix-glisser': ['jmix', outil('jmix', { titre: 'Le chat à glisser', format: 'glisser', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
-  'qmix-plusieurs': ['jmix', phrases('plusieurs')],
-  'qmix-glisserplusieurs': ['jmix', phrases('glisserplusieurs')],
-  'qmix-lignes': ['jmix', outil('jmix', {
+  'jmix-standard': ['jmix', outil('jmix', { titre: 'Le chat', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'jmix-glisser': ['jmix', outil('jmix', { titre: 'Le chat à glisser', format: 'glisser', segments: chat, alternatives: ['On the sofa the cat sleeps.'], jx: { 'capitalize-first-letter': '1' } })],
+  'jmix-plusieurs': ['jmix', phrases('plusieurs')],
+  'jmix-glisserplusieurs': ['jmix', phrases('glisserplusieurs')],
+  'jmix-lignes': ['jmix', outil('jmix', {
     titre: 'Le dialogue', format: 'lignes',
     segments: ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bien, merci.', '— Et toi ?', '— Bien aussi.', '— Au revoir !'],
   })],
-  'qcross-standard': ['jcross', animaux('standard', ['MOUSE', '    A', '  DOG', '    L', 'HORSE', '', 'ZÈBRE'], [],
+  'jcross-standard': ['jcross', animaux('standard', ['MOUSE', '    A', '  DOG', '    L', 'HORSE', '', 'ZÈBRE'], [],
     { MOUSE: 'A small <b>rodent</b>', EAGLE: 'A bird of prey', DOG: 'It barks', HORSE: 'It neighs', ZÈBRE: 'Un cheval rayé' })],
-  'qcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
-  'qcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' }, true)],
-  'qline-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: evenementsEmpire })],
-  'qline-exercice': ['jtl', outil('jtl', {
+  'jcross-motsmeles': ['jcross', animaux('motsmeles', ['CAT', '', 'DOG'], ['ELEPHANT'], {})],
+  'jcross-motsmelesdef': ['jcross', animaux('motsmelesdef', ['CAT', '', 'DOG'], ['ELEPHANT', 'LION', 'BEE'], { CAT: 'It purrs', DOG: 'It barks', ELEPHANT: 'It has a trunk' }, true)],
+  'jtl-decouverte': ['jtl', outil('jtl', { titre: "L'Empire", format: 'decouverte', evenements: evenementsEmpire })],
+  'jtl-exercice': ['jtl', outil('jtl', {
     titre: "L'Empire en désordre", format: 'exercice', evenements: evenementsEmpire,
     son: { actif: true, fichier: 'sounds/recit.wav', ecoutes: '2' },
     lecture: { actif: true, titre: 'Lecture', texte: 'Cachée par le document à écouter.' },
   })],
-  qspeak: ['jspeak', outil('jspeak', { titre: 'Répéter', items: ['Good morning', 'How are you?'] })],
+  jspeak: ['jspeak', outil('jspeak', { titre: 'Répéter', items: ['Good morning', 'How are you?'] })],
 };
 
 // Awkward content, one exercise per page form: accents, « », emoji, CJK,
@@ -228,19 +228,19 @@ const evenementsDifficiles = (format, titre, plus = {}) => avec(outil('jtl', {
 }), { secondes: format === 'exercice' ? 300 : undefined });
 
 export const DIFFICILES_OUTILS = {
-  'qmix-standard': ['jmix', melange('standard', 'Phrase « piégée » x<y', SEGMENTS)],
-  'qmix-glisser': ['jmix', melange('glisser', 'Phrase « piégée » à glisser', SEGMENTS)],
-  'qmix-plusieurs': ['jmix', melange('plusieurs', 'Trois phrases « piégées »', SEGMENTS, SUITE)],
-  'qmix-glisserplusieurs': ['jmix', melange('glisserplusieurs', 'Trois phrases « piégées » à glisser', SEGMENTS, SUITE)],
-  'qmix-lignes': ['jmix', melange('lignes', 'Lignes « piégées »', [
+  'jmix-standard': ['jmix', melange('standard', 'Phrase « piégée » x<y', SEGMENTS)],
+  'jmix-glisser': ['jmix', melange('glisser', 'Phrase « piégée » à glisser', SEGMENTS)],
+  'jmix-plusieurs': ['jmix', melange('plusieurs', 'Trois phrases « piégées »', SEGMENTS, SUITE)],
+  'jmix-glisserplusieurs': ['jmix', melange('glisserplusieurs', 'Trois phrases « piégées » à glisser', SEGMENTS, SUITE)],
+  'jmix-lignes': ['jmix', melange('lignes', 'Lignes « piégées »', [
     '— Bonjour « maître » !', 'x<y se lit « x plus petit que y »', TRES_LONG, `Une image ${IMAGE}`, '東京 🗼', 'Tom & Jerry',
     'Anticonstitutionnellement, dit-il.', 'Fin.',
   ])],
-  'qcross-standard': ['jcross', croisement('standard', 'Mots croisés « piégés »')],
-  'qcross-motsmeles': ['jcross', croisement('motsmeles', 'Mots mêlés « piégés »', ['ANTICONSTITUTIONNELLEMENT'])],
-  'qcross-motsmelesdef': ['jcross', croisement('motsmelesdef', 'Définitions « piégées »', ['ANTICONSTITUTIONNELLEMENT'])],
-  'qline-decouverte': ['jtl', evenementsDifficiles('decouverte', 'Frise « piégée »')],
-  'qline-exercice': ['jtl', evenementsDifficiles('exercice', 'Frise « piégée » en désordre', {
+  'jcross-standard': ['jcross', croisement('standard', 'Mots croisés « piégés »')],
+  'jcross-motsmeles': ['jcross', croisement('motsmeles', 'Mots mêlés « piégés »', ['ANTICONSTITUTIONNELLEMENT'])],
+  'jcross-motsmelesdef': ['jcross', croisement('motsmelesdef', 'Définitions « piégées »', ['ANTICONSTITUTIONNELLEMENT'])],
+  'jtl-decouverte': ['jtl', evenementsDifficiles('decouverte', 'Frise « piégée »')],
+  'jtl-exercice': ['jtl', evenementsDifficiles('exercice', 'Frise « piégée » en désordre', {
     son: { actif: true, fichier: 'sounds/récit #1.wav', ecoutes: '2' },
   })],
 };

@@ -575,8 +575,8 @@ export const FORMES_MOTEURS = {
     },
     sansScore: true,
   },
-  'qmix-standard': {
-    page: mix('qmix-standard'),
+  'jmix-standard': {
+    page: mix('jmix-standard'),
     pret: pretGlobal,
     async juste(o) {
       await cliquerSegments(o, ['the', 'cat', 'sleeps', 'on', 'the', 'sofa', '.']);
@@ -591,8 +591,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 85,
   },
-  'qmix-plusieurs': {
-    page: mix('qmix-plusieurs'),
+  'jmix-plusieurs': {
+    page: mix('jmix-plusieurs'),
     pret: pretGlobal,
     // The sentence bar's Finish: the page's own end.
     fini: 'Finished',
@@ -607,8 +607,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 91,
   },
-  'qmix-glisser': {
-    page: mix('qmix-glisser'),
+  'jmix-glisser': {
+    page: mix('jmix-glisser'),
     pret: pretGlobal,
     glisse: true,
     async juste(o) {
@@ -624,8 +624,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 85,
   },
-  'qmix-glisserplusieurs': {
-    page: mix('qmix-glisserplusieurs'),
+  'jmix-glisserplusieurs': {
+    page: mix('jmix-glisserplusieurs'),
     pret: pretGlobal,
     fini: 'Finished',
     glisse: true,
@@ -640,8 +640,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 91,
   },
-  'qmix-lignes': {
-    page: mix('qmix-lignes'),
+  'jmix-lignes': {
+    page: mix('jmix-lignes'),
     pret: pretGlobal,
     glisse: true,
     async juste(o) {
@@ -657,8 +657,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 83,
   },
-  'qcross-standard': {
-    page: () => pageDe('qcross-standard', reglagesTextes({})),
+  'jcross-standard': {
+    page: () => pageDe('jcross-standard', reglagesTextes({})),
     pret: pretGlobal,
     async juste(o) {
       for (const [n, sens, mot] of GRILLE) await ecrire(o, n, sens, mot);
@@ -673,7 +673,7 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux: 95,
   },
-  ...Object.fromEntries([['qcross-motsmeles', 66], ['qcross-motsmelesdef', 80]].map(([forme, scoreFaux]) => [forme, {
+  ...Object.fromEntries([['jcross-motsmeles', 66], ['jcross-motsmelesdef', 80]].map(([forme, scoreFaux]) => [forme, {
     page: () => pageDe(forme, reglagesTextes({})),
     pret: pretGlobal,
     glisse: true,
@@ -686,8 +686,8 @@ export const FORMES_MOTEURS = {
     },
     scoreFaux,
   }])),
-  'qline-decouverte': {
-    page: () => pageDe('qline-decouverte', reglagesTextes({})),
+  'jtl-decouverte': {
+    page: () => pageDe('jtl-decouverte', reglagesTextes({})),
     pret: pretGlobal,
     glisse: true,
     // The cards stand in order under their dates: nothing to get wrong.
@@ -696,8 +696,8 @@ export const FORMES_MOTEURS = {
     faux: verifier,
     scoreFaux: 100,
   },
-  'qline-exercice': {
-    page: () => pageDe('qline-exercice', reglagesTextes({})),
+  'jtl-exercice': {
+    page: () => pageDe('jtl-exercice', reglagesTextes({})),
     pret: pretGlobal,
     glisse: true,
     async juste(o) {
@@ -717,7 +717,7 @@ export const FORMES_MOTEURS = {
     // The page as a program without the speech recogniser (the build as
     // shipped) makes it: listening practice, eight sentences gone through
     // to the end, by pointer from a file, by keyboard on the loopback.
-    page: () => pageDe('qspeak.jsk', { modifier: (m) => { m.items = PHRASES_ORALES; }, generation: { reconnaissance: false } }),
+    page: () => pageDe('jspeak.jsk', { modifier: (m) => { m.items = PHRASES_ORALES; }, generation: { reconnaissance: false } }),
     pret: (o) => o.attendre(() => document.getElementById('o-phrase')?.textContent === 'Good morning'),
     async juste(o) {
       assert.deepEqual(await o.evaluer(() => [document.querySelector('#oral-app h1').textContent,

@@ -67,13 +67,13 @@ const cartesMix = '.MixCard';
 const cartesOrdre = 'div.Carte';
 
 export const LIGNES_OUTILS = {
-  'qmix-standard': { page: difficile('qmix-standard'), pret, jouer: jouerClic, cartes: null },
-  'qmix-plusieurs': { page: difficile('qmix-plusieurs'), pret, jouer: plusieurs(jouerClic), cartes: null },
-  'qmix-glisser': { page: difficile('qmix-glisser'), pret, jouer: jouerGlisser, cartes: cartesMix },
-  'qmix-glisserplusieurs': { page: difficile('qmix-glisserplusieurs'), pret, jouer: plusieurs(jouerGlisser), cartes: cartesMix },
-  'qmix-lignes': { page: difficile('qmix-lignes'), pret, jouer: jouerOrdre, cartes: cartesOrdre },
-  'qcross-standard': {
-    page: difficile('qcross-standard'),
+  'jmix-standard': { page: difficile('jmix-standard'), pret, jouer: jouerClic, cartes: null },
+  'jmix-plusieurs': { page: difficile('jmix-plusieurs'), pret, jouer: plusieurs(jouerClic), cartes: null },
+  'jmix-glisser': { page: difficile('jmix-glisser'), pret, jouer: jouerGlisser, cartes: cartesMix },
+  'jmix-glisserplusieurs': { page: difficile('jmix-glisserplusieurs'), pret, jouer: plusieurs(jouerGlisser), cartes: cartesMix },
+  'jmix-lignes': { page: difficile('jmix-lignes'), pret, jouer: jouerOrdre, cartes: cartesOrdre },
+  'jcross-standard': {
+    page: difficile('jcross-standard'),
     pret,
     // The first clue opened, a word typed and entered, then Check.
     async jouer(page) {
@@ -84,11 +84,11 @@ export const LIGNES_OUTILS = {
     },
     cartes: null,
   },
-  'qcross-motsmeles': { page: difficile('qcross-motsmeles'), pret, jouer: jouerMotsMeles, cartes: null },
-  'qcross-motsmelesdef': { page: difficile('qcross-motsmelesdef'), pret, jouer: jouerMotsMeles, cartes: null },
-  'qline-decouverte': { page: difficile('qline-decouverte'), pret, jouer: verifier, cartes: cartesOrdre },
-  'qline-exercice': {
-    page: difficile('qline-exercice'),
+  'jcross-motsmeles': { page: difficile('jcross-motsmeles'), pret, jouer: jouerMotsMeles, cartes: null },
+  'jcross-motsmelesdef': { page: difficile('jcross-motsmelesdef'), pret, jouer: jouerMotsMeles, cartes: null },
+  'jtl-decouverte': { page: difficile('jtl-decouverte'), pret, jouer: verifier, cartes: cartesOrdre },
+  'jtl-exercice': {
+    page: difficile('jtl-exercice'),
     pret,
     async jouer(page) {
       await page.click('#COButton');

@@ -1,8 +1,8 @@
 // The student pages of the test corpus (tests/corpus/pages/), generated as
 // the program writes them: the tool's generator with the page look of the
 // settings, then the audio player inlined. A name without extension is a
-// QMatch or QMap file (.jmt), or else the one file of that name (qmix-lignes
-// is qmix-lignes.jmx); the others are named with their extension (quiz.jqz).
+// QMatch or QMap file (.jmt), or else the one file of that name (jmix-lignes
+// is jmix-lignes.jmx); the others are named with their extension (quiz.jqz).
 import { readFileSync, readdirSync, existsSync } from 'node:fs';
 import { deflateSync } from 'node:zlib';
 import { TYPES, typeDuFichier, integrerPlayer } from '../../moteur/registre.mjs';

@@ -144,7 +144,7 @@ test('QMap (portugais) : zones nommées, étiquettes en groupe nommé, une étiq
 });
 
 test('QMix lignes (néerlandais) : boutons de déplacement nommés, une ligne choisie annoncée', async () => {
-  await avecEleve('lignes', await pageEn('qmix-lignes-difficile', 'nl'), () => window.Ready === true, async (page) => {
+  await avecEleve('lignes', await pageEn('jmix-lignes-difficile', 'nl'), () => window.Ready === true, async (page) => {
     const liste = page.locator('#OrderList');
     const n = await page.evaluate(() => Cards.length);
     // each line's two buttons, the first line's first one and the last one's second disabled
@@ -162,7 +162,7 @@ test('QMix lignes (néerlandais) : boutons de déplacement nommés, une ligne ch
 });
 
 test('QLine (suédois) : boutons de déplacement nommés dans la langue de la page', async () => {
-  await avecEleve('jtl', await pageEn('qline-exercice-difficile', 'sv'), () => window.Ready === true, async (page) => {
+  await avecEleve('jtl', await pageEn('jtl-exercice-difficile', 'sv'), () => window.Ready === true, async (page) => {
     const liste = page.locator('#OrderList');
     assert.ok(await liste.getByRole('button', { name: 'Flytta tidigare', exact: true }).count() > 0);
     assert.ok(await liste.getByRole('button', { name: 'Flytta senare', exact: true }).count() > 0);
@@ -170,7 +170,7 @@ test('QLine (suédois) : boutons de déplacement nommés dans la langue de la pa
 });
 
 test('QCross (anglais) : chaque case de saisie est nommée par son numéro et sa définition', async () => {
-  await avecEleve('grille', await pageDe('qcross-standard-difficile'), () => window.Ready === true, async (page) => {
+  await avecEleve('grille', await pageDe('jcross-standard-difficile'), () => window.Ready === true, async (page) => {
     await page.locator('a.GridNum').first().click();
     const [nom] = await page.$$eval('#ClueEntry input.ClueBox', (l) => l.map((b) => b.getAttribute('aria-labelledby').split(' ')
       .map((id) => document.getElementById(id).textContent.trim()).join(' ')));

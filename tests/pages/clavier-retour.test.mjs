@@ -100,7 +100,7 @@ for (const forme of Object.keys(LIGNES)) {
 // Tab takes the drag form's cards in the order the student sees them (the
 // sentence's line first, each row from left to right), however they were
 // placed: by the keyboard or by a drag.
-for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
+for (const forme of ['jmix-glisser', 'jmix-glisserplusieurs']) {
   test(`${forme}: Tab follows the cards as they are shown`, async () => {
     await avecForme(forme, async (page, erreurs) => {
       // In the order Tab takes them, each card's row (its bottom edge) and left edge.
@@ -138,7 +138,7 @@ for (const forme of ['qmix-glisser', 'qmix-glisserplusieurs']) {
 // once on Finish): the late event must leave the new box shown, with its
 // button focused, instead of hiding it and sending the focus away.
 test('a box opened again before the last close event came stays shown, its button focused', async () => {
-  await avecForme('qcross-standard', async (page, erreurs) => {
+  await avecForme('jcross-standard', async (page, erreurs) => {
     await page.focus('#CheckButton1');
     const etat = await page.evaluate(async () => {
       ShowMessage('premier');

@@ -20,12 +20,12 @@ const TELEPHONE = { width: 390, height: 800 };
 describe('stray signs', () => {
   // What each form shows of its texts once set up: segments, lines, clues, definitions, dates and labels.
   const CAS = [
-    ['qmix-standard', '#SegmentDiv', ['x<y', 'I<3', '&']],
-    ['qmix-glisser', '#DragArea', ['x<y', 'I<3', 'l’élève « appliqué »']],
-    ['qmix-lignes', '#OrderList', ['x<y se lit « x plus petit que y »', 'Tom & Jerry']],
-    ['qcross-standard', '#Clues', ['Elle pose « les » fils & les prises, x<y', 'Il dit miaou et I<3 les souris']],
-    ['qcross-motsmelesdef', '#WsList', ['Elle pose « les » fils & les prises, x<y', 'Un mot très long, a<b']],
-    ['qline-exercice', '#OrderList', ['x<y', 'Fête de la Fédération & a<b', 'Il a dit "un petit pas"']],
+    ['jmix-standard', '#SegmentDiv', ['x<y', 'I<3', '&']],
+    ['jmix-glisser', '#DragArea', ['x<y', 'I<3', 'l’élève « appliqué »']],
+    ['jmix-lignes', '#OrderList', ['x<y se lit « x plus petit que y »', 'Tom & Jerry']],
+    ['jcross-standard', '#Clues', ['Elle pose « les » fils & les prises, x<y', 'Il dit miaou et I<3 les souris']],
+    ['jcross-motsmelesdef', '#WsList', ['Elle pose « les » fils & les prises, x<y', 'Un mot très long, a<b']],
+    ['jtl-exercice', '#OrderList', ['x<y', 'Fête de la Fédération & a<b', 'Il a dit "un petit pas"']],
   ];
   for (const [forme, zone, textes] of CAS) {
     test(`${forme}: "x<y", "I<3" and "a<b" show as themselves`, async () => {
@@ -39,7 +39,7 @@ describe('stray signs', () => {
   }
 
   test('a word found beside its definition is text, whatever the definition holds', async () => {
-    await avecEleve(env.nav, env.srv.url('/qcross-motsmelesdef.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jcross-motsmelesdef.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       await page.click('#FinishButton');
       await message(page);
@@ -54,7 +54,7 @@ describe('stray signs', () => {
 
 describe('files with awkward names', () => {
   test('a timeline\'s picture "plan#2.png", its event sound "l’aigle #1.wav" and its listening document "récit #1.wav" are the files the page loads', async () => {
-    await avecEleve(env.nav, env.srv.url('/qline-exercice.htm'), {}, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jtl-exercice.htm'), {}, async ({ page, erreurs }) => {
       await pret(page);
       // both events with a picture, in whatever order the cards were dealt
       await page.waitForFunction(() => [...document.querySelectorAll('#OrderList img')].every((i) => i.complete));
@@ -73,7 +73,7 @@ describe('files with awkward names', () => {
 
 describe('on a phone', () => {
   test('the crossword\'s clue lists stand one above the other, each number on one line', async () => {
-    await avecEleve(env.nav, env.srv.url('/qcross-standard.htm'), { viewport: TELEPHONE }, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jcross-standard.htm'), { viewport: TELEPHONE }, async ({ page, erreurs }) => {
       await pret(page);
       const r = await page.evaluate(() => {
         const boite = (id) => document.getElementById(id).getBoundingClientRect();
@@ -92,7 +92,7 @@ describe('on a phone', () => {
   });
 
   test('a word search of 25 letters a side fits the screen, every letter in view', async () => {
-    await avecEleve(env.nav, env.srv.url('/qcross-motsmeles.htm'), { viewport: TELEPHONE }, async ({ page, erreurs }) => {
+    await avecEleve(env.nav, env.srv.url('/jcross-motsmeles.htm'), { viewport: TELEPHONE }, async ({ page, erreurs }) => {
       await pret(page);
       const r = await page.evaluate(() => {
         const boite = document.getElementById('WsGridBox');

@@ -15,10 +15,10 @@ const TEXTES = {
 const reglages = (section = {}, g = {}, extra = {}) => reglagesTextes(TEXTES, section, { 'hint-caption': 'Indice', ...g }, extra);
 
 const env = environnementEleve((srv) => {
-  srv.publier('/grille.htm', pageDe('qcross-standard', reglages({ 'include-keypad': '1' }, { 'keypad-characters': 'È', 'link-color': '#0000ff', 'vlink-color': '#cc00cc' })));
-  srv.publier('/grille-scorm.htm', pageDe('qcross-standard', reglages({ 'include-clue-list': '0' }, { 'include-scorm-12': '1' }, { minuteur: { actif: true, secondes: '5' } })));
+  srv.publier('/grille.htm', pageDe('jcross-standard', reglages({ 'include-keypad': '1' }, { 'keypad-characters': 'È', 'link-color': '#0000ff', 'vlink-color': '#cc00cc' })));
+  srv.publier('/grille-scorm.htm', pageDe('jcross-standard', reglages({ 'include-clue-list': '0' }, { 'include-scorm-12': '1' }, { minuteur: { actif: true, secondes: '5' } })));
   srv.publier('/hote-grille.htm', pageHoteScorm(srv.url('/grille-scorm.htm')));
-  srv.publier('/grille-pratique.htm', pageDe('qcross-standard', reglages({}, { 'user-string-3': '1' })));
+  srv.publier('/grille-pratique.htm', pageDe('jcross-standard', reglages({}, { 'user-string-3': '1' })));
 });
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);

@@ -12,11 +12,11 @@ import { LOOKS } from '../../moteur/habillages.mjs';
 const reglages = (g = {}) => reglagesTextes({ 'guess-correct': 'Tout trouvé !', 'finish-warning': 'Il reste [n] mots.' }, {}, g);
 
 const env = environnementEleve((srv) => {
-  srv.publier('/liste.htm', pageDe('qcross-motsmeles', reglages()));
-  srv.publier('/liste-pratique.htm', pageDe('qcross-motsmeles', reglages({ 'user-string-3': '1' })));
-  srv.publier('/definitions.htm', pageDe('qcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
+  srv.publier('/liste.htm', pageDe('jcross-motsmeles', reglages()));
+  srv.publier('/liste-pratique.htm', pageDe('jcross-motsmeles', reglages({ 'user-string-3': '1' })));
+  srv.publier('/definitions.htm', pageDe('jcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
   srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
-  srv.publier('/melange.htm', pageDe('qcross-motsmeles', {
+  srv.publier('/melange.htm', pageDe('jcross-motsmeles', {
     ...reglages(),
     modifier: (m) => {
       m.grille = [['']];
@@ -25,7 +25,7 @@ const env = environnementEleve((srv) => {
     },
   }));
   // Accents, a ligature and hyphens, in every look; landmarks and definitions every other look.
-  Object.keys(LOOKS).forEach((habillage, i) => srv.publier(`/mots-${habillage}.htm`, pageDe('qcross-motsmeles', {
+  Object.keys(LOOKS).forEach((habillage, i) => srv.publier(`/mots-${habillage}.htm`, pageDe('jcross-motsmeles', {
     ...reglages({ 'page-look': habillage }),
     modifier: (m) => {
       m.format = i % 2 ? 'motsmelesdef' : 'motsmeles';

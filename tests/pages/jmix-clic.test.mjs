@@ -10,14 +10,14 @@ import { TEXTES_MIX, reglagesTextes } from '../outils/eleve-outils.mjs';
 const reglagesMix = (section, g, extra) => reglagesTextes(TEXTES_MIX, section, g, extra);
 
 const env = environnementEleve((srv) => {
-  srv.publier('/standard.htm', pageDe('qmix-standard', reglagesMix()));
-  srv.publier('/standard-scorm.htm', pageDe('qmix-standard', reglagesMix({ 'send-email': '1' }, {
+  srv.publier('/standard.htm', pageDe('jmix-standard', reglagesMix()));
+  srv.publier('/standard-scorm.htm', pageDe('jmix-standard', reglagesMix({ 'send-email': '1' }, {
     'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example',
   })));
   srv.publier('/hote-standard.htm', pageHoteScorm(srv.url('/standard-scorm.htm')));
-  srv.publier('/standard-minuteur.htm', pageDe('qmix-standard', reglagesMix({}, {}, { minuteur: { actif: true, secondes: '3' } })));
-  srv.publier('/plusieurs.htm', pageDe('qmix-plusieurs', reglagesMix()));
-  srv.publier('/plusieurs-scorm.htm', pageDe('qmix-plusieurs', reglagesMix({}, { 'include-scorm-12': '1' })));
+  srv.publier('/standard-minuteur.htm', pageDe('jmix-standard', reglagesMix({}, {}, { minuteur: { actif: true, secondes: '3' } })));
+  srv.publier('/plusieurs.htm', pageDe('jmix-plusieurs', reglagesMix()));
+  srv.publier('/plusieurs-scorm.htm', pageDe('jmix-plusieurs', reglagesMix({}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-plusieurs.htm', pageHoteScorm(srv.url('/plusieurs-scorm.htm')));
 });
 

@@ -10,10 +10,10 @@ import { TEXTES_MIX, reglagesTextes } from '../outils/eleve-outils.mjs';
 const reglagesMix = (section, g) => reglagesTextes(TEXTES_MIX, section, g);
 
 const env = environnementEleve((srv) => {
-  srv.publier('/glisser.htm', pageDe('qmix-glisser', reglagesMix()));
-  srv.publier('/glisser-scorm.htm', pageDe('qmix-glisser', reglagesMix({}, { 'include-scorm-12': '1', 'user-string-1': '2' })));
+  srv.publier('/glisser.htm', pageDe('jmix-glisser', reglagesMix()));
+  srv.publier('/glisser-scorm.htm', pageDe('jmix-glisser', reglagesMix({}, { 'include-scorm-12': '1', 'user-string-1': '2' })));
   srv.publier('/hote-glisser.htm', pageHoteScorm(srv.url('/glisser-scorm.htm')));
-  srv.publier('/plusieurs.htm', pageDe('qmix-glisserplusieurs', reglagesMix({}, { 'include-scorm-12': '1' })));
+  srv.publier('/plusieurs.htm', pageDe('jmix-glisserplusieurs', reglagesMix({}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-plusieurs.htm', pageHoteScorm(srv.url('/plusieurs.htm')));
 });
 

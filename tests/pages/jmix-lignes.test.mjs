@@ -11,8 +11,8 @@ const LIGNES = ['— Bonjour !', '— Bonjour, comment vas-tu ?', '— Très bie
 const reglages = (g = {}) => reglagesTextes(TEXTES_MIX, { 'finish-warning-one': 'Il reste [n] lignes.' }, g);
 
 const env = environnementEleve((srv) => {
-  srv.publier('/lignes.htm', pageDe('qmix-lignes', reglages()));
-  srv.publier('/lignes-scorm.htm', pageDe('qmix-lignes', reglages({ 'include-scorm-12': '1' })));
+  srv.publier('/lignes.htm', pageDe('jmix-lignes', reglages()));
+  srv.publier('/lignes-scorm.htm', pageDe('jmix-lignes', reglages({ 'include-scorm-12': '1' })));
   srv.publier('/hote-lignes.htm', pageHoteScorm(srv.url('/lignes-scorm.htm')));
 });
 

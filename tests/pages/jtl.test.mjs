@@ -19,10 +19,10 @@ const longue = (m) => {
 const env = environnementEleve((srv) => {
   // a minute long: a slow machine never reaches its end before the test pauses it
   srv.publier('/sounds/recit.wav', wavSinus(60));
-  srv.publier('/decouverte.htm', pageDe('qline-decouverte', reglagesTextes(TEXTES)));
-  srv.publier('/exercice.htm', pageDe('qline-exercice', reglagesTextes(TEXTES, {}, { 'include-scorm-12': '1' })));
+  srv.publier('/decouverte.htm', pageDe('jtl-decouverte', reglagesTextes(TEXTES)));
+  srv.publier('/exercice.htm', pageDe('jtl-exercice', reglagesTextes(TEXTES, {}, { 'include-scorm-12': '1' })));
   srv.publier('/hote-exercice.htm', pageHoteScorm(srv.url('/exercice.htm')));
-  srv.publier('/longue.htm', pageDe('qline-exercice', reglagesTextes(TEXTES, {}, {}, { modifier: longue })));
+  srv.publier('/longue.htm', pageDe('jtl-exercice', reglagesTextes(TEXTES, {}, {}, { modifier: longue })));
 });
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);

@@ -3,4 +3,4 @@
 import { declarerMatrice } from '../outils/mise-en-page.mjs';
 import { lignesOutils } from '../outils/mise-en-page-outils.mjs';
 
-declarerMatrice(lignesOutils('qcross-standard', 'qcross-motsmeles', 'qcross-motsmelesdef'));
+declarerMatrice(lignesOutils('jcross-standard', 'jcross-motsmeles', 'jcross-motsmelesdef'));

@@ -3,4 +3,4 @@
 import { declarerMatrice } from '../outils/mise-en-page.mjs';
 import { lignesOutils } from '../outils/mise-en-page-outils.mjs';
 
-declarerMatrice(lignesOutils('qmix-standard', 'qmix-plusieurs', 'qmix-lignes'));
+declarerMatrice(lignesOutils('jmix-standard', 'jmix-plusieurs', 'jmix-lignes'));

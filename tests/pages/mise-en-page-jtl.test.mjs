@@ -3,4 +3,4 @@
 import { declarerMatrice } from '../outils/mise-en-page.mjs';
 import { lignesOutils } from '../outils/mise-en-page-outils.mjs';
 
-declarerMatrice(lignesOutils('qline-decouverte', 'qline-exercice'));
+declarerMatrice(lignesOutils('jtl-decouverte', 'jtl-exercice'));
