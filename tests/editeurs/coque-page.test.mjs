@@ -163,7 +163,7 @@ test('l’en-tête de chaque éditeur tient dans la fenêtre à 1200, 1000 et 80
 // that width, whatever the label.)
 test('à 1200 px l’en-tête garde une ligne, « — modifié » et nom long compris ; les autres boutons de création dans « ⋯ », revenus plus large', async () => {
   // (and the tightest in another language: QCloze in Spanish)
-  const editeurs = [...['jmatch', 'jquiz', 'jcloze', 'jmix', 'jmm', 'jtl', 'jspeak'].map((e) => [e, 'fr']), ['jcloze', 'es']];
+  const editeurs = [...OUTILS_CATALOGUE.map((t) => t.cle).filter((e) => e !== 'jcross').map((e) => [e, 'fr']), ['jcloze', 'es']];
   const etats = [['', false], ['', true], ['animaux.jmt', true], ['les verbes irréguliers du troisième groupe, révision.jmt', true]];
   const mesurer = (page, [nom, modifie]) => page.evaluate(([n, m]) => {
     window.qbSonde.coque.etat(n, m);

@@ -45,17 +45,15 @@ test('badges : « … » inconnu, « ! » erreur, sinon le nom de l’outil sur 
     const l = [1, 3, 5].map((i) => parseInt(hex.slice(i, i + 2), 16) / 255).map((s) => (s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4));
     return 1.05 / (0.2126 * l[0] + 0.7152 * l[1] + 0.0722 * l[2] + 0.05);
   };
-  const noms = {};
-  for (const t of CATALOGUE.types.filter((e) => e.genre === 'outil' && e.cle !== 'jspeak')) {
+  for (const t of CATALOGUE.types.filter((e) => e.genre === 'outil' && e.unite)) {
     const b = R.badge(info('/x', { type: t.cle }));
-    noms[t.cle] = b.texte;
+    assert.equal(b.texte, t.nom, t.cle);
     assert.ok(contraste(b.couleur) >= 4.5, `${t.cle} ${b.couleur}`);
     // the same hue: every channel scaled by one factor
     const [a, c] = [t.couleur, b.couleur].map((h) => [1, 3, 5].map((i) => parseInt(h.slice(i, i + 2), 16)));
     const f = c[0] / a[0];
     assert.ok(a.every((v, i) => Math.abs(v * f - c[i]) <= 1.5), `${t.cle} ${t.couleur} → ${b.couleur}`);
   }
-  assert.deepEqual(noms, { jmatch: 'QMatch', jquiz: 'QQuiz', jcloze: 'QCloze', jmix: 'QMix', jcross: 'QCross', jmm: 'QMap', jtl: 'QLine' });
   // a dark colour is kept as it is; an unknown key is shown unchanged
   assert.equal(R.couleurBadge('#7a4a12'), '#7a4a12');
   assert.equal(R.badge(info('/x', { type: 'autre' })).texte, 'autre');

@@ -13,9 +13,16 @@ import { readdirSync, readFileSync, existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 export const DOSSIER_CORPUS = fileURLToPath(new URL('../corpus/', import.meta.url));
-export const TYPES_XML = ['jmatch', 'jquiz', 'jcloze', 'jmix', 'jcross', 'jmm'];
+// The tools whose files are XML (the Hot Potatoes formats), as their writer
+// shows on an empty exercise, each with its file's root element.
+const ELEMENT_RACINE = /^<\?xml[^>]*\?>(?:\s|<!--[\s\S]*?-->)*<([A-Za-z][\w.-]*)/;
+export const RACINES_XML = Object.freeze(Object.fromEntries(OUTILS_CATALOGUE
+  .map((t) => [t.cle, ELEMENT_RACINE.exec(Buffer.from(TYPES[t.cle].ecrire(TYPES[t.cle].modeleVide())).toString('latin1'))?.[1]])
+  .filter(([, racine]) => racine)));
+export const TYPES_XML = Object.freeze(Object.keys(RACINES_XML));
 
 // The cases written from a model by our own writer (golden files).
 export const NOTRES = new Set(['vide', 'special', 'quatre-types', 'trous', 'suivantes', 'accents', 'zones']);

@@ -3,15 +3,16 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { TYPES } from '../../moteur/registre.mjs';
-import { TYPES_XML } from './corpus.mjs';
-
-const GENRE = { jmatch: 'jmatch', jmm: 'jmatch', jquiz: 'jquiz', jcloze: 'jcloze', jmix: 'jmix', jcross: 'jcross' };
+import { typeCatalogue } from '../../moteur/catalogue.mjs';
+import { TYPES_XML, RACINES_XML } from './corpus.mjs';
 
 // A minimal exercise file whose title holds the given bytes.
 function fichier(type, { declaration, bom = [], titre, fin = '\n' }) {
   const decl = declaration === null ? '' : `<?xml version="1.0" encoding="${declaration}"?>${fin}`;
-  const racine = `hotpot-${GENRE[type]}-file`;
-  const marqueur = type === 'jmm' ? `<!-- variante-affichage: jhs -->${fin}` : '';
+  const racine = RACINES_XML[type];
+  // (a type that shares its format with another declares its display variant)
+  const variante = typeCatalogue(type).variantes?.[1];
+  const marqueur = variante ? `<!-- variante-affichage: ${variante} -->${fin}` : '';
   return Buffer.concat([
     Buffer.from(bom),
     Buffer.from(`${decl}<${racine}>${fin}<data>${fin}<title>`, 'latin1'),

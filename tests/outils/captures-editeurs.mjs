@@ -1,4 +1,4 @@
-// Screenshots of the eight editors to look at: each opened on an exercise of
+// Screenshots of every tool's editor to look at: each opened on an exercise of
 // the corpus (the native stand-in), in light and dark mode, with its
 // Configure dialog, its worksheet dialog, its AI filling dialog, the Insert
 // commands' link form and its SCORM dialog; and the unit window with its
@@ -7,26 +7,24 @@
 //   node tests/outils/captures-editeurs.mjs DIR [type... | kozt]
 // The images are for looking at (before and after a change of the editors);
 // they are not kept in the repository.
-import { mkdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { mkdirSync } from 'node:fs';
+import { join, basename } from 'node:path';
 import { preparer } from '../editeurs/commun.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { cas, NOTRES } from '../formats/corpus.mjs';
 
-const racine = fileURLToPath(new URL('../..', import.meta.url));
 const [dossier = '/tmp/captures-editeurs', ...choisis] = process.argv.slice(2);
 mkdirSync(dossier, { recursive: true });
 
-// The exercise each editor shows: a corpus file with content.
-const EXERCICES = {
-  jmatch: 'jmatch/glisser.jmt',
-  jquiz: 'jquiz/quatre-types.jqz',
-  jcloze: 'jcloze/trous.jcl',
-  jmix: 'jmix/suivantes.jmx',
-  jcross: 'jcross/accents.jcw',
-  jmm: 'jmm/zones.jmt',
-  jtl: 'jtl/special.jtl',
-  jspeak: 'jspeak/objets.jsk',
-};
+// The exercise each editor shows: its tool's case of the conformance corpus
+// written by our own writer (quatre-types.jqz, trous.jcl...), or else its
+// case of special characters.
+function exercice(type) {
+  const propres = cas(type).filter((c) => NOTRES.has(c.nom) && c.nom !== 'vide' && c.octets);
+  const choisi = propres.find((c) => c.nom !== 'special') ?? propres[0];
+  if (!choisi) throw new Error(`tests/corpus/${type}/ : aucun exercice de notre écriture à montrer`);
+  return choisi;
+}
 
 // The interface language of every window, as the home window's list sets it.
 const langue = process.env.QB_LANGUE;
@@ -44,10 +42,11 @@ async function photo(page, path) {
 
 const env = await preparer();
 try {
-  for (const [type, source] of Object.entries(EXERCICES)) {
+  for (const type of OUTILS_CATALOGUE.map((t) => t.cle)) {
     if (choisis.length && !choisis.includes(type)) continue;
-    const f = `/exos/${source.split('/')[1]}`;
-    const natifA = { fichiers: { [f]: readFileSync(join(racine, 'tests', 'corpus', source)).toString('base64') } };
+    const { fichier, octets } = exercice(type);
+    const f = `/exos/${basename(fichier)}`;
+    const natifA = { fichiers: { [f]: octets.toString('base64') } };
     for (const mode of ['clair', 'sombre']) {
       const contexte = { viewport: { width: 1200, height: 760 }, colorScheme: mode === 'sombre' ? 'dark' : 'light' };
       await env.avecEditeur({ page: `editeur-${type}.html`, f, natifA, contexte, initiaux }, async (page) => {

@@ -14,6 +14,7 @@ import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
 import { RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 import { textesEleves, appliquerTextes } from '../../moteur/langues.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 let nav;
 let srv;
@@ -35,7 +36,7 @@ after(async () => {
 
 // A corpus exercise's page with its students' texts in language `code`, as
 // Configure's language list leaves them.
-const SECTIONS = { jm: 'jmatch', jq: 'jquiz', jc: 'jcloze', jx: 'jmix', jw: 'jcross', jtl: 'jtl' };
+const SECTIONS = Object.fromEntries(OUTILS_CATALOGUE.filter((t) => t.reglages).map((t) => [t.reglages, t.section]));
 function pageEn(nom, code) {
   return pageDe(nom, {
     modifier(modele) {
