@@ -23,15 +23,20 @@ after(async () => {
   await env.srv?.fermer();
 });
 
-/** Creates the unit of three quizzes with these options and publishes its folder under /NAME/. */
-async function publier(nom, options, g = {}) {
-  const fichiers = { '/u/q1.jqz': QUIZ, '/u/d/q2.jqz': QUIZ, '/u/q3.jqz': QUIZ };
-  const outils = {
+/** The unit service's file tools over `fichiers` (path: bytes), where it writes its pages. */
+function outilsFichiers(fichiers) {
+  return {
     async lire(c) { if (!fichiers[c]) throw 'absent'; return fichiers[c]; },
     async verifier(_u, liste) { return Object.fromEntries(liste.map((c) => [c, Object.hasOwn(fichiers, c)])); },
     async ecrire(c, t) { fichiers[c] = t; },
     integrerPlayer: (h) => integrerPlayer(h),
   };
+}
+
+/** Creates the unit of three quizzes with these options and publishes its folder under /NAME/. */
+async function publier(nom, options, g = {}) {
+  const fichiers = { '/u/q1.jqz': QUIZ, '/u/d/q2.jqz': QUIZ, '/u/q3.jqz': QUIZ };
+  const outils = outilsFichiers(fichiers);
   const u = Kozt.modeleVide();
   u.titre = 'Révisions </script>';
   u.exercices = [['q1.jqz', 'Un'], ['d/q2.jqz', 'Deux'], ['q3.jqz', 'Trois']].map(([fichier, titre]) => ({ fichier, titre }));
@@ -152,12 +157,7 @@ test('des noms de pages à « # », « ? », « % » et « javascript: » : chaq
   const fichiers = {
     '/u/Lesson #1.jqz': QUIZ, '/u/a?b.jcl': CLOZE, '/u/100%.jqz': QUIZ, '/u/javascript:alert(1).jqz': QUIZ,
   };
-  const outils = {
-    async lire(c) { if (!fichiers[c]) throw 'absent'; return fichiers[c]; },
-    async verifier(_u, liste) { return Object.fromEntries(liste.map((c) => [c, Object.hasOwn(fichiers, c)])); },
-    async ecrire(c, t) { fichiers[c] = t; },
-    integrerPlayer: (h) => integrerPlayer(h),
-  };
+  const outils = outilsFichiers(fichiers);
   const u = Kozt.modeleVide();
   u.exercices = ['Lesson #1.jqz', 'a?b.jcl', '100%.jqz', 'javascript:alert(1).jqz'].map((fichier) => ({ fichier, titre: '' }));
   // an index name such as a .qbu or a .jms may give

@@ -4,12 +4,10 @@
 // edited through the core's API `editeur`. The rules it applies are
 // jcloze.js's.
 import * as QC from './jcloze.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const $id = (id) => doc.getElementById(id);
-  const M = () => editeur.M;
+  const { doc, T, $id, M } = vueDe(racine, editeur);
   const FORMATS = QC.formats(T);
 
   // the format list and its help

@@ -3,6 +3,7 @@
 // markup (editeur-jcross.html) and edited through the core's API `editeur`.
 // The rules it applies (the keys of the grid among them) are jcross.js's.
 import * as QC from './jcross.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the typing direction and the pending redraw of the definitions.
@@ -184,20 +185,12 @@ function brancherCommandes(v) {
 }
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const $id = (id) => doc.getElementById(id);
-  const v = {
-    doc,
-    fenetre: doc.defaultView,
-    editeur,
-    T,
-    $id,
-    M: () => editeur.M,
+  const v = vueDe(racine, editeur, {
     // typing direction: 'h' to the right, 'v' down
     sens: 'h',
     attenteDefinitions: null,
-  };
+  });
+  const { T, $id } = v;
   // the format list and its help
   const montrerFormat = editeur.listeFormats($id('format'), $id('aide-format'), QC.formats(T));
   $id('reperes').addEventListener('change', (e) => {

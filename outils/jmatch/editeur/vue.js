@@ -4,12 +4,10 @@
 // jmatch.js's.
 import * as QM from './jmatch.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const $id = (id) => doc.getElementById(id);
-  const M = () => editeur.M;
+  const { doc, T, $id, M } = vueDe(racine, editeur);
   const FORMATS = QM.formats(T);
   // index of the selected pair, -1 for none
   let sel = -1;

@@ -5,12 +5,10 @@
 // created. Drawn in the page's markup (editeur-jmix.html) and edited
 // through the core's API `editeur`; the rules it applies are jmix.js's.
 import * as QX from './jmix.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const $id = (id) => doc.getElementById(id);
-  const M = () => editeur.M;
+  const { doc, T, $id, M } = vueDe(racine, editeur);
   // index of the sentence being edited (0: the first one)
   let courante = 0;
   // the words the teacher said keep their capital, while the window is open

@@ -7,6 +7,7 @@
 // jmm.js's.
 import * as QP from './jmm.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the selected zone, the display scale, the drag under way and the
@@ -386,16 +387,7 @@ function brancherListe(v) {
 }
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const $id = (id) => doc.getElementById(id);
-  const v = {
-    doc,
-    fenetre: doc.defaultView,
-    editeur,
-    T,
-    $id,
-    M: () => editeur.M,
+  const v = vueDe(racine, editeur, {
     // index of the selected zone, -1 for none; the display scale
     sel: -1,
     echelle: 1,
@@ -403,7 +395,8 @@ export function monter(racine, editeur) {
     geste: null,
     // the pictures read beside their files, by file and name
     imagesLues: new Map(),
-  };
+  });
+  const { T, $id } = v;
   // the mode list and its help
   const montrerMode = editeur.listeFormats($id('mode'), $id('aide-mode'), QP.modes(T));
   brancherImage(v);

@@ -6,6 +6,7 @@
 import * as QQ from './jquiz.js';
 import { boiteEcoute } from '../../../pages/editeurs/ecoute/ecoute.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the selected question's index.
@@ -292,17 +293,10 @@ function brancherOutils(v) {
 }
 
 export function monter(racine, editeur) {
-  const doc = racine.ownerDocument;
-  const v = {
-    doc,
-    fenetre: doc.defaultView,
-    editeur,
-    T: editeur.T,
-    $id: (id) => doc.getElementById(id),
-    M: () => editeur.M,
+  const v = vueDe(racine, editeur, {
     // index of the selected question
     sel: 0,
-  };
+  });
   installerReglages(v);
   brancherListe(v);
   brancherQuestion(v);

@@ -5,13 +5,11 @@
 // `editeur`. No Configure dialog and no Insert use. The rules it applies
 // are jspeak.js's.
 import * as QS from './jspeak.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 export function monter(racine, editeur) {
-  const doc = racine.ownerDocument;
-  const stockage = () => doc.defaultView.localStorage;
-  const $id = (n) => doc.getElementById(n);
-  const M = () => editeur.M;
-  const { T } = editeur;
+  const { doc, fenetre, T, $id, M } = vueDe(racine, editeur);
+  const stockage = () => fenetre.localStorage;
 
   // The engine choice remembered for new exercises, in the storage all windows share.
   function memoire() {

@@ -5,13 +5,10 @@
 // `editeur`; the rules it applies are jtl.js's.
 import * as QL from './jtl.js';
 import { boiteEcoute } from '../../../pages/editeurs/ecoute/ecoute.js';
+import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
 
 export function monter(racine, editeur) {
-  const { T } = editeur;
-  const doc = racine.ownerDocument;
-  const fenetre = doc.defaultView;
-  const $id = (id) => doc.getElementById(id);
-  const M = () => editeur.M;
+  const { doc, fenetre, T, $id, M } = vueDe(racine, editeur);
 
   // the program's icons (nothing in a page without them)
   const icone = (nom) => editeur.icone?.(nom, 16) ?? doc.createTextNode('');

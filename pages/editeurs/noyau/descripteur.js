@@ -93,3 +93,22 @@ export function verifierVue(cle, vue) {
   }
   return vue;
 }
+
+/**
+ * The head of a view's record, as `monter` makes it: the page's document
+ * and window, the core's API, its translation, an element by its id, the
+ * model (looked up at each call, as the core replaces it), and the view's
+ * own state `propre` laid over them.
+ */
+export function vueDe(racine, editeur, propre = {}) {
+  const doc = racine.ownerDocument;
+  return {
+    doc,
+    fenetre: doc.defaultView,
+    editeur,
+    T: editeur.T,
+    $id: (id) => doc.getElementById(id),
+    M: () => editeur.M,
+    ...propre,
+  };
+}
