@@ -9,8 +9,20 @@
 
 export const DOSSIER_OUTILS = 'outils';
 export const MODULE_MOTEUR = 'moteur.mjs';
+export const DOSSIER_MODELES = 'modeles';
 
 const outils = (catalogue) => catalogue.types.filter((t) => t.genre === 'outil');
+
+/**
+ * The folder of a type's own page templates (modeles/ in its folder), for
+ * each type whose entry names its folder of the template store: [key, path
+ * from the source root, store folder]. The store lays the folder's files
+ * there (magasin-disque.mjs), where the page writers read them.
+ */
+export function dossiersModeles(catalogue) {
+  return catalogue.types.filter((t) => t.templates)
+    .map((t) => [t.cle, `${DOSSIER_OUTILS}/${t.cle}/${DOSSIER_MODELES}`, t.templates]);
+}
 
 /** The engine module of each tool of `catalogue`: [key, path from the source root]. */
 export function modulesMoteur(catalogue) {

@@ -115,6 +115,7 @@ export function verifierCatalogue(catalogue) {
     exiger('page', (v) => estTexte(v, PAGE));
     exiger('fenetre', (v) => v && estEntier(v.largeur) && estEntier(v.hauteur));
     if (t.variantes !== undefined) exiger('variantes', (v) => estListe(v, VARIANTE));
+    if (t.genre === 'outil' || t.templates !== undefined) exiger('templates', (v) => estTexte(v) && v.startsWith('/moteur/'));
     const entree = {
       cle: t.cle,
       genre: t.genre,
@@ -129,10 +130,10 @@ export function verifierCatalogue(catalogue) {
       page: t.page,
       fenetre: Object.freeze({ largeur: t.fenetre.largeur, hauteur: t.fenetre.hauteur }),
       variantes: t.variantes ? Object.freeze([...t.variantes]) : null,
+      templates: t.templates ?? null,
     };
     if (t.genre === 'outil') {
       exiger('section', (v) => estTexte(v, CLE));
-      exiger('templates', (v) => estTexte(v) && v.startsWith('/moteur/'));
       exiger('habillage', (v) => typeof v === 'boolean');
       if (t.reglages !== undefined) exiger('reglages', (v) => estTexte(v, CLE));
       if (t.creer !== undefined) exiger('creer', estCreer);
@@ -145,7 +146,6 @@ export function verifierCatalogue(catalogue) {
       if (t.unite !== undefined) exiger('unite', (v) => typeof v === 'boolean');
       Object.assign(entree, {
         section: t.section,
-        templates: t.templates,
         habillage: t.habillage,
         repli: t.repli ?? null,
         reglages: t.reglages ?? null,

@@ -16,17 +16,21 @@ import { FICHIER_CATALOGUE, lireCatalogue } from '../moteur/verifier-catalogue.m
 import { textesCatalogue } from '../moteur/catalogue.mjs';
 import { textesConfig } from '../pages/editeurs/configurer/config-spec.js';
 import { MESSAGES_IA, NIVEAUX } from '../moteur/ia/index.mjs';
+import { DOSSIER_OUTILS, DOSSIER_MODELES } from '../moteur/modules-outils.mjs';
 
 const RACINE = fileURLToPath(new URL('..', import.meta.url));
 const FICHIER_CONFIG = join('pages', 'editeurs', 'configurer', 'config-spec.js');
 const FICHIER_IA = join('moteur', 'ia', 'index.mjs');
 
 // Where the pages' texts are written; below them, what holds none: the
-// template store of the student pages, the speech recogniser's runtime and model.
+// template store of the student pages (a type's own templates in its folder
+// too), the speech recogniser's runtime and model.
 export const DOSSIERS_SOURCES = Object.freeze(['pages', 'moteur', 'outils', 'oral']);
 const HORS_INTERFACE = Object.freeze([
   join('moteur', 'templates'), join('moteur', 'templates-hp7'), join('oral', 'lib'), join('oral', 'modeles'),
 ]);
+const horsInterface = (nom) => HORS_INTERFACE.some((h) => nom.startsWith(h + sep))
+  || (nom.startsWith(DOSSIER_OUTILS + sep) && nom.split(sep)[2] === DOSSIER_MODELES);
 
 // ------------------------------------------------------------ script texts
 
@@ -201,7 +205,7 @@ export function textesDesPages(racine = RACINE, dossiers = DOSSIERS_SOURCES) {
   for (const d of dossiers) {
     for (const r of fichiers(join(racine, d)).sort()) {
       const nom = join(d, r);
-      if (!['.js', '.mjs', '.html'].includes(extname(r)) || HORS_INTERFACE.some((h) => nom.startsWith(h + sep))) continue;
+      if (!['.js', '.mjs', '.html'].includes(extname(r)) || horsInterface(nom)) continue;
       const f = join(racine, nom);
       const source = readFileSync(f, 'utf8');
       if (f.endsWith('.html')) {

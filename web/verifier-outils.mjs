@@ -31,13 +31,14 @@ export function piecesOutils(catalogue) {
 
 /**
  * Throws, naming each, when pieces of the types' folders under `racine` are
- * missing, or a tool's template folder (`templates`) is none of the template
- * store's, whose paths are `magasin` (those of lireMagasinDepuisDisque).
+ * missing, or a type's template folder (`templates`) is none of the template
+ * store's, whose paths are `magasin` (those of lireMagasinDepuisDisque: the
+ * store's own folders and the types' modeles/).
  */
 export function verifierDossiersOutils(catalogue, racine, magasin) {
   const manquants = piecesOutils(catalogue).filter(([, chemin]) => !existsSync(join(racine, chemin)));
   for (const t of catalogue.types) {
-    if (t.genre === 'outil' && !magasin.some((f) => f.startsWith(`${t.templates}/`))) {
+    if (t.templates && !magasin.some((f) => f.startsWith(`${t.templates}/`))) {
       manquants.push([t.cle, t.templates, 'dossier de modèles de page du magasin']);
     }
   }

@@ -111,14 +111,23 @@ test('un neuvième outil : son entrée seule échoue en nommant chaque pièce qu
     assert.equal(fautes.length, nouveaux.length * Object.keys(dictionnaires).length, fautes.join('\n'));
     for (const t of nouveaux) assert.ok(fautes.some((f) => f.includes(`« ${t} »`)), t);
 
-    // its folder, its store folder and its texts: everything passes
+    // its folder, its templates (in its folder, laid at its store folder) and its texts: everything passes
     for (const [nom, texte] of Object.entries(DOSSIER_NEUF)) {
       mkdirSync(join(dossier, 'outils', 'jneuf', nom, '..'), { recursive: true });
       writeFileSync(join(dossier, 'outils', 'jneuf', nom), texte);
     }
+    const avant = await magasin();
+    mkdirSync(join(dossier, 'outils', 'jneuf', 'modeles', 'forme'), { recursive: true });
+    writeFileSync(join(dossier, 'outils', 'jneuf', 'modeles', 'neuf.ht_'), '<html></html>');
+    writeFileSync(join(dossier, 'outils', 'jneuf', 'modeles', 'forme', 'neuf.js_'), '');
+    const apres = await magasin();
+    assert.deepEqual(apres.filter((f) => !avant.includes(f)), ['/moteur/templates/neuf/forme/neuf.js_', '/moteur/templates/neuf/neuf.ht_']);
+    verifierDossiersOutils(catalogue, dossier, apres);
+    // a store path given by two folders stops the store, naming it
     mkdirSync(join(dossier, 'moteur', 'templates', 'neuf'));
-    writeFileSync(join(dossier, 'moteur', 'templates', 'neuf', 'neuf.ht_'), '<html></html>');
-    verifierDossiersOutils(catalogue, dossier, await magasin());
+    writeFileSync(join(dossier, 'moteur', 'templates', 'neuf', 'neuf.ht_'), '');
+    await assert.rejects(magasin(), /\/moteur\/templates\/neuf\/neuf\.ht_ fourni deux fois/);
+    rmSync(join(dossier, 'moteur', 'templates', 'neuf'), { recursive: true });
     for (const [nom, fonction, modules] of [['MODULES', 'registreMoteurs', modulesMoteur], ['OUTILS_IA', 'registreIa', modulesIa]]) {
       assert.match(registreEcrit(nom, fonction, modules(catalogue), dossier), /import \* as m\d+ from "\.\/outils\/jneuf\/(moteur|ia)\.mjs";/);
     }

@@ -6,14 +6,15 @@
 // complete, the teacher's reset, a progress record per index address.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
 import { lancerNavigateur, demarrerServeur, erreursDe } from '../outils/page-eleve.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
 import { resoudre } from '../../moteur/gabarits.mjs';
+import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { TEXTES } from '../../outils/kozt/moteur/modele.mjs';
 
-const modele = (nom) => readFileSync(new URL(`../../moteur/templates/${nom}`, import.meta.url), 'utf8');
-const COMMUN = modele('masher/suivi-commun.js_');
+// a file of the template store, by its path below /moteur/
+const modele = (nom) => fsVirtuel.readFileSync(`/moteur/${nom}`, 'utf8');
+const COMMUN = modele('templates/masher/suivi-commun.js_');
 
 // The teacher-code hash, written again here from its definition (FNV-1a,
 // 32 bits, over the UTF-16 code units of the prefix and the code).
@@ -28,7 +29,7 @@ function empreinte(code) {
 /** The tracking block of a page: the record (no "<" left in it) and the scripts. */
 function bloc(variable, record, script) {
   const json = JSON.stringify(record).replace(/</g, '\\u003c').replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
-  return `<script>\nvar ${variable} = ${json};\n${COMMUN}\n${modele(`masher/${script}`)}\n</script>`;
+  return `<script>\nvar ${variable} = ${json};\n${COMMUN}\n${modele(`templates/masher/${script}`)}\n</script>`;
 }
 
 const PAGES = [{ page: 'a.htm', titre: 'A' }, { page: 'sous/b.htm', titre: 'B </script> & co' }];
@@ -60,9 +61,9 @@ ${bloc('QBU', record, 'suivi-page.js_')}
 /** The index page from its skeleton and style sheet. */
 function pageSommaire(record) {
   const liste = record.pages.map((p, i) => `<li class="MasherExercice" data-page="${p.page}"><a href="${encodeURI(p.page)}"><span class="MasherNumero">${i + 1}</span> ${p.titre.replace(/&/g, '&amp;').replace(/</g, '&lt;')}</a></li>`).join('\n');
-  return resoudre(modele('masher/sommaire.ht_'), { ExerciseSubtitle: false, Instructions: true }, {
+  return resoudre(modele('templates/masher/sommaire.ht_'), { ExerciseSubtitle: false, Instructions: true }, {
     PlainTitle: 'Unité', FullVersionInfo: 'essai', ExerciseTitle: 'Unité', Instructions: 'Faites les exercices dans l’ordre.',
-    StyleSheet: `${modele('../templates-hp7/hp7.cs_')}\n${modele('masher/sommaire.cs_')}`,
+    StyleSheet: `${modele('templates-hp7/hp7.cs_')}\n${modele('templates/masher/sommaire.cs_')}`,
     MasherListe: liste, PremierePage: 'a.htm', CommencerCaption: 'Commencer', MasherSuivi: bloc('QBS', record, 'suivi-sommaire.js_'),
   });
 }

@@ -8,7 +8,7 @@ import { chemins } from '../../../moteur/chemins.mjs';
 import { fsVirtuel } from '../../../moteur/fs-virtuel.mjs';
 import { textesEleves, consigneRemplacable, LISTE } from '../../../moteur/langues.mjs';
 import { habiller } from '../../../moteur/habillages.mjs';
-import { sectionDuType } from '../../../moteur/catalogue.mjs';
+import { sectionDuType, typeCatalogue } from '../../../moteur/catalogue.mjs';
 import {
   resoudre, configGlobale, valeursGlobales, titreHtml, VERSION_PAGES,
 } from '../../../moteur/gabarits.mjs';
@@ -16,7 +16,7 @@ import {
   optionsDefaut, typeDe, SECTION, TEXTES, formeModele, nomNu, souche, extensionDe,
 } from './modele.mjs';
 
-const MASHER = '/moteur/templates/masher';
+const MASHER = typeCatalogue('kozt').templates;
 const lireModele = (nom) => fsVirtuel.readFileSync(`${MASHER}/${nom}`, 'utf8');
 
 // The unit's own global settings that never reach its pages: the user
