@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import { lancerNavigateur, servirPages, avecPage, etatNatif } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { TYPES } from '../../moteur/index.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 import { SITE_HOTE } from '../../moteur/application.mjs';
 
 let nav;
@@ -56,16 +57,7 @@ test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvri
     })));
     assert.deepEqual(tuiles.map((t) => t.id), Object.keys(TYPES).map((k) => `b-${k}`));
     assert.deepEqual(tuiles.map((t) => t.nom), Object.values(TYPES).map((t) => t.nom));
-    assert.deepEqual(tuiles.map((t) => [t.image, t.description]), [
-      ['module-qmatch.png', 'Associer, ordonner'],
-      ['module-qquiz.png', 'Questions, quiz'],
-      ['module-qcloze.png', 'Texte à trous'],
-      ['module-qmix.png', 'Phrases à remettre en ordre'],
-      ['module-qcross.png', 'Mots croisés'],
-      ['module-qmm.png', 'Image interactive à zones'],
-      ['module-timeline.png', 'Frise chronologique'],
-      ['module-qspeak.png', 'Répéter à voix haute'],
-    ]);
+    assert.deepEqual(tuiles.map((t) => [t.image, t.description]), OUTILS_CATALOGUE.map((t) => [t.image, t.description]));
     assert.ok(tuiles.every((t) => t.chargee), JSON.stringify(tuiles));
     assert.ok(await page.$eval('#b-kozt img', (i) => i.naturalWidth > 0));
     assert.ok(await page.$eval('h1 img', (i) => i.naturalWidth > 0));
