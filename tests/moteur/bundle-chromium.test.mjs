@@ -59,8 +59,8 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
         avant,
         frGlobal: Object.keys(fr.global).length > 0,
         hp: 'hp' in window,
-        // Pages of the tools whose generators the engine carries.
-        pages: ['jmix', 'jcross', 'jtl', 'jspeak'].map((t) => {
+        // Pages of every tool the engine carries.
+        pages: Object.keys(TYPES).map((t) => {
           const m = TYPES[t].modeleVide();
           m.titre = 'Essai';
           return TYPES[t].genererHtm(m).startsWith('<!DOCTYPE html>');
@@ -79,7 +79,7 @@ test('avec le pont natif : qbMoteur publié, réglages de l’utilisateur repris
     assert.equal(r.avant[0], 'lecteur XML pas encore chargé');
     assert.equal(r.avant[1], 'modèle de page pas encore chargé : /moteur/cfg-langues/fr.cfg');
     assert.match(r.avant[2], /^modèle de page pas encore chargé : \/moteur\//);
-    assert.deepEqual(r.pages, [true, true, true, true]);
+    assert.deepEqual(r.pages, r.types.map(() => true));
 
     // A later window without the injected file reads the copy in browser
     // storage: its new exercise waits for the reader.
