@@ -6,6 +6,14 @@ SHELL := /bin/bash
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
+# node 20 or later: the machine's own, else the one `make` keeps in
+# $(BUILD)/node (Debian 12's own node is 18), taken from the npm registry at
+# the version written here (npm checks the download's integrity). Every
+# recipe finds it first.
+NODE_VERSION := 20.20.2
+NODE_LOCAL := $(abspath $(BUILD))/node
+export PATH := $(NODE_LOCAL)/bin:$(PATH)
+
 # Debian packages needed to build, run and test.
 APT_PAQUETS := cmake g++ make pkg-config git \
   libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev openssl libcurl4-openssl-dev zlib1g-dev libsecret-1-dev \
@@ -29,13 +37,20 @@ apt:
 	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq --no-install-recommends $$manquants; \
 	fi
-	@# node and npm: the machine's own when present (node 20 or later), else Debian's.
+	@# npm: the machine's own when present, else Debian's; then node 20 or
+	@# later (above), which that npm fetches when the machine's node is older.
 	@if ! command -v npm > /dev/null; then \
 	  SUDO=""; [ "$$(id -u)" = 0 ] || SUDO=sudo; \
 	  $$SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $$SUDO apt-get install -y -qq nodejs npm; \
 	fi
+	@if [ "$$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)" -lt 20 ]; then \
+	  arch=$$(uname -m | sed 's/^x86_64$$/x64/; s/^aarch64$$/arm64/'); \
+	  echo "== node $(NODE_VERSION) dans $(NODE_LOCAL) (celui de la machine est antérieur à 20)"; \
+	  npm install --no-save --no-package-lock --no-audit --no-fund --prefix "$(NODE_LOCAL)" "node-linux-$$arch@$(NODE_VERSION)" && \
+	  mkdir -p "$(NODE_LOCAL)/bin" && ln -sfn "../node_modules/node-linux-$$arch/bin/node" "$(NODE_LOCAL)/bin/node" && \
+	  node --version; \
+	fi
 
-# A plain `which node` is not enough: the project needs node >= 20.
 npm: node_modules/.qb-installe
 
 # The speech recogniser's library also depends on the runtime's native
