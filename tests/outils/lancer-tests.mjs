@@ -30,7 +30,8 @@
 // processor time each used, so that a slow addition is seen the day it lands;
 // where that time is measured in control groups (tests/outils/groupe-processeur.mjs),
 // also the whole phase's, each shared browser's, this runner's own (it drives
-// those browsers) and the ten files that use most.
+// those browsers), the ten files that use most, and the fifteen that use most
+// with their share of their folder's browser counted in.
 import { readdirSync, statSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { availableParallelism } from 'node:os';
 import { join, relative } from 'node:path';
@@ -305,6 +306,7 @@ try {
     const cpu = Object.fromEntries([
       ...resultats.filter((r) => r.cpu !== null).sort((a, b) => b.cpu - a.cpu).map((r) => [r.fichier, Math.round(r.cpu * 10) / 10]),
       ...[...partage.cpu].map(([dossier, c]) => [`${dossier}/ (navigateur partagé)`, Math.round(c * 10) / 10]),
+      ...[...partage.cpuFichiers].sort((a, b) => b[1] - a[1]).map(([f, c]) => [`${f} (sa part du navigateur partagé)`, Math.round(c * 10) / 10]),
       ['lanceur (pilote des navigateurs partagés)', Math.round(cpuLanceur * 10) / 10],
     ]);
     writeFileSync(join(racine, 'build', 'processeur-tests.json'), `${JSON.stringify(cpu, null, 1)}\n`);
@@ -343,6 +345,15 @@ if (parGroupe) {
     + ` et ${cpuLanceur.toFixed(0)} s dans le lanceur, qui les pilote`);
   lignes.push('══ Les dix fichiers qui prennent le plus de processeur (hors navigateur partagé)');
   for (const r of [...resultats].sort((a, b) => b.cpu - a.cpu).slice(0, 10)) lignes.push(ligneFichier(r));
+  // each file's share of its folder's browser: what the browser used while
+  // it ran, split among the folder's files under way
+  const part = (r) => partage.cpuFichiers.get(r.fichier) ?? 0;
+  if (partage.cpuFichiers.size) {
+    lignes.push('══ Les quinze fichiers qui prennent le plus de processeur, leur part du navigateur partagé comprise (total, dont navigateur)');
+    for (const r of [...resultats].sort((a, b) => b.cpu + part(b) - a.cpu - part(a)).slice(0, 15)) {
+      lignes.push(`  ${`${(r.cpu + part(r)).toFixed(1)} s`.padStart(8)} ${`${part(r).toFixed(1)} s`.padStart(9)}  ${r.fichier}`);
+    }
+  }
 }
 const pages = resultats.filter((r) => !r.fichier.startsWith(FENETRES));
 const fen = resultats.filter((r) => r.fichier.startsWith(FENETRES));

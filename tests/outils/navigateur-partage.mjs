@@ -5,6 +5,13 @@
 // starts when a file of the folder first asks for it and stops once the
 // folder's last file has ended.
 //
+// Where the browser's processor time is measured (a control group), it is
+// also shared out among the folder's files: every half second, what the
+// browser used since the last reading goes in equal parts to the folder's
+// files under way then (`cpuFichiers`). A file that runs alone gets its own
+// figure exactly; beside others, its fair share, enough to see which files
+// weigh on the browser.
+//
 //   const partage = new PartageNavigateurs(files);   // every file the runner will run
 //   env = { ...env, ...(await partage.envPour(file)) };  // the file's environment
 //   partage.fini(file);                               // the file has ended
@@ -23,6 +30,30 @@ export class PartageNavigateurs {
     this.groupes = new Map(); // folder → control group of its browser, until removed
     this.cpu = new Map(); // folder → processor seconds of its browser, once closed
     this.fermetures = []; // browsers being closed
+    this.actifs = new Map(); // folder → its files under way
+    this.releves = new Map(); // folder → the browser's usage at the last reading, in ns
+    this.cpuFichiers = new Map(); // file → its share of its folder's browser, in s
+    this.sondage = null;
+  }
+
+  // Shares out what each measured browser used since the last reading among
+  // its folder's files under way (none under way: the file that ends next).
+  #relever(dossier) {
+    const groupe = this.groupes.get(dossier);
+    if (!groupe) return;
+    let usage;
+    try { usage = groupe.usage(); } catch { return; }
+    const delta = usage - (this.releves.get(dossier) ?? 0);
+    const actifs = this.actifs.get(dossier);
+    if (!actifs?.size) return; // kept for the next file to end
+    this.releves.set(dossier, usage);
+    for (const f of actifs) this.cpuFichiers.set(f, (this.cpuFichiers.get(f) ?? 0) + delta / 1e9 / actifs.size);
+  }
+
+  #sonder() {
+    if (this.sondage) return;
+    this.sondage = setInterval(() => { for (const d of this.groupes.keys()) this.#relever(d); }, 500);
+    this.sondage.unref();
   }
 
   /**
@@ -31,6 +62,8 @@ export class PartageNavigateurs {
    */
   async envPour(fichier) {
     if (!this.restants.has(dirname(fichier))) return {};
+    if (!this.actifs.has(dirname(fichier))) this.actifs.set(dirname(fichier), new Set());
+    this.actifs.get(dirname(fichier)).add(fichier);
     if (!this.http) {
       this.http = new Promise((ok, ko) => {
         const s = createServer((req, res) => this.#repondre(req, res));
@@ -61,7 +94,11 @@ export class PartageNavigateurs {
   async #lancer(dossier) {
     const serveur = await chromium().launchServer(optionsChromium());
     const groupe = groupeProcesseur(`qb-navigateur-${serveur.process().pid}`, serveur.process().pid);
-    if (groupe) this.groupes.set(dossier, groupe);
+    if (groupe) {
+      this.groupes.set(dossier, groupe);
+      this.releves.set(dossier, 0);
+      this.#sonder();
+    }
     return serveur;
   }
 
@@ -82,6 +119,8 @@ export class PartageNavigateurs {
     const dossier = dirname(fichier);
     // a file the sharing was not given (a window test) leaves it as it is
     if (!this.restants.has(dossier)) return Promise.resolve();
+    this.#relever(dossier);
+    this.actifs.get(dossier)?.delete(fichier);
     const n = this.restants.get(dossier) - 1;
     this.restants.set(dossier, n);
     if (n === 0 && this.serveurs.has(dossier)) {
@@ -96,6 +135,7 @@ export class PartageNavigateurs {
 
   async fermer() {
     await Promise.all([...this.fermetures, ...[...this.serveurs].map(([dossier, p]) => this.#fermer(dossier, p))]);
+    clearInterval(this.sondage);
     this.serveurs.clear();
     // a renderer that outlived its browser has ended by now, or its group stays
     for (const [dossier, groupe] of this.groupes) if (retirerGroupe(groupe.dossier)) this.groupes.delete(dossier);
