@@ -8,7 +8,7 @@
 // Where the browser's processor time is measured (a control group), it is
 // also shared out among the folder's files: every half second, what the
 // browser used since the last reading goes in equal parts to the folder's
-// files under way then (`cpuFichiers`). A file that runs alone gets its own
+// files under way then that have connected to it (`cpuFichiers`). A file that runs alone gets its own
 // figure exactly; beside others, its fair share, enough to see which files
 // weigh on the browser.
 //
@@ -62,8 +62,6 @@ export class PartageNavigateurs {
    */
   async envPour(fichier) {
     if (!this.restants.has(dirname(fichier))) return {};
-    if (!this.actifs.has(dirname(fichier))) this.actifs.set(dirname(fichier), new Set());
-    this.actifs.get(dirname(fichier)).add(fichier);
     if (!this.http) {
       this.http = new Promise((ok, ko) => {
         const s = createServer((req, res) => this.#repondre(req, res));
@@ -72,13 +70,18 @@ export class PartageNavigateurs {
       });
     }
     const { port } = (await this.http).address();
-    return { QB_NAVIGATEUR_PARTAGE: `http://127.0.0.1:${port}/${encodeURIComponent(dirname(fichier))}` };
+    return { QB_NAVIGATEUR_PARTAGE: `http://127.0.0.1:${port}/${encodeURIComponent(fichier)}` };
   }
 
   async #repondre(req, res) {
-    const dossier = decodeURIComponent(new URL(req.url, 'http://x').pathname.slice(1));
+    // (the file that asks: it counts among the browser's users from then on)
+    const fichier = decodeURIComponent(new URL(req.url, 'http://x').pathname.slice(1));
+    const dossier = dirname(fichier);
     try {
       if (!this.restants.get(dossier)) throw new Error(`aucun fichier de ${dossier} en cours`);
+      this.#relever(dossier);
+      if (!this.actifs.has(dossier)) this.actifs.set(dossier, new Set());
+      this.actifs.get(dossier).add(fichier);
       if (!this.serveurs.has(dossier)) this.serveurs.set(dossier, this.#lancer(dossier));
       const serveur = await this.serveurs.get(dossier);
       res.writeHead(200, { 'content-type': 'text/plain' });
