@@ -22,6 +22,7 @@ import { writeFile } from 'node:fs/promises';
 import { existsSync } from 'node:fs';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
+import { Agent, request as requeteHttp } from 'node:http';
 import { lancerNavigateur } from './navigateur.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
@@ -274,18 +275,36 @@ function portLibre() {
   });
 }
 
-// A W3C WebDriver session over HTTP: one command at a time.
+// A W3C WebDriver session over HTTP: one command at a time, on one kept
+// connection. Sent with node's own HTTP client: fetch's machinery (its
+// streams and abort signals) cost about a third of this process's
+// processor in an engine file of a few thousand commands.
 function sessionWebDriver(base, id) {
-  const commande = async (methode, chemin, corps) => {
-    const r = await fetch(`${base}/session/${id}${chemin}`, {
+  const agent = new Agent({ keepAlive: true, maxSockets: 1 });
+  const commande = (methode, chemin, corps) => new Promise((ok, ko) => {
+    const texte = corps === undefined ? null : JSON.stringify(corps);
+    const requete = requeteHttp(`${base}/session/${id}${chemin}`, {
       method: methode,
-      headers: { 'content-type': 'application/json' },
-      body: corps === undefined ? undefined : JSON.stringify(corps),
+      agent,
+      headers: texte === null ? {} : { 'content-type': 'application/json', 'content-length': Buffer.byteLength(texte) },
+    }, (reponse) => {
+      const morceaux = [];
+      reponse.on('data', (m) => morceaux.push(m));
+      reponse.on('error', ko);
+      reponse.on('end', () => {
+        try {
+          const j = JSON.parse(Buffer.concat(morceaux).toString('utf8'));
+          if (j.value?.error) ko(new Error(`WebDriver ${chemin} : ${j.value.error} — ${j.value.message}`));
+          else ok(j.value);
+        } catch (e) {
+          ko(e);
+        }
+      });
     });
-    const j = await r.json();
-    if (j.value?.error) throw new Error(`WebDriver ${chemin} : ${j.value.error} — ${j.value.message}`);
-    return j.value;
-  };
+    requete.on('error', ko);
+    requete.end(texte ?? undefined);
+  });
+  commande.fermer = () => agent.destroy();
   return commande;
 }
 
@@ -421,6 +440,7 @@ async function webkit() {
       },
       async fermer() {
         await commande('DELETE', '').catch(() => {});
+        commande.fermer();
         await arreter();
       },
     };
