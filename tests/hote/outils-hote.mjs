@@ -207,6 +207,14 @@ export async function avecProgrammeSur(display, options, corps) {
   }
 }
 
+// GStreamer's list of its plugins, which it makes (scanning each plugin in
+// a process of its own) where the user's cache has none: made once in the
+// build folder for every program and browser the tests start, rather than
+// in each one's fresh cache (about a third of a processor-second each
+// time). GStreamer writes it whole then renames it, so that the programs
+// started side by side read either none or a whole one.
+export const REGISTRE_GST = existsSync(BUILD) ? join(BUILD, 'gstreamer-registre-tests.bin') : undefined;
+
 // The environment of a program under test: the X server, the fresh user
 // folders and nothing of the user's own. `env` adds to these defaults; a key
 // set to undefined removes one.
@@ -223,6 +231,7 @@ export function envProgramme(display, dossiers, env = {}) {
     GSETTINGS_BACKEND: 'memory',
     NO_AT_BRIDGE: '1',
     WEBKIT_DISABLE_COMPOSITING_MODE: '1',
+    GST_REGISTRY: REGISTRE_GST,
     LANG: 'C.UTF-8',
     ...env,
   }).filter(([, v]) => v !== undefined));

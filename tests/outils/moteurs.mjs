@@ -26,7 +26,7 @@ import { Agent, request as requeteHttp } from 'node:http';
 import { lancerNavigateur } from './navigateur.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
-import { demarrerXvfb, dossiersUtilisateur, descendance, attendreFin } from '../hote/outils-hote.mjs';
+import { demarrerXvfb, dossiersUtilisateur, descendance, attendreFin, REGISTRE_GST } from '../hote/outils-hote.mjs';
 
 export const MOTEURS = ['chromium', 'firefox', 'webkit'];
 
@@ -322,7 +322,7 @@ async function webkit() {
   // goes through OpenGL emulated on the processor, which more than doubled
   // these scenarios' processor time.
   const pilote = spawn(WEBKIT_PILOTE, [`--port=${port}`, '--host=127.0.0.1'], {
-    env: { ...process.env, DISPLAY: x.display, ...dossiers, HOME: dossiers.base, WEBKIT_DISABLE_COMPOSITING_MODE: '1' },
+    env: { ...process.env, DISPLAY: x.display, ...dossiers, HOME: dossiers.base, WEBKIT_DISABLE_COMPOSITING_MODE: '1', ...(REGISTRE_GST ? { GST_REGISTRY: REGISTRE_GST } : {}) },
     stdio: ['ignore', 'ignore', 'pipe'],
   });
   let fin = false;
