@@ -6,11 +6,8 @@
 // folder's last file has ended.
 //
 // Where the browser's processor time is measured (a control group), it is
-// also shared out among the folder's files: every half second, what the
-// browser used since the last reading goes in equal parts to the folder's
-// files under way then that have connected to it (`cpuFichiers`). A file that runs alone gets its own
-// figure exactly; beside others, its fair share, enough to see which files
-// weigh on the browser.
+// also shared out among the folder's files (`cpuFichiers`, see Repartition):
+// read every half second, and as a file connects or ends.
 //
 //   const partage = new PartageNavigateurs(files);   // every file the runner will run
 //   env = { ...env, ...(await partage.envPour(file)) };  // the file's environment
@@ -21,6 +18,44 @@ import { dirname } from 'node:path';
 import { chromium, optionsChromium } from './navigateur.mjs';
 import { groupeProcesseur, retirerGroupe } from './groupe-processeur.mjs';
 
+/**
+ * A shared browser's processor time shared out among the files that use it:
+ * what it used between two readings goes in equal parts to the files of its
+ * folder that had connected to it and had not ended; with none, it waits for
+ * the next reading that has some. A file that runs alone gets its own figure
+ * exactly; beside others, its fair share, enough to see which files weigh on
+ * the browser.
+ */
+export class Repartition {
+  constructor() {
+    this.actifs = new Map(); // folder → its files under way
+    this.releves = new Map(); // folder → the browser's usage at the last reading shared out, in ns
+    this.parFichier = new Map(); // file → its share so far, in s
+  }
+
+  /** `fichier` uses its folder's browser from now on. */
+  rejoindre(fichier) {
+    const dossier = dirname(fichier);
+    if (!this.actifs.has(dossier)) this.actifs.set(dossier, new Set());
+    this.actifs.get(dossier).add(fichier);
+    if (!this.parFichier.has(fichier)) this.parFichier.set(fichier, 0);
+  }
+
+  /** `fichier` has ended. */
+  quitter(fichier) {
+    this.actifs.get(dirname(fichier))?.delete(fichier);
+  }
+
+  /** The folder's browser has used `usage` ns since it started. */
+  relever(dossier, usage) {
+    const actifs = this.actifs.get(dossier);
+    if (!actifs?.size) return;
+    const part = (usage - (this.releves.get(dossier) ?? 0)) / 1e9 / actifs.size;
+    this.releves.set(dossier, usage);
+    for (const f of actifs) this.parFichier.set(f, this.parFichier.get(f) + part);
+  }
+}
+
 export class PartageNavigateurs {
   constructor(fichiers) {
     this.restants = new Map(); // folder → files not ended yet
@@ -30,24 +65,21 @@ export class PartageNavigateurs {
     this.groupes = new Map(); // folder → control group of its browser, until removed
     this.cpu = new Map(); // folder → processor seconds of its browser, once closed
     this.fermetures = []; // browsers being closed
-    this.actifs = new Map(); // folder → its files under way
-    this.releves = new Map(); // folder → the browser's usage at the last reading, in ns
-    this.cpuFichiers = new Map(); // file → its share of its folder's browser, in s
+    this.repartition = new Repartition();
     this.sondage = null;
   }
 
-  // Shares out what each measured browser used since the last reading among
-  // its folder's files under way (none under way: the file that ends next).
+  /** Each file's share of its folder's browser, in processor seconds (file → s). */
+  get cpuFichiers() {
+    return this.repartition.parFichier;
+  }
+
   #relever(dossier) {
     const groupe = this.groupes.get(dossier);
     if (!groupe) return;
-    let usage;
-    try { usage = groupe.usage(); } catch { return; }
-    const delta = usage - (this.releves.get(dossier) ?? 0);
-    const actifs = this.actifs.get(dossier);
-    if (!actifs?.size) return; // kept for the next file to end
-    this.releves.set(dossier, usage);
-    for (const f of actifs) this.cpuFichiers.set(f, (this.cpuFichiers.get(f) ?? 0) + delta / 1e9 / actifs.size);
+    try {
+      this.repartition.relever(dossier, groupe.usage());
+    } catch { /* no figure this time */ }
   }
 
   #sonder() {
@@ -80,8 +112,7 @@ export class PartageNavigateurs {
     try {
       if (!this.restants.get(dossier)) throw new Error(`aucun fichier de ${dossier} en cours`);
       this.#relever(dossier);
-      if (!this.actifs.has(dossier)) this.actifs.set(dossier, new Set());
-      this.actifs.get(dossier).add(fichier);
+      this.repartition.rejoindre(fichier);
       if (!this.serveurs.has(dossier)) this.serveurs.set(dossier, this.#lancer(dossier));
       const serveur = await this.serveurs.get(dossier);
       res.writeHead(200, { 'content-type': 'text/plain' });
@@ -99,7 +130,6 @@ export class PartageNavigateurs {
     const groupe = groupeProcesseur(`qb-navigateur-${serveur.process().pid}`, serveur.process().pid);
     if (groupe) {
       this.groupes.set(dossier, groupe);
-      this.releves.set(dossier, 0);
       this.#sonder();
     }
     return serveur;
@@ -123,7 +153,7 @@ export class PartageNavigateurs {
     // a file the sharing was not given (a window test) leaves it as it is
     if (!this.restants.has(dossier)) return Promise.resolve();
     this.#relever(dossier);
-    this.actifs.get(dossier)?.delete(fichier);
+    this.repartition.quitter(fichier);
     const n = this.restants.get(dossier) - 1;
     this.restants.set(dossier, n);
     if (n === 0 && this.serveurs.has(dossier)) {
