@@ -41,9 +41,12 @@ test('chaque éditeur et la fenêtre de l’unité tiennent dans leur fenêtre :
     for (const t of CATALOGUE.types) {
       const l = t.genre === 'outil' ? await ouvrirEditeur(p, t.cle) : await ouvrirUnite(p);
       await arrangee(p, l);
-      const m = await p.eval(l, `const d = document.documentElement; const r = document.getElementById('b-reduire').getBoundingClientRect();
-        return { deborde: d.scrollHeight - d.clientHeight, reduire: r.bottom <= innerHeight && r.top >= 0 };`);
-      assert.deepEqual(m, { deborde: 0, reduire: true }, t.cle);
+      // measured once the window has its size and the side bar its place (a
+      // loaded machine may show the page a moment before both)
+      const mesure = () => p.eval(l, `const d = document.documentElement; const r = document.getElementById('b-reduire').getBoundingClientRect();
+        return { deborde: d.scrollHeight - d.clientHeight, reduire: r.bottom <= innerHeight && r.top >= 0, hauteur: innerHeight, bas: r.bottom };`);
+      const m = await attendreQue(mesure, (x) => x.deborde === 0 && x.reduire, `${t.cle} : tout tient dans la fenêtre`).catch(mesure);
+      assert.deepEqual({ deborde: m.deborde, reduire: m.reduire }, { deborde: 0, reduire: true }, `${t.cle} ${JSON.stringify(m)}`);
       assert.deepEqual(await p.eval(l, FAUTES_MISE_EN_PAGE), [], t.cle);
       capture(ecran(), join(dossier, `${t.cle}.png`));
       await p.eval(l, 'window.close(); return 1').catch(() => {});
