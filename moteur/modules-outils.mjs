@@ -8,7 +8,7 @@
 // build writes the same imports out (pluginCatalogue, construire.mjs).
 
 export const DOSSIER_OUTILS = 'outils';
-export const MODULE_MOTEUR = 'moteur.mjs';
+const MODULE_MOTEUR = 'moteur.mjs';
 export const DOSSIER_MODELES = 'modeles';
 
 const outils = (catalogue) => catalogue.types.filter((t) => t.genre === 'outil');

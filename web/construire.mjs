@@ -223,7 +223,7 @@ const COPIES_FICHIERS = [
 // under the names the catalogue gives them: its editor's page of markup
 // (editeur/editeur.html, served as its `page`) and its home tile's picture
 // (`image`, under that name).
-export function copiesOutils(catalogue = CATALOGUE) {
+function copiesOutils(catalogue = CATALOGUE) {
   return catalogue.types.flatMap((t) => [
     [join(DOSSIER_OUTILS, t.cle, 'editeur', 'editeur.html'), t.page],
     [join(DOSSIER_OUTILS, t.cle, t.image), t.image],

@@ -25,7 +25,7 @@ const FICHIER_IA = join('moteur', 'ia', 'index.mjs');
 // Where the pages' texts are written; below them, what holds none: the
 // template store of the student pages (a type's own templates in its folder
 // too), the speech recogniser's runtime and model.
-export const DOSSIERS_SOURCES = Object.freeze(['pages', 'moteur', 'outils', 'oral']);
+const DOSSIERS_SOURCES = Object.freeze(['pages', 'moteur', 'outils', 'oral']);
 const HORS_INTERFACE = Object.freeze([
   join('moteur', 'templates'), join('moteur', 'templates-hp7'), join('oral', 'lib'), join('oral', 'modeles'),
 ]);

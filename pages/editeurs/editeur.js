@@ -1,5 +1,5 @@
 // The editor of a tool, started by the tool's page module
-// (pages/editeurs/<key>/page.js) with the tool's descriptor. It builds the
+// (outils/<key>/editeur/page.js) with the tool's descriptor. It builds the
 // editor's parts and hands each the others it works with: the icons, the
 // shell (around the page's markup), the Insert commands, then the core
 // with its services (undo and redo, the previews, Configure, automatic

@@ -26,7 +26,7 @@ import { prendre, rendre } from './page-reutilisee.mjs';
 import { pageDe, imagePng, nomDifficile } from './pages-jmatch.mjs';
 import { garderMinuteurs, axeAuChargement, fautesAccessibilite, REGLES_STYLE, REGLES_COULEURS } from './accessibilite.mjs';
 
-export const HABILLAGES_MATRICE = Object.keys(LOOKS);
+const HABILLAGES_MATRICE = Object.keys(LOOKS);
 export const LARGEURS = [390, 1000];
 export const MODES = ['light', 'dark'];
 
@@ -76,7 +76,7 @@ export async function glisserVers(page, de, vers) {
 // closed. The matrix looks at the end, not at how it is reached (the
 // keyboard and scenario tests do): the page's own functions bring it there
 // in one call, which costs far less than a click each.
-export async function finirParTerminer(page) {
+async function finirParTerminer(page) {
   await page.evaluate(() => {
     for (let i = 0; i < 3; i++) {
       const b = document.getElementById('FinishButton');

@@ -1,7 +1,7 @@
 // A tool as the editors know it: its descriptor, and the contract between the
 // editor core and the tool's editing view, checked when the editor starts.
 //
-// The descriptor (pages/editeurs/<key>/descripteur.js) is the tool's entry
+// The descriptor (outils/<key>/editeur/descripteur.js) is the tool's entry
 // of the catalogue of types (identity, presentation, menu formats,
 // worksheet, Configure table, AI prompt: see moteur/catalogue.mjs) with its
 // behaviour:
