@@ -74,8 +74,9 @@ test('noms des pages : extension ajoutée, nom du sommaire réservé sauf sans s
   }
   assert.equal(masher.nomPage('d\\e/f.v2.jqz'), 'd/e/f.v2.htm');
   assert.equal(masher.nomPage('./f', ''), 'f.htm');
-  // link addresses: a page name's "#", "?", "%" and "'" escaped, and never
-  // a scheme (a first segment holding ":" is written "./name")
+  // link addresses: a page name's "#", "?", "%", "'" and "&" escaped (no
+  // character reference left for the HTML parser to read), and never a
+  // scheme (a first segment holding ":" is written "./name")
   for (const [de, vers, adresse] of [
     ['d/a.htm', 'index.htm', '../index.htm'],
     ['index.htm', 'index.htm', 'index.htm'],
@@ -87,7 +88,10 @@ test('noms des pages : extension ajoutée, nom du sommaire réservé sauf sans s
     ['javascript:alert(1).htm', 'javascript:alert(1).htm', './javascript:alert(1).htm'],
     ['index.htm', 'd:x/y.htm', './d:x/y.htm'],
     ['index.htm', 'd/e:f.htm', 'd/e:f.htm'],
-    ['index.htm', 'a;b&c=d+e$f@g,h.htm', 'a;b&c=d+e$f@g,h.htm'],
+    ['index.htm', 'a;b&c=d+e$f@g,h.htm', 'a;b%26c=d+e$f@g,h.htm'],
+    ['index.htm', 'javascript&colon;alert(1).htm', 'javascript%26colon;alert(1).htm'],
+    ['d/a.htm', "x&apos;+alert(3)+&apos;.htm", '../x%26apos;+alert(3)+%26apos;.htm'],
+    ['index.htm', 'a&amp;b&quot;"c".htm', 'a%26amp;b%26quot;%22c%22.htm'],
   ]) {
     assert.equal(masher.relatif(de, vers), adresse, `${de} -> ${vers}`);
     // read back as an address relative to the first page, it names the second
@@ -269,7 +273,7 @@ test('sommaire d’une unité : liste, liens encodés, titres échappés, bouton
   assert.match(h, /<title>Unité &lt;\/script&gt; 1<\/title>/);
   assert.match(h, /<h3 class="ExerciseSubtitle">Révisions<\/h3>/);
   assert.ok(!h.includes('<div id="InstructionsDiv"'));
-  assert.match(h, /onclick="window.location='sous%20dossier\/l%27%C3%A9t%C3%A9.htm'; return false;">&#160;Commencer&#160;<\/button>/);
+  assert.match(h, /<button type="button" class="FuncButton" data-adresse="sous%20dossier\/l%27%C3%A9t%C3%A9.htm" onclick="[^"]*">&#160;Commencer&#160;<\/button>/);
   assert.ok(!h.includes('Secret42'));
   const S = recordDe(h, 'QBS');
   assert.equal(S.code, masher.empreinte('Secret42'));

@@ -48,13 +48,22 @@ async function publier(nom, options, g = {}) {
   return (chemin) => env.srv.url(`/${nom}/${chemin}`);
 }
 
-/** A student's browser: prompts answered from `reponses` in turn, leaving confirmed. */
+/**
+ * A student's browser: prompts answered from `reponses` in turn, leaving
+ * confirmed. The pages never open an alert box: one that opens is a script
+ * that no page holds, run by a name or an address: it rejects `script`, and
+ * so fails the wait of `suivre` at once.
+ */
 function avecEleve(reponses, corps) {
   return avecPage(env.nav, {}, async ({ page }) => {
     const erreurs = erreursDe(page);
     const questions = [];
+    let scriptLance;
+    const script = new Promise((_, echec) => { scriptLance = echec; });
+    script.catch(() => {});
     page.on('dialog', (d) => {
       questions.push(d.type());
+      if (d.type() === 'alert') scriptLance(new Error(`un script a ouvert une alerte : ${d.message()}`));
       if (d.type() !== 'prompt') return d.accept();
       const r = reponses.shift();
       return r == null ? d.dismiss() : d.accept(r);
@@ -63,7 +72,13 @@ function avecEleve(reponses, corps) {
       await page.goto(adresse);
       await page.waitForLoadState('load');
     };
-    await corps({ page, ouvrir, questions });
+    // Clicks and answers the path of the page the click led to, decoded.
+    const suivre = async (clic) => {
+      const avant = page.url();
+      await Promise.all([Promise.race([page.waitForURL((u) => u.href !== avant), script]), clic()]);
+      return decodeURIComponent(new URL(page.url()).pathname);
+    };
+    await corps({ page, ouvrir, suivre, questions, script });
     assert.deepEqual(erreurs, []);
   });
 }
@@ -152,40 +167,61 @@ test('une unité générée en un seul essai : exercice fini puis refusé avec s
   });
 });
 
-test('des noms de pages à « # », « ? », « % » et « javascript: » : chaque lien mène à sa page, aucun ne lance de script', async () => {
+test('des noms de pages à « # », « ? », « % », « javascript: », références de caractères et guillemets : chaque lien mène à sa page, aucun ne lance de script', async () => {
   const CLOZE = readFileSync(new URL('../corpus/pages/fib.jcl', import.meta.url));
-  const fichiers = {
-    '/u/Lesson #1.jqz': QUIZ, '/u/a?b.jcl': CLOZE, '/u/100%.jqz': QUIZ, '/u/javascript:alert(1).jqz': QUIZ,
-  };
+  // The names as a .qbu, a .jms or an exercise file may give them: the
+  // first is Start's; the HTML parser would read each reference in an
+  // attribute as its character.
+  const noms = [
+    'x&apos;+alert(3)+&apos; "oui" \'non\'.jqz', 'Lesson #1.jqz', 'a?b.jcl', '100%.jqz', 'javascript:alert(1).jqz',
+    'javascript&colon;alert(4).jqz', 'java&Tab;script&colon;alert(5).jqz', 'java&NewLine;script&colon;alert(6).jqz',
+    'a&amp;b x&quot;.jcl',
+  ];
+  const fichiers = Object.fromEntries(noms.map((n) => [`/u/${n}`, n.endsWith('.jcl') ? CLOZE : QUIZ]));
   const outils = outilsFichiers(fichiers);
   const u = Kozt.modeleVide();
-  u.exercices = ['Lesson #1.jqz', 'a?b.jcl', '100%.jqz', 'javascript:alert(1).jqz'].map((fichier) => ({ fichier, titre: '' }));
+  u.exercices = noms.map((fichier) => ({ fichier, titre: '' }));
   // an index name such as a .qbu or a .jms may give
   Object.assign(u.options, { nomSommaire: 'javascript:alert(2).htm', essais: 'un' });
   const r = await Kozt.creer(u, '/u', outils, {});
-  assert.deepEqual(r.ecrits, ['/u/Lesson #1.htm', '/u/a?b.htm', '/u/100%.htm', '/u/javascript:alert(1).htm', '/u/javascript:alert(2).htm']);
+  const pages = noms.map((n) => n.replace(/\.j..$/, '.htm'));
+  assert.deepEqual(r.ecrits, [...pages, 'javascript:alert(2).htm'].map((n) => `/u/${n}`));
   for (const c of r.ecrits) env.srv.publier(`/noms${c.slice(2)}`, fichiers[c]);
-  const url = (adresse) => env.srv.url(`/noms/${adresse}`);
-  const [lecon, ab, cent, script, sommaire] = ['Lesson%20%231.htm', 'a%3Fb.htm', '100%25.htm', 'javascript:alert(1).htm', 'javascript:alert(2).htm'].map(url);
+  const ici = (nom) => `/noms/${nom}`;
+  const sommaire = 'javascript:alert(2).htm';
 
-  await avecEleve([], async ({ page, ouvrir, questions }) => {
-    await ouvrir(sommaire);
-    assert.deepEqual(await page.locator('li.MasherExercice a').evaluateAll((l) => l.map((a) => [a.getAttribute('href'), a.href])),
-      [['Lesson%20%231.htm', lecon], ['a%3Fb.htm', ab], ['100%25.htm', cent], ['./javascript:alert(1).htm', script]]);
+  await avecEleve([], async ({ page, ouvrir, suivre, questions, script }) => {
+    await ouvrir(env.srv.url(`/noms/${encodeURIComponent(sommaire)}`));
+    // every link of the list is an address of the unit's folder
+    assert.deepEqual(await page.locator('li.MasherExercice a').evaluateAll((l) => l.map((a) => decodeURIComponent(new URL(a.href).pathname))),
+      pages.map(ici));
     // Start, then each page's Next button, through every name
-    await Promise.all([page.waitForURL(lecon), page.click('p.MasherCommencer button')]);
+    assert.equal(await suivre(() => page.click('p.MasherCommencer button')), ici(pages[0]));
     await finir(page, true);
-    for (const suivante of [ab, cent, script]) {
-      await Promise.all([page.waitForURL(suivante), page.locator('button.NavButton[data-adresse]').last().click()]);
+    for (const suivante of pages.slice(1)) {
+      assert.equal(await suivre(() => page.locator('button.NavButton[data-adresse]').last().click()), ici(suivante));
     }
-    // the index button, and the last page's Next, lead back to the index page
-    await Promise.all([page.waitForURL(sommaire), page.locator('button.NavButton[data-adresse]').first().click()]);
-    // the list's link to the page named as a script
-    await Promise.all([page.waitForURL(script), page.locator('li.MasherExercice a').last().click()]);
-    // the tracking script's way back (an exercise done, in a one-attempt unit)
-    await ouvrir(lecon);
-    await Promise.all([page.waitForURL(sommaire), page.click('#QBMessageUnite button')]);
-    assert.equal(await page.locator('li.MasherExercice .MasherNote').first().textContent(), '✔ 22 %');
+    // the last page's index and Next buttons lead back to the index page
+    const boutons = page.locator('button.NavButton[data-adresse]');
+    assert.deepEqual([...new Set(await boutons.evaluateAll((l) => l.map((b) => decodeURIComponent(new URL(b.dataset.adresse, location.href).pathname))))],
+      [ici(sommaire)]);
+    assert.equal(await suivre(() => boutons.first().click()), ici(sommaire));
+    // each link of the list: where it leads (the navigation stopped there,
+    // the index page stays)
+    const unite = (u) => u.pathname.startsWith('/noms/');
+    await page.route(unite, (route) => route.abort('aborted'));
+    for (const [i, nom] of pages.entries()) {
+      const [demande] = await Promise.all([Promise.race([page.waitForRequest((q) => unite(new URL(q.url()))), script]),
+        page.locator('li.MasherExercice a').nth(i).click()]);
+      assert.equal(decodeURIComponent(new URL(demande.url()).pathname), ici(nom));
+    }
+    await page.unroute(unite);
+    // the tracking script's way back, from a page seen already in a
+    // one-attempt unit; the index page's marks find each page's progress
+    // under its name
+    await ouvrir(env.srv.url(`/noms/${encodeURIComponent(pages[0])}`));
+    assert.equal(await suivre(() => page.click('#QBMessageUnite button')), ici(sommaire));
+    assert.deepEqual(await marques(page), ['✔ 22 %', ...pages.slice(1).map(() => '✘ not finished')]);
     assert.deepEqual(questions.filter((q) => q !== 'beforeunload'), []);
   });
 });

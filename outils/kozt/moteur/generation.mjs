@@ -76,19 +76,21 @@ export function nomPage(chemin, page) {
 
 // The signs of a page name that the URI encoding leaves as they are but
 // that an address reads otherwise ("#" starts a fragment, "?" a query, "'"
-// would close the quoted address of a button), as escapes.
-const SIGNES_NOM = Object.freeze({ '#': '%23', '?': '%3F', "'": '%27' });
+// would close a quoted address, "&" starts a character reference that the
+// HTML parser reads in an attribute: "javascript&colon;x.htm"), as escapes.
+const SIGNES_NOM = Object.freeze({ '#': '%23', '?': '%3F', "'": '%27', '&': '%26' });
 
 /**
  * The link address from one page of the unit to another: URI-encoded, a
- * page name's "#", "?", "%" and "'" escaped, and always relative: a first
- * segment holding ":" (a name such as "javascript:x.htm") is written
- * "./name", never read as a scheme.
+ * page name's "#", "?", "%", "'" and "&" escaped, and always relative: a
+ * first segment holding ":" (a name such as "javascript:x.htm") is written
+ * "./name", never read as a scheme. (Written into an attribute, it is
+ * escaped for HTML all the same.)
  */
 export function relatif(de, vers) {
   const r = chemins.relatif(chemins.dossier(formeModele(de)), formeModele(vers));
   const chemin = r === null || r === '' ? nomNu(vers) : r;
-  const adresse = encodeURI(chemin).replace(/[#?']/g, (c) => SIGNES_NOM[c]);
+  const adresse = encodeURI(chemin).replace(/[#?'&]/g, (c) => SIGNES_NOM[c]);
   return /^[^/]*:/.test(adresse) ? `./${adresse}` : adresse;
 }
 
@@ -145,7 +147,7 @@ export function decisions(unite, scorm = false) {
 export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire) {
   const reglages = { ...modeleGlobalDefaut(), ...(estRecord(unite?.g) ? unite.g : {}) };
   const vue = configGlobale(reglages);
-  const liste = pages.map((p, i) => `<li class="MasherExercice" data-page="${echapperHtml(p.nom)}"><a href="${relatif(nomSommaire, p.nom)}"><span class="MasherNumero">${i + 1}</span> ${echapperHtml(p.titre)}</a></li>`).join('\n');
+  const liste = pages.map((p, i) => `<li class="MasherExercice" data-page="${echapperHtml(p.nom)}"><a href="${echapperHtml(relatif(nomSommaire, p.nom))}"><span class="MasherNumero">${i + 1}</span> ${echapperHtml(p.titre)}</a></li>`).join('\n');
   const titre = texte(unite?.titre).trim() || 'Index';
   const sousTitre = texte(unite?.sousTitre);
   const consignes = texte(unite?.consignes);
@@ -160,7 +162,8 @@ export function pageSommaire(unite, pages, nomSommaire, options, recordSommaire)
     Instructions: titreHtml(consignes),
     StyleSheet: `${fsVirtuel.readFileSync('/moteur/templates-hp7/hp7.cs_', 'utf8')}\n${lireModele('sommaire.cs_')}`,
     MasherListe: liste,
-    PremierePage: relatif(nomSommaire, pages[0].nom),
+    // (an attribute's value, which the Start button reads)
+    PremierePage: echapperHtml(relatif(nomSommaire, pages[0].nom)),
     CommencerCaption: echapperHtml(texte(options?.commencer)) || 'Start',
     MasherSuivi: recordSommaire ? scriptSuivi('suivi-sommaire.js_', 'QBS', recordSommaire) : '',
   };
