@@ -44,14 +44,22 @@ bool sous_un_des(const EnsembleChemins& dossiers, const fs::path& chemin, bool s
   return false;
 }
 
-// Whether a medium lies below one of the folders without passing through a
-// hidden file or folder on the way, at its real place (`reel`) and as the
-// path was given (`donne`, when it lies below that folder as written): the
-// media of an exercise's tree, never those of a .cache/ or .config/ beside it.
+// A path as it was given, its "." and empty steps dropped.
+fs::path tel_que_donne(std::string_view chemin) {
+  return fs::path(std::string(chemin)).lexically_normal();
+}
+
+// Whether a file lies below one of the folders (`strictement`: not the
+// folder itself) without passing through a hidden file or folder on the
+// way, at its real place (`reel`) and as the path was given (`donne`, when
+// it lies below that folder as written): the media of an exercise's tree,
+// the pages and media of a unit folder, never those of a .cache/, .config/
+// or .git/ below it.
 bool sous_un_des_visible(const EnsembleChemins& dossiers, const fs::path& reel,
-                         const fs::path& donne) {
+                         const fs::path& donne, bool strictement) {
   for (const fs::path& d : dossiers) {
-    if (!est_dedans(reel, d) || composant_cache(reel.lexically_relative(d))) continue;
+    if (!est_dedans(reel, d) || (strictement && reel == d)) continue;
+    if (composant_cache(reel.lexically_relative(d))) continue;
     if (est_dedans(donne, d) && composant_cache(donne.lexically_relative(d))) continue;
     return true;
   }
@@ -267,11 +275,12 @@ Resultat<fs::path> source_lisible(Etat& etat, std::string_view chemin) {
     // a medium's name both as given and in its real place, and never from
     // a hidden file or folder.
     const auto n = normaliser_chemin_kozt(chemin);
-    const fs::path donne = fs::path(std::string(chemin)).lexically_normal();
+    const fs::path donne = tel_que_donne(chemin);
     if (n && fichier_existant(*n) && extension_media_unite(extension_minuscule(n->native())) &&
         etat.acces_kozt
-            .acceder(
-                [&](AccesKozt& a) { return sous_un_des_visible(a.dossiers_autorises, *n, donne); })
+            .acceder([&](AccesKozt& a) {
+              return sous_un_des_visible(a.dossiers_autorises, *n, donne, false);
+            })
             .value_or(false))
       reel = n;
   }
@@ -300,16 +309,19 @@ Resultat<fs::path> source_media(Etat& etat, std::string_view chemin) {
 namespace {
 
 // The real place of a page or a medium to write: strictly below an
-// accepted unit folder, with an extension of its kind.
+// accepted unit folder, through no hidden file or folder below it (as
+// reads), with an extension of its kind.
 Resultat<fs::path> cible_ecriture(Etat& etat, std::string_view chemin, bool media) {
   const auto reel = normaliser_chemin_kozt(chemin);
   if (!reel) return Echec{std::string(TEXTE_CHEMIN_REFUSE)};
   const bool extension_permise = media ? extensions_permises(chemin, *reel, extension_media_unite)
                                        : extensions_permises(chemin, *reel, extension_page);
-  const bool dedans =
-      etat.acces_kozt
-          .acceder([&](AccesKozt& a) { return sous_un_des(a.dossiers_unite, *reel, true); })
-          .value_or(false);
+  const fs::path donne = tel_que_donne(chemin);
+  const bool dedans = etat.acces_kozt
+                          .acceder([&](AccesKozt& a) {
+                            return sous_un_des_visible(a.dossiers_unite, *reel, donne, true);
+                          })
+                          .value_or(false);
   if (!extension_permise || !dedans || est_adresse_contenu(chemin))
     return Echec{non_autorise("écriture non autorisée : ", chemin)};
   return *reel;

@@ -118,10 +118,12 @@ Resultat<std::filesystem::path> source_media(Etat& etat, std::string_view chemin
 Resultat<bool> copier_media(Etat& etat, std::string_view source, std::string_view cible);
 
 // `kozt_ecrire`: writes a page (`media` false: htm, html) or a medium
-// (`media` true) strictly below an accepted unit folder, at the path's
-// normalised real place, its missing folders made one by one inside the
-// real folder above them, never through a link; a page replaces an earlier
-// one, a medium that exists already is left untouched (answer false).
+// (`media` true) strictly below an accepted unit folder and through no
+// hidden file or folder below it (.config/, .git/...: as given and at its
+// real place, as reads), at the path's normalised real place, its missing
+// folders made one by one inside the real folder above them, never through
+// a link; a page replaces an earlier one, a medium that exists already is
+// left untouched (answer false).
 // Errors: "chemin refusé", "écriture non autorisée : {nom}", the base64
 // decoder's text, the system's text.
 Resultat<bool> ecrire(Etat& etat, std::string_view chemin, std::string_view contenu_b64,

@@ -11,6 +11,7 @@
 #include "export/zip.hpp"
 #include "kozt/acces_kozt.hpp"
 #include "pont/commande.hpp"
+#include "socle/chemins.hpp"
 #include "socle/fichiers.hpp"
 
 namespace fs = std::filesystem;
@@ -34,8 +35,10 @@ struct EntreePaquetKozt {
 // the user chose in the save dialog (the general allow-list holds it), at
 // that very entry;
 // answers {chemin, echecs}: the sources of the media left out, which could
-// not be opened. Names are the page's, already checked to stay inside the
-// archive's folder; they are checked again here.
+// not be opened or lie in a hidden folder. Names are the page's, already
+// checked to stay inside the archive's folder; they are checked again here,
+// and, as the unit's pages are written into no hidden folder, a page named
+// into one is refused.
 struct ArgumentsKoztPaquet {
   std::string chemin;
   std::vector<EntreePaquetKozt> entrees;
@@ -87,12 +90,14 @@ Reponse kozt_ecrire_paquet(Application& app, const ArgumentsKoztPaquet& a) {
   for (const EntreePaquetKozt& e : a.entrees) {
     if (!nom_archive_sur(e.nom) || e.texte.has_value() == e.source.has_value())
       return Echec{"nom refusé dans le package SCORM : " + e.nom};
+    const bool cache = composant_cache(fs::path(e.nom));
     if (e.texte) {
+      if (cache) return Echec{"nom refusé dans le package SCORM : " + e.nom};
       liste.push_back({&e, std::nullopt});
       continue;
     }
     auto reel = kozt::source_media(app.etat, *e.source);
-    if (!reel) {
+    if (!reel || cache) {
       echecs.push_back(*e.source);
       continue;
     }

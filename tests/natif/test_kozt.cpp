@@ -216,6 +216,14 @@ TEST_F(Kozt, EcrirePagesEtMedias) {
   fs::create_symlink(dehors / "cible.htm", unite / "lien-page.htm");
   fs::create_symlink(dehors / "absente.htm", unite / "lien-casse.htm");
   fs::create_symlink(unite / "vrai.php", unite / "alias.htm");
+  // hidden folders below the unit folder, reached as named or through a link
+  fs::create_directories(unite / ".config" / "autostart");
+  fs::create_directory_symlink(unite / ".config", unite / "reglages");
+  fs::create_directory_symlink(unite / "images", unite / ".images");
+  // a unit folder inside a hidden folder: only what lies below it counts
+  ecrire(r / ".masque" / "u.qbu", "");
+  autoriser_chemin(a.etat, (r / ".masque" / "u.qbu").string());
+  ASSERT_EQ(autoriser((r / ".masque").string(), (r / ".masque" / "u.qbu").string(), {}), VRAI);
   const auto U = [&](const std::string& nom) { return (unite / nom).string(); };
   struct Cas {
     std::string chemin;
@@ -246,6 +254,15 @@ TEST_F(Kozt, EcrirePagesEtMedias) {
       {U("alias.htm"), false, "z", echec("écriture non autorisée : alias.htm")},
       {"content://x/index.htm", false, "c", echec("chemin refusé")},
       {U("mauvais.htm"), false, "@@", echec("Invalid symbol 64, offset 0.")},
+      // nothing into a hidden file or folder below the unit folder, as reads
+      {U(".config/autostart/x.htm"), false, "x", echec("écriture non autorisée : x.htm")},
+      {U(".cache/c.png"), true, "c", echec("écriture non autorisée : c.png")},
+      {U(".git/hooks/index.html"), false, "g", echec("écriture non autorisée : index.html")},
+      {U("nouveau/.cache/s.mp3"), true, "s", echec("écriture non autorisée : s.mp3")},
+      {U(".page.htm"), false, "p", echec("écriture non autorisée : .page.htm")},
+      {U("reglages/r.htm"), false, "r", echec("écriture non autorisée : r.htm")},
+      {U(".images/i.png"), true, "i", echec("écriture non autorisée : i.png")},
+      {(r / ".masque" / "index.htm").string(), false, "m", VRAI},
   };
   for (const auto& c : cas) {
     const bool brut = c.contenu == "@@";
@@ -260,8 +277,11 @@ TEST_F(Kozt, EcrirePagesEtMedias) {
   EXPECT_EQ(contenu(dehors), (std::vector<std::string>{"cible.htm", "secret.mp3"}));
   EXPECT_EQ(lire(dehors / "cible.htm"), "à garder");
   EXPECT_TRUE(fs::is_symlink(unite / "lien-casse.htm"));
-  for (const std::string nom : {"script.php", "son.mp3", "page2.htm", "notes.txt", "mauvais.htm"})
+  for (const std::string nom : {"script.php", "son.mp3", "page2.htm", "notes.txt", "mauvais.htm",
+                                 ".cache", ".git", ".page.htm", "nouveau/.cache", "images/i.png"})
     EXPECT_FALSE(fs::exists(unite / nom)) << nom;
+  EXPECT_TRUE(fs::is_empty(unite / ".config" / "autostart"));
+  EXPECT_EQ(lire(r / ".masque" / "index.htm"), "m");
   // the page and the folders made hold no temporary file
   EXPECT_EQ(contenu(unite / "nouveau"), (std::vector<std::string>{"sous", "sous/page.htm"}));
 }
@@ -463,6 +483,7 @@ TEST_F(Kozt, CopierDesMedias) {
   EXPECT_EQ(copier((dehors / "secret.mp3").string(), P("secret.mp3")), echec("fichier non autorisé : secret.mp3"));
   EXPECT_EQ(copier((cours / "a" / "sons" / "lien.mp3").string(), P("lien.mp3")), echec("fichier non autorisé : lien.mp3"));
   EXPECT_EQ(copier(s, P("vers-dehors/s.mp3")), echec("écriture non autorisée : s.mp3"));
+  EXPECT_EQ(copier(s, P(".cache/s.mp3")), echec("écriture non autorisée : s.mp3"));
   EXPECT_EQ(copier(s, P("s.htm")), echec("écriture non autorisée : s.htm"));
   EXPECT_EQ(copier(s, (dehors / "s.mp3").string()), echec("écriture non autorisée : s.mp3"));
   EXPECT_EQ(lire(unite / "pages" / "sons" / "profond" / "s.mp3"), "son");
@@ -479,6 +500,8 @@ TEST_F(Kozt, PaquetEcritEnFlux) {
       {{"nom", "a.htm"}, {"texte", "<p>été</p>"}},
       {{"nom", "sons/s.mp3"}, {"source", (cours / "a" / "sons" / "profond" / "s.mp3").string()}},
       {{"nom", "secret.mp3"}, {"source", (dehors / "secret.mp3").string()}},
+      // a medium named into a hidden folder is left out
+      {{"nom", ".cache/s.mp3"}, {"source", (cours / "a" / "sons" / "profond" / "s.mp3").string()}},
   });
   // a path the user never chose in the save dialog is refused
   EXPECT_EQ(appeler("kozt_ecrire_paquet", {{"chemin", zip}, {"entrees", entrees}}),
@@ -488,7 +511,10 @@ TEST_F(Kozt, PaquetEcritEnFlux) {
   const auto r = appeler("kozt_ecrire_paquet", {{"chemin", zip}, {"entrees", entrees}});
   ASSERT_TRUE(r.succes) << r.texte;
   EXPECT_EQ(json::parse(r.texte),
-            (json{{"chemin", zip}, {"echecs", {(dehors / "secret.mp3").string()}}}));
+            (json{{"chemin", zip},
+                  {"echecs",
+                   {(dehors / "secret.mp3").string(),
+                    (cours / "a" / "sons" / "profond" / "s.mp3").string()}}}));
   // the same bytes as the archive written in memory from the same entries
   const std::string page = "<p>été</p>";
   const std::string manifeste = "<manifest/>";
@@ -502,7 +528,8 @@ TEST_F(Kozt, PaquetEcritEnFlux) {
   ASSERT_TRUE(octets);
   EXPECT_EQ(lire(zip), std::string(octets->begin(), octets->end()));
   // a name that would climb out of the archive's folder stops before writing
-  for (const std::string nom : {"../a.htm", "/a.htm", "a/./b.htm", "a\\b.htm", "c:a.htm", ""}) {
+  for (const std::string nom :
+       {"../a.htm", "/a.htm", "a/./b.htm", "a\\b.htm", "c:a.htm", "", ".git/a.htm", "p/.a.htm"}) {
     EXPECT_EQ(appeler("kozt_ecrire_paquet",
                       {{"chemin", zip}, {"entrees", json::array({{{"nom", nom}, {"texte", "x"}}})}}),
               echec("nom refusé dans le package SCORM : " + nom))

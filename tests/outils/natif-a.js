@@ -302,9 +302,12 @@ export function creerNatifA(config) {
     if (!kozt.dossiers.includes(d)) kozt.dossiers.push(d);
   };
 
+  // a name holding a hidden file or folder (".cache/x", "a/.b")
+  const koztCache = (relatif) => relatif.split('/').some((m) => m.startsWith('.'));
+  // below the folder, through no hidden name below it
+  const koztSousVisible = (n, d) => koztSous(n, d) && !koztCache(n.slice(d === '/' ? 1 : d.length + 1));
   // a medium below the folder of an exercise in play, through no hidden name
-  const koztMediaEnJeu = (n) => n !== null && present(n) && kozt.dossiers.some((d) => koztSous(n, d)
-    && !n.slice(d === '/' ? 1 : d.length + 1).split('/').some((m) => m.startsWith('.')));
+  const koztMediaEnJeu = (n) => n !== null && present(n) && kozt.dossiers.some((d) => koztSousVisible(n, d));
   // a medium the guard lets out: chosen, or below the folder of an exercise in play
   const koztSourceMedia = (c) => {
     const n = koztNormaliser(c);
@@ -328,7 +331,7 @@ export function creerNatifA(config) {
     if (n === null) throw 'chemin refusé';
     const ext = extension(c);
     const permise = media ? KOZT_MEDIAS.includes(ext) : ['htm', 'html'].includes(ext);
-    if (!permise || !kozt.unites.some((d) => d !== n && koztSous(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
+    if (!permise || !kozt.unites.some((d) => d !== n && koztSousVisible(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
     return n;
   };
   // The stored ZIP archive of the program (entries [{nom, octets}], dated
@@ -578,12 +581,7 @@ export function creerNatifA(config) {
       return etat.fichiers[n ?? c];
     },
     kozt_ecrire: (x) => {
-      const c = String(x.chemin);
-      const n = koztNormaliser(c);
-      if (n === null) throw 'chemin refusé';
-      const ext = extension(c);
-      const permise = x.media ? KOZT_MEDIAS.includes(ext) : ['htm', 'html'].includes(ext);
-      if (!permise || !kozt.unites.some((d) => d !== n && koztSous(n, d))) throw `écriture non autorisée : ${nomDe(c)}`;
+      const n = koztCible(String(x.chemin), x.media);
       if (x.media && present(n)) return false;
       const refus = refusBase64(String(x.contenuB64));
       if (refus) throw refus;
@@ -618,7 +616,9 @@ export function creerNatifA(config) {
         const sur = e.nom !== '' && !e.nom.startsWith('/') && !/[\\:\u0000-\u001f]/.test(e.nom)
           && e.nom.split('/').every((m) => m !== '' && m !== '.' && m !== '..');
         if (!sur || (e.texte !== undefined) === (e.source !== undefined)) throw `nom refusé dans le package SCORM : ${e.nom}`;
+        // a page into a hidden folder is refused, a medium left out
         if (e.texte !== undefined) {
+          if (koztCache(e.nom)) throw `nom refusé dans le package SCORM : ${e.nom}`;
           entrees.push({ nom: e.nom, octets: new TextEncoder().encode(e.texte) });
           continue;
         }
@@ -626,6 +626,9 @@ export function creerNatifA(config) {
         try {
           source = koztSourceMedia(e.source);
         } catch {
+          source = null;
+        }
+        if (source === null || koztCache(e.nom)) {
           echecs.push(e.source);
           continue;
         }

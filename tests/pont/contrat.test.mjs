@@ -341,6 +341,10 @@ const CAS = [
       ['kozt_ecrire', { chemin: `${D}/v/x.htm`, contenuB64: b64('x'), media: false }],
       ['kozt_ecrire', { chemin: `${D}/u/b.htm`, contenuB64: '@@', media: false }],
       ['kozt_ecrire', { chemin: 'content://x/u/c.htm', contenuB64: b64('x'), media: false }],
+      // nothing into a hidden file or folder below the unit folder, as reads
+      ['kozt_ecrire', { chemin: `${D}/u/.config/autostart/x.htm`, contenuB64: b64('x'), media: false }],
+      ['kozt_ecrire', { chemin: `${D}/u/.cache/n.png`, contenuB64: b64('png'), media: true }],
+      ['kozt_ecrire', { chemin: `${D}/u/d/.page.htm`, contenuB64: b64('x'), media: false }],
       // a run's pages at once: all or none when one is refused
       // (a page is its text, written as UTF-8: signs beyond Latin-1, U+2028 and a surrogate pair kept)
       ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/index.htm`, texte: '<p>3</p>' }, { chemin: `${D}/u/d/e.htm`, texte: '<p>été \u2028 ✔ 😀</p>' }] }],
@@ -348,6 +352,7 @@ const CAS = [
       ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/f.htm`, texte: 'f' }, { chemin: `${D}/u/./f.htm`, texte: 'g' }] }],
       ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/g.htm`, texte: 'g' }, { chemin: `${D}/u/../v/h.htm`, texte: 'h' }] }],
       ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/v/x.htm`, texte: 'x' }] }],
+      ['kozt_ecrire_pages', { pages: [{ chemin: `${D}/u/k.htm`, texte: 'k' }, { chemin: `${D}/u/.git/hooks/h.htm`, texte: 'h' }] }],
       ['kozt_ecrire_pages', { pages: [] }],
       ['kozt_lire', { chemin: `${D}/u/images/Photo.JPG` }],
       ['kozt_ouvrir_page', { chemin: `${D}/u/index.htm` }],
@@ -365,12 +370,14 @@ const CAS = [
       ['kozt_copier', { source: `${D}/u/../u/sons/s.mp3`, chemin: `${D}/u/p/t.mp3` }],
       ['kozt_copier', { source: `${D}/u/sons/s.mp3`, chemin: `${D}/v/s.mp3` }],
       ['kozt_copier', { source: `${D}/u/sons/s.mp3`, chemin: `${D}/u/p/s.htm` }],
+      ['kozt_copier', { source: `${D}/u/sons/s.mp3`, chemin: `${D}/u/p/.cache/s.mp3` }],
       ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [{ nom: 'imsmanifest.xml', texte: '<m/>' }] }],
       ['kozt_choisir_sortie', { defautNom: 'u.zip', dossier: `${D}/u`, ext: 'zip', filtre: 'SCORM' }, [`${D}/u/u.zip`]],
       ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [
         { nom: 'imsmanifest.xml', texte: '<manifest/>' }, { nom: 'p/a.htm', texte: '<p>été</p>' },
         { nom: 'p/sons/s.mp3', source: `${D}/u/sons/s.mp3` }, { nom: 'x.mp3', source: `${D}/u/absent.mp3` },
-        { nom: 'n.mp3', source: `${D}/u/notes.txt` }] }],
+        { nom: 'n.mp3', source: `${D}/u/notes.txt` }, { nom: '.cache/s.mp3', source: `${D}/u/sons/s.mp3` }] }],
+      ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [{ nom: '.config/a.htm', texte: 'x' }] }],
       ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [{ nom: '../a.htm', texte: 'x' }] }],
       ['kozt_ecrire_paquet', { chemin: `${D}/u/u.zip`, entrees: [{ nom: 'a.htm', texte: 'x', source: `${D}/u/sons/s.mp3` }] }]] },
   { nom: 'unités : le dossier du fichier d’unité choisi', disque: { 'u/u.qbu': QBU, 'u/p/a.jqz': 'a' }, appels: [
