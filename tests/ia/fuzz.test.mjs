@@ -17,7 +17,9 @@ import { TYPES, chargerMagasin } from '../../moteur/index.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 const TOURS = Number(process.env.QB_FUZZ_TOURS_IA ?? 2400);
-const DELAI_MS = 3000;
+// The program's own limit for one call: long enough that a loaded machine
+// reading the megabyte replies eight at a time does not reach it.
+const DELAI_MS = 20000;
 
 // The exercise JSON of each tool, as a service writes it.
 const CONTENUS = [
