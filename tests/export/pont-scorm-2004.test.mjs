@@ -147,7 +147,9 @@ test('la réponse d’un élève dans la forme 2004 du type de son interaction',
     ['fill-in', 'chat | chien', 'chat | chien'],
     ['fill-in', '{lang=fr} ou [,] pas', ' {lang=fr} ou   pas'],
     ['fill-in', 'x'.repeat(255), 'x'.repeat(250)],
-    ['performance', 'B | A |  | la tour Eiffel', '1[.]B[,]2[.]A[,]4[.]la tour Eiffel'],
+    // (a step's answer a short identifier, as a strict platform wants it)
+    ['performance', 'B | A |  | la tour Eiffel', '1[.]B[,]2[.]A[,]4[.]la_tour_Eiffel'],
+    ['performance', "YNNY | l'été, déjà ? | [,]\n | 3.5", '1[.]YNNY[,]2[.]l_ete_deja_[,]3[.]_[,]4[.]3.5'],
     ['true-false', 't', 'true'],
     ['true-false', '0', 'false'],
     ['choice', '{a,c}', 'a[,]c'],
@@ -227,6 +229,44 @@ test('le score passe aussi en score.scaled, et réussit ou échoue au seuil de l
   assert.deepEqual(api.appels, [['SetValue', 'cmi.score.raw', '90']]);
 });
 
+test('le run-time des essais refuse ce que le modèle de données ne tient pas, en 2004 lu aussi strictement qu’une plateforme', () => {
+  const CAS = [
+    // [version, interaction type, response, refused]
+    ['2004', 'performance', '1[.]B[,]2[.]A', false],
+    ['2004', 'performance', '1[.]YNNY[,]2[.]3.5[,][.]-2', false],
+    ['2004', 'performance', '1[.]The sofa[,]2[.]The cat sleeps on the sofa.', true],
+    ['2004', 'performance', "1[.]l'été", true],
+    ['2004', 'performance', '1[.]', true],
+    ['2004', 'performance', 'Jour 1[.]A', true],
+    ['2004', 'choice', 'a[,]b_2', false],
+    ['2004', 'choice', 'la tour', true],
+    ['2004', 'sequencing', 'c[,]a[,]b', false],
+    ['2004', 'sequencing', 'c[,]é', true],
+    ['2004', 'matching', '1[.]a[,]2[.]c', false],
+    ['2004', 'matching', '1[.]a b', true],
+    ['2004', 'fill-in', "The cat sleeps on l'été's sofa.", false],
+    ['1.2', 'performance', "1 The sofa | l'été", false],
+    ['1.2', 'choice', '{a,c}', false],
+    ['1.2', 'choice', 'ab', true],
+    ['1.2', 'sequencing', 'c,a,b', false],
+    ['1.2', 'sequencing', 'c,A', true],
+    ['1.2', 'matching', '1.a,2.c', false],
+    ['1.2', 'matching', '1.a,2', true],
+  ];
+  for (const [version, type, reponse, refusee] of CAS) {
+    const appels = [];
+    const v12 = version === '1.2';
+    const run = v12 ? new Scorm12API({ logLevel: 5, lmsCommitUrl: false, autocommit: false }) : new Scorm2004API({ logLevel: 5, lmsCommitUrl: false, autocommit: false });
+    const api = envelopperApi(run, version, appels);
+    const poser = v12 ? api.LMSSetValue : api.SetValue;
+    (v12 ? api.LMSInitialize : api.Initialize)('');
+    poser('cmi.interactions.0.id', 'intItem_1');
+    poser('cmi.interactions.0.type', type);
+    poser(`cmi.interactions.0.${v12 ? 'student_response' : 'learner_response'}`, reponse);
+    assert.deepEqual([appels.slice(0, -1).every((a) => a.code === '0'), appels.at(-1).code !== '0'], [true, refusee], `${version} ${type} ${reponse}`);
+  }
+});
+
 // The pages' own report (the template store's SCORM 1.2 script, and for
 // 2004 the bridge) sent to scorm-again's run-times of both versions, run
 // strictly (the error code after every call; the 1.2 values that its data
@@ -238,9 +278,9 @@ test('le score passe aussi en score.scaled, et réussit ou échoue au seuil de l
 const OUTILS = {
   QMatch: [['Matching', 'performance', ''], ['Memory', 'matching', ''], ['Flashcards', 'performance', '']],
   QMap: [['Jmm', 'matching', ''], ['Jhs', 'choice', ''], ['Jct', 'fill-in', '']],
-  QQuiz: [['Item_1', 'performance', 'B | A'], ['Item_2', 'performance', 'la tour Eiffel | {vide} [,] ?'], ['Item_3', 'performance', '']],
+  QQuiz: [['Item_1', 'performance', 'B | A'], ['Item_2', 'fill-in', 'la tour Eiffel | {vide} [,] ?'], ['Item_3', 'performance', '']],
   QCloze: [['Gap_1', 'fill-in', 'chat | chien'], ['Gap_2', 'fill-in', 'My brother is\ntwelve'], ['Gap_3', 'fill-in', '']],
-  QMix: [['Item_1', 'performance', 'the cat | the cat sleeps on the sofa .'], ['Lines', 'sequencing', '']],
+  QMix: [['Item_1', 'fill-in', "the cat | l'été, déjà ?"], ['Lines', 'sequencing', '']],
   QCross: [['Crossword', 'fill-in', ''], ['Wordsearch', 'performance', '']],
   QLine: [['Timeline', 'sequencing', '']],
 };
@@ -297,7 +337,7 @@ for (const [outil, lignes] of Object.entries(OUTILS)) {
       assert.deepEqual(recues.map(([id, type]) => [id, type]), [...lignes, ...lignes].map(([l, t]) => [`int${l}`, t]), `${outil} ${version}`);
       if (outil === 'QQuiz') {
         assert.deepEqual(recues.slice(-3).map(([, , r]) => r), version === '1.2' ? ['B | A', 'la tour Eiffel | {vide} [,] ?', '']
-          : ['1[.]B[,]2[.]A', '1[.]la tour Eiffel[,]2[.] {vide}   ?', '']);
+          : ['1[.]B[,]2[.]A', 'la tour Eiffel | {vide}   ?', '']);
       }
     }
   });

@@ -11,7 +11,7 @@
 // whatever the score, with the score judged against the passing score and
 // the exit normal.
 //
-// One row per form: the corpus page, its interaction type, how the student
+// One row per form: the corpus page, its interaction types, how the student
 // answers and checks (default: the check button, if any), how the page is
 // finished (default: the Finish hooks' ending), what a resumed page shows,
 // whether the student answers again before finishing (rejouer).
@@ -51,13 +51,18 @@ const FORMES = {
   jmm: { type: 'matching', finir: appeler(() => EndPage()) },
   jhs: { type: 'choice', finir: appeler(() => EndPage()) },
   jct: { type: 'fill-in', finir: appeler(() => EndPage()) },
-  // QQuiz: a wrong choice, then a short answer
+  // QQuiz: a wrong choice, then a wrong short answer (choices tracked as
+  // letters, typed answers as text)
   'quiz.jqz': {
-    type: 'performance',
+    type: ['performance', 'fill-in'],
     reponse: true,
+    rejouer: true,
     async jouer(cadre) {
       await cadre.evaluate(() => {
         document.getElementById('Q_0_1_Btn').click();
+        document.getElementById('FeedbackOKButton').click();
+        document.getElementById('Q_2_Guess').value = "l'âne gris";
+        CheckShortAnswer(2);
         document.getElementById('FeedbackOKButton').click();
       });
     },
@@ -113,20 +118,22 @@ const FORMES = {
   },
   // (the glossary checks nothing: it is only left)
   'jg.jcl': { type: null, jouer: () => {}, finir: null },
-  // QMix: a wrong sentence checked (reported at the end only: checked again
-  // in the session that ends)
+  // QMix: a wrong sentence of two words checked (reported at the end only:
+  // checked again in the session that ends)
   'jmix-standard': {
-    type: 'performance',
+    type: 'fill-in',
     reponse: true,
     rejouer: true,
     async jouer(cadre) {
-      await cadre.evaluate(() => document.querySelector('#SegmentDiv a.ExSegment').click());
+      await cadre.evaluate(() => {
+        for (let i = 0; i < 2; i++) [...document.querySelectorAll('#SegmentDiv a.ExSegment')].at(-1).click();
+      });
       await verifier(cadre);
     },
   },
-  'jmix-glisser': { type: 'performance' },
-  'jmix-plusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
-  'jmix-glisserplusieurs': { type: 'performance', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'jmix-glisser': { type: 'fill-in' },
+  'jmix-plusieurs': { type: 'fill-in', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
+  'jmix-glisserplusieurs': { type: 'fill-in', finir: appeler(() => { FinishPhrases(); FinishPhrases(); }) },
   'jmix-lignes': { type: 'sequencing' },
   // QCross
   'jcross-standard': { type: 'fill-in' },
@@ -222,7 +229,7 @@ for (const [forme, f] of Object.entries(FORMES)) {
           }
           const cmi = p.commits.at(-1).cmi;
           const recues = interactions(cmi);
-          assert.deepEqual([...new Set(recues.map(([t]) => t))], f.type ? [f.type] : [], `${forme}: interaction types`);
+          assert.deepEqual([...new Set(recues.map(([t]) => t))].sort(), [f.type ?? []].flat().sort(), `${forme}: interaction types`);
           if (f.reponse) assert.ok(recues.some(([, r]) => r !== ''), `${forme}: a response`);
           if (version === '2004' && f.type) {
             // the package's primary objective keeps its place and its id; the page's follow it

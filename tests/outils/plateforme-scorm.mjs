@@ -9,10 +9,13 @@
 // it there, no commit of its own (the page's commits only), and loads the
 // launch page in a frame. Every call the page makes is recorded with the
 // run-time's error code, asked after each call: a call the run-time refuses
-// is a fault (`p.refus()`), and so is, in 1.2, a value that the 1.2 data
-// model does not hold although scorm-again lets it pass (a student response
-// of another form than its interaction type's, or longer than 255
-// characters; suspend data longer than 4096). Every commit the run-time
+// is a fault (`p.refus()`), and so is a value that the version's data model
+// does not hold although scorm-again lets it pass: in 1.2 a student
+// response of another form than its interaction type's, or longer than 255
+// characters, suspend data longer than 4096; in 2004, read as strictly as a
+// platform may, a learner response whose step names and answers (a
+// performance's) or answers (a choice's, sequencing's, matching's) are not
+// short identifiers (`horsModele`). Every commit the run-time
 // sends is recorded as the platform receives it, and a relaunch
 // (`p.relancer()`) starts the same learner's next session as a platform
 // does after the exit the page gave: suspended, the attempt resumes with its
@@ -90,40 +93,63 @@ export function deballer(zip) {
 }
 
 /**
- * Why SCORM 1.2's data model does not hold a value that scorm-again lets
- * pass, or null: a student response of another form than its interaction
- * type's (`types`: the types set so far, by interaction index), or longer
- * than 255 characters; suspend data longer than 4096. (Sent as text into
- * the platform's page: it uses nothing from outside.)
+ * Why the data model of the version does not hold a value that scorm-again
+ * lets pass, or null (`types`: the interaction types set so far, by
+ * index). 1.2: a student response of another form than its interaction
+ * type's, or longer than 255 characters; suspend data longer than 4096.
+ * 2004, read as strictly as a platform may read it: what a learner
+ * response names (a performance's step names and answers, the answers of a
+ * choice, sequencing or matching) is a short identifier of letters, digits,
+ * "_" and "." (a step answer may also be a number), so no space, apostrophe
+ * or accent. (Sent as text into the platform's page: it uses nothing from
+ * outside.)
  */
-export function horsModele12(types, nom, valeur) {
-  const ID = '[0-9a-z]';
-  const FORMES = {
-    'true-false': /^[01tf]$/,
-    choice: new RegExp(`^(${ID}(,${ID})*|\\{${ID}(,${ID})*\\})$`),
-    'fill-in': /^[^\n\r]{0,255}$/,
-    matching: new RegExp(`^${ID}\\.${ID}(,${ID}\\.${ID})*$`),
-    performance: /^[^\n\r]{0,255}$/,
-    sequencing: new RegExp(`^${ID}(,${ID})*$`),
-    likert: new RegExp(`^${ID}?$`),
-    numeric: /^-?\d*(\.\d+)?$/,
-  };
-  const m = /^cmi\.interactions\.(\d+)\.(type|student_response)$/.exec(nom);
+export function horsModele(version, types, nom, valeur) {
+  const m = /^cmi\.interactions\.(\d+)\.(type|student_response|learner_response)$/.exec(nom);
   if (m && m[2] === 'type') {
     types[m[1]] = valeur;
     return null;
   }
-  if (m) return FORMES[types[m[1]]]?.test(valeur) ? null : `réponse hors de la forme du type ${types[m[1]]}`;
-  if (nom === 'cmi.suspend_data' && valeur.length > 4096) return `suspend_data de ${valeur.length} caractères`;
-  return null;
+  const type = m ? types[m[1]] : null;
+  if (version === '1.2') {
+    const ID = '[0-9a-z]';
+    const FORMES = {
+      'true-false': /^[01tf]$/,
+      choice: new RegExp(`^(${ID}(,${ID})*|\\{${ID}(,${ID})*\\})$`),
+      'fill-in': /^[^\n\r]{0,255}$/,
+      matching: new RegExp(`^${ID}\\.${ID}(,${ID}\\.${ID})*$`),
+      performance: /^[^\n\r]{0,255}$/,
+      sequencing: new RegExp(`^${ID}(,${ID})*$`),
+      likert: new RegExp(`^${ID}?$`),
+      numeric: /^-?\d*(\.\d+)?$/,
+    };
+    if (m) return FORMES[type]?.test(valeur) ? null : `réponse hors de la forme du type ${type}`;
+    if (nom === 'cmi.suspend_data' && valeur.length > 4096) return `suspend_data de ${valeur.length} caractères`;
+    return null;
+  }
+  if (!m) return null;
+  const ID = /^[\w.]{1,250}$/;
+  const NOMBRE = /^-?\d+(\.\d+)?$/;
+  const paire = (noeud) => {
+    const i = noeud.indexOf('[.]');
+    return i < 0 ? null : [noeud.slice(0, i), noeud.slice(i + 3)];
+  };
+  const NOEUDS = {
+    performance: (n) => { const p = paire(n); return p !== null && (p[0] === '' || ID.test(p[0])) && (NOMBRE.test(p[1]) || ID.test(p[1])); },
+    choice: (n) => ID.test(n),
+    sequencing: (n) => ID.test(n),
+    matching: (n) => { const p = paire(n); return p !== null && ID.test(p[0]) && ID.test(p[1]); },
+  };
+  const bon = NOEUDS[type];
+  return !bon || valeur.split('[,]').every(bon) ? null : `réponse ${type} dont un nom n'est pas un identifiant court : ${valeur}`;
 }
 
 /**
  * The run-time `api` wrapped: every call recorded in `appels` as {nom, args,
  * reponse, code[, diagnostic]} with the error code the run-time gives after
- * it (and, in 1.2, "405*" for a value the 1.2 data model does not hold).
- * (Sent as text into the platform's page: it uses nothing from outside but
- * horsModele12.)
+ * it (and "405*" in 1.2, "406*" in 2004, for a value the data model does
+ * not hold, horsModele). (Sent as text into the platform's page: it uses
+ * nothing from outside but horsModele.)
  */
 export function envelopperApi(api, version, appels) {
   const v12 = version === '1.2';
@@ -140,9 +166,9 @@ export function envelopperApi(api, version, appels) {
       if (/GetLastError|GetErrorString|GetDiagnostic/.test(nom)) return r;
       const appel = { nom, args: a.map(String), reponse: String(r), code: String(api[dernier]()) };
       if (appel.code !== '0') appel.diagnostic = String(api[diagnostic](appel.code));
-      else if (v12 && nom === 'LMSSetValue') {
-        const h = horsModele12(types, appel.args[0], appel.args[1]);
-        if (h) Object.assign(appel, { code: '405*', diagnostic: h });
+      else if (/^(LMS)?SetValue$/.test(nom)) {
+        const h = horsModele(version, types, appel.args[0], appel.args[1]);
+        if (h) Object.assign(appel, { code: v12 ? '405*' : '406*', diagnostic: h });
       }
       appels.push(appel);
       return r;
@@ -165,7 +191,7 @@ function pageHote({ version, lancement, maitrise, seuil, objectif }, initiales) 
   return `<!DOCTYPE html><html><head><meta charset="utf-8"><title>Plateforme</title>
 <script src="/scorm-again/${script}"></script>
 <script>
-${horsModele12}
+${horsModele}
 ${envelopperApi}
 window.appelsScorm = [];
 window.qbApi = new ${classe}(${JSON.stringify(reglages)});

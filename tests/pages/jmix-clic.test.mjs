@@ -119,7 +119,7 @@ describe('one sentence (standard)', () => {
       assert.equal(envois[envois.length - 1].champs.Score, '85%');
       const valeurs = (await valeursScorm(page)).toutes;
       for (const v of ['cmi.core.score.raw=85', 'cmi.objectives.0.id=objItem_1', 'cmi.interactions.0.id=intItem_1', 'cmi.objectives.0.status=completed',
-        'cmi.interactions.0.type=performance', 'cmi.interactions.0.student_response=The sofa | The cat sleeps on the sofa.',
+        'cmi.interactions.0.type=fill-in', 'cmi.interactions.0.student_response=The sofa | The cat sleeps on the sofa.',
         'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
       const appels = await appelsScorm(page);
       assert.equal(appels[appels.length - 1][0], 'LMSFinish');

@@ -76,7 +76,8 @@ test('in a learning platform: one objective and interaction per question, never 
     assert.equal(v['cmi.interactions.0.student_response'], 'B');
     assert.equal(v['cmi.interactions.0.weighting'], '100');
     assert.equal(v['cmi.interactions.4.weighting'], '50');
-    assert.equal(v['cmi.interactions.2.type'], 'performance');
+    // choices tracked as letters, typed answers as text
+    assert.deepEqual([0, 1, 2, 3].map((i) => v[`cmi.interactions.${i}.type`]), ['performance', 'performance', 'fill-in', 'fill-in']);
     await cadre.click('#Q_0_0_Btn');
     await message(cadre);
     await cadre.click('#NextQButton');

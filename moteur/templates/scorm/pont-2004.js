@@ -45,13 +45,17 @@ function typeDe(i){return Object.prototype.hasOwnProperty.call(types,i)?types[i]
 // Free text on one line, without the 2004 delimiters, at most m characters,
 // not opening with "{" (a language tag).
 function libre(v,m){v=v.replace(/[\r\n\u2028\u2029]+/g,' ').replace(/\[[,.:]\]/g,' ').slice(0,m);return v.charAt(0)==='{'?' '+v.slice(0,m-1):v;}
+// A performance's step answer as a short identifier, which a strict
+// platform wants: letters without their accents, digits, "_" and "." (any
+// other run of signs or spaces as one "_"), at most 250 characters.
+function pas(v){return v.replace(/^\s+|\s+$/g,'').normalize('NFD').replace(/[\u0300-\u036f]/g,'').replace(/[^\w.]+/g,'_').slice(0,250);}
 // A 1.2 student response in the 2004 form of the interaction's type: a
 // performance's answers (one per try, " | " between them) as numbered
 // steps, a fill-in's text as one string, the 1.2 lists with the 2004
-// delimiters.
+// delimiters. (The pages send typed text as a fill-in's.)
 function reponse(t,v){
 if(t==='fill-in'){return libre(v,250);}
-if(t==='performance'){var p=v.split(' | '),r=[];for(var i=0;i<p.length;i++){var a=libre(p[i],250);if(a!==''){r.push((i+1)+'[.]'+a);}}return r.length?r.slice(-250).join('[,]'):v;}
+if(t==='performance'){var p=v.split(' | '),r=[];for(var i=0;i<p.length;i++){var a=pas(p[i]);if(a!==''){r.push((i+1)+'[.]'+a);}}return r.length?r.slice(-250).join('[,]'):v;}
 if(t==='true-false'){return /^(t|1|true)$/.test(v)?'true':/^(f|0|false)$/.test(v)?'false':v;}
 if(t==='choice'||t==='sequencing'||t==='matching'){var l=v.replace(/^\{|\}$/g,'').split(',');for(var k=0;k<l.length;k++){l[k]=t==='matching'?l[k].replace('.','[.]'):l[k];}return l.join('[,]');}
 return v;
