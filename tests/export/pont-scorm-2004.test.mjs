@@ -300,7 +300,7 @@ function session(version, initiales, items, jouer) {
     : { 'cmi.credit': 'credit', 'cmi.mode': 'normal', 'cmi.scaled_passing_score': '0.8', 'cmi.objectives.0.id': 'PRIMARYOBJ', ...initiales });
   const haut = { [version === '1.2' ? 'API' : 'API_1484_11']: envelopperApi(api, version, appels) };
   haut.parent = haut;
-  const page = vm.createContext({ parent: haut, Score: 0, Items: items });
+  const page = vm.createContext({ parent: haut, Score: 0, Items: items, addEventListener() {} });
   page.window = page;
   vm.runInContext(RUNTIME, page);
   if (version === '2004') vm.runInContext(pontScorm2004(), page);

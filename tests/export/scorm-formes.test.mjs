@@ -6,15 +6,18 @@
 // attempt goes as a learning platform keeps it. The student answers
 // something and checks (a report of the attempt under way), leaves the
 // page: the session ends suspended, without a score for a mastery rule to
-// judge; the platform launches it again in normal mode, the answers put
-// back where the tool keeps them; the student finishes: completed,
-// whatever the score, with the score judged against the passing score and
-// the exit normal.
+// judge, incomplete once the student has done anything (browsed when the
+// student only looked); the platform launches it again in normal mode, the
+// answers put back where the tool keeps them; the student finishes:
+// completed, whatever the score, with the score judged against the passing
+// score and the exit normal.
 //
 // One row per form: the corpus page, its interaction types, how the student
-// answers and checks (default: the check button, if any), how the page is
-// finished (default: the Finish hooks' ending), what a resumed page shows,
-// whether the student answers again before finishing (rejouer).
+// answers and checks (default: the check button, if any; `rien` for a page
+// only looked at), how the page is finished (default: the Finish hooks'
+// ending), what a resumed page shows, whether the student answers again
+// before finishing (rejouer: what the tool does not keep of a session is
+// answered again).
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -34,6 +37,8 @@ const verifier = (cadre) => cadre.evaluate(() => {
   if (d && d.open) document.getElementById('FeedbackOKButton').click();
 });
 const appeler = (expression) => (cadre) => cadre.evaluate(expression);
+// The student only looks at the page.
+const rien = () => {};
 // What the student typed is there again.
 const valeurs = (attendu) => async (cadre) => assert.deepEqual(
   await cadre.evaluate((ids) => ids.map((id) => document.getElementById(id)?.value ?? null), Object.keys(attendu)), Object.values(attendu));
@@ -45,8 +50,9 @@ const FORMES = {
   jmh: { type: 'performance' },
   jms: { type: 'performance' },
   jmsv: { type: 'performance' },
-  jmem: { type: 'matching', finir: appeler(() => ShowSolution()) },
-  cartes: { type: 'performance', finir: appeler(() => Fin()) },
+  // (a card turned over)
+  jmem: { type: 'matching', jouer: (cadre) => cadre.click('#Card_0'), finir: appeler(() => ShowSolution()) },
+  cartes: { type: 'performance', jouer: (cadre) => cadre.click('#Carte'), finir: appeler(() => Fin()) },
   // QMap
   jmm: { type: 'matching', finir: appeler(() => EndPage()) },
   jhs: { type: 'choice', finir: appeler(() => EndPage()) },
@@ -117,7 +123,7 @@ const FORMES = {
     },
   },
   // (the glossary checks nothing: it is only left)
-  'jg.jcl': { type: null, jouer: () => {}, finir: null },
+  'jg.jcl': { type: null, jouer: rien, finir: null },
   // QMix: a wrong sentence of two words checked (reported at the end only:
   // checked again in the session that ends)
   'jmix-standard': {
@@ -137,11 +143,12 @@ const FORMES = {
   'jmix-lignes': { type: 'sequencing' },
   // QCross
   'jcross-standard': { type: 'fill-in' },
-  'jcross-motsmeles': { type: 'performance', jouer: () => {} },
-  'jcross-motsmelesdef': { type: 'performance', jouer: () => {} },
+  // (a first letter picked)
+  'jcross-motsmeles': { type: 'performance', jouer: (cadre) => cadre.click('#Ws_0_0') },
+  'jcross-motsmelesdef': { type: 'performance', jouer: (cadre) => cadre.click('#Ws_0_0') },
   // QLine
   // (discovery: the check button shows the order and ends the page)
-  'jtl-decouverte': { type: 'sequencing', jouer: () => {} },
+  'jtl-decouverte': { type: 'sequencing', jouer: rien },
   'jtl-exercice': { type: 'sequencing' },
 };
 
@@ -205,7 +212,7 @@ for (const [forme, f] of Object.entries(FORMES)) {
           const suspendu = issue(version, laisse);
           assert.equal(suspendu.sortie, 'suspend', forme);
           assert.equal(suspendu.score, '', `${forme}: no score before the end`);
-          if (version === '1.2') assert.ok(['incomplete', 'browsed'].includes(suspendu.statut), `${forme}: ${suspendu.statut}`);
+          if (version === '1.2') assert.equal(suspendu.statut, f.jouer === rien ? 'browsed' : 'incomplete', forme);
           else assert.deepEqual([suspendu.statut, suspendu.reussite], ['incomplete', 'unknown'], forme);
           assert.equal(initiales[version === '1.2' ? 'cmi.core.entry' : 'cmi.entry'], 'resume');
 

@@ -272,7 +272,7 @@ function scorm(appelsGet = {}) {
       return 'true';
     };
   }
-  const fenetre = { API, Date };
+  const fenetre = { API, Date, addEventListener() {} };
   fenetre.parent = fenetre;
   const contexte = vm.createContext({ window: fenetre, Score: 0 });
   vm.runInContext(readFileSync(`${RACINE}/moteur/templates-hp7/scorm_1_2.js_`, 'utf8'), contexte);

@@ -14,7 +14,8 @@ async function demarrerRuntime() {
   srv.publier('/index.htm', '<!DOCTYPE html><title>Sommaire</title>');
   srv.publier('/classique.htm', pageEssai({ classique: true }));
   srv.publier('/envoi.htm', pageEssai({ envoi: '/formmail' }));
-  srv.publier('/scorm.htm', pageEssai({ scorm: true }));
+  // (a navigation bar whose Contents button goes nowhere)
+  srv.publier('/scorm.htm', pageEssai({ scorm: true, g: { 'include-contents': '1', 'contents-url': '' } }));
   srv.publier('/sounds/a.wav', wavSinus(3, 440));
   srv.publier('/sounds/b.wav', wavSinus(3, 660));
   srv.publier('/hote.htm', pageHoteScorm(srv.url('/scorm.htm')));
@@ -23,6 +24,7 @@ async function demarrerRuntime() {
     'cmi.core.lesson_mode': 'normal', 'cmi.core.entry': 'resume', 'cmi.core.lesson_status': 'incomplete',
     'cmi.objectives._count': '2', 'cmi.objectives.0.id': 'PRIMARYOBJ', 'cmi.objectives.1.id': 'objEssai', 'cmi.interactions._count': '3',
   }));
+  srv.publier('/hote-parcours.htm', pageHoteScorm(srv.url('/scorm.htm'), { 'cmi.core.lesson_mode': 'browse' }));
   srv.publier('/hote-revue.htm', pageHoteScorm(srv.url('/scorm.htm'), { 'cmi.core.lesson_mode': 'review', 'cmi.core.lesson_status': 'passed' }));
   srv.publier('/ouvreur.htm', pageOuvreurScorm(srv.url('/scorm.htm')));
   srv.publier('/hote-etranger.htm', pageHoteScorm(srv.url('/scorm.htm')));

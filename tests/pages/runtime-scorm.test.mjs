@@ -164,6 +164,36 @@ describe('results and SCORM', () => {
     });
   });
 
+  test('left after an answer: incomplete in normal mode, still browsed in browse mode; the navigation bar is no answer', async () => {
+    const cas = [
+      ['/hote.htm', '#Q_0_0_Btn', [['LMSSetValue', 'cmi.core.lesson_status', 'incomplete']]],
+      ['/hote-parcours.htm', '#Q_0_0_Btn', []],
+      ['/hote.htm', '.NavButtonBar .NavButton[data-adresse]', []],
+    ];
+    await env.dansContexte({}, async ({ page, erreurs }) => {
+      for (const [hote, bouton, statut] of cas) {
+        await page.goto(env.srv.url(hote));
+        const cadre = page.frame({ name: 'exercice' });
+        await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
+        await cadre.evaluate((b) => document.querySelector(b).click(), bouton);
+        await cadre.evaluate(() => CheckLMSFinish());
+        assert.deepEqual(sansDuree(await appelsScorm(page)).slice(DEBUT.length), [...statut,
+          ['LMSSetValue', 'cmi.core.session_time', 'hh:mm:ss'],
+          ['LMSSetValue', 'cmi.core.exit', 'suspend'],
+          ['LMSCommit', ''],
+          ['LMSFinish', ''],
+        ], `${hote} ${bouton}`);
+      }
+      // a report under way in browse mode keeps it browsed too
+      await page.goto(env.srv.url('/hote-parcours.htm'));
+      const cadre = page.frame({ name: 'exercice' });
+      await cadre.waitForFunction(() => document.readyState === 'complete' && API !== null);
+      await cadre.evaluate(() => SetScormIncomplete());
+      assert.deepEqual((await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue' && a[1] === 'cmi.core.lesson_status').map((a) => a[2]), ['browsed', 'browsed']);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
   test('a resumed attempt keeps its status; the objectives already there keep their places, the interactions follow', async () => {
     await env.dansContexte({}, async ({ page, erreurs }) => {
       await page.goto(env.srv.url('/hote-reprise.htm'));

@@ -70,7 +70,7 @@ test('appels à une plateforme défaillante : la page continue, rien n’est lev
   };
   const haut = { API: api };
   haut.parent = haut;
-  const ctx = charger({ parent: haut });
+  const ctx = charger({ parent: haut, addEventListener() {} });
   ctx.ScormStartUp();
   assert.deepEqual(appels, ['init', 'cmi.core.lesson_status=browsed', 'cmi.core.score.min=0', 'cmi.core.score.max=100']);
   ctx.CheckLMSFinish();
