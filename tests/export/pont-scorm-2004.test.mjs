@@ -272,17 +272,19 @@ test('le run-time des essais refuse ce que le modèle de données ne tient pas, 
 // strictly (the error code after every call; the 1.2 values that its data
 // model does not hold), the 2004 one holding the package's primary
 // objective as a platform does. One row per tool: its items as its pages
-// report them (label, interaction type, a response as the page tracks it).
+// report them (label, interaction type, a response as the page tracks it,
+// and whether the item is right, wrong or not answered).
 // A first session reports the attempt under way and is left (suspended); the
-// platform's next session resumes it and ends it.
+// platform's next session resumes it and ends it: an item answered, right or
+// wrong, is then judged (passed or failed, its result correct or wrong).
 const OUTILS = {
-  QMatch: [['Matching', 'performance', ''], ['Memory', 'matching', ''], ['Flashcards', 'performance', '']],
-  QMap: [['Jmm', 'matching', ''], ['Jhs', 'choice', ''], ['Jct', 'fill-in', '']],
-  QQuiz: [['Item_1', 'performance', 'B | A'], ['Item_2', 'fill-in', 'la tour Eiffel | {vide} [,] ?'], ['Item_3', 'performance', '']],
-  QCloze: [['Gap_1', 'fill-in', 'chat | chien'], ['Gap_2', 'fill-in', 'My brother is\ntwelve'], ['Gap_3', 'fill-in', '']],
-  QMix: [['Item_1', 'fill-in', "the cat | l'été, déjà ?"], ['Lines', 'sequencing', '']],
-  QCross: [['Crossword', 'fill-in', ''], ['Wordsearch', 'performance', '']],
-  QLine: [['Timeline', 'sequencing', '']],
+  QMatch: [['Matching', 'performance', '', false], ['Memory', 'matching', '', true], ['Flashcards', 'performance', '', false]],
+  QMap: [['Jmm', 'matching', '', true], ['Jhs', 'choice', '', false], ['Jct', 'fill-in', '', false]],
+  QQuiz: [['Item_1', 'performance', 'B | A', true], ['Item_2', 'fill-in', 'la tour Eiffel | {vide} [,] ?', false], ['Item_3', 'performance', '', undefined]],
+  QCloze: [['Gap_1', 'fill-in', 'chat | chien', false], ['Gap_2', 'fill-in', 'My brother is\ntwelve', true], ['Gap_3', 'fill-in', '', undefined]],
+  QMix: [['Item_1', 'fill-in', "the cat | l'été, déjà ?", false], ['Lines', 'sequencing', '', true]],
+  QCross: [['Crossword', 'fill-in', '', false], ['Wordsearch', 'performance', '', true]],
+  QLine: [['Timeline', 'sequencing', '', false]],
 };
 
 const RUNTIME = readFileSync(new URL('../../moteur/templates-hp7/scorm_1_2.js_', import.meta.url), 'utf8');
@@ -311,7 +313,7 @@ function session(version, initiales, items, jouer) {
 
 for (const [outil, lignes] of Object.entries(OUTILS)) {
   test(`${outil} : chaque élément accepté par le run-time strict, en 1.2 et en 2004 ; laissé, repris, fini`, () => {
-    const items = lignes.map(([Label, Type, Response], i) => ({ Label, Type, Response, Raw: 50, Weighting: i + 1 }));
+    const items = lignes.map(([Label, Type, Response, Right], i) => ({ Label, Type, Response, Right, Raw: 50, Weighting: i + 1 }));
     for (const version of ['1.2', '2004']) {
       const un = session(version, {}, items, (p) => {
         vm.runInContext('ScormStartUp(); Score = 40; SetScormIncomplete(); CheckLMSFinish();', p);
@@ -339,6 +341,18 @@ for (const [outil, lignes] of Object.entries(OUTILS)) {
         assert.deepEqual(recues.slice(-3).map(([, , r]) => r), version === '1.2' ? ['B | A', 'la tour Eiffel | {vide} [,] ?', '']
           : ['1[.]B[,]2[.]A', 'la tour Eiffel | {vide}   ?', '']);
       }
+      // the verdicts: a right item in every report, a wrong one in the final report only
+      const verdicts = (cmi) => Object.values(cmi.objectives).slice(version === '2004' ? 1 : 0).map((o, i) => {
+        const r = Object.values(cmi.interactions).at(i - lignes.length).result ?? '';
+        return version === '1.2' ? [o.status, r] : [o.completion_status, o.success_status, r];
+      });
+      const attendus = (final) => lignes.map(([, , , juste]) => {
+        const juge = juste === true || (juste === false && final);
+        if (version === '1.2') return juge ? [juste ? 'passed' : 'failed', juste ? 'correct' : 'wrong'] : [final ? 'completed' : 'incomplete', ''];
+        return juge ? ['completed', juste ? 'passed' : 'failed', juste ? 'correct' : 'incorrect'] : [final ? 'completed' : 'incomplete', 'unknown', ''];
+      });
+      assert.deepEqual(verdicts(un.cmi), attendus(false), `${outil} ${version}`);
+      assert.deepEqual(verdicts(c), attendus(true), `${outil} ${version}`);
     }
   });
 }

@@ -10,14 +10,15 @@
 // student only looked); the platform launches it again in normal mode, the
 // answers put back where the tool keeps them; the student finishes:
 // completed, whatever the score, with the score judged against the passing
-// score and the exit normal.
+// score and the exit normal, and every item answered judged (passed or
+// failed, its interaction's result correct or wrong).
 //
 // One row per form: the corpus page, its interaction types, how the student
 // answers and checks (default: the check button, if any; `rien` for a page
 // only looked at), how the page is finished (default: the Finish hooks'
 // ending), what a resumed page shows, whether the student answers again
 // before finishing (rejouer: what the tool does not keep of a session is
-// answered again).
+// answered again, so that the final report has items answered).
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -193,6 +194,18 @@ function paquet(forme, version) {
 
 // The interactions recorded in a cmi: [type, response].
 const interactions = (cmi) => Object.values(cmi.interactions ?? {}).map((i) => [i.type, i.learner_response ?? i.student_response ?? '']);
+// The page's items in the last session's report: [id, response, the
+// verdict as "status result" (in 1.2 words; a 2004 status passed or failed
+// only with the completion status completed)].
+function jugements(version, cmi) {
+  const objectifs = Object.values(cmi.objectives).filter((o) => o.id !== 'PRIMARYOBJ');
+  return Object.values(cmi.interactions).slice(-objectifs.length).map((i) => {
+    const o = objectifs.find((x) => x.id === `obj${i.id.slice(3)}`);
+    const statut = version === '1.2' ? o.status : o.completion_status === 'completed' ? o.success_status : o.completion_status;
+    return [i.id, i.learner_response ?? i.student_response ?? '', `${statut} ${i.result === 'incorrect' ? 'wrong' : i.result}`];
+  });
+}
+
 // What the platform holds of the attempt's outcome.
 const issue = (version, cmi) => (version === '1.2'
   ? { statut: cmi.core.lesson_status, score: cmi.core.score.raw, sortie: cmi.core.exit }
@@ -237,6 +250,13 @@ for (const [forme, f] of Object.entries(FORMES)) {
           const cmi = p.commits.at(-1).cmi;
           const recues = interactions(cmi);
           assert.deepEqual([...new Set(recues.map(([t]) => t))].sort(), [f.type ?? []].flat().sort(), `${forme}: interaction types`);
+          if (f.finir !== null && f.type) {
+            // the final report: every item answered in the session (the one item of a one-item page) judged
+            const items = jugements(version, cmi);
+            for (const [id, rep, verdict] of items.filter(([, r]) => r !== '' || items.length === 1)) {
+              assert.ok(['passed correct', 'failed wrong'].includes(verdict), `${forme} ${id} ${rep}: ${verdict}`);
+            }
+          }
           if (f.reponse) assert.ok(recues.some(([, r]) => r !== ''), `${forme}: a response`);
           if (version === '2004' && f.type) {
             // the package's primary objective keeps its place and its id; the page's follow it

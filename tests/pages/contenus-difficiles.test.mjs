@@ -119,7 +119,8 @@ describe('the memory page', () => {
       const appels = await appelsScorm(page);
       const valeurs = appels.filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
       assert.equal(appels[0][0], 'LMSInitialize');
-      for (const v of ['cmi.core.lesson_status=completed', 'cmi.core.score.raw=100', 'cmi.objectives.0.id=objMemory', 'cmi.objectives.0.status=completed']) {
+      for (const v of ['cmi.core.lesson_status=completed', 'cmi.core.score.raw=100', 'cmi.objectives.0.id=objMemory', 'cmi.objectives.0.status=passed',
+        'cmi.interactions.0.result=correct']) {
         assert.ok(valeurs.includes(v), v);
       }
       assert.equal(appels[appels.length - 1][0], 'LMSFinish');

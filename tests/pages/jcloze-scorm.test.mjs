@@ -1,8 +1,8 @@
 // Every QCloze form in a learning platform, in headless Chromium: the score,
 // one objective and one interaction per gap, incomplete (and no score yet)
 // while gaps are left and the page goes on, completed once the page has
-// ended, every gap right or not (time-out when the timer ends it), and the
-// results posted.
+// ended, every gap right or not (time-out when the timer ends it), each gap
+// answered judged, and the results posted.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, valeursScorm, appelsScorm } from '../outils/page-eleve.mjs';
@@ -19,8 +19,9 @@ const finir = async (f) => {
 
 // Each form: what the student does in the page (a frame), ending it, the
 // score, the interactions' type, and each gap's [status, raw score,
-// response]; some gap wrong at a check before the end reports the attempt
-// incomplete then.
+// response] (a gap answered is passed or failed, its interaction's result
+// correct or wrong); some gap wrong at a check before the end reports the
+// attempt incomplete then.
 const FORMES = {
   'trous-juste': {
     page: 'trous',
@@ -29,7 +30,7 @@ const FORMES = {
       await f.fill('#Gap1', 'sofa');
       await f.click('#CheckButton1');
     },
-    score: 100, type: 'fill-in', trous: [['completed', '100', 'chien'], ['completed', '100', 'sofa']],
+    score: 100, type: 'fill-in', trous: [['passed', '100', 'chien'], ['passed', '100', 'sofa']],
   },
   trous: {
     async jouer(f) {
@@ -37,7 +38,7 @@ const FORMES = {
       await f.click('#CheckButton1');
       await finir(f);
     },
-    score: 50, type: 'fill-in', trous: [['incomplete', '0', ''], ['completed', '100', 'couch']],
+    score: 50, type: 'fill-in', trous: [['incomplete', '0', ''], ['passed', '100', 'couch']],
   },
   dictee: {
     async jouer(f) {
@@ -46,7 +47,7 @@ const FORMES = {
       await f.click('#CheckButton1');
       await message(f);
     },
-    score: 77, type: 'fill-in', trous: [['incomplete', '66', 'my brother is 12 years'], ['completed', '100', 'The cat sleeps.']],
+    score: 77, type: 'fill-in', trous: [['failed', '66', 'my brother is 12 years'], ['passed', '100', 'The cat sleeps.']],
   },
   fia: {
     async jouer(f) {
@@ -55,7 +56,7 @@ const FORMES = {
       await f.click('#HintButton');
       await message(f);
     },
-    score: 25, type: 'fill-in', trous: [['completed', '100', 'chiens'], ['incomplete', '0', ''], ['incomplete', '0', ''], ['incomplete', '0', '']],
+    score: 25, type: 'fill-in', trous: [['passed', '100', 'chiens'], ['incomplete', '0', ''], ['incomplete', '0', ''], ['incomplete', '0', '']],
   },
   fib: {
     async jouer(f) {
@@ -65,7 +66,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'fill-in', trous: [['completed', '100', 'mice'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['passed', '100', 'mice'], ['incomplete', '0', '']],
   },
   jcdd: {
     async jouer(f) {
@@ -75,7 +76,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 25, type: 'fill-in', trous: [['incomplete', '0', 'has'], ['completed', '100', 'has'], ['incomplete', '0', ''], ['incomplete', '0', '']],
+    score: 25, type: 'fill-in', trous: [['failed', '0', 'has'], ['passed', '100', 'has'], ['incomplete', '0', ''], ['incomplete', '0', '']],
   },
   choix: {
     async jouer(f) {
@@ -84,7 +85,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'fill-in', trous: [['completed', '100', 'chat'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['passed', '100', 'chat'], ['incomplete', '0', '']],
   },
   glisser: {
     async jouer(f) {
@@ -93,7 +94,7 @@ const FORMES = {
       await message(f);
       await finir(f);
     },
-    score: 50, type: 'fill-in', trous: [['completed', '100', 'are'], ['incomplete', '0', '']],
+    score: 50, type: 'fill-in', trous: [['passed', '100', 'are'], ['incomplete', '0', '']],
   },
 };
 
@@ -116,7 +117,7 @@ function dansPlateforme(forme, corps) {
   });
 }
 
-test('every scoring form reports its score and each gap; incomplete while it goes on, completed once ended, gaps right or not; the results posted', async () => {
+test('every scoring form reports its score and each gap; incomplete while it goes on, completed once ended, gaps right or not, each answered one passed or failed; the results posted', async () => {
   for (const [forme, { jouer, score, type, trous }] of Object.entries(FORMES)) {
     await dansPlateforme(forme, async ({ page, erreurs, cadre }) => {
       const avant = env.srv.envois.length;
@@ -125,12 +126,14 @@ test('every scoring form reports its score and each gap; incomplete while it goe
       assert.equal(envoi.champs.Score, `${score}%`, forme);
       const { dernieres: v, toutes } = await valeursScorm(page);
       assert.equal(v['cmi.core.score.raw'], String(score), forme);
-      const juste = trous.every(([statut]) => statut === 'completed');
+      const juste = trous.every(([statut]) => statut === 'passed');
       assert.deepEqual([v['cmi.core.lesson_status'], v['cmi.core.exit']], ['completed', ''], forme);
       // the lesson's score goes with the end only: no mastery rule judges an attempt under way
       assert.equal(toutes.filter((t) => t.startsWith('cmi.core.score.raw=')).length, 1, forme);
       const recus = trous.map((_, i) => [v[`cmi.objectives.${i}.status`], v[`cmi.objectives.${i}.score.raw`], v[`cmi.interactions.${i}.student_response`] ?? '']);
       assert.deepEqual(recus, trous, forme);
+      const RESULTATS = { passed: 'correct', failed: 'wrong' };
+      assert.deepEqual(trous.map((_, i) => v[`cmi.interactions.${i}.result`] ?? ''), trous.map(([statut]) => RESULTATS[statut] ?? ''), forme);
       assert.deepEqual(trous.map((_, i) => [v[`cmi.objectives.${i}.id`], v[`cmi.interactions.${i}.type`]]),
         trous.map((_, i) => [`objGap_${i + 1}`, type]), forme);
       assert.equal(v[`cmi.objectives.${trous.length}.id`], undefined, `${forme}: one objective per gap that counts`);

@@ -99,10 +99,10 @@ test('in a learning platform, with the clue list hidden: Finish counts missing l
     assert.equal(await message(cadre), 'The crossword is not finished: missing letters will count 0. Click again to finish.');
     await cadre.click('#FinishButton');
     assert.equal(await message(cadre), 'Score : 25%.<br>Des cases sont fausses.');
-    // the grid finished with wrong cells: the attempt is over, completed
+    // the grid finished with wrong cells: the attempt is over, completed, the grid failed
     const { toutes: valeurs, dernieres } = await valeursScorm(page);
     for (const v of ['cmi.core.score.raw=25', 'cmi.objectives.0.id=objCrossword', 'cmi.interactions.0.id=intCrossword',
-      'cmi.interactions.0.type=fill-in', 'cmi.objectives.0.status=completed']) assert.ok(valeurs.includes(v), v);
+      'cmi.interactions.0.type=fill-in', 'cmi.objectives.0.status=failed', 'cmi.interactions.0.result=wrong']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual([dernieres['cmi.core.lesson_status'], dernieres['cmi.core.exit']], ['completed', '']);
     assert.deepEqual(erreurs, []);
   });

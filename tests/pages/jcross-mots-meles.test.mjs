@@ -142,10 +142,10 @@ test('definitions only, in a learning platform: four words found by mouse, click
     assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
     assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
     assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
-    // a word left unfound: the attempt is over all the same, completed
+    // a word left unfound: the attempt is over all the same, completed, the search failed
     const { toutes: valeurs, dernieres } = await valeursScorm(page);
     for (const v of ['cmi.core.score.raw=60', 'cmi.objectives.0.id=objWordsearch', 'cmi.interactions.0.type=performance',
-      'cmi.objectives.0.status=completed']) assert.ok(valeurs.includes(v), v);
+      'cmi.objectives.0.status=failed', 'cmi.interactions.0.result=wrong']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual([dernieres['cmi.core.lesson_status'], dernieres['cmi.core.exit']], ['completed', '']);
     assert.deepEqual(erreurs, []);
   });

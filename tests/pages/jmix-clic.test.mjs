@@ -118,7 +118,8 @@ describe('one sentence (standard)', () => {
       const envois = await env.srv.attendreEnvois(avant + 1);
       assert.equal(envois[envois.length - 1].champs.Score, '85%');
       const valeurs = (await valeursScorm(page)).toutes;
-      for (const v of ['cmi.core.score.raw=85', 'cmi.objectives.0.id=objItem_1', 'cmi.interactions.0.id=intItem_1', 'cmi.objectives.0.status=completed',
+      for (const v of ['cmi.core.score.raw=85', 'cmi.objectives.0.id=objItem_1', 'cmi.interactions.0.id=intItem_1', 'cmi.objectives.0.status=passed',
+        'cmi.interactions.0.result=correct',
         'cmi.interactions.0.type=fill-in', 'cmi.interactions.0.student_response=The sofa | The cat sleeps on the sofa.',
         'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
       const appels = await appelsScorm(page);
@@ -171,8 +172,8 @@ describe('several sentences (plusieurs)', () => {
       await cadre.click('#FinishButton');
       assert.equal(await message(cadre), 'Score : 33%.');
       const valeurs = (await valeursScorm(page)).toutes;
-      for (const v of ['cmi.core.lesson_status=completed', 'cmi.core.score.raw=33', 'cmi.objectives.0.status=completed',
-        'cmi.interactions.0.student_response=I like chess.']) assert.ok(valeurs.includes(v), v);
+      for (const v of ['cmi.core.lesson_status=completed', 'cmi.core.score.raw=33', 'cmi.objectives.0.status=failed',
+        'cmi.interactions.0.result=wrong', 'cmi.interactions.0.student_response=I like chess.']) assert.ok(valeurs.includes(v), v);
       assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish');
       assert.deepEqual(erreurs, []);
     });

@@ -117,7 +117,8 @@ test('with a finger in a learning platform: all right at the first check, 100, s
     assert.equal(await message(cadre), 'Bravo !<br>Score : 100%.');
     const valeurs = (await valeursScorm(page)).toutes;
     for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objLines', 'cmi.interactions.0.id=intLines',
-      'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
+      'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=passed', 'cmi.interactions.0.result=correct',
+      'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
     assert.equal((await appelsScorm(page)).at(-1)[0], 'LMSFinish');
     assert.deepEqual(erreurs, []);
   });

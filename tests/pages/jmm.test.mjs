@@ -157,7 +157,8 @@ describe('typed labels (jct)', () => {
       await cadre.press('#Jct_3', 'Enter');
       assert.equal(await message(cadre), 'Bravo !<br>Score : 50%.');
       const valeurs = (await appelsScorm(page)).filter((a) => a[0] === 'LMSSetValue').map((a) => `${a[1]}=${a[2]}`);
-      for (const v of ['cmi.objectives.0.id=objJct', 'cmi.interactions.0.id=intJct', 'cmi.interactions.0.type=fill-in', 'cmi.core.lesson_status=completed', 'cmi.objectives.0.status=completed']) {
+      for (const v of ['cmi.objectives.0.id=objJct', 'cmi.interactions.0.id=intJct', 'cmi.interactions.0.type=fill-in', 'cmi.core.lesson_status=completed', 'cmi.objectives.0.status=passed',
+        'cmi.interactions.0.result=correct']) {
         assert.ok(valeurs.includes(v), v);
       }
       assert.deepEqual(erreurs, []);

@@ -97,8 +97,9 @@ test('in a learning platform: one objective and interaction per question, never 
     const { dernieres, toutes } = await valeursScorm(page);
     assert.equal(dernieres['cmi.core.score.raw'], '33');
     assert.equal(dernieres['cmi.core.lesson_status'], 'completed');
-    assert.deepEqual([0, 1, 2].map((i) => [dernieres[`cmi.objectives.${i}.status`], dernieres[`cmi.objectives.${i}.score.raw`]]),
-      [['completed', '50'], ['completed', '100'], ['incomplete', '0']]);
+    // the questions answered judged, right at the last try
+    assert.deepEqual([0, 1, 2].map((i) => [dernieres[`cmi.objectives.${i}.status`], dernieres[`cmi.objectives.${i}.score.raw`], dernieres[`cmi.interactions.${i}.result`]]),
+      [['passed', '50', 'correct'], ['passed', '100', 'correct'], ['incomplete', '0', undefined]]);
     assert.equal(dernieres['cmi.interactions.0.student_response'], 'B | A');
     assert.equal(dernieres['cmi.interactions.1.student_response'], 'YYNN');
     for (const valeur of toutes.filter((t) => /score\.raw=/.test(t))) assert.match(valeur, /=\d+$/, valeur);

@@ -77,7 +77,8 @@ test('exercise in a learning platform: two failed checks, then buttons and keys 
     assert.equal(await cadre.locator('#OrderList button').count(), 0);
     const valeurs = (await valeursScorm(page)).toutes;
     for (const v of ['cmi.core.score.raw=33', 'cmi.objectives.0.id=objTimeline', 'cmi.interactions.0.id=intTimeline',
-      'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=completed', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
+      'cmi.interactions.0.type=sequencing', 'cmi.objectives.0.status=passed', 'cmi.interactions.0.result=correct',
+      'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
     assert.deepEqual(erreurs, []);
   });
 });
