@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { etatNatif } from '../outils/navigateur.mjs';
 import { message } from '../outils/eleve-jmatch.mjs';
 import { preparer, fichierDe, lireDe, appelsDe, canal, saisir, pagesCreees, surPageEleve } from './commun.mjs';
-import { FORMATS } from '../../outils/jcloze/moteur.mjs';
+import { FORMATS, decouper } from '../../outils/jcloze/moteur.mjs';
 
 let env;
 before(async () => { env = await preparer(); });
@@ -187,8 +187,19 @@ test('aller-retour : un texte écrit dans l’éditeur, enregistré, rouvert ide
     await saisir(page, '#texte', 'Le chat dort sur le lit.');
     await choisir(page, 3, 7);
     await page.click('#b-trou');
-    await page.fill('[aria-label="Réponses acceptées, trou 1"]', 'chat|chaton');
     await page.fill('[aria-label="Indice, trou 1"]', 'un animal');
+    // another answer typed key by key after the clue: each key changes the
+    // answers only, in the table, the model and the engine's reading of it
+    await page.focus('[aria-label="Réponses acceptées, trou 1"]');
+    await page.keyboard.press('End');
+    let tape = 'chat';
+    for (const touche of '|chaton') {
+      await page.keyboard.type(touche);
+      tape += touche;
+      assert.deepEqual(await table(page), [[tape, 'un animal']], tape);
+      const [trou] = decouper(await page.evaluate(() => qbSonde.M.texte)).filter((p) => p.type === 'trou');
+      assert.deepEqual([trou.reponses, trou.indice], [tape.split('|').filter((r) => r !== ''), 'un animal'], tape);
+    }
     const sur = (await texte(page)).indexOf('sur');
     await choisir(page, sur, sur + 3);
     await page.click('#b-trou');

@@ -38,6 +38,34 @@ test('une cellule modifiée réécrit son trou ; un indice effacé enlève le «
   for (const [i, champ, valeur, attendu] of cas) assert.equal(QC.modifierTrou(t, i, champ, valeur), attendu, `${i} ${champ}`);
 });
 
+test('une cellule ne change que son champ : relu, le trou donne ce que montrent les deux cellules, le texte autour reste', () => {
+  // [gap, field, value typed, [answers, clue] read back]: what the notation
+  // cannot hold ("||" in the answers, a "|" before the clue's "||", "]]")
+  // is left out of the text, the other field never changes
+  const cas = [
+    ['[[glace||dessert glacé]]', 'reps', 'glace|', ['glace', 'dessert glacé']],
+    ['[[glace||dessert glacé]]', 'reps', 'glace|s', ['glace|s', 'dessert glacé']],
+    ['[[glace||dessert glacé]]', 'reps', 'glace||sorbet', ['glace|sorbet', 'dessert glacé']],
+    ['[[glace||dessert glacé]]', 'reps', '|', ['', 'dessert glacé']],
+    ['[[glace||dessert glacé]]', 'indice', '|dessert glacé', ['glace', '|dessert glacé']],
+    ['[[glace]]', 'reps', 'glace|', ['glace|', '']],
+    ['[[glace]]', 'reps', '||of', ['|of', '']],
+    ['[[glace]]', 'reps', 'glace]', ['glace', '']],
+    ['[[glace]]', 'reps', 'a]]b', ['a]b', '']],
+    ['[[glace||x]]', 'reps', 'glace]', ['glace]', 'x']],
+    ['[[glace||x]]', 'indice', 'x]', ['glace', 'x']],
+    ['[[glace||x]]', 'indice', ']', ['glace', '']],
+    ['[[glace||x]]', 'indice', 'a]]b||c', ['glace', 'a]b||c']],
+  ];
+  for (const [trou, champ, valeur, attendu] of cas) {
+    const texte = QC.modifierTrou(`Un ${trou} froid.`, 0, champ, valeur);
+    const [lu, ...autres] = QC.trous(texte);
+    assert.deepEqual([lu.reps, lu.indice], attendu, `${trou} ${champ} ${valeur}`);
+    assert.deepEqual(autres, [], texte);
+    assert.equal(texte.slice(0, lu.debut) + texte.slice(lu.fin), 'Un  froid.', texte);
+  }
+});
+
 test('créer un trou autour de la sélection ; retirer celui qui entoure le curseur', () => {
   const t = 'The cat [[is]] here.';
   assert.deepEqual(QC.creerTrou(t, 4, 7), { texte: 'The [[cat]] [[is]] here.', debut: 6, fin: 9 });

@@ -56,9 +56,20 @@ export function trous(texte) {
   return liste;
 }
 
-/** A gap written back: its answers, then "||" and the clue when there is one. */
+/**
+ * A gap written back: its answers, then "||" and the clue when there is one,
+ * so that it reads back as these two fields. What the notation cannot hold
+ * is left out: a run of "|" in the answers is one "|" (two would start the
+ * clue), answers followed by a clue lose a last "|" (it would join the "||"
+ * and go into the clue), and no "]]" stands inside the brackets nor a "]"
+ * just before them (either would close the gap early).
+ */
 export function bloc(reps, indice) {
-  return `[[${reps}${indice !== '' ? `||${indice}` : ''}]]`;
+  const crochets = (t) => String(t).replace(/\]{2,}/g, ']');
+  const i = crochets(indice).replace(/\]$/, '');
+  const r = crochets(reps).replace(/\|{2,}/g, '|');
+  if (i === '') return `[[${r.replace(/\]$/, '')}]]`;
+  return `[[${r.replace(/\|$/, '')}||${i}]]`;
 }
 
 /**
