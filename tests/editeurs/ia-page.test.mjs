@@ -246,10 +246,12 @@ const PIEGE = '<img src=x onerror="window.__pirate=1"><script>window.__pirate=2<
 const VIDE = 'L’appel a échoué : Le service a renvoyé une réponse vide : le modèle n’a rien écrit (réessayez, ou choisissez un autre modèle dans les réglages).';
 const REPONSES = [
   { type: 'jquiz', nom: '"&", "<", ">" et les balises simples tels qu’écrits, du code en texte',
-    reponse: JSON.stringify({ questions: [{ question: 'sel & poivre, tombe <i>du ciel</i>', answers: ['3 < 5 > 2', PIEGE], feedback: 'a &amp; b' }] }),
+    reponse: JSON.stringify({ questions: [{ question: 'sel & poivre <en anglais>, tombe <i>du ciel</i>', answers: ['3 < 5 > 2', PIEGE], feedback: 'a &amp; b' }] }),
     inserer: true, infos: [], questions: 0,
-    champs: { '#q-texte': 'sel & poivre, tombe <i>du ciel</i>', '#rep-lignes [data-c="texte"]': ['3 < 5 > 2', '&lt;img src=x onerror="window.__pirate=1">&lt;script>window.__pirate=2&lt;/script>'],
-      '#rep-lignes [data-c="feedback"]': ['a &amp; b', ''] } },
+    champs: { '#q-texte': 'sel & poivre <en anglais>, tombe <i>du ciel</i>', '#rep-lignes [data-c="texte"]': ['3 < 5 > 2', '&lt;img src=x onerror="window.__pirate=1">&lt;script>window.__pirate=2&lt;/script>'],
+      '#rep-lignes [data-c="feedback"]': ['a &amp; b', ''] },
+    eleve: ['sel & poivre <en anglais>, tombe du ciel', '3 < 5 > 2', PIEGE],
+    page: async (eleve) => assert.equal(await eleve.evaluate(() => document.querySelector('.QuestionText i')?.textContent), 'du ciel') },
   { type: 'jquiz', nom: 'un contenu vide : dit, rien à insérer', reponse: '', infos: [VIDE], reponseAffichee: '' },
   { type: 'jquiz', nom: 'des blancs seulement : dit de même', reponse: ' \n ', infos: [VIDE], reponseAffichee: '' },
   { type: 'jquiz', nom: 'refusée : dit avant toute question de remplacement',
@@ -259,7 +261,7 @@ const REPONSES = [
     infos: ['Réponse refusée : La réponse est imbriquée sur plus de 32 niveaux : ce n’est pas une réponse d’exercice.'] },
   { type: 'jquiz', nom: 'acceptée, le contenu déjà là : la question vient, puis l’ajout',
     reponse: JSON.stringify({ questions: [{ question: 'Two?', answers: ['a', 'b'] }] }), inserer: true, repondre: [false], questions: 1, infos: [],
-    modele: (m) => assert.deepEqual(m.questions.map((q) => q.texte), ['sel & poivre, tombe <i>du ciel</i>', 'Two?']) },
+    modele: (m) => assert.deepEqual(m.questions.map((q) => q.texte), ['sel & poivre &lt;en anglais>, tombe <i>du ciel</i>', 'Two?']) },
   { type: 'jcross', nom: 'une lettre hors de A à Z : le mot refusé, dit',
     reponse: JSON.stringify({ words: [{ word: 'OK', clue: 'fine', row: 1, col: 1 }, { word: 'Ωmega', clue: 'last', row: 3, col: 1 }] }), inserer: true, questions: 0,
     infos: ['Réponse refusée : Le mot "Ωmega" contient « Ω », qui ne s’écrit pas avec les lettres A à Z de la grille : écrivez-le autrement.'],
@@ -273,6 +275,36 @@ const REPONSES = [
       assert.deepEqual(Object.keys(m.indices), ['OCEAN', 'OEUVRE', 'STRASSE']);
       assert.deepEqual([m.grille[0].slice(0, 5).join(''), m.grille.slice(0, 6).map((l) => l[0]).join(''), m.grille[2].slice(2, 9).join('')], ['OCEAN', 'OEUVRE', 'STRASSE']);
     } },
+  // A text with "<…>" and "&" in each tool's fields: shown as the service
+  // wrote it, kept in the exercise with its "<" as text, and so on the page;
+  // a key typed in the field keeps it so.
+  ...[
+    { type: 'jmatch', reponse: { pairs: [{ left: 'A street <in German>', right: 'Fish & chips' }] },
+      champs: { 'textarea[data-c="g"]': ['A street <in German>'], 'textarea[data-c="d"]': ['Fish & chips'] },
+      modele: (m) => assert.deepEqual(m.paires.map((p) => [p.g, p.d]), [['A street &lt;in German>', 'Fish & chips']]),
+      eleve: ['A street <in German>'] },
+    { type: 'jcloze', reponse: { text: 'A [[street]] <in German> & more.' },
+      champs: { '#texte': 'A [[street]] <in German> & more.' },
+      modele: (m) => assert.equal(m.texte, 'A [[street]] &lt;in German> & more.'),
+      eleve: ['<in German> & more.'] },
+    { type: 'jmix', reponse: { segments: ['Retreat', 'from Russia', '<winter>', '& cold'] },
+      champs: { '#parties': 'Retreat\nfrom Russia\n<winter>\n& cold' },
+      modele: (m) => assert.deepEqual(m.segments, ['Retreat', 'from Russia', '&lt;winter>', '& cold']),
+      eleve: ['<winter>', '& cold'] },
+    // (the grid already holds words: it is replaced)
+    { type: 'jcross', reponse: { words: [{ word: 'STREET', clue: 'A street <in German> & more', row: 1, col: 1, dir: 'across' }] }, repondre: [true], questions: 1,
+      champs: { '#definitions input': ['A street <in German> & more'] },
+      modele: (m) => assert.equal(m.indices.STREET, 'A street &lt;in German> & more'),
+      // (the clue shows once its number is clicked)
+      eleve: [],
+      page: async (eleve) => assert.equal(await eleve.$eval('#Clue_A_1', (e) => e.textContent), 'A street <in German> & more'),
+      saisie: ['#definitions input', (m) => assert.equal(m.indices.STREET, 'A street &lt;in German> & more!')] },
+    { type: 'jtl', reponse: { events: [{ date: '1812 <winter>', label: 'Retreat from Russia <winter> & cold' }] },
+      champs: { '[data-c="date"]': ['1812 <winter>'], '[data-c="label"]': ['Retreat from Russia <winter> & cold'] },
+      modele: (m) => assert.deepEqual(m.evenements.map((e) => [e.date, e.label]), [['1812 &lt;winter>', 'Retreat from Russia &lt;winter> & cold']]),
+      eleve: ['Retreat from Russia <winter> & cold'],
+      saisie: ['[data-c="label"]', (m) => assert.equal(m.evenements[0].label, 'Retreat from Russia &lt;winter> & cold!')] },
+  ].map((r) => ({ nom: '« < » et « & » tels qu’écrits', inserer: true, infos: [], questions: 0, ...r, reponse: JSON.stringify(r.reponse) })),
 ];
 
 test('each reply of the service as the teacher meets it: fields, exercise, messages, questions', async () => {
@@ -313,14 +345,21 @@ test('each reply of the service as the teacher meets it: fields, exercise, messa
           await chargerMagasin();
           const eleve = await page.context().newPage();
           try {
-            await eleve.setContent(TYPES.jquiz.genererHtm(m), { waitUntil: 'load' });
+            await eleve.setContent(TYPES[type].genererHtm(m), { waitUntil: 'load' });
             const texte = await eleve.evaluate(() => document.body.innerText);
-            assert.ok(texte.includes('sel & poivre, tombe du ciel') && texte.includes('3 < 5 > 2') && texte.includes(PIEGE), texte.slice(0, 400));
-            assert.equal(await eleve.evaluate(() => document.querySelector('.QuestionText i')?.textContent), 'du ciel');
+            for (const t of r.eleve) assert.ok(texte.includes(t), `${r.nom} ${t} : ${texte.slice(0, 400)}`);
+            await r.page?.(eleve);
             assert.equal(await eleve.evaluate(() => [window.__pirate, document.querySelectorAll('img[src="x"]').length].join()), ',0');
           } finally {
             await eleve.close();
           }
+        }
+        if (r.saisie) {
+          const [champ, apres] = r.saisie;
+          await page.focus(champ);
+          await page.keyboard.press('End');
+          await page.keyboard.type('!');
+          apres(await page.evaluate(() => window.qbSonde.M));
         }
       }
     });

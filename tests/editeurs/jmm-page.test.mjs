@@ -215,12 +215,14 @@ test('aller-retour : enregistré, rouvert avec l’image à côté (même modèl
     assert.equal(await page.evaluate(() => window.qbSonde.modifie), false);
     fichiers = (await etatNatif(page)).fichiers;
   });
+  // (a "<" typed as text is kept as text: "&lt;" in the exercise's markup)
   const lu = TYPES.jmm.lire(Buffer.from(fichiers[exo], 'base64'));
-  assert.deepEqual(lu.paires.slice(1).map((p) => p.d), ['Rhin & Rhône', '<Alpes>']);
+  assert.deepEqual(lu.paires.slice(1).map((p) => p.d), ['Rhin & Rhône', '&lt;Alpes>']);
   assert.equal(lu.format, 'jct');
   await env.avecEditeur({ page: PAGE, f: exo, natifA: { fichiers } }, async (page) => {
     await page.waitForFunction(() => qbSonde.M.jmmImage?.dataUrl && document.getElementById('image').complete);
-    assert.deepEqual(await zones(page), [[10, 20, 110, 90, 'Rhin & Rhône'], [200, 200, 260, 280, '<Alpes>']]);
+    assert.deepEqual(await zones(page), [[10, 20, 110, 90, 'Rhin & Rhône'], [200, 200, 260, 280, '&lt;Alpes>']]);
+    assert.deepEqual(await page.$$eval('.ligne-zone input[data-c="label"]', (l) => l.map((e) => e.value)), ['Rhin & Rhône', '<Alpes>']);
     assert.deepEqual(await page.evaluate(() => [qbSonde.M.titre, qbSonde.M.format, qbSonde.M.jmmImage.nom, qbSonde.M.jmmImage.w, qbSonde.M.jmmImage.h, window.qbSonde.modifie]),
       ['Europe', 'jct', 'plan.png', 400, 300, false]);
     assert.equal(await page.$eval('#mode', (e) => e.value), 'jct');

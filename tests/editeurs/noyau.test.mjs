@@ -1,6 +1,7 @@
 // The editor core's pure parts under node: window title and status line,
 // the modified flag through saves that wait, the shortcuts, the shared list
-// edits, and what the shell shows of the tools and of the save state.
+// edits, what the shell shows of the tools and of the save state, and an
+// exercise text as its field shows it.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { titreFenetre, ligneStatut, nomFichier, SuiviModifications, SECTIONS } from '../../pages/editeurs/noyau/document.js';
@@ -9,6 +10,10 @@ import { insererApres, supprimerSelection, deplacerSelection, selectionBornee } 
 import { enumerer } from '../../pages/interface/langue.js';
 import { entreesOutils, infobulle, etatEnregistrement } from '../../pages/editeurs/coque/outils.js';
 import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { versChamp, depuisChamp } from '../../pages/editeurs/noyau/textes.js';
+import { texteSur } from '../../moteur/ia/commun.mjs';
+import { echapperIsoles } from '../../moteur/gabarits.mjs';
+import { htmlUnescape } from '../../moteur/encodages.mjs';
 
 const T = (t, ...a) => t.replace(/\{(\d+)\}/g, (m, n) => (n < a.length ? String(a[n]) : m));
 
@@ -168,4 +173,32 @@ test('une liste de noms dans la langue de l’interface : « et », « ou » tra
   assert.equal(enumerer(['.jmt', '.jqz'], anglais, { ou: true }), '.jmt or .jqz');
   assert.equal(enumerer(['QSpeak'], anglais), 'QSpeak');
   assert.equal(enumerer([], anglais), '');
+});
+
+test('un texte d’exercice dans son champ : un « < » de texte s’y lit tel quel, le balisage tel qu’écrit, et la page montre ce que montre le champ', () => {
+  // [exercise text, its field's value]; the field's value written back gives the text again
+  const allerRetour = [
+    ['A street &lt;in German>', 'A street <in German>'],
+    ['Retreat from Russia &lt;winter> &lt;/winter>', 'Retreat from Russia <winter> </winter>'],
+    ['&lt;Text> &lt;line>', '<Text> <line>'],
+    ['sel & poivre, a &amp; b, 3 < 5 > 2, <b>gras</b>', 'sel & poivre, a &amp; b, 3 < 5 > 2, <b>gras</b>'],
+    ['<a href="x.htm">lien</a><img src="i.png" alt=""><br /><!-- note --><I>x</I>', '<a href="x.htm">lien</a><img src="i.png" alt=""><br /><!-- note --><I>x</I>'],
+    // a tag's sign written "&lt;" (the AI's escaped markup) stays written so
+    ['&lt;img src=x onerror="f()">&lt;script>f()&lt;/script>&lt;IMG', '&lt;img src=x onerror="f()">&lt;script>f()&lt;/script>&lt;IMG'],
+    ['<my-tag>a</my-tag><o:p></o:p>', '<my-tag>a</my-tag><o:p></o:p>'],
+  ];
+  for (const [texte, champ] of allerRetour) {
+    assert.equal(versChamp(texte), champ, texte);
+    assert.equal(depuisChamp(champ), texte, champ);
+  }
+  // an AI reply's text, made safe, is shown as the service wrote it when it is not markup
+  for (const ecrit of ['A street <in German>', 'Fish & chips <winter>', 'tombe <i>du ciel</i>']) {
+    assert.equal(versChamp(texteSur(ecrit)), ecrit);
+  }
+  // what a field shows of plain text is what the student page shows
+  for (const champ of ['A street <in German>', '<in>x</in> & 3 < 5', '</winter> & x']) {
+    assert.equal(htmlUnescape(echapperIsoles(depuisChamp(champ))), champ, champ);
+  }
+  // a sign left bare in an older file is written "&lt;" once its field is edited
+  assert.equal(depuisChamp(versChamp('a <in German>')), 'a &lt;in German>');
 });

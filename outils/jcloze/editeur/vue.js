@@ -5,6 +5,7 @@
 // jcloze.js's.
 import * as QC from './jcloze.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 export function monter(racine, editeur) {
   const { doc, T, $id, M } = vueDe(racine, editeur);
@@ -50,14 +51,14 @@ export function monter(racine, editeur) {
       const num = tr.insertCell();
       num.className = 'num';
       num.textContent = String(i + 1);
-      tr.insertCell().append(champ(t.reps, 'reps', T('Réponses acceptées, trou {0}', i + 1)));
-      tr.insertCell().append(champ(t.indice, 'indice', T('Indice, trou {0}', i + 1)));
+      tr.insertCell().append(champ(versChamp(t.reps), 'reps', T('Réponses acceptées, trou {0}', i + 1)));
+      tr.insertCell().append(champ(versChamp(t.indice), 'indice', T('Indice, trou {0}', i + 1)));
     });
     zone.replaceChildren(table);
   }
 
   function dessiner() {
-    $id('texte').value = M().texte;
+    $id('texte').value = versChamp(M().texte);
     dessinerTrous();
     editeur.majStatut();
   }
@@ -71,15 +72,15 @@ export function monter(racine, editeur) {
   }
 
   const texte = $id('texte');
-  texte.addEventListener('input', () => texteChange(texte.value, true));
+  texte.addEventListener('input', () => texteChange(depuisChamp(texte.value), true));
 
   // a cell of the table rewrites its gap; the table stays, so does the cursor
   $id('trous').addEventListener('input', (e) => {
     const tr = e.target.closest('tr[data-i]');
     if (!tr || !e.target.dataset.c) return;
-    const nouveau = QC.modifierTrou(M().texte, Number(tr.dataset.i), e.target.dataset.c, e.target.value);
+    const nouveau = QC.modifierTrou(M().texte, Number(tr.dataset.i), e.target.dataset.c, depuisChamp(e.target.value));
     if (nouveau === null) return;
-    texte.value = nouveau;
+    texte.value = versChamp(nouveau);
     texteChange(nouveau, false);
   });
 
@@ -96,7 +97,7 @@ export function monter(racine, editeur) {
     texte.value = r.texte;
     texte.focus();
     texte.setSelectionRange(r.debut, r.fin);
-    texteChange(r.texte, true);
+    texteChange(depuisChamp(r.texte), true);
   });
   $id('b-retirer').addEventListener('click', () => {
     const r = QC.retirerTrou(texte.value, texte.selectionStart);
@@ -107,7 +108,7 @@ export function monter(racine, editeur) {
     texte.value = r.texte;
     texte.focus();
     texte.setSelectionRange(r.curseur, r.curseur);
-    texteChange(r.texte, true);
+    texteChange(depuisChamp(r.texte), true);
   });
 
   return {

@@ -4,6 +4,7 @@
 // The rules it applies (the keys of the grid among them) are jcross.js's.
 import * as QC from './jcross.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the typing direction and the pending redraw of the definitions.
@@ -47,7 +48,7 @@ function ligneDefinition(v, n, mot, titre) {
   nom.textContent = `${n}. ${mot}`;
   const champ = doc.createElement('input');
   champ.type = 'text';
-  champ.value = v.M().indices[mot] ?? '';
+  champ.value = versChamp(v.M().indices[mot]);
   champ.dataset.mot = mot;
   champ.setAttribute('aria-label', T('Définition {0} {1} ({2})', n, titre, mot));
   ligne.append(nom, champ);
@@ -122,6 +123,7 @@ async function generer(v) {
     return;
   }
   if (v.M().grille.some((l) => l.some(Boolean)) && (await editeur.hp.confirmer(T('La grille actuelle sera remplacée. Continuer ?'))) !== true) return;
+  for (const mot of Object.keys(definitions)) definitions[mot] = depuisChamp(definitions[mot]);
   const message = QC.appliquerConstruction(v.M(), QC.meilleureGrille(mots), definitions, T);
   editeur.marquer();
   dessiner(v);
@@ -162,7 +164,7 @@ function brancherCommandes(v) {
   $id('definitions').addEventListener('input', (e) => {
     const mot = e.target.dataset.mot;
     if (!mot) return;
-    v.M().indices[mot] = e.target.value;
+    v.M().indices[mot] = depuisChamp(e.target.value);
     editeur.marquer();
   });
   $id('g-sens').addEventListener('click', () => basculerSens(v));
@@ -206,7 +208,7 @@ export function monter(racine, editeur) {
       QC.preparer(v.M());
       montrerFormat();
       $id('reperes').checked = v.M().reperes;
-      $id('mots').value = QC.texteMots(v.M());
+      $id('mots').value = versChamp(QC.texteMots(v.M()));
     },
     dessiner: () => dessiner(v),
     refuserApercu: () => QC.refuserApercu(v.M(), T),

@@ -5,6 +5,7 @@
 import * as QM from './jmatch.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 export function monter(racine, editeur) {
   const { doc, T, $id, M } = vueDe(racine, editeur);
@@ -47,7 +48,7 @@ export function monter(racine, editeur) {
 
   function texte(paire, cle, nom) {
     const t = doc.createElement('textarea');
-    t.value = paire[cle] ?? '';
+    t.value = versChamp(paire[cle]);
     t.dataset.c = cle;
     t.rows = 1;
     t.spellcheck = true;
@@ -92,7 +93,7 @@ export function monter(racine, editeur) {
     const c = e.target.dataset.c;
     const i = indexDe(e.target);
     if (!c || i < 0) return;
-    M().paires[i][c] = e.target.type === 'checkbox' ? e.target.checked : e.target.value;
+    M().paires[i][c] = e.target.type === 'checkbox' ? e.target.checked : depuisChamp(e.target.value);
     editeur.marquer();
   });
   corps.addEventListener('focusin', (e) => {

@@ -6,6 +6,7 @@
 // through the core's API `editeur`; the rules it applies are jmix.js's.
 import * as QX from './jmix.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 export function monter(racine, editeur) {
   const { doc, T, $id, M } = vueDe(racine, editeur);
@@ -29,7 +30,7 @@ export function monter(racine, editeur) {
     zone.replaceChildren(...parties.map((p) => {
       const s = doc.createElement('span');
       s.className = 'partie';
-      s.textContent = p;
+      s.textContent = versChamp(p);
       return s;
     }));
   }
@@ -39,7 +40,7 @@ export function monter(racine, editeur) {
     $id('phrase').replaceChildren(...Array.from({ length: n }, (_, i) => {
       const o = doc.createElement('option');
       o.value = String(i);
-      o.textContent = QX.libellePhrase(M(), i);
+      o.textContent = versChamp(QX.libellePhrase(M(), i));
       return o;
     }));
     $id('phrase').value = String(courante);
@@ -51,8 +52,8 @@ export function monter(racine, editeur) {
 
   function dessiner() {
     courante = Math.max(0, Math.min(courante, QX.nombrePhrases(M()) - 1));
-    $id('parties').value = actuelle().segments.join('\n');
-    $id('alternatives').value = actuelle().alternatives.join('\n');
+    $id('parties').value = actuelle().segments.map(versChamp).join('\n');
+    $id('alternatives').value = actuelle().alternatives.map(versChamp).join('\n');
     $id('decoupe').value = '';
     dessinerApercu();
     dessinerPhrases();
@@ -102,9 +103,9 @@ export function monter(racine, editeur) {
     editeur.majStatut();
   }
 
-  $id('parties').addEventListener('input', (e) => poserParties(QX.lignes(e.target.value)));
+  $id('parties').addEventListener('input', (e) => poserParties(QX.lignes(e.target.value).map(depuisChamp)));
   $id('alternatives').addEventListener('input', (e) => {
-    actuelle().alternatives = QX.lignes(e.target.value);
+    actuelle().alternatives = QX.lignes(e.target.value).map(depuisChamp);
     editeur.marquer();
     editeur.majStatut();
   });
@@ -113,7 +114,7 @@ export function monter(racine, editeur) {
     if (phrase.trim() === '') return;
     const parties = decouper(phrase);
     $id('parties').value = parties.join('\n');
-    poserParties(parties);
+    poserParties(parties.map(depuisChamp));
   };
   $id('b-mots').addEventListener('click', () => couper(QX.decouperMots));
   $id('b-lettres').addEventListener('click', () => couper(QX.decouperLettres));
@@ -130,7 +131,7 @@ export function monter(racine, editeur) {
   });
   $id('p-suppr').addEventListener('click', async () => {
     if (QX.nombrePhrases(M()) < 2) return;
-    const texte = actuelle().segments.join(' ');
+    const texte = versChamp(actuelle().segments.join(' '));
     if (texte.trim() !== '' && (await editeur.hp.confirmer(T('Supprimer la phrase {0} (« {1} ») ?', courante + 1, texte))) !== true) return;
     const nouvelle = QX.supprimerPhrase(M(), courante);
     if (nouvelle === null) return;

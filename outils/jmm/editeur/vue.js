@@ -8,6 +8,7 @@
 import * as QP from './jmm.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the selected zone, the display scale, the drag under way and the
@@ -88,7 +89,7 @@ function blocZone(v, z, i) {
   d.style.top = `${Math.min(z.y1, z.y2) * echelle}px`;
   d.style.width = `${Math.abs(z.x2 - z.x1) * echelle}px`;
   d.style.height = `${Math.abs(z.y2 - z.y1) * echelle}px`;
-  const nom = z.label ? `${i + 1} · ${z.label}` : String(i + 1);
+  const nom = z.label ? `${i + 1} · ${versChamp(z.label)}` : String(i + 1);
   d.setAttribute('aria-label', T('Zone {0}', nom));
   d.title = T('Flèches : déplacer la zone ; Ctrl+flèches : l’agrandir ou la réduire (Maj : 10 pixels)');
   const s = doc.createElement('span');
@@ -132,7 +133,7 @@ function ligneZone(v, z, i) {
   no.className = 'no';
   no.textContent = String(n);
   no.dataset.i = String(i);
-  const etiquette = champ(v, 'label', z.label, T('Étiquette de la zone {0}', n), i);
+  const etiquette = champ(v, 'label', versChamp(z.label), T('Étiquette de la zone {0}', n), i);
   etiquette.placeholder = T('Étiquette de la zone');
   const suppr = doc.createElement('button');
   suppr.type = 'button';
@@ -360,7 +361,7 @@ function brancherListe(v) {
     if (!cle) return;
     const z = v.M().zones[Number(i)];
     if (cle === 'label') {
-      z.label = e.target.value;
+      z.label = depuisChamp(e.target.value);
     } else {
       const n = Math.round(Number(e.target.value));
       z[cle] = Number.isFinite(n) ? n : 0;

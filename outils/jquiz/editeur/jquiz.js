@@ -5,6 +5,7 @@
 // practice. Pure: runs under node; `T` is the interface translation.
 import { insererApres, supprimerSelection, deplacerSelection } from '../../../pages/editeurs/noyau/listes.js';
 import { sonComplet } from '../../../pages/editeurs/ecoute/ecoute.js';
+import { versChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 /** The question kinds, in order: key, label and short label of the list. */
 export function typesQuestion(T) {
@@ -42,7 +43,7 @@ const vide = (t) => String(t ?? '').trim() === '';
 
 /** The question's summary in the list: white space made one, at most 60 characters. */
 export function resume(question, T) {
-  const t = unEspace(question?.texte).trim();
+  const t = unEspace(versChamp(question?.texte)).trim();
   return t === '' ? T('(question vide)') : t.slice(0, 60);
 }
 

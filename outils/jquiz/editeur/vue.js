@@ -7,6 +7,7 @@ import * as QQ from './jquiz.js';
 import { boiteEcoute } from '../../../pages/editeurs/ecoute/ecoute.js';
 import { selectionBornee } from '../../../pages/editeurs/noyau/listes.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 // The parts below share the view's record `v`: the document, the core's
 // API, the selected question's index.
@@ -41,7 +42,7 @@ function dessinerListe(v) {
 function champReponse(v, r, cle, nom) {
   const t = v.doc.createElement('textarea');
   t.rows = 1;
-  t.value = r[cle] ?? '';
+  t.value = versChamp(r[cle]);
   t.dataset.c = cle;
   t.setAttribute('aria-label', nom);
   return t;
@@ -112,8 +113,8 @@ function dessinerDetail(v) {
   $id('q-numero').textContent = T('Question {0}', v.sel + 1);
   $id('q-type').value = QQ.typeConnu(q.type);
   $id('q-poids').value = q.poids ?? '';
-  $id('q-texte').value = q.texte ?? '';
-  $id('q-indice').value = q.indice ?? '';
+  $id('q-texte').value = versChamp(q.texte);
+  $id('q-indice').value = versChamp(q.indice);
   $id('aide-rep').textContent = QQ.aideReponses(q.type, T);
   dessinerReponses(v);
 }
@@ -220,13 +221,13 @@ function brancherQuestion(v) {
     editeur.marquer();
   });
   $id('q-texte').addEventListener('input', (e) => {
-    question(v).texte = e.target.value;
+    question(v).texte = depuisChamp(e.target.value);
     const res = $id(`q-${v.sel}`)?.querySelector('.res');
     if (res) res.textContent = QQ.resume(question(v), T);
     editeur.marquer();
   });
   $id('q-indice').addEventListener('input', (e) => {
-    question(v).indice = e.target.value;
+    question(v).indice = depuisChamp(e.target.value);
     editeur.marquer();
   });
 }
@@ -242,7 +243,7 @@ function brancherReponses(v) {
   lignes.addEventListener('input', (e) => {
     const c = champ(e);
     if (!c || e.target.type === 'checkbox') return;
-    c[0][c[1]] = e.target.value;
+    c[0][c[1]] = c[1] === 'pct' ? e.target.value : depuisChamp(e.target.value);
     editeur.marquer();
   });
   lignes.addEventListener('change', (e) => {

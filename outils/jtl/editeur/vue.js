@@ -6,6 +6,7 @@
 import * as QL from './jtl.js';
 import { boiteEcoute } from '../../../pages/editeurs/ecoute/ecoute.js';
 import { vueDe } from '../../../pages/editeurs/noyau/descripteur.js';
+import { versChamp, depuisChamp } from '../../../pages/editeurs/noyau/textes.js';
 
 export function monter(racine, editeur) {
   const { doc, fenetre, T, $id, M } = vueDe(racine, editeur);
@@ -42,7 +43,7 @@ export function monter(racine, editeur) {
         td.className = cle;
         const c = doc.createElement('input');
         c.type = 'text';
-        c.value = e[cle] ?? '';
+        c.value = versChamp(e[cle]);
         c.dataset.c = cle;
         c.setAttribute('aria-label', `${nom} ${i + 1}`);
         td.append(c);
@@ -122,7 +123,7 @@ export function monter(racine, editeur) {
     const c = e.target.dataset.c;
     const i = Number(e.target.closest('tr')?.dataset.i);
     if (!c || !(i >= 0)) return;
-    M().evenements[i][c] = e.target.value;
+    M().evenements[i][c] = depuisChamp(e.target.value);
     editeur.marquer();
   });
   lignes.addEventListener('click', (e) => {

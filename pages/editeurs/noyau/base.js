@@ -28,6 +28,7 @@
 // the services...) is one record, `c`, which each part below is given.
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
+import { versChamp, depuisChamp } from './textes.js';
 import { traduction } from './fenetre.js';
 import { verifierDescripteur, verifierVue } from './descripteur.js';
 import { informer, texteEchec } from '../../pont/aides.js';
@@ -138,7 +139,7 @@ function charger(c, modele, ch, { restauration = false } = {}) {
   c.chemin = ch || null;
   c.suivi.installer(restauration);
   const titre = $(c, '#titre');
-  if (titre) titre.value = c.M?.titre ?? '';
+  if (titre) titre.value = versChamp(c.M?.titre);
   appelerVue(c, 'avantDessin');
   appelerVue(c, 'dessiner');
   majStatut(c);
@@ -392,7 +393,7 @@ function brancherCommandes(c) {
   }
   $(c, '#titre')?.addEventListener('input', (e) => {
     if (!c.M) return;
-    c.M.titre = e.target.value;
+    c.M.titre = depuisChamp(e.target.value);
     marquer(c);
   });
   c.hp()?.onMenu?.((canal, ...args) => executer(c, canal, args));

@@ -5,6 +5,7 @@
 // the view's hooks (dessiner; borner, which keeps its selection within the
 // model put back).
 import { Historique } from './historique.js';
+import { versChamp } from '../noyau/textes.js';
 
 /** The pause after a change before its snapshot is taken. */
 export const DELAI_INSTANTANE = 600;
@@ -91,7 +92,7 @@ export function creerAnnulation(fenetre, editeur) {
       // the view's selection stays within the lists
       editeur.vue.borner?.();
       const titre = doc.getElementById('titre');
-      if (titre) titre.value = modele.titre ?? '';
+      if (titre) titre.value = versChamp(modele.titre);
       editeur.vue.dessiner();
       editeur.majStatut();
       // modified, title, properties, backup timer and live preview: as any change
