@@ -93,8 +93,9 @@ test('questions et réponses : ajouter, supprimer, monter, descendre ; une seule
   await env.avecEditeur({ page: PAGE }, async (page) => {
     // a program without the speech recogniser offers no oral practice
     assert.equal(await page.$eval('#t-oral', (b) => b.hidden), true);
-    // a new exercise: one question, made of the engine's empty question
+    // a new exercise: one question, with the answer rows "+ Question" gives
     assert.equal((await liste(page)).length, 1);
+    assert.equal(await page.$$eval('#rep-lignes tr', (t) => t.length), 4);
     await saisir(page, '#q-texte', 'A');
     await page.click('#o-ajout');
     assert.deepEqual((await liste(page)).map((l) => [l[1], l[3]]), [['A', 'false'], ['(question vide)', 'true']]);
@@ -112,9 +113,9 @@ test('questions et réponses : ajouter, supprimer, monter, descendre ; une seule
     assert.equal((await liste(page)).length, 1);
     // answers: one added, the last removed, never the only one
     await page.click('#r-ajout');
-    assert.equal(await page.$$eval('#rep-lignes tr', (t) => t.length), 2);
-    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Réponse 2');
-    for (let i = 0; i < 3; i++) await page.click('#r-suppr');
+    assert.equal(await page.$$eval('#rep-lignes tr', (t) => t.length), 5);
+    assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), 'Réponse 5');
+    for (let i = 0; i < 5; i++) await page.click('#r-suppr');
     assert.equal(await page.evaluate(() => qbSonde.M.questions[0].reponses.length), 1);
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '1 question(s)');
   });

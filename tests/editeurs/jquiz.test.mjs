@@ -111,6 +111,18 @@ test('nouvelles questions et réponses ; avant le dessin, une question et un doc
   assert.deepEqual(m.son, { actif: false, fichier: '', ecoutes: '0' });
   assert.equal(m.questions.length, 1);
   assert.deepEqual(QQ.preparer({ questions: [q], son: { actif: true, fichier: 'a.mp3' } }).son, { actif: true, fichier: 'a.mp3', ecoutes: '0' });
+  // a new exercise's lone empty question gets as many answer rows as "+ Question" gives; one written in keeps its own
+  const rangs = (questions) => QQ.preparer({ questions }).questions.map((x) => x.reponses.length);
+  const lue = (champs, reponse = {}) => ({ ...TYPES.jquiz.modeleVide().questions[0], ...champs, reponses: [{ ...QQ.nouvelleReponse(), ...reponse }] });
+  const cas = [
+    [TYPES.jquiz.modeleVide().questions, [4]],
+    [[lue({ texte: 'Où ?' })], [1]],
+    [[lue({ indice: 'nord' })], [1]],
+    [[lue({}, { texte: 'Lille' })], [1]],
+    [[lue({}, { correct: true })], [1]],
+    [[lue({}), lue({})], [1, 1]],
+  ];
+  for (const [questions, attendu] of cas) assert.deepEqual(rangs(questions), attendu, JSON.stringify(questions));
 });
 
 test('édition : ajout après la sélection, suppression gardant une question, déplacements, réponses', () => {

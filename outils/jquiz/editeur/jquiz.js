@@ -30,16 +30,30 @@ export function nouvelleQuestion() {
   };
 }
 
-/** Before the first drawing: at least one question, and a listening document record. */
+const vide = (t) => String(t ?? '').trim() === '';
+
+// A question nothing was written in yet (the engine's new exercise holds one,
+// with one answer).
+const vierge = (q) => vide(q?.texte) && vide(q?.indice) && Array.isArray(q.reponses)
+  && q.reponses.every((r) => vide(r?.texte) && vide(r?.feedback) && !r?.correct);
+
+/**
+ * Before the first drawing: at least one question, and a listening document
+ * record. A lone question nothing was written in gets the answer rows of a
+ * new question.
+ */
 export function preparer(modele) {
   if (!Array.isArray(modele.questions)) modele.questions = [];
   if (modele.questions.length === 0) modele.questions.push(nouvelleQuestion());
+  const [seule] = modele.questions;
+  if (modele.questions.length === 1 && vierge(seule)) {
+    while (seule.reponses.length < nouvelleQuestion().reponses.length) seule.reponses.push(nouvelleReponse());
+  }
   modele.son = sonComplet(modele.son);
   return modele;
 }
 
 const unEspace = (t) => String(t ?? '').replace(/\s+/g, ' ');
-const vide = (t) => String(t ?? '').trim() === '';
 
 /** The question's summary in the list: white space made one, at most 60 characters. */
 export function resume(question, T) {
