@@ -7,6 +7,7 @@
 #include "coquille/dialogues.hpp"
 #include "coquille/recents.hpp"
 #include "coquille/traduction.hpp"
+#include "exercices/medias.hpp"
 #include "exercices/types_exercice.hpp"
 #include "pont/commande.hpp"
 #include "socle/base64.hpp"
@@ -114,7 +115,9 @@ Reponse ouvrir_dialogue(Application& app, const ArgumentsTypeExo& a) {
 QB_COMMANDE(ouvrir_dialogue, asynchrone);
 
 // ecrire_fichier {chemin?, contenuB64, defautNom, filtre, ext, sous}: saves an
-// exercise in place when the path is allowed, else through the save dialog.
+// exercise in place when the path is allowed, else through the save dialog,
+// which opens in the folder of the exercise when the path is an allowed one
+// (save as); a path the user never chose names no folder.
 struct ArgumentsEcrireFichier {
   std::optional<std::string> chemin;
   std::string contenuB64;
@@ -159,6 +162,9 @@ Reponse ecrire_fichier(Application& app, const ArgumentsEcrireFichier& a) {
     DialogueFichier d = dialogue_un_filtre(a.filtre, {a.ext});
     d.titre = traduire_natif(app.plateforme, "Enregistrer l'exercice");
     d.nom_propose = a.defautNom;
+    if (const auto dossier = dossier_exercice_autorise(app.etat, a.chemin);
+        dossier && !dossier->empty())
+      d.dossier_depart = dossier->string();
     cible = demander_chemin_enregistrement(app.plateforme, std::move(d));
     if (!cible) return reponse_nulle();
     // The chosen file, resolved once: the allow-list gets the entry written.

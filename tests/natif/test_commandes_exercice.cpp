@@ -126,7 +126,7 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   EXPECT_EQ(lire(exo / "a.jqz"), "v2");
   EXPECT_EQ(chemins_recents(), std::vector<std::string>{a_jqz});
 
-  // sous: the dialog even for an allowed path, proposing defautNom, no start folder
+  // sous: the dialog even for an allowed path, proposing defautNom, opening in its folder
   a.plateforme.reponses_fichiers.push_back((exo / "copie.jqz").string());
   r = enregistrer(a_jqz, "v3", true);
   EXPECT_EQ(r.texte, texte_json((exo / "copie.jqz").string()));
@@ -134,7 +134,7 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   const DialogueFichier& dlg = a.plateforme.dialogues[0];
   EXPECT_EQ(dlg.genre, GenreDialogueFichier::enregistrer);
   EXPECT_EQ(dlg.nom_propose, std::optional<std::string>("defaut.jqz"));
-  EXPECT_FALSE(dlg.dossier_depart);
+  EXPECT_EQ(dlg.dossier_depart, std::optional<std::string>(exo.string()));
   EXPECT_EQ(dlg.titre, std::optional<std::string>("Enregistrer l'exercice"));
   ASSERT_EQ(dlg.filtres.size(), 1u);
   EXPECT_EQ(dlg.filtres[0].nom, "Quiz");  // as sent, not translated
@@ -157,13 +157,16 @@ TEST_F(CommandesExercice, EnregistrerEnPlaceOuParLeDialogue) {
   r = enregistrer((exo / "jamais.jqz").string(), "non");
   EXPECT_EQ(r.texte, "null");
   EXPECT_EQ(a.plateforme.dialogues.size(), 1u);
+  EXPECT_FALSE(a.plateforme.dialogues.back().dossier_depart);
   EXPECT_EQ(lire(exo / "jamais.jqz"), "intact");
   EXPECT_FALSE(chemin_autorise(a.etat, (exo / "jamais.jqz").string()));
 
-  // a new file in a folder no chosen file lies in: the dialog
+  // a new file in a folder no chosen file lies in: the dialog, which opens
+  // in no folder the page named
   r = enregistrer((d.racine() / "autre" / "x.jqz").string(), "non");
   EXPECT_EQ(r.texte, "null");
   EXPECT_EQ(a.plateforme.dialogues.size(), 2u);
+  EXPECT_FALSE(a.plateforme.dialogues.back().dossier_depart);
 
   // no path: the dialog; the typed name is used as it is, without extension
   a.plateforme.reponses_fichiers.push_back((exo / "sans-extension").string());
