@@ -17,8 +17,8 @@ const OUVRANTS = '([{«¿¡“‘„';
 
 // The punctuation segments of the sentences: closers (no space before
 // them) and openers (no space after them), each once in order of
-// appearance, as \u escapes for a script string.
-export function ponctuation(phrases) {
+// appearance.
+export function signesPonctuation(phrases) {
   const fermants = [];
   const ouvrants = [];
   for (const p of phrases) {
@@ -29,6 +29,12 @@ export function ponctuation(phrases) {
       if (!liste.includes(t)) liste.push(t);
     }
   }
+  return { fermants, ouvrants };
+}
+
+// The same as \u escapes for a script string.
+export function ponctuation(phrases) {
+  const { fermants, ouvrants } = signesPonctuation(phrases);
   const echapper = (liste) => unicodeJs(liste.join('')).slice(1, -1);
   return { fermants: echapper(fermants), ouvrants: echapper(ouvrants) };
 }

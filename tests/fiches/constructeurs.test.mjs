@@ -337,6 +337,13 @@ test('QMix : parties mélangées, jamais dans l’ordre, mêmes questions en A e
     [['Bonjour'], 'Bonjour'],
   ];
   for (const [parties, phrase] of CAS) assert.equal(phraseEcrite(parties), phrase);
+  // the key writes the sentences with a capital where the page does: with
+  // "capitalize-first-letter", past an opening punctuation part
+  const minuscules = { segments: ['the cat', 'sat', '.'], alternatives: ['sat the cat.'], phrasesSuivantes: [{ segments: ['¿', 'dónde', 'estás', '?'], alternatives: [] }] };
+  for (const [capitale, attendu] of [['1', [['The cat sat.', 'Sat the cat.'], ['¿ Dónde estás?']]], ['0', [['the cat sat.', 'sat the cat.'], ['¿ dónde estás?']]]]) {
+    const [f] = CONSTRUCTEURS.jmix({ ...exo.melange(), ...minuscules, jx: { ...exo.melange().jx, 'capitalize-first-letter': capitale } }, 1, ctx());
+    assert.deepEqual(f.items.map((i) => i.reponses), attendu, capitale);
+  }
   // a sentence without parts prints nothing; parts all alike cannot be jumbled
   const [v] = CONSTRUCTEURS.jmix({ ...exo.melange(), segments: ['  '], phrasesSuivantes: [{ segments: ['la', 'la'], alternatives: ['', 'la la'] }] }, 1, ctx());
   assert.deepEqual(v.items, [{ kind: 'shortAnswer', question: 'la / la', reponses: ['la la'], number: 1 }]);
