@@ -3,8 +3,9 @@
 // by its box or spilling out of it (buttons, labels, lists, the chosen entry
 // of a drop-down list, every entry of a list box), something beyond the
 // window or a box that hides it with no scroll bar to reach it, content
-// that the floating bar covers even with every scroll box at its end, and an
-// icon stuck to the label it leads.
+// that the floating bar covers even with every scroll box at its end, an
+// icon stuck to the label it leads, and an editor's header on more than one
+// line.
 //
 // `FAUTES_MISE_EN_PAGE` is the body of a function run in the page (Playwright's
 // evaluate in Chromium, the control channel's eval in the real program); it
@@ -153,6 +154,20 @@ function fautesMiseEnPage() {
     const ri = ico.getBoundingClientRect();
     if (r.width < 1 || r.top >= ri.bottom || r.bottom <= ri.top) continue;
     if (r.left - ri.right < 3) fautes.push(`${nom(ico.parentElement)} : icône collée à son texte (${Math.round(r.left - ri.right)} px)`);
+  }
+
+  // 7. An editor's header holds on one line: the tool's name and file, and
+  // the actions the shell gathered at its right (the format list, the
+  // previews, the create buttons), side by side.
+  const entete = document.getElementById('entete');
+  if (entete && visible(entete)) {
+    const enFlux = (e) => visible(e) && !['absolute', 'fixed'].includes(style(e).position);
+    const actions = entete.querySelector(':scope > .ent-actions');
+    const parts = [...entete.children, ...(actions ? actions.children : [])].filter((e) => e !== actions && enFlux(e));
+    const boites = parts.map((e) => e.getBoundingClientRect());
+    const bas = Math.min(...boites.map((r) => r.bottom));
+    const seconde = parts.filter((e, i) => boites[i].top >= bas - 1);
+    if (seconde.length) fautes.push(`#entete : sur plus d'une ligne (${seconde.map((e) => nom(e)).join(', ')} en dessous)`);
   }
   return fautes;
 }
