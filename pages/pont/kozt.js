@@ -260,5 +260,14 @@ export function creerKozt({
       return exiger(await K(), 'nomSur')(texte);
     },
     scorm: (unite, version) => paquetScorm(k, unite, version),
+    // The results address of the shipped settings: an example that no
+    // teacher set ('' when the engine has none to give).
+    async adresseExemple() {
+      try {
+        return enTexte(moteur.Defauts.cfgParDefaut().global['formmail-url'] ?? '');
+      } catch {
+        return '';
+      }
+    },
   };
 }

@@ -155,9 +155,12 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     await page.fill('#o-code', '');
     await saisir(page, '#o-code', '  1234 ');
     assert.notEqual(await court(), null);
-    // (the field shows the settings' example address at first)
-    assert.match(await page.$eval('#o-url', (c) => c.value), /^https?:\/\//);
-    await page.fill('#o-url', 'https://ecole.example/envoi.php');
+    // the settings' example address is no value: the field is empty, the
+    // placeholder shows the kind of address, and the address typed after a
+    // click is the whole address
+    assert.deepEqual(await page.$eval('#o-url', (c) => [c.value, c.placeholder]), ['', 'https://…/resultats-par-mail.php']);
+    await page.click('#o-url');
+    await page.keyboard.type('https://ecole.example/envoi.php');
     // "Aucun suivi": no code, no sending, unlimited attempts
     await page.selectOption('#o-suivi', '');
     assert.deepEqual(await actifs(), ['o-commencer', 'o-memes', 'o-sommaire', 'o-sommaire-nom', 'o-suivant', 'o-suivi']);
@@ -170,6 +173,8 @@ test('réglages et messages de l’élève : dépendances, langue choisie, frapp
     assert.equal(modifie, true);
     assert.deepEqual([M.options.suivi, M.options.envoiNotes, M.options.essais, M.options.codeEnseignant, M.g['formmail-url']],
       ['', false, 'illimites', '  1234 ', 'https://ecole.example/envoi.php']);
+    // (filled again from the unit, the field shows the teacher's address)
+    assert.equal(await page.$eval('#o-url', (c) => c.value), 'https://ecole.example/envoi.php');
     // the index page off: every tracking control off, the values kept
     await page.selectOption('#o-suivi', 'fait');
     await page.uncheck('#o-sommaire');
@@ -372,9 +377,10 @@ test('créer : exercice manquant ou hors du dossier arrêté avant toute écritu
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire'), []);
     assert.deepEqual(await appelsDe(page, 'kozt_ecrire_pages'), []);
 
-    // sending on with the settings' example address: created, in the warning kind
+    // sending on with the settings' example address (an empty field): created, in the warning kind
     await page.click('#kzCorps tr:nth-child(2) .bouton:nth-child(7) button');
     await page.check('#o-envoi');
+    assert.equal(await page.$eval('#o-url', (c) => c.value), '');
     await executer(page, 'creer');
     const m = await message(page);
     assert.equal(m.genre, 'avert');

@@ -103,6 +103,18 @@ test('code enseignant court : donné mais de moins de dix caractères, espaces a
   assert.equal(R.CODE_CONSEILLE, 10);
 });
 
+test('adresse du script d’envoi : vide tant qu’elle est l’exemple des réglages livrés, sinon telle qu’écrite', () => {
+  const exemple = 'https://www.school.example/cgi-bin/FormMail.pl';
+  const cas = [
+    [exemple, ''], [` ${exemple} `, ''], ['', ''], [undefined, ''],
+    ['https://ecole.example/envoi.php', 'https://ecole.example/envoi.php'],
+    [`${exemple}x`, `${exemple}x`],
+  ];
+  for (const [adresse, champ] of cas) assert.equal(R.adresseAffichee(adresse, exemple), champ, String(adresse));
+  // without an example to leave out, the address as it is
+  assert.equal(R.adresseAffichee(exemple, ''), exemple);
+});
+
 test('messages de l’élève : sept langues dans l’ordre, l’anglais pris d’une unité neuve, la langue choisie remplace les textes', () => {
   const neuve = Kozt.modeleVide();
   const langues = languesEleves(neuve.options);

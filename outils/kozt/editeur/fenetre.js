@@ -186,6 +186,7 @@ async function demarrer(k) {
   const { vue } = k;
   k.hp().onMenu((canal) => { executer(k, canal).catch(rien); });
   const unite = await k.kozt().nouveau();
+  vue.exemple(await k.kozt().adresseExemple?.());
   k.langues = languesEleves(unite.options);
   vue.construireMessages(k.langues);
   installer(k, unite, null, false);

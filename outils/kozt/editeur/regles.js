@@ -179,6 +179,17 @@ export function noteSuivi(options, T) {
     : T('Gardé dans le navigateur de l\'élève : rien n\'est envoyé.');
 }
 
+/**
+ * The results address as its field shows it: empty while it is the shipped
+ * settings' example `exemple` (the field's placeholder then shows the kind
+ * of address to give), so that what the teacher types is never added to
+ * the example.
+ */
+export function adresseAffichee(adresse, exemple) {
+  const a = String(adresse ?? '');
+  return exemple && a.trim() === exemple.trim() ? '' : a;
+}
+
 /** A tracking value chosen: no tracking sends nothing; only "notes" keeps one attempt. */
 export function choisirSuivi(options, valeur) {
   options.suivi = valeur;

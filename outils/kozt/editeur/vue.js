@@ -7,7 +7,7 @@ import { EXTENSIONS_UNITE, listeExtensions } from '../../../moteur/catalogue.mjs
 import { modale } from '../../../pages/editeurs/noyau/modale.js';
 import { dialogueScorm } from '../../../pages/editeurs/paquet-scorm.js';
 import {
-  MESSAGES, CODE_CONSEILLE, badge, celluleFichier, codeCourt, etatsReglages, noteSuivi, suiviAffiche,
+  MESSAGES, CODE_CONSEILLE, adresseAffichee, badge, celluleFichier, codeCourt, etatsReglages, noteSuivi, suiviAffiche,
 } from './regles.js';
 
 // The settings controls and the option each one holds.
@@ -22,6 +22,8 @@ export function creerVue(fenetre, T, icone) {
   const doc = fenetre.document;
   const $ = (id) => doc.getElementById(id);
   const el = fabrique(doc);
+  // the shipped settings' results address, which the address field leaves out
+  let adresseExemple = '';
 
   // ------------------------------------------------------------ student messages
 
@@ -54,7 +56,7 @@ export function creerVue(fenetre, T, icone) {
     for (const [id, cle] of TEXTES) $(id).value = o[cle] ?? '';
     $('o-suivi').value = suiviAffiche(o);
     $('o-essais').value = o.essais === 'un' ? 'un' : 'illimites';
-    $('o-url').value = M.g?.['formmail-url'] ?? '';
+    $('o-url').value = adresseAffichee(M.g?.['formmail-url'], adresseExemple);
     for (const [cle] of MESSAGES) $(`m-${cle}`).value = o.textes?.[cle] ?? '';
     activer(o);
   }
@@ -195,6 +197,8 @@ export function creerVue(fenetre, T, icone) {
 
   return {
     construireMessages, remplir, activer, brancherReglages, dessinerListe, dossier, message, demanderEcrasement,
+    /** The results address that the field shows empty (see adresseAffichee). */
+    exemple(adresse) { adresseExemple = String(adresse ?? ''); },
     /** The SCORM version of the package, "1.2" or "2004"; null when the teacher closes the dialog. */
     demanderVersionScorm: scorm.demander,
     dialogueOuvert: () => fenetreModale.ouvert() || scorm.ouvert(),
