@@ -96,8 +96,8 @@ async function ouvrirFichier(p, chemin) {
     await attendreQue(() => p.eval(f.label, 'return [...document.querySelectorAll("#kzCorps .pastille-type")].map((b) => b.textContent).join()'),
       (v) => v.split(',').length === 3 && !v.includes('…'), 'exercices de l’unité');
   } else {
-    // (the page reloads itself on the file it opens)
-    await attendreQue(() => p.eval(f.label, 'return window.qbSonde ? window.qbSonde.pret.then(() => !!window.__QB_FICHIER) : false').catch(() => false),
+    // (the page reloads itself on the file it opens: ready once the file is the one shown)
+    await attendreQue(() => p.eval(f.label, 'return window.qbSonde ? window.qbSonde.pret.then(() => !!window.qbSonde.chemin) : false').catch(() => false),
       Boolean, 'éditeur prêt');
   }
   await p.eval(f.label, 'document.activeElement?.blur(); scrollTo(0, 0); return 1');
