@@ -1,8 +1,11 @@
 // The commands that put an exercise's companions beside a file: the student
 // page writer (`ecrire_page`) and the media copy after a save
 // (`copier_medias`). Media land in "sounds", "images", "videos" or beside the
-// file; the failures of one call are shown together in one box.
+// file; the failures of one call, the cited files gone from the exercise's
+// folder among them, are shown together in one box, in the interface
+// language.
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,13 +25,17 @@ namespace qb {
 namespace {
 
 // Copies every record into `dossier`, taking from the root folder's tree
-// what the user did not choose in this session (`source_media`).
-std::vector<std::string> copier_tous(Etat& etat, const std::vector<Media>& medias,
-                                     const fs::path& dossier,
-                                     const std::optional<fs::path>& racine) {
-  std::vector<std::string> echecs;
-  for (const Media& m : medias) copier_media(m, dossier, echecs, etat, racine);
-  return echecs;
+// what the user did not choose in this session (`source_media`); the lines
+// in `echecs`, and the places of the records they are about in `dites`.
+void copier_tous(Etat& etat, const std::vector<Media>& medias, const fs::path& dossier,
+                 const std::optional<fs::path>& racine, std::string_view langue,
+                 std::vector<std::string>& echecs, std::set<std::string>& dites) {
+  for (const Media& m : medias) {
+    const std::size_t avant = echecs.size();
+    copier_media(m, dossier, echecs, etat, racine, langue);
+    if (echecs.size() > avant)
+      if (auto place = place_media(m)) dites.insert(*place);
+  }
 }
 
 }  // namespace
@@ -60,8 +67,16 @@ Reponse ecrire_page(Application& app, const ArgumentsPage& a) {
   const fs::path reel_page = normaliser_chemin(*page);
   noter_page_ecrite(app.etat, reel_page);
   const fs::path dossier_page = reel_page.parent_path();
-  const auto echecs = copier_tous(app.etat, a.medias, dossier_page, dossier_exercice);
-  if (a.relatifs && dossier_exercice) copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page);
+  const std::string langue = langue_courante(app.plateforme);
+  std::vector<std::string> echecs;
+  // the places whose line is said, and that of the picture, written last:
+  // a file the page cites there is not said again
+  std::set<std::string> dites;
+  copier_tous(app.etat, a.medias, dossier_page, dossier_exercice, langue, echecs, dites);
+  if (a.imageJmm)
+    if (auto nom = nom_image_jmm(*a.imageJmm)) dites.insert(*nom);
+  if (a.relatifs && dossier_exercice)
+    copier_relatifs(*a.relatifs, *dossier_exercice, dossier_page, dites, echecs, langue);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier_page);
   if (!echecs.empty()) {
     montrer_echecs_medias(
@@ -92,7 +107,9 @@ Reponse copier_medias(Application& app, const ArgumentsCopierMedias& a) {
   if (!dossier_exercice) return Echec{std::string(TEXTE_FICHIER_NON_CHOISI)};
   if (est_adresse_contenu(a.cheminFichier)) return reponse_nulle();
   const fs::path& dossier = *dossier_exercice;
-  const auto echecs = copier_tous(app.etat, a.medias, dossier, dossier);
+  std::vector<std::string> echecs;
+  std::set<std::string> dites;
+  copier_tous(app.etat, a.medias, dossier, dossier, langue_courante(app.plateforme), echecs, dites);
   if (a.imageJmm) ecrire_image_jmm(*a.imageJmm, dossier);
   if (echecs.empty()) return reponse_nulle();
   montrer_echecs_medias(

@@ -183,43 +183,80 @@ bool disparu_sous(const std::string& source, const std::optional<fs::path>& raci
 
 }  // namespace
 
-std::string ligne_introuvable(const Media& media) {
-  return media.nom + " : fichier introuvable (" + media.source + ")";
+namespace {
+
+// "{nom} : " and the translated text, its "{}" (if any) filled.
+std::string ligne(std::string_view langue, std::string_view nom, std::string_view cle,
+                  std::string_view argument = {}) {
+  std::string texte = traduire_natif_en(langue, cle);
+  if (auto p = texte.find("{}"); p != std::string::npos) texte.replace(p, 2, argument);
+  return ligne_erreur(nom, texte);
 }
 
-std::string ligne_source_refusee(const Media& media, const std::optional<fs::path>& racine) {
-  return disparu_sous(media.source, racine) ? ligne_introuvable(media)
-                                            : media.nom + std::string(TEXTE_MEDIA_NON_CHOISI);
+}  // namespace
+
+std::string ligne_erreur(std::string_view nom, std::string_view texte) {
+  return std::string(nom) + " : " + std::string(texte);
+}
+
+std::string ligne_nom_refuse(std::string_view langue, std::string_view nom) {
+  return ligne(langue, nom, "nom de fichier refusé");
+}
+
+std::string ligne_introuvable(std::string_view langue, std::string_view nom,
+                              std::string_view source) {
+  return ligne(langue, nom, "fichier introuvable ({})", source);
+}
+
+std::string ligne_source_refusee(std::string_view langue, const Media& media,
+                                 const std::optional<fs::path>& racine) {
+  if (disparu_sous(media.source, racine)) return ligne_introuvable(langue, media.nom, media.source);
+  return ligne(langue, media.nom,
+               "fichier non choisi dans Quillamberton (choisissez-le de nouveau)");
+}
+
+bool citee_disparue(std::string_view relatif, const fs::path& racine) {
+  if (!chemin_relatif_sur(relatif)) return false;
+  const fs::path place = place_citee(relatif);
+  if (!extension_citee(place.native()) || composant_cache(place)) return false;
+  struct stat st;
+  return ::stat((racine / place).c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
+std::string ligne_citee_introuvable(std::string_view langue, std::string_view relatif,
+                                    const fs::path& racine) {
+  const fs::path place = place_citee(relatif);
+  return ligne_introuvable(langue, place.filename().native(), (racine / place).native());
 }
 
 void copier_media(const Media& media, const fs::path& destination, std::vector<std::string>& echecs,
-                  Etat& etat, const std::optional<fs::path>& racine) {
+                  Etat& etat, const std::optional<fs::path>& racine, std::string_view langue) {
   const auto place = place_media(media);
   if (!place) {
-    echecs.push_back(media.nom + std::string(TEXTE_NOM_REFUSE));
+    echecs.push_back(ligne_nom_refuse(langue, media.nom));
     return;
   }
   const fs::path cible = destination / *place;
   const auto source = source_media(etat, media, racine);
   if (!source) {
-    if (!existe(cible)) echecs.push_back(ligne_source_refusee(media, racine));
+    if (!existe(cible)) echecs.push_back(ligne_source_refusee(langue, media, racine));
     return;
   }
   struct stat st;
   if (::stat(source->c_str(), &st) != 0) {
-    if (!existe(cible)) echecs.push_back(ligne_introuvable(media));
+    if (!existe(cible)) echecs.push_back(ligne_introuvable(langue, media.nom, media.source));
     return;
   }
   auto dossier = sous_dossier_reel(destination, fs::path(*place).parent_path().native());
   if (!dossier) {
-    echecs.push_back(media.nom + " : " + dossier.erreur());
+    echecs.push_back(ligne_erreur(media.nom, dossier.erreur()));
     return;
   }
   auto r = copier_fichier_media(*source, *dossier / media.nom);
   if (!r) {
-    echecs.push_back(media.nom + " : " + r.erreur());
+    echecs.push_back(ligne_erreur(media.nom, r.erreur()));
   } else if (!*r && !existe(cible)) {
-    echecs.push_back(ligne_introuvable(media));
+    echecs.push_back(ligne_introuvable(langue, media.nom, media.source));
   }
 }
 
@@ -243,15 +280,29 @@ Resultat<bool> copier_fichier_media(const fs::path& source, const fs::path& cibl
 }
 
 void copier_relatifs(const std::vector<std::string>& relatifs, const fs::path& dossier_exercice,
-                     const fs::path& dossier_page) {
+                     const fs::path& dossier_page, const std::set<std::string>& dites,
+                     std::vector<std::string>& echecs, std::string_view langue) {
   auto racine = chemin_canonique(dossier_exercice);
   if (!racine) return;
+  std::set<std::string> vues;
   for (const std::string& r : relatifs) {
-    const auto source = source_citee(r, *racine);
-    if (!source) continue;
     const fs::path place = place_citee(r);
+    // (one line a place, whatever spelling cites it)
+    const bool muette = dites.count(place.native()) > 0 || !vues.insert(place.native()).second;
+    const auto source = source_citee(r, *racine);
+    if (!source) {
+      if (!muette && citee_disparue(r, *racine) && !existe(dossier_page / place))
+        echecs.push_back(ligne_citee_introuvable(langue, r, *racine));
+      continue;
+    }
     const auto dossier = sous_dossier_reel(dossier_page, place.parent_path().native());
-    if (dossier) (void)copier_fichier_media(*source, *dossier / place.filename());
+    if (!dossier) {
+      if (!muette) echecs.push_back(ligne_erreur(place.filename().native(), dossier.erreur()));
+      continue;
+    }
+    auto copie = copier_fichier_media(*source, *dossier / place.filename());
+    if (!copie && !muette)
+      echecs.push_back(ligne_erreur(place.filename().native(), copie.erreur()));
   }
 }
 

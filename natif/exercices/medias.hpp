@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +17,17 @@
 
 namespace qb {
 
-// The failure lines of a medium, after its name: refused name, and a source
-// that may not be taken.
-inline constexpr std::string_view TEXTE_NOM_REFUSE = " : nom de fichier refusé";
-inline constexpr std::string_view TEXTE_MEDIA_NON_CHOISI =
-    " : fichier non choisi dans Quillamberton (choisissez-le de nouveau)";
-
-// The failure line of a medium whose source is gone: "{nom} : fichier
-// introuvable ({source})", the same for a page, its copy beside an exercise
-// and a package.
-std::string ligne_introuvable(const Media& media);
+// The failure lines of a medium, in the interface language `langue` (one
+// of the seven codes): its name, " : ", then what went wrong, translated.
+// A refused name ("{nom} : nom de fichier refusé"):
+std::string ligne_nom_refuse(std::string_view langue, std::string_view nom);
+// A source that is gone: "{nom} : fichier introuvable ({source})", the one
+// line of every path that lays or packs a medium (a page, its copy beside an
+// exercise, a package, a worksheet; the unit window says it the same way).
+std::string ligne_introuvable(std::string_view langue, std::string_view nom,
+                              std::string_view source);
+// A failure the system names: "{nom} : {texte}".
+std::string ligne_erreur(std::string_view nom, std::string_view texte);
 
 // Whether a path or name ends with the extension of a sound, picture or
 // video (mp3, ogg, wav, m4a, mp4, webm, png, jpg, jpeg, gif, bmp, svg,
@@ -60,8 +62,10 @@ std::optional<std::filesystem::path> source_media(
 
 // The failure line of a medium that `source_media` refused: missing
 // (`ligne_introuvable`) when it names an entry of the root folder's tree
-// that is gone (choosing it again would not bring it back), else not chosen.
-std::string ligne_source_refusee(const Media& media,
+// that is gone (choosing it again would not bring it back), else not chosen
+// ("{nom} : fichier non choisi dans Quillamberton (choisissez-le de
+// nouveau)").
+std::string ligne_source_refusee(std::string_view langue, const Media& media,
                                  const std::optional<std::filesystem::path>& racine);
 
 // The real file behind a path cited by a page, inside the exercise's folder
@@ -73,6 +77,13 @@ std::optional<std::filesystem::path> source_citee(std::string_view relatif,
                                                   const std::filesystem::path& racine);
 // The place of a cited path under a folder: the path with every "\" as "/".
 std::string place_citee(std::string_view relatif);
+// Whether a path cited by a page names a medium that is gone from the
+// exercise's folder (`racine`, canonical): a path `source_citee` would take
+// if it were there, with nothing at its place (a link to nothing included).
+bool citee_disparue(std::string_view relatif, const std::filesystem::path& racine);
+// The line of such a path: its file name, and its place in the folder.
+std::string ligne_citee_introuvable(std::string_view langue, std::string_view relatif,
+                                    const std::filesystem::path& racine);
 
 // The bare file name of the QMap picture (folders of either separator
 // dropped); none when it names no picture (png, jpg, jpeg, gif, bmp, svg,
@@ -88,10 +99,11 @@ Resultat<std::filesystem::path> sous_dossier_reel(const std::filesystem::path& d
                                                   std::string_view sous);
 
 // Copies one record into `destination` (a real folder; sub-folder `dossier`,
-// "sounds" when absent). Appends at most one French text to `echecs`.
+// "sounds" when absent). Appends at most one line to `echecs`, in the
+// language `langue`.
 void copier_media(const Media& media, const std::filesystem::path& destination,
                   std::vector<std::string>& echecs, Etat& etat,
-                  const std::optional<std::filesystem::path>& racine);
+                  const std::optional<std::filesystem::path>& racine, std::string_view langue);
 
 // true: copied, or nothing to do (same file, identical copy); false: the
 // source is missing; error: the system text. Both paths are real ones (the
@@ -103,12 +115,16 @@ Resultat<bool> copier_fichier_media(const std::filesystem::path& source,
                                     const std::filesystem::path& cible);
 
 // Copies the relative paths a page cites from the exercise's folder to the
-// same places under the page's folder (both real), silently; paths that
-// `source_citee` refuses are skipped, and so are those whose folders lead
-// out of the page's folder.
+// same places under the page's folder (both real); paths that `source_citee`
+// refuses are skipped. A cited file gone from the exercise's folder with
+// nothing at its place beside the page (`ligne_citee_introuvable`), one
+// whose folder leads out of the page's folder, or whose copy fails, adds its
+// line to `echecs`, once a place, and never for a place of `dites` (a
+// medium whose line is said already, the QMap picture written after).
 void copier_relatifs(const std::vector<std::string>& relatifs,
                      const std::filesystem::path& dossier_exercice,
-                     const std::filesystem::path& dossier_page);
+                     const std::filesystem::path& dossier_page, const std::set<std::string>& dites,
+                     std::vector<std::string>& echecs, std::string_view langue);
 
 // Writes the QMap picture (base64 in `source`) into the real folder,
 // silently; anything but a regular file already under its name stays.

@@ -1,11 +1,12 @@
 // The single-exercise SCORM export: the student page, its media, the files
 // it cites and the QMap picture are gathered (the files opened, not read);
 // then one save dialog, the archive streamed into one atomic write, and one
-// box for the media that could not be added.
+// box for the media and cited files that could not be added.
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -71,47 +72,69 @@ struct Collecte {
 
 Collecte collecter(Etat& etat, const std::optional<fs::path>& dossier_exercice,
                    const std::vector<Media>& medias, const std::optional<Media>& imageJmm,
-                   const std::optional<std::vector<std::string>>& relatifs) {
+                   const std::optional<std::vector<std::string>>& relatifs,
+                   std::string_view langue) {
   Collecte c;
+  // the places of the media whose line is said: a file the page cites
+  // there is not said again
+  std::set<std::string> dites;
   for (const Media& m : medias) {
     const auto place = place_media(m);
     if (!place) {
-      c.echecs.push_back(m.nom + std::string(TEXTE_NOM_REFUSE));
+      c.echecs.push_back(ligne_nom_refuse(langue, m.nom));
       continue;
     }
     // (the same lines as the page's media copy for the same fault)
     const auto source = source_media(etat, m, dossier_exercice);
     if (!source) {
-      c.echecs.push_back(ligne_source_refusee(m, dossier_exercice));
+      c.echecs.push_back(ligne_source_refusee(langue, m, dossier_exercice));
+      dites.insert(*place);
       continue;
     }
     auto ouvert = ouvrir_fichier_reel(*source, m.source);
     if (!ouvert) {
       struct stat st;
       const bool parti = ::stat(source->c_str(), &st) != 0 && errno == ENOENT;
-      c.echecs.push_back(parti ? ligne_introuvable(m) : m.nom + " : " + ouvert.erreur());
+      c.echecs.push_back(parti ? ligne_introuvable(langue, m.nom, m.source)
+                               : ligne_erreur(m.nom, ouvert.erreur()));
+      dites.insert(*place);
       continue;
     }
     // A medium chosen twice under one name goes in once.
     if (!c.pris(*place)) c.fichiers.push_back({*place, std::move(ouvert).valeur(), {}});
   }
-  // The picture and the cited files are added when they can be, without a
-  // word otherwise. A file the page cites that is already in (the copy of a
-  // medium or of the picture saved beside the exercise) is not added again:
-  // an archive holds one entry per name.
+  // The picture is added when it can be, without a word otherwise (the
+  // editor holds it, or has said it could not find it). A file the page
+  // cites that is already in (the copy of a medium or of the picture saved
+  // beside the exercise) is not added again: an archive holds one entry per
+  // name. A cited file gone from the exercise's folder, or that cannot be
+  // opened, is said.
   if (imageJmm) {
     const auto nom = nom_image_jmm(*imageJmm);
     auto octets = base64_decoder(imageJmm->source);
-    if (nom && octets && !c.pris(*nom)) c.fichiers.push_back({*nom, std::nullopt, std::move(*octets)});
+    if (nom && octets && !c.pris(*nom))
+      c.fichiers.push_back({*nom, std::nullopt, std::move(*octets)});
   }
   if (relatifs && dossier_exercice) {
     if (auto racine = chemin_canonique(*dossier_exercice)) {
       for (const std::string& r : *relatifs) {
-        if (c.pris(place_citee(r))) continue;
+        const std::string place = place_citee(r);
+        if (c.pris(place) || dites.count(place)) continue;
         const auto source = source_citee(r, *racine);
-        if (!source) continue;
+        if (!source) {
+          if (citee_disparue(r, *racine)) {
+            c.echecs.push_back(ligne_citee_introuvable(langue, r, *racine));
+            dites.insert(place);
+          }
+          continue;
+        }
         auto ouvert = ouvrir_fichier_reel(*source, r);
-        if (ouvert) c.fichiers.push_back({place_citee(r), std::move(ouvert).valeur(), {}});
+        if (ouvert) {
+          c.fichiers.push_back({place, std::move(ouvert).valeur(), {}});
+        } else {
+          c.echecs.push_back(ligne_erreur(fs::path(place).filename().native(), ouvert.erreur()));
+          dites.insert(place);
+        }
       }
     }
   }
@@ -141,7 +164,8 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
   // folder is that of the real file it stands for.
   const auto dossier_exercice = dossier_exercice_autorise(app.etat, a.cheminExercice);
   const std::string page = nom_page(a.defautNom);
-  Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs);
+  Collecte c = collecter(app.etat, dossier_exercice, a.medias, a.imageJmm, a.relatifs,
+                         langue_courante(app.plateforme));
 
   std::vector<std::string> noms;
   for (const Fichier& f : c.fichiers) noms.push_back(f.nom);
@@ -151,8 +175,7 @@ Reponse exporter_scorm(Application& app, const ArgumentsExporterScorm& a) {
       v2004 ? manifeste_scorm2004(a.titre, page, noms) : manifeste_scorm12(a.titre, page, noms);
 
   // What the format cannot hold is refused before the dialog.
-  std::vector<TailleZip> tailles{{"imsmanifest.xml", manifeste.size()},
-                                 {page, texte_page.size()}};
+  std::vector<TailleZip> tailles{{"imsmanifest.xml", manifeste.size()}, {page, texte_page.size()}};
   for (const Fichier& f : c.fichiers) tailles.push_back({f.nom, f.taille()});
   if (auto v = verifier_zip(tailles); !v) return Echec{v.erreur()};
 

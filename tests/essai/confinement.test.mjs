@@ -202,8 +202,11 @@ test('confinement : chaque appel piégé répond son refus, rien ne sort du doss
         point: '7 fichiers cités cachés ou qui ne sont pas des médias',
         appel: 'ecrire_page',
         args: page(join(exo, 'a.jqz'), [], { relatifs: ['.ssh/id_rsa', '.ssh\\id_rsa', 'other.jqz', 'lnk.png', 'carte.png'] }),
-        dialogues: [join(sortie, 'p4.htm')],
+        // (the pipe under a picture's name is not copied, and said)
+        dialogues: [join(sortie, 'p4.htm'), 'OK'],
         reponse: join(sortie, 'p4.htm'),
+        boite: lignePage(`carte.png : ${pasOrdinaire}`),
+        tube: true,
       },
       { point: '10 tube en lecture', appel: 'lire_base64', args: { chemin: join(exo, 'carte.png') }, erreur: `carte.png : ${pasOrdinaire}`, tube: true },
       {

@@ -18,18 +18,21 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "coquille/application.hpp"
 #include "aides_test.hpp"
+#include "coquille/application.hpp"
+#include "coquille/traduction.hpp"
 #include "plateforme/http.hpp"
 #include "plateforme/plateforme.hpp"
 #include "plateforme/trousseau.hpp"
 #include "pont/commande.hpp"
 #include "pont/routeur.hpp"
+#include "socle/base64.hpp"
 
 namespace qb::test {
 
@@ -289,6 +292,14 @@ class TestApplication : public ::testing::Test {
 
   // The program's data folder.
   std::filesystem::path donnees() const { return d.racine() / "config" / "Quillamberton"; }
+  // The text of a command's box of media failures in the interface language
+  // `langue`: its heading translated, an empty line, then one line a failure.
+  static std::string boite_medias(std::string_view langue, std::string_view entete,
+                                  const std::vector<std::string>& lignes) {
+    std::string texte = traduire_natif_en(langue, entete) + "\n";
+    for (const std::string& l : lignes) texte += "\n" + l;
+    return texte;
+  }
   Sortie appeler(const std::string& nom, const nlohmann::json& args = nlohmann::json::object(),
                  const std::string& fenetre = "main") {
     return test::appeler(a.app, nom, args, fenetre);
@@ -329,6 +340,12 @@ class TestExercice : public TestApplication {
     ecrire(exercice, "<x/>");
     autoriser_chemin(a.etat, exercice);
   }
+  // A picture's bytes as the QMap editor sends them (base64).
+  static std::string png_b64() {
+    return base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
+  }
+  // A path in the exercise's folder, as text.
+  std::string dans_exo(const std::string& place) const { return (exo / place).string(); }
   // A media record as pages send it.
   static nlohmann::json objet(const Media& m) {
     nlohmann::json o = {{"source", m.source}, {"nom", m.nom}};

@@ -269,7 +269,17 @@ TEST_F(CommandesPage, FichiersCitesEtImageJmm) {
     noms.insert(fs::relative(e.path(), sortie).string());
   EXPECT_EQ(noms, (std::set<std::string>{"p.htm", "sons", "sons/c.mp3", "carte.PNG"}));
   EXPECT_EQ(fs::file_size(sortie / "carte.PNG"), 4u);
+  // the cited file gone from the exercise's folder is said, the page made all the same
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE_PAGE + "\n\nabsent.mp3 : fichier introuvable (" +
+                                              (exo / "sons" / "absent.mp3").string() + ")");
+  a.plateforme.boites.clear();
+  // ... not when a copy of it stands beside the page already
+  ecrire(sortie / "sons" / "absent.mp3", "copie d'avant");
+  page({}, (sortie / "p.htm").string(), std::nullopt, std::nullopt,
+       std::vector<std::string>{"sons/absent.mp3"});
   EXPECT_TRUE(a.plateforme.boites.empty());
+  fs::remove(sortie / "sons" / "absent.mp3");
 
   // a TIFF picture is neither written nor reported; nor are relatifs without an allowed exercise
   r = page({}, (sortie / "q.htm").string(), (d.racine() / "inconnu.jqz").string(),

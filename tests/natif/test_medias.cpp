@@ -6,8 +6,10 @@
 #include <atomic>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +28,7 @@ class Medias : public ::testing::Test {
   Etat etat;
   fs::path exo, choix;
   std::vector<std::string> echecs;
+  std::string langue = "fr";
   void SetUp() override {
     exo = fs::canonical(d.racine()) / "exo";
     choix = fs::canonical(d.racine()) / "choix";
@@ -36,7 +39,11 @@ class Medias : public ::testing::Test {
     autoriser_chemin(etat, (choix / "chat.png").string());
   }
   void copier(const Media& m, std::optional<fs::path> racine = std::nullopt) {
-    copier_media(m, exo, echecs, etat, racine);
+    copier_media(m, exo, echecs, etat, racine, langue);
+  }
+  void relatifs(const std::vector<std::string>& cites, const fs::path& page,
+                const std::set<std::string>& dites = {}) {
+    copier_relatifs(cites, exo, page, dites, echecs, langue);
   }
 };
 
@@ -119,6 +126,29 @@ TEST_F(Medias, TextesDEchec) {
   EXPECT_EQ(lire(exo / "sounds" / "x.mp3"), "copie");
 }
 
+TEST_F(Medias, LignesDansLaLangueDeLInterface) {
+  // The same lines, the name first, the rest in the interface language.
+  fs::remove(choix / "x.mp3");
+  const std::vector<std::tuple<std::string, Media, std::string>> cas = {
+      {"en", {"/s", "../x.mp3", std::nullopt}, "../x.mp3 : file name refused"},
+      {"nl",
+       {(d / "ailleurs.mp3").string(), "y.mp3", std::nullopt},
+       "y.mp3 : bestand niet gekozen in Quillamberton (kies het opnieuw)"},
+      {"es",
+       {(choix / "x.mp3").string(), "x.mp3", std::nullopt},
+       "x.mp3 : archivo no encontrado (" + (choix / "x.mp3").string() + ")"},
+      {"fr",
+       {(choix / "x.mp3").string(), "x.mp3", std::nullopt},
+       "x.mp3 : fichier introuvable (" + (choix / "x.mp3").string() + ")"},
+  };
+  for (const auto& [code, m, texte] : cas) {
+    echecs.clear();
+    langue = code;
+    copier(m);
+    EXPECT_EQ(echecs, std::vector<std::string>{texte}) << code;
+  }
+}
+
 TEST_F(Medias, SourceDansLeDossierRacine) {
   ecrire(exo / "media" / "bruit.ogg", "ogg");
   copier({(exo / "media" / "bruit.ogg").string(), "bruit.ogg", std::nullopt}, exo);
@@ -164,9 +194,14 @@ TEST_F(Medias, CopierRelatifs) {
   fs::create_directory_symlink(d / "dehors", exo / "lien");
   fs::create_symlink(d / "secret.txt", exo / "raccourci.txt");
   // A path written with "\" by a page made elsewhere is read, and copied, with "/".
-  copier_relatifs({"media/a.png", "sons\\c.mp3", "../secret.txt", "/x.png", "lien/b.png",
-                   "raccourci.txt", "absent.png", "sons\\..\\..\\secret.txt"},
-                  exo, page);
+  relatifs({"media/a.png", "sons\\c.mp3", "../secret.txt", "/x.png", "lien/b.png", "raccourci.txt",
+            "absent.png", "sons\\..\\..\\secret.txt", "../absent.png", ".cache/absent.png",
+            "absent.txt"},
+           page);
+  // A cited medium gone from the exercise's folder is said; what would be
+  // refused anyway (outside the folder, hidden, no medium) is not looked for.
+  EXPECT_EQ(echecs, std::vector<std::string>{"absent.png : fichier introuvable (" +
+                                             (exo / "absent.png").string() + ")"});
   EXPECT_EQ(lire(page / "media" / "a.png"), "a");
   EXPECT_EQ(lire(page / "sons" / "c.mp3"), "c");
   std::vector<std::string> present;
@@ -234,14 +269,12 @@ TEST_F(Medias, TousLesEcrivainsDUnFichierSousUnSeulVerrou) {
       for (int k = 0; k < 40; ++k) {
         std::vector<std::string> lignes;
         copier_media({(choix / "b.png").string(), "carte.png", std::string("")},
-                     d.racine() / "lien", lignes, etat, std::nullopt);
+                     d.racine() / "lien", lignes, etat, std::nullopt, "fr");
         rates += static_cast<int>(lignes.size());
       }
     });
     fils.emplace_back([&] {
-      const Media image{
-          b64(c),
-          "carte.png", std::nullopt};
+      const Media image{b64(c), "carte.png", std::nullopt};
       for (int k = 0; k < 40; ++k) ecrire_image_jmm(image, par_detour);
     });
   }
@@ -325,8 +358,11 @@ TEST_F(Medias, SousDossierLieHorsDeLaDestination) {
   fs::create_directories(page);
   fs::create_directory_symlink(d / "dehors", page / "media");
   ecrire(exo / "media" / "a.png", "a");
-  copier_relatifs({"media/a.png"}, exo, page);
+  echecs.clear();
+  relatifs({"media/a.png"}, page);
   EXPECT_TRUE(fs::is_empty(d / "dehors"));
+  EXPECT_EQ(echecs, std::vector<std::string>{
+                        "a.png : le dossier « media » mène hors du dossier de destination"});
 }
 
 TEST_F(Medias, SourcesEtCitationsQuiNeSontPasDesMedias) {
@@ -347,9 +383,9 @@ TEST_F(Medias, SourcesEtCitationsQuiNeSontPasDesMedias) {
   }
   const fs::path page = fs::canonical(d.racine()) / "page";
   fs::create_directories(page);
-  copier_relatifs(
+  relatifs(
       {"lien.png", ".ssh/id.png", ".ssh\\id.png", "autre.jqz", "images/.././a.png", "images/a.png"},
-      exo, page);
+      page);
   std::vector<std::string> present;
   for (const auto& e : fs::recursive_directory_iterator(page))
     present.push_back(fs::relative(e.path(), page).string());

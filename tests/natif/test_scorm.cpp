@@ -36,7 +36,8 @@ std::vector<std::pair<std::string, std::string>> entrees_zip(const std::string& 
 std::string archive_de(const std::vector<std::pair<std::string, std::string>>& e) {
   std::vector<EntreeZip> entrees;
   for (const auto& [nom, donnees] : e)
-    entrees.push_back({nom, {reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size()}});
+    entrees.push_back(
+        {nom, {reinterpret_cast<const unsigned char*>(donnees.data()), donnees.size()}});
   const auto z = fabriquer_zip(entrees);
   return z ? std::string(z->begin(), z->end()) : z.erreur();
 }
@@ -63,7 +64,9 @@ TEST(Scorm, IdentifiantEtEchappement) {
   EXPECT_EQ(echapper_xml("é"), "é");
   // What XML cannot hold is left out (Word's line break U+000B, U+0001,
   // U+FFFE); tab, line feed and carriage return stay.
-  EXPECT_EQ(echapper_xml("a\vb\x01" "c\x1F\xEF\xBF\xBE\t\n\r&"), "abc\t\n\r&amp;");
+  EXPECT_EQ(echapper_xml("a\vb\x01"
+                         "c\x1F\xEF\xBF\xBE\t\n\r&"),
+            "abc\t\n\r&amp;");
 }
 
 TEST(Scorm, ManifestesSansCaractereInterditEnXml) {
@@ -360,25 +363,30 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
   fs::create_directory_symlink(fs::canonical(d.racine()) / "secret", exo / "lien");
   const std::string png = base64_encoder(std::vector<unsigned char>{0x89, 'P', 'N', 'G'});
   const std::vector<std::string> relatifs = {
-      "sounds\\cloche.mp3", "images/fond.png",   "../dehors.mp3",    "/etc/passwd", "C:x.mp3",
-      "lien/s.png",         "sounds/absent.mp3", "images/./fond.png", "carte.PNG",
+      "sounds\\cloche.mp3", "images/fond.png",   "../dehors.mp3",
+      "/etc/passwd",        "C:x.mp3",           "lien/s.png",
+      "sounds/absent.mp3",  "images/./fond.png", "carte.PNG",
       "images/fond.png"};
-  test::Sortie r = exporter((sortie / "p.zip").string(),
-                            {{son, "cloche.mp3", std::nullopt}, {son, "cloche.mp3", std::nullopt}},
-                            std::nullopt, Media{png, "C:\\img\\carte.PNG", std::nullopt},
-                            relatifs, "2004");
+  test::Sortie r =
+      exporter((sortie / "p.zip").string(),
+               {{son, "cloche.mp3", std::nullopt}, {son, "cloche.mp3", std::nullopt}}, std::nullopt,
+               Media{png, "C:\\img\\carte.PNG", std::nullopt}, relatifs, "2004");
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
-  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm",
-                                                  "sounds/cloche.mp3", "carte.PNG",
-                                                  "images/fond.png"}));
+  EXPECT_EQ(noms_de(e),
+            (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/cloche.mp3",
+                                      "carte.PNG", "images/fond.png"}));
   EXPECT_EQ(e[2].second, "CHOISI");
   EXPECT_EQ(e[3].second, "\x89PNG");
   EXPECT_EQ(e[4].second, "FOND");
   EXPECT_EQ(e[0].second,
             manifeste_scorm2004("Verbes", "verbes.htm",
                                 {"sounds/cloche.mp3", "carte.PNG", "images/fond.png"}));
-  EXPECT_TRUE(a.plateforme.boites.empty());
+  // the cited file gone from the exercise's folder is said, the package made all the same
+  ASSERT_EQ(a.plateforme.boites.size(), 1u);
+  EXPECT_EQ(a.plateforme.boites[0].texte, ENTETE + "\n\nabsent.mp3 : fichier introuvable (" +
+                                              (exo / "sounds" / "absent.mp3").string() + ")");
+  a.plateforme.boites.clear();
   // The files were streamed into the package: it is, checksums included, the
   // archive the writer builds in memory from the same entries.
   EXPECT_EQ(lire(sortie / "p.zip"), archive_de(e));
@@ -395,6 +403,89 @@ TEST_F(ExporterScorm, FichiersCitesImageEtOrdreDesEntrees) {
   EXPECT_TRUE(a.plateforme.boites.empty());
 }
 
+// A file the page cites that is gone from the exercise's folder (a
+// reopened exercise whose sound or picture moved away): the page and the
+// package are made without it, and each says it in one line among the
+// media's, in the interface language, unless the QMap picture or a
+// medium's own line already stands for that place.
+TEST_F(ExporterScorm, FichierCiteDisparuDitParLaPageEtLePaquet) {
+  const std::string ENTETE_PAGE =
+      "La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :";
+  const std::string parti =
+      "parti.mp3 : fichier introuvable (" + dans_exo("sounds/parti.mp3") + ")";
+  // (the package's entries after the page, then the lines)
+  struct Cas {
+    const char* nom_cas;
+    std::vector<Media> medias;
+    std::optional<Media> image;
+    std::vector<std::string> relatifs;
+    std::string langue;
+    std::vector<std::string> noms, lignes;
+  };
+  const std::vector<Cas> cas = {
+      {"son cité disparu", {}, {}, {"sounds/parti.mp3"}, "fr", {}, {parti}},
+      {"image citée disparue, dans la langue de l'interface",
+       {},
+       {},
+       {"carte.png"},
+       "it",
+       {},
+       {"carte.png : file non trovato (" + dans_exo("carte.png") + ")"}},
+      {"cité deux fois, sous deux écritures",
+       {},
+       {},
+       {"sounds\\parti.mp3", "sounds/parti.mp3"},
+       "fr",
+       {},
+       {parti}},
+      {"l'image de QMap que l'éditeur tient",
+       {},
+       Media{png_b64(), "carte.png", std::nullopt},
+       {"carte.png"},
+       "fr",
+       {"carte.png"},
+       {}},
+      {"un média dont la ligne est dite",
+       {{dans_exo("sounds/parti.mp3"), "parti.mp3", std::nullopt}},
+       {},
+       {"sounds/parti.mp3"},
+       "fr",
+       {},
+       {parti}},
+  };
+  const auto boite = [&](const std::string& entete, const Cas& c) {
+    if (c.lignes.empty()) {
+      EXPECT_TRUE(a.plateforme.boites.empty()) << c.nom_cas;
+    } else {
+      ASSERT_EQ(a.plateforme.boites.size(), 1u) << c.nom_cas;
+      EXPECT_EQ(a.plateforme.boites[0].texte, boite_medias(c.langue, entete, c.lignes))
+          << c.nom_cas;
+    }
+    a.plateforme.boites.clear();
+  };
+  for (const Cas& c : cas) {
+    ecrire(donnees() / "langue.txt", c.langue);
+    a.plateforme.boites.clear();
+    // the page, in a folder of its own
+    const fs::path pages = sortie / "pages";
+    fs::remove_all(pages);
+    fs::create_directories(pages);
+    a.plateforme.reponses_fichiers.push_back((pages / "p.htm").string());
+    test::Sortie r = appeler(
+        "ecrire_page", arguments_page(PAGE, "p.htm", c.medias, std::nullopt, c.image, c.relatifs));
+    EXPECT_EQ(r.texte, texte_json((pages / "p.htm").string())) << c.nom_cas;
+    if (c.image) EXPECT_EQ(lire(pages / "carte.png"), "\x89PNG") << c.nom_cas;
+    boite(ENTETE_PAGE, c);
+    // the package
+    r = exporter((sortie / "p.zip").string(), c.medias, std::nullopt, c.image, c.relatifs);
+    EXPECT_EQ(r.texte, texte_json((sortie / "p.zip").string())) << c.nom_cas;
+    std::vector<std::string> noms = {"imsmanifest.xml", "verbes.htm"};
+    noms.insert(noms.end(), c.noms.begin(), c.noms.end());
+    EXPECT_EQ(noms_de(paquet()), noms) << c.nom_cas;
+    boite(ENTETE, c);
+  }
+}
+
 TEST_F(ExporterScorm, MediaQuiChangePendantLeDialogue) {
   // The media are opened before the dialog: what was checked is what goes in.
   // A medium swapped for a link to a file never chosen while the dialog is
@@ -408,17 +499,19 @@ TEST_F(ExporterScorm, MediaQuiChangePendantLeDialogue) {
   };
   test::Sortie r = exporter(std::nullopt, {{son, "son.mp3", std::nullopt}});
   ASSERT_TRUE(r.succes) << r.texte;
-  EXPECT_EQ(paquet(), (std::vector<std::pair<std::string, std::string>>{
-                          {"imsmanifest.xml", manifeste_scorm12("Verbes", "verbes.htm", {"sounds/son.mp3"})},
-                          {"verbes.htm", PAGE},
-                          {"sounds/son.mp3", "CHOISI"}}));
+  EXPECT_EQ(paquet(),
+            (std::vector<std::pair<std::string, std::string>>{
+                {"imsmanifest.xml", manifeste_scorm12("Verbes", "verbes.htm", {"sounds/son.mp3"})},
+                {"verbes.htm", PAGE},
+                {"sounds/son.mp3", "CHOISI"}}));
 
   // A medium that grows or shrinks meanwhile: the export fails with its
   // text, the old package stays whole, nothing else is left, no box.
   for (const std::string& nouveau : {std::string("CHOISI et plus"), std::string("CH")}) {
     ecrire(sortie / "p.zip", "ancien");
     const std::string autre = choisi("autre.mp3", "CHOISI");
-    a.plateforme.sur_fichier = [&](DialogueFichier, std::function<void(ReponseDialogueFichier)> rep) {
+    a.plateforme.sur_fichier = [&](DialogueFichier,
+                                   std::function<void(ReponseDialogueFichier)> rep) {
       ecrire(autre, nouveau);
       rep(std::vector<std::string>{(sortie / "p.zip").string()});
     };
@@ -459,7 +552,8 @@ TEST_F(ExporterScorm, MemeConfinementQueLaCopieDesMedias) {
   EXPECT_TRUE(r.succes);
   const auto e = paquet();
   // (the medium, the page cites it too: one entry)
-  EXPECT_EQ(noms_de(e), (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3"}));
+  EXPECT_EQ(noms_de(e),
+            (std::vector<std::string>{"imsmanifest.xml", "verbes.htm", "sounds/s.mp3"}));
   EXPECT_EQ(e[2].second, "SON");
   EXPECT_EQ(a.plateforme.dialogues.back().dossier_depart, std::optional<std::string>(exo.string()));
   ASSERT_EQ(a.plateforme.boites.size(), 1u);

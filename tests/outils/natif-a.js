@@ -217,15 +217,34 @@ export function creerNatifA(config) {
     return echecs;
   };
   // files that a page cites by a relative path ("\" read as "/"), copied from
-  // the exercise's folder: media that pages cite, nothing hidden
+  // the exercise's folder: media that pages cite, nothing hidden; one gone
+  // from there, with nothing at its place beside the page, is missing (once
+  // a place, and never for a place in `dites`)
   const CITES = MEDIAS.filter((e) => e !== 'bmp');
-  const copierRelatifs = (relatifs, depuis, vers) => {
+  const copierRelatifs = (relatifs, depuis, vers, dites) => {
+    const echecs = [];
+    const vues = new Set(dites);
     for (const r of relatifs || []) {
       const sur = r !== '' && !/[:\u0000]/.test(r) && !/^[/\\]/.test(r) && !r.split(/[/\\]/).some((m) => m === '.' || m === '..');
       const place = r.replaceAll('\\', '/');
       const cite = CITES.includes(extension(place)) && !place.split('/').some((m) => m.startsWith('.'));
-      if (sur && cite && present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
+      if (!sur || !cite) continue;
+      if (present(`${depuis}/${place}`)) etat.fichiers[`${vers}/${place}`] = etat.fichiers[`${depuis}/${place}`];
+      else if (!vues.has(place) && !present(`${vers}/${place}`)) echecs.push(`${nomDe(place)} : fichier introuvable (${depuis}/${place})`);
+      vues.add(place);
     }
+    return echecs;
+  };
+  // the places of the records a line is about, and that of the QMap picture
+  const placesDites = (x, echecs) => {
+    const places = new Set();
+    for (const m of x.medias || []) {
+      const media = Array.isArray(m) ? { nom: m[1], dossier: m[2] } : m;
+      const sous = media.dossier ?? 'sounds';
+      if (echecs.some((l) => l.startsWith(`${media.nom} : `))) places.add(sous ? `${sous}/${media.nom}` : media.nom);
+    }
+    if (x.imageJmm?.nom) places.add(nomDe(String(x.imageJmm.nom).replaceAll('\\', '/')));
+    return places;
   };
   // the pickers: the chosen file joins the allow-list; the exercise cites its
   // safe name (the QMap picture keeps its own), a picture comes with its data
@@ -400,7 +419,7 @@ export function creerNatifA(config) {
       etat.pagesEcrites.push(cible);
       const exercice = x.cheminExercice && autorise(x.cheminExercice) ? dossierDe(x.cheminExercice) : null;
       const echecs = copierMedias(x.medias, dossierDe(cible), exercice);
-      if (exercice !== null) copierRelatifs(x.relatifs, exercice, dossierDe(cible));
+      if (exercice !== null) echecs.push(...copierRelatifs(x.relatifs, exercice, dossierDe(cible), placesDites(x, echecs)));
       if (echecs.length) {
         etat.infos.push(`La page est créée, mais certains sons ou images n'ont pas pu être copiés à côté :\n\n${echecs.join('\n')}`);
       }
