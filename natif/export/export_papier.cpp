@@ -2,11 +2,16 @@
 // chosen format and written where the user says (version B beside version A,
 // answer keys beside their sheets), or version A alone written to the preview
 // file of the program's private temp folder; each sheet is then opened with
-// the system's default application.
+// the system's default application, and one box names the pictures the
+// sheets could not hold because they are missing.
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <variant>
 
 #include "coquille/dialogues.hpp"
 #include "coquille/traduction.hpp"
@@ -16,6 +21,8 @@
 #include "socle/chemins.hpp"
 #include "socle/donnees.hpp"
 #include "socle/fichiers.hpp"
+
+namespace fs = std::filesystem;
 
 namespace qb {
 
@@ -65,6 +72,32 @@ Resultat<void> ecrire_fiche(const PrintModel& modele, const PrintOptions& option
   }
   if (!r) return Echec{nom_affiche(chemin) + " : " + r.erreur()};
   return {};
+}
+
+// The lines of the pictures the sheets name without holding them (a QMap
+// picture the editor could not find beside the exercise, which it hands
+// without its drawing), when they are not beside the exercise either: one
+// line a picture, "{nom} : fichier introuvable ({source})".
+std::vector<std::string> images_introuvables(const std::vector<PrintModel>& modeles,
+                                             const std::optional<fs::path>& dossier,
+                                             std::string_view langue) {
+  std::vector<std::string> lignes;
+  std::set<std::string> vues;
+  for (const PrintModel& m : modeles) {
+    for (const Item& item : m.items) {
+      const auto* h = std::get_if<Hotspot>(&item);
+      if (!h || (h->image.data && !h->image.data->empty())) continue;
+      // the name the editor looks for beside the exercise
+      const std::string nom =
+          nom_image_jmm(Media{{}, h->image.fichier, std::nullopt}).value_or(h->image.fichier);
+      if (!vues.insert(nom).second) continue;
+      const std::string source = dossier ? (*dossier / nom).native() : nom;
+      struct stat st;
+      if (dossier && ::stat(source.c_str(), &st) == 0) continue;
+      lignes.push_back(ligne_introuvable(langue, nom, source));
+    }
+  }
+  return lignes;
 }
 
 }  // namespace
@@ -117,9 +150,8 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
                                                          : nom_sur(modeles.front().title)) +
                   "-papier" + (modeles.size() >= 2 ? "-A" : "") + "." + genre.extension;
   // An exercise path the user never chose counts as none.
-  if (const auto dossier = dossier_exercice_autorise(app.etat, a.cheminExercice);
-      dossier && !dossier->empty())
-    d.dossier_depart = dossier->string();
+  const auto dossier = dossier_exercice_autorise(app.etat, a.cheminExercice);
+  if (dossier && !dossier->empty()) d.dossier_depart = dossier->string();
   auto choisi = demander_chemin_enregistrement(app.plateforme, std::move(d));
   if (!choisi) return reponse_nulle();
 
@@ -134,6 +166,13 @@ Reponse export_papier(Application& app, const ArgumentsExportPapier& a) {
       if (auto r = ecrire_fiche(modeles[k], options, true, cle, true); !r) return Echec{r.erreur()};
     }
     (void)app.plateforme.ouvrir_adresse(url_fichier(chemin));
+  }
+  // The sheets are made; what they could not hold is said.
+  if (const auto lignes = images_introuvables(modeles, dossier, langue_courante(app.plateforme));
+      !lignes.empty()) {
+    montrer_echecs_medias(app.plateforme,
+                          "La fiche est créée, mais certaines images n'ont pas pu y être mises :",
+                          GenreBoite::avertissement, lignes);
   }
   return reponse_texte(chemin);
 }

@@ -12,9 +12,9 @@
 
 #include "aides_test.hpp"
 #include "course_test.hpp"
+#include "exercices/fichiers_choisis.hpp"
 #include "fiches_test.hpp"
 #include "plateforme_factice.hpp"
-#include "exercices/fichiers_choisis.hpp"
 #include "socle/chemins.hpp"
 
 namespace {
@@ -204,7 +204,8 @@ TEST_F(ExportPapier, LeSelecteurPartDuDossierDeLExerciceSousSonNom) {
   const std::vector<Cas> cas = {
       {(exo / "Les verbes.jqz").string(), "Les verbes", exo.string(), "Les verbes-papier.odt"},
       // a name is never a path; a file the user never chose gives no folder
-      {(exo / "Les verbes.jqz").string(), "../../etc/Les verbes", exo.string(), "Les verbes-papier.odt"},
+      {(exo / "Les verbes.jqz").string(), "../../etc/Les verbes", exo.string(),
+       "Les verbes-papier.odt"},
       {(sortie / "jamais.jqz").string(), "jamais", std::nullopt, "jamais-papier.odt"},
       {nullptr, "Verbes", std::nullopt, "Verbes-papier.odt"},
   };
@@ -220,6 +221,82 @@ TEST_F(ExportPapier, LeSelecteurPartDuDossierDeLExerciceSousSonNom) {
     EXPECT_EQ(a.plateforme.dialogues[0].dossier_depart, c.dossier) << c.defaut_nom;
     EXPECT_EQ(a.plateforme.dialogues[0].nom_propose, std::optional<std::string>(c.propose));
     EXPECT_EQ(a.plateforme.dialogues[0].titre, std::optional<std::string>("Enregistrer la fiche"));
+  }
+}
+
+// A QMap sheet whose picture the editor could not find comes without its
+// drawing: the sheets are written all the same, and one box says which
+// picture is missing and where it was looked for, in the interface
+// language; a picture drawn in, or lying beside the exercise, says nothing.
+TEST_F(ExportPapier, ImageIntrouvableDite) {
+  const fs::path exo = fs::canonical(d.racine()) / "cours";
+  fs::create_directories(exo);
+  ecrire(exo / "carte.jmt", "x");
+  ecrire(exo / "plan.png", "png");
+  autoriser_chemin(a.etat, (exo / "carte.jmt").string());
+  const auto qmap = [](const std::string& titre, const std::string& fichier, json data) {
+    json image = {{"fichier", fichier}, {"w", 40}, {"h", 30}};
+    if (!data.is_null()) image["data"] = data;
+    return json{{"title", titre},
+                {"items",
+                 {{{"kind", "hotspot"},
+                   {"image", image},
+                   {"zones", {{{"x1", 1}, {"y1", 1}, {"x2", 9}, {"y2", 9}, {"label", "A"}}}}}}}};
+  };
+  const std::string DONNEES = "data:image/png;base64,iVBORw0KGgo=";
+  struct Cas {
+    const char* nom_cas;
+    std::vector<json> modeles;
+    json exercice;
+    std::string langue;
+    std::vector<std::string> lignes;
+  };
+  const std::string carte = (exo / "carte.png").string();
+  const std::vector<Cas> cas = {
+      {"image introuvable",
+       {qmap("A", "carte.png", nullptr)},
+       (exo / "carte.jmt").string(),
+       "fr",
+       {"carte.png : fichier introuvable (" + carte + ")"}},
+      {"deux versions, dans la langue de l'interface",
+       {qmap("A", "C:\\img\\carte.png", nullptr), qmap("B", "carte.png", nullptr)},
+       (exo / "carte.jmt").string(),
+       "pt",
+       {"carte.png : ficheiro não encontrado (" + carte + ")"}},
+      {"sans exercice",
+       {qmap("A", "carte.png", nullptr)},
+       nullptr,
+       "fr",
+       {"carte.png : fichier introuvable (carte.png)"}},
+      {"image dessinée", {qmap("A", "carte.png", DONNEES)}, (exo / "carte.jmt").string(), "fr", {}},
+      {"image à côté de l'exercice",
+       {qmap("A", "plan.png", nullptr)},
+       (exo / "carte.jmt").string(),
+       "fr",
+       {}},
+  };
+  for (const Cas& c : cas) {
+    ecrire(donnees() / "langue.txt", c.langue);
+    a.plateforme.boites.clear();
+    a.plateforme.reponses_fichiers.push_back((sortie / "carte.odt").string());
+    PrintOptions o = options_fiche("odt");
+    o.answerKey = "separateFile";
+    test::Sortie r =
+        appeler("export_papier",
+                {{"modeles", c.modeles}, {"options", en_json(o)}, {"cheminExercice", c.exercice}});
+    ASSERT_TRUE(r.succes) << c.nom_cas << " " << r.texte;
+    EXPECT_TRUE(fs::exists(sortie / "carte-corrige.odt")) << c.nom_cas;
+    if (c.lignes.empty()) {
+      EXPECT_TRUE(a.plateforme.boites.empty()) << c.nom_cas;
+      continue;
+    }
+    ASSERT_EQ(a.plateforme.boites.size(), 1u) << c.nom_cas;
+    EXPECT_EQ(a.plateforme.boites[0].genre, GenreBoite::avertissement);
+    EXPECT_EQ(a.plateforme.boites[0].texte,
+              boite_medias(c.langue,
+                           "La fiche est créée, mais certaines images n'ont pas pu y être mises :",
+                           c.lignes))
+        << c.nom_cas;
   }
 }
 
