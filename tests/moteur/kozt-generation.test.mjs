@@ -411,9 +411,22 @@ test('créer dans un nouveau dossier : pages, sommaire, chaque média une fois, 
 test('créer dans le dossier de l’unité : pas de copie de médias, pages remplacées comptées ; une écriture refusée arrête', async () => {
   const f = { ...MEDIAS_FIXTURE(), '/t/u/a.htm': 'vieux' };
   const o = acces(f);
-  const r = await Kozt.creer(unite(['a.jqz']), '/t/u', o, { types: TYPES_FAUX });
-  assert.deepEqual([r.ecrits, r.ecrases, r.medias], [['/t/u/a.htm', '/t/u/index.htm'], ['/t/u/a.htm'], 0]);
+  const r = await Kozt.creer(unite(['a.jqz', 'd/b.jqz']), '/t/u', o, { types: TYPES_FAUX });
+  assert.deepEqual([r.ecrits, r.ecrases, r.medias], [['/t/u/a.htm', '/t/u/d/b.htm', '/t/u/index.htm'], ['/t/u/a.htm'], 0]);
   assert.ok(!o.journal.some(([q]) => q === 'copier'));
+  // the media where the pages cite them, asked once each (in any case): the
+  // one that is not there is said as a copy without a source is; one outside
+  // the unit folder is where the exercise cites it too, and is not asked for
+  assert.deepEqual(r.avertissements, [{ fichier: '/t/u/absent.ogg', raison: 'media-introuvable' }]);
+  assert.deepEqual(o.journal.filter(([q]) => q === 'verifier').at(-1), ['verifier', ['/t/u/sons/s.mp3', '/t/u/img/x.png', '/t/u/absent.ogg', '/t/u/d/z.jpg']]);
+  // a question that fails says nothing it does not know; the pages are written
+  const sansReponse = { ...acces({ ...MEDIAS_FIXTURE() }) };
+  sansReponse.verifier = async (_u, liste) => {
+    if (liste.some((c) => c.endsWith('.ogg'))) throw 'refus';
+    return Object.fromEntries(liste.map((c) => [c, false]));
+  };
+  const r2 = await Kozt.creer(unite(['a.jqz']), '/t/u', sansReponse, { types: TYPES_FAUX });
+  assert.deepEqual([r2.ecrits, r2.avertissements], [['/t/u/a.htm', '/t/u/index.htm'], []]);
   const f2 = { '/t/u/a.jqz': exo('A'), '/t/u/refus.jqz': exo('R'), '/t/u/z.jqz': exo('Z') };
   await assert.rejects(Kozt.creer(unite(['a.jqz', 'refus.jqz', 'z.jqz']), '/t/u', acces(f2), { types: TYPES_FAUX }), /écriture non autorisée/);
   assert.ok(Object.hasOwn(f2, '/t/u/a.htm') && !Object.hasOwn(f2, '/t/u/z.htm'));

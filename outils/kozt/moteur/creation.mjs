@@ -155,11 +155,22 @@ export async function creer(unite, racine, outils, { simulation = false, dossier
   const copies = [];
   const faits = new Set();
   const htmls = [];
+  // in place, the media the pages cite where they already are
+  const enPlace = [];
   for (let i = 0; i < plan.length; i++) {
     const { p, sommaire } = contenus[i];
     const html = sommaire ? p.html() : r.html(contenus[i].i);
     htmls.push(sommaire ? html : avecPlayer(outils, html));
-    if (!dossierSortie || sommaire) continue;
+    if (sommaire) continue;
+    if (!dossierSortie) {
+      for (const { rel } of mediasDe({ nom: p.nom, html })) {
+        const source = joindre(racine, rel);
+        if (monte(rel) || faits.has(source.toLowerCase())) continue;
+        faits.add(source.toLowerCase());
+        enPlace.push(source);
+      }
+      continue;
+    }
     for (const { cite, rel } of mediasDe({ nom: p.nom, html })) {
       if (monte(rel)) {
         copies.push({ avertissement: { fichier: cite, raison: 'media-hors-dossier' } });
@@ -176,6 +187,8 @@ export async function creer(unite, racine, outils, { simulation = false, dossier
     }
     await tour();
   }
+  // (asked while the pages are being written)
+  const presents = enPlace.length ? (await appels.lancer(() => outils.verifier(unite?.chemin ?? null, enPlace))).issue : null;
   const pages = [];
   if (typeof outils.ecrirePages === 'function') {
     if (plan.length) {
@@ -210,6 +223,15 @@ export async function creer(unite, racine, outils, { simulation = false, dossier
     if (o.echec) avertissements.push({ fichier: c.source, raison: 'media-introuvable' });
     else if (o.valeur === false) avertissements.push({ fichier: c.cible, raison: 'media-existant' });
     else medias++;
+  }
+  // A medium missing from its place in the unit folder is said as a copy
+  // that found no source is (the pages are written all the same); when
+  // the question itself failed, nothing is known and nothing is said.
+  if (presents) {
+    const { valeur: carte } = await presents;
+    if (carte !== null && typeof carte === 'object') {
+      for (const source of enPlace) if (carte[source] !== true) avertissements.push({ fichier: source, raison: 'media-introuvable' });
+    }
   }
   // (a failure is told once nothing more is being written)
   if (echec) throw echec.erreur;
