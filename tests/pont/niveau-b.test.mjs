@@ -2,12 +2,15 @@
 // scripted dialogs, against a private temporary folder.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { writeFileSync, mkdirSync, readFileSync } from 'node:fs';
+import { writeFileSync, mkdirSync, readFileSync, existsSync, realpathSync } from 'node:fs';
 import { join } from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { preparer } from './commun.mjs';
 import { avecPage } from '../outils/navigateur.mjs';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+import { creerLangue } from '../../pages/interface/langue.js';
+import { messageCreation, messageScorm } from '../../outils/kozt/editeur/regles.js';
+import { printVersions } from '../../outils/jmm/editeur/fiche.js';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 
@@ -194,4 +197,148 @@ test('hp.kozt dans une page : une unité ouverte, simulée, créée dans un nouv
     const noms = spawnSync('/usr/bin/python3', ['-c', 'import sys, zipfile; z = zipfile.ZipFile(sys.argv[1]); assert z.testzip() is None; print(",".join(z.namelist()))', zip], { encoding: 'utf8' });
     assert.equal(noms.stdout.trim(), 'imsmanifest.xml,ecoute.htm,d/b.htm,sounds/ecoute.wav', noms.stderr);
   });
+});
+
+// The teacher's interface in English: the native side reads it from
+// langue.txt, the unit window's texts from its dictionary.
+const TEn = creerLangue({
+  __QB_LANGUE_NATIVE: 'en', localStorage: null,
+  QB_DICTIONNAIRES: { en: JSON.parse(readFileSync(new URL('../../pages/interface/dictionnaires/en.json', import.meta.url), 'utf8')) },
+}).T;
+
+/**
+ * Runs `appel` and closes each message box that opens meanwhile; answers
+ * the call's answer and the boxes' texts.
+ */
+async function avecBoites(essai, appel) {
+  const boites = [];
+  const arreter = essai.surEvenement((e) => {
+    const d = e?.dialogue_ouvert;
+    if (d?.genre !== 'message') return;
+    boites.push(d.texte);
+    essai.dialogue(null);
+  });
+  try {
+    return { reponse: await appel(), boites };
+  } finally {
+    arreter();
+  }
+}
+
+test('un son ou une image cité qui a quitté sa place est nommé, dans la langue de l’interface, sur chaque chemin ; ce qui est fait l’est quand même', { skip: absent }, async () => {
+  const corpus = (nom) => readFileSync(new URL(`../corpus/pages/${nom}`, import.meta.url));
+  const essai = new EssaiNatif({
+    preparer(dossier) {
+      mkdirSync(join(dossier, 'config', 'Quillamberton'), { recursive: true });
+      writeFileSync(join(dossier, 'config', 'Quillamberton', 'langue.txt'), 'en');
+    },
+  });
+  const racine = realpathSync(join(essai.dossier, 'tmp'));
+  // "{name} : file not found ({source})", the one line of every path
+  const ligne = (source) => `${source.slice(source.lastIndexOf('/') + 1)} : file not found (${source})`;
+  // a folder of the row: a QQuiz exercise that plays sounds/ecoute.wav, a
+  // QMap exercise on carte.png and a unit of the QMap one; neither medium is there
+  const dossierDe = (nom) => {
+    const d = join(racine, nom);
+    mkdirSync(join(d, 'sortie'), { recursive: true });
+    writeFileSync(join(d, 'ecoute.jqz'), corpus('quiz-ecoute.jqz'));
+    writeFileSync(join(d, 'carte.jmt'), corpus('jmm.jmt'));
+    writeFileSync(join(d, 'unite.qbu'), '<!-- variante: qbu -->\n{"titre": "Carte", "exercices": [{"fichier": "carte.jmt", "titre": ""}]}\n');
+    return d;
+  };
+  const ouvrirExercice = async (page, type, chemin) => {
+    essai.dialogue(chemin);
+    return page.evaluate((t) => hp.ouvrir(t), type);
+  };
+  const ouvrirUnite = async (page, d) => {
+    essai.dialogue(join(d, 'unite.qbu'));
+    return (await page.evaluate(() => hp.kozt.ouvrir())).unite;
+  };
+  const cas = [
+    {
+      nom: 'la page de l’exercice',
+      async faire(page, d) {
+        const o = await ouvrirExercice(page, 'jquiz', join(d, 'ecoute.jqz'));
+        essai.dialogue(join(d, 'sortie', 'ecoute.htm'));
+        const { reponse, boites } = await avecBoites(essai, () => page.evaluate((x) => hp.creerPage('jquiz', x.modele, x.chemin), o));
+        return { fait: reponse, dit: boites };
+      },
+      fait: (d) => join(d, 'sortie', 'ecoute.htm'),
+      dit: (d) => [`The page has been created, but some sounds or pictures could not be copied next to it:\n\n${ligne(join(d, 'sounds', 'ecoute.wav'))}`],
+    },
+    {
+      nom: 'le paquet SCORM de l’exercice',
+      async faire(page, d) {
+        const o = await ouvrirExercice(page, 'jquiz', join(d, 'ecoute.jqz'));
+        essai.dialogue(join(d, 'sortie', 'ecoute.zip'));
+        const { reponse, boites } = await avecBoites(essai, () => page.evaluate((x) => hp.exporterScorm('jquiz', x.modele, x.chemin, '1.2'), o));
+        return { fait: reponse, dit: boites };
+      },
+      fait: (d) => join(d, 'sortie', 'ecoute.zip'),
+      dit: (d) => [`The SCORM archive was created, but some sounds or images could not be added to it:\n\n${ligne(join(d, 'sounds', 'ecoute.wav'))}`],
+    },
+    {
+      nom: 'la fiche papier de QMap',
+      async faire(page, d) {
+        const o = await ouvrirExercice(page, 'jmm', join(d, 'carte.jmt'));
+        // the sheet as the editor builds it from the exercise read (its picture not found)
+        const modeles = await printVersions(o.modele, 1, { T: TEn });
+        const options = { format: 'odt', answerKey: 'none', header: false, fontSize: 'normal', dys: false, apercu: false, versions: 1 };
+        essai.dialogue(join(d, 'sortie', 'carte.odt'));
+        const { reponse, boites } = await avecBoites(essai, () => page.evaluate((x) => hp.exportPapier(x.modeles, x.options, { chemin: x.chemin }), { modeles, options, chemin: o.chemin }));
+        return { fait: reponse, dit: boites };
+      },
+      fait: (d) => join(d, 'sortie', 'carte.odt'),
+      dit: (d) => [`The worksheet has been created, but some pictures could not be put in it:\n\n${ligne(join(d, 'carte.png'))}`],
+    },
+    {
+      nom: 'l’unité dans un nouveau dossier',
+      async faire(page, d) {
+        const unite = await ouvrirUnite(page, d);
+        essai.dialogue(join(d, 'sortie'));
+        const r = await page.evaluate(async (u) => {
+          const dossier = await hp.kozt.choisirDossier('Carte (pages)');
+          return hp.kozt.creer(u, { dossierSortie: dossier });
+        }, unite);
+        return { fait: r.ecrits[0], dit: messageCreation(r, TEn) };
+      },
+      fait: (d) => join(d, 'sortie', 'Carte (pages)', 'carte.htm'),
+      dit: (d) => ({ genre: 'avert', titre: 'Unit created: 2 file(s) written.', liste: [ligne(join(d, 'carte.png'))] }),
+    },
+    {
+      nom: 'l’unité sur place (« Remplacer ces pages »)',
+      async faire(page, d) {
+        writeFileSync(join(d, 'carte.htm'), 'page d’avant');
+        const unite = await ouvrirUnite(page, d);
+        const r = await page.evaluate((u) => hp.kozt.creer(u, {}), unite);
+        return { fait: r.ecrits[0], dit: messageCreation(r, TEn) };
+      },
+      fait: (d) => join(d, 'carte.htm'),
+      dit: (d) => ({ genre: 'avert', titre: 'Unit created: 2 file(s) written. 1 page(s) replaced.', liste: [ligne(join(d, 'carte.png'))] }),
+    },
+    {
+      nom: 'le paquet SCORM de l’unité',
+      async faire(page, d) {
+        const unite = await ouvrirUnite(page, d);
+        essai.dialogue(join(d, 'sortie', 'Carte.zip'));
+        const r = await page.evaluate((u) => hp.kozt.scorm(u, '1.2'), unite);
+        return { fait: r.chemin, dit: messageScorm(r, TEn) };
+      },
+      fait: (d) => join(d, 'sortie', 'Carte.zip'),
+      dit: (d) => ({ genre: 'avert', titre: 'SCORM package created: Carte.zip', liste: [ligne(join(d, 'carte.png'))] }),
+    },
+  ];
+  try {
+    await avecPage(env.navigateur, { url: env.reelle, natif: 'B', essai }, async ({ page }) => {
+      for (const [i, c] of cas.entries()) {
+        const d = dossierDe(`cas-${i}`);
+        const r = await c.faire(page, d);
+        assert.equal(r.fait, c.fait(d), c.nom);
+        assert.ok(existsSync(r.fait), c.nom);
+        assert.deepEqual(r.dit, c.dit(d), c.nom);
+      }
+    });
+  } finally {
+    await essai.fermer();
+  }
 });
