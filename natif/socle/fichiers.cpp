@@ -5,7 +5,9 @@
 #include <unistd.h>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -200,6 +202,8 @@ Resultat<Octets> lire_fichier_reel(const fs::path& reel, std::string_view chemin
 
 int (*synchroniser_descripteur)(int fd) = ::fsync;
 
+bool temporaires_sans_nom = ::access("/proc/self/fd", X_OK) == 0;
+
 namespace {
 
 // The folder flushes of one folder (its device and inode), shared by the
@@ -284,14 +288,71 @@ bool mettre_en_place(int dossier, const std::string& temporaire, const std::stri
 }
 
 // A temporary file beside its target, filled and not yet flushed: its
-// folder (opened for writing, no link on its way), the two names, and the
-// open file.
+// folder (opened for writing, no link on its way), the target's name, the
+// open file, and the temporary file's own name once it has one (an unnamed
+// one has none until it is flushed).
 struct Temporaire {
   Descripteur dossier;
   std::string nom;
   std::string temporaire;
   Descripteur fd;
 };
+
+// Drops a temporary file that will not take its target's name: closed, and
+// its name, when it has one, removed.
+void abandonner(Temporaire& t) {
+  t.fd = Descripteur{};
+  if (!t.temporaire.empty()) ::unlinkat(t.dossier.fd(), t.temporaire.c_str(), 0);
+  t.temporaire.clear();
+}
+
+// The one name an older version gave the temporary file of every write.
+constexpr std::string_view SUFFIXE_ANCIEN = ".qb-tmp";
+
+// A name of the temporary file's own: the target's name (cut on a
+// character's boundary where the whole would be longer than a name may be),
+// then ".qb-tmp-", this process's number and a count, so that no two
+// writers share one, in this program or in another running copy of it.
+std::string nom_temporaire(std::string_view nom) {
+  static std::atomic<std::uint64_t> compte{0};
+  const std::string suite = std::string(SUFFIXE_ANCIEN) + "-" + std::to_string(::getpid()) + "-" +
+                            std::to_string(++compte);
+  std::size_t garde = std::min(nom.size(), static_cast<std::size_t>(NAME_MAX) - suite.size());
+  while (garde > 0 && garde < nom.size() && (static_cast<unsigned char>(nom[garde]) & 0xC0) == 0x80)
+    --garde;
+  return std::string(nom.substr(0, garde)) + suite;
+}
+
+// Creates the temporary file `t` under a new name of its own (exclusively:
+// never through a link, never over what stands there).
+bool creer_nomme(Temporaire& t) {
+  for (int essai = 0; essai < 100; ++essai) {
+    std::string nom = nom_temporaire(t.nom);
+    t.fd = Descripteur(::openat(t.dossier.fd(), nom.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (t.fd) {
+      t.temporaire = std::move(nom);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+// Gives an unnamed temporary file a new name of its own beside its target
+// (a link never replaces what stands there), through its descriptor.
+bool nommer_sans_nom(Temporaire& t) {
+  const std::string fd = "/proc/self/fd/" + std::to_string(t.fd.fd());
+  for (int essai = 0; essai < 100; ++essai) {
+    std::string nom = nom_temporaire(t.nom);
+    if (::linkat(AT_FDCWD, fd.c_str(), t.dossier.fd(), nom.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      t.temporaire = std::move(nom);
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
 
 // Makes and fills the temporary file of the name `reel` (the write lock is
 // held by the caller); on failure nothing of it is left.
@@ -302,7 +363,6 @@ Resultat<Temporaire> remplir_temporaire(const fs::path& reel, const RemplirFichi
   t.dossier = ouvrir_dossier_sans_lien(dossier_de(reel), true);
   if (!t.dossier) return Echec{texte_systeme(errno)};
   t.nom = reel.filename().native();
-  t.temporaire = t.nom + ".qb-tmp";
   const int dossier = t.dossier.fd();
 
   // The old file's permission bits carry over to the new one. A file the
@@ -322,45 +382,51 @@ Resultat<Temporaire> remplir_temporaire(const fs::path& reel, const RemplirFichi
     if (::faccessat(dossier, t.nom.c_str(), W_OK, 0) != 0) return Echec{texte_systeme(errno)};
   }
 
-  // A leftover temporary file (or a link planted in its place) is removed,
-  // then the temporary file is created afresh, never through a link.
-  if (::unlinkat(dossier, t.temporaire.c_str(), 0) != 0 && errno != ENOENT)
-    return Echec{texte_systeme(errno)};
-  t.fd = Descripteur(::openat(dossier, t.temporaire.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-  if (!t.fd) return Echec{texte_systeme(errno)};
+  // What an older version's write left under its one temporary name goes
+  // (a link planted there too: removed, never followed).
+  ::unlinkat(dossier, (t.nom + std::string(SUFFIXE_ANCIEN)).c_str(), 0);
+  // The temporary file is made unnamed where the file system allows: a
+  // writer that dies before its rename then leaves nothing behind. Else it
+  // has a name of its own from the start.
+  if (temporaires_sans_nom)
+    t.fd = Descripteur(::openat(dossier, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  const bool nomme = !temporaires_sans_nom || errno == EOPNOTSUPP || errno == EISDIR ||
+                     errno == EINVAL;  // (a file system that makes no unnamed file)
+  if (!t.fd && (!nomme || !creer_nomme(t))) return Echec{texte_systeme(errno)};
   Resultat<void> r;
   if (garder_mode && ::fchmod(t.fd.fd(), ancien.st_mode & 0777) != 0)
     r = Echec{texte_systeme(errno)};
   if (r) r = remplir(t.fd.fd());
   if (!r) {
-    t.fd = Descripteur{};
-    ::unlinkat(dossier, t.temporaire.c_str(), 0);
+    abandonner(t);
     return Echec{r.erreur()};
   }
   return t;
 }
 
-// Flushes and closes a filled temporary file; on failure it is removed.
+// Flushes a filled temporary file, gives it its own name when it has none
+// and closes it; on failure it is removed.
 Resultat<void> fermer_temporaire(Temporaire& t) {
-  const int fd = t.fd.liberer();
   int erreur = 0;
-  if (synchroniser_descripteur(fd) != 0) erreur = errno;
-  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (synchroniser_descripteur(t.fd.fd()) != 0) erreur = errno;
+  if (erreur == 0 && t.temporaire.empty() && !nommer_sans_nom(t)) erreur = errno;
+  if (::close(t.fd.liberer()) != 0 && erreur == 0) erreur = errno;
   if (erreur != 0) {
-    ::unlinkat(t.dossier.fd(), t.temporaire.c_str(), 0);
+    abandonner(t);
     return Echec{texte_systeme(erreur)};
   }
   return {};
 }
 
-// Puts the name of a flushed temporary file on it; on failure it is removed.
+// Puts the target's name on a flushed temporary file; on failure it is
+// removed.
 Resultat<void> nommer_temporaire(Temporaire& t, Mode mode) {
   if (!mettre_en_place(t.dossier.fd(), t.temporaire, t.nom, mode)) {
     const int erreur = errno;
-    ::unlinkat(t.dossier.fd(), t.temporaire.c_str(), 0);
+    abandonner(t);
     return Echec{texte_systeme(erreur)};
   }
+  t.temporaire.clear();
   return {};
 }
 
@@ -406,17 +472,14 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
   temporaires.reserve(fichiers.size());
   // A failure leaves the old files as they are (those not yet renamed) and
   // takes the temporary files of [de, a) away.
-  const auto abandonner = [&](std::size_t de, std::size_t a) {
-    for (std::size_t i = de; i < a; ++i) {
-      temporaires[i].fd = Descripteur{};
-      ::unlinkat(temporaires[i].dossier.fd(), temporaires[i].temporaire.c_str(), 0);
-    }
+  const auto abandonner_lot = [&](std::size_t de, std::size_t a) {
+    for (std::size_t i = de; i < a; ++i) abandonner(temporaires[i]);
   };
   for (const FichierLot& f : fichiers) {
     auto t = remplir_temporaire(
         f.reel, [&](int fd) { return ecrire_tout(fd, f.octets); }, Mode::remplacer);
     if (!t) {
-      abandonner(0, temporaires.size());
+      abandonner_lot(0, temporaires.size());
       return Echec{t.erreur()};
     }
     // the bytes start on their way to the disk while the next file is filled
@@ -426,15 +489,15 @@ Resultat<void> ecrire_lot_reel(const VerrousEcriture&, std::span<const FichierLo
   for (std::size_t i = 0; i < temporaires.size(); ++i) {
     if (auto r = fermer_temporaire(temporaires[i]); !r) {
       // the failed one is already removed
-      abandonner(0, i);
-      abandonner(i + 1, temporaires.size());
+      abandonner_lot(0, i);
+      abandonner_lot(i + 1, temporaires.size());
       return r;
     }
   }
   // Each new file takes its name, then each folder is flushed once.
   for (std::size_t i = 0; i < temporaires.size(); ++i) {
     if (auto r = nommer_temporaire(temporaires[i], Mode::remplacer); !r) {
-      abandonner(i + 1, temporaires.size());
+      abandonner_lot(i + 1, temporaires.size());
       return r;
     }
   }

@@ -108,7 +108,7 @@ class VerrouEcriture {
   std::unique_lock<std::mutex> verrou_;
 };
 
-// Writes through "<name>.qb-tmp" and a rename, at the path's real place:
+// Writes through a temporary file and a rename, at the path's real place:
 // links are resolved first (saving through a link keeps the link and
 // writes its target), then the folder is opened without following any link
 // and the temporary file is created, filled and renamed inside it, so that
@@ -118,7 +118,12 @@ class VerrouEcriture {
 // "ce n'est pas un fichier ordinaire"); the new bytes reach the disk (the
 // file is flushed before the rename, its folder after it); on failure the
 // old file is untouched and no temporary file is left. Error: the system
-// text alone. Takes the file's write lock.
+// text alone. Takes the file's write lock. The temporary file is made
+// unnamed where the file system allows (a writer that dies leaves nothing),
+// and is named only once flushed; else it is named from the start. Its name
+// is its own ("<name>.qb-tmp-<process>-<n>"), so that writers of one file
+// in two running copies of the program never meet in it; what an older
+// version left under its one name "<name>.qb-tmp" is removed.
 Resultat<void> ecrire_atomique(std::string_view chemin, std::span<const unsigned char> octets);
 // The same at a real path taken as it stands (no link resolved), for a
 // caller that already holds the file's lock.
@@ -197,6 +202,12 @@ Resultat<void> ecrire_tout(int fd, std::span<const unsigned char> octets);
 // The flush to stable storage that atomic writes make (::fsync); tests put a
 // recorder in its place.
 extern int (*synchroniser_descripteur)(int fd);
+
+// Whether atomic writes make their temporary files unnamed where the file
+// system allows (this process's descriptors must be reachable under
+// /proc/self/fd to name them); tests turn it off to write as on a file
+// system that cannot.
+extern bool temporaires_sans_nom;
 
 // The flush of a folder (an open descriptor of it) after names were given
 // in it, through `synchroniser_descripteur`, shared by the writers asking

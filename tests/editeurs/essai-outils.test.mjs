@@ -10,7 +10,7 @@
 // page written with the picture beside it.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync, readFileSync, existsSync } from 'node:fs';
+import { mkdirSync, writeFileSync, readFileSync, existsSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { imagePng } from '../outils/pages-jmatch.mjs';
@@ -103,7 +103,7 @@ test('QMix : des phrases enregistrées avec leurs phrases suivantes, relues du d
     assert.deepEqual(dialogues(essai).at(-1).filtres, [{ nom: 'Fichiers QMix (*.jmx)', extensions: ['jmx'] }]);
     const lu = TYPES.jmix.lire(readFileSync(join(d, 'ordre.jmx')));
     assert.deepEqual([lu.segments, lu.phrasesSuivantes], [['the', 'cat', 'sleeps'], [{ segments: ['a', 'dog', 'runs'], alternatives: [] }]]);
-    assert.equal(existsSync(join(d, 'ordre.jmx.qb-tmp')), false);
+    assert.deepEqual(readdirSync(d).filter((n) => n.includes('.qb-tmp')), []);
   });
 });
 

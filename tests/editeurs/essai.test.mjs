@@ -6,7 +6,7 @@
 // allow-list.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync, writeFileSync, readFileSync, existsSync } from 'node:fs';
+import { mkdirSync, writeFileSync, readFileSync, readdirSync } from 'node:fs';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { preparer, saisir } from './commun.mjs';
@@ -50,7 +50,7 @@ test('enregistrer : le vrai dialogue propose le titre ; « enregistrer sous » a
     await page.evaluate(() => window.qbSonde.enregistrer(true));
     assert.equal((await attendreDialogue(essai, 2)).nom_propose, 'verbes.jmt');
     assert.equal(await page.evaluate(() => window.qbSonde.chemin), join(d, 'verbes.jmt'));
-    assert.equal(existsSync(join(d, 'verbes.jmt.qb-tmp')), false);
+    assert.deepEqual(readdirSync(d).filter((n) => n.includes('.qb-tmp')), []);
   });
 });
 

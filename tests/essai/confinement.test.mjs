@@ -248,7 +248,7 @@ test('confinement : chaque appel piégé répond son refus, rien ne sort du doss
     assert.equal(lstatSync(join(exo, 'lnk.png')).isSymbolicLink(), true);
     assert.equal(lstatSync(join(exo, 'carte.png')).isFIFO(), true);
     assert.equal(existsSync(join(exo, '.profile')), false);
-    assert.deepEqual(readdirSync(exo).filter((n) => n.endsWith('.qb-tmp')), []);
+    assert.deepEqual(readdirSync(exo).filter((n) => n.includes('.qb-tmp')), []);
   } finally {
     await essai.fermer();
   }

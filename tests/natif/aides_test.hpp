@@ -58,6 +58,15 @@ inline std::string lire(const std::filesystem::path& p) {
   return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+// Whether a folder holds a temporary file of an atomic write (a name
+// holding ".qb-tmp").
+inline bool temporaire_restant(const std::filesystem::path& dossier) {
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(dossier, ec))
+    if (e.path().filename().string().find(".qb-tmp") != std::string::npos) return true;
+  return false;
+}
+
 // Runs `travail` in a child process whose files cannot grow past 100 bytes,
 // so that a write fails half-way while the limit stays in the child. True
 // when the child ended normally with the status `travail` answered as 0.

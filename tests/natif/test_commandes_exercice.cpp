@@ -246,18 +246,19 @@ TEST_F(CommandesExercice, EcritureRefuseeGardeLAncienFichier) {
   EXPECT_FALSE(r.succes);
   EXPECT_EQ(r.texte, std::strerror(EACCES));
   EXPECT_EQ(lire(f), "ancien");
-  EXPECT_FALSE(fs::exists(f.string() + ".qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(exo));
   EXPECT_TRUE(chemin_autorise(a.etat, f.string()));
   EXPECT_TRUE(chemins_recents().empty());
 
-  // a write that fails half-way (the temporary name is taken by a folder):
-  // the system's text, the old file kept
+  // a write that fails half-way (file size limit, in a child so the limit
+  // stays there): the system's text, the old file kept, nothing listed
   fs::permissions(f, fs::perms::owner_read | fs::perms::owner_write);
-  ecrire(exo / "a.jqz.qb-tmp" / "bloque", "");
-  r = enregistrer(f.string(), "nouveau");
-  EXPECT_FALSE(r.succes);
-  EXPECT_FALSE(r.texte.empty());
+  EXPECT_TRUE(qb::test::dans_un_fils_a_fichiers_limites([&] {
+    r = enregistrer(f.string(), std::string(5000, 'z'));
+    return !r.succes && r.texte == "File too large" ? 0 : 1;
+  }));
   EXPECT_EQ(lire(f), "ancien");
+  EXPECT_FALSE(temporaire_restant(exo));
   EXPECT_TRUE(chemins_recents().empty());
 }
 
@@ -268,7 +269,7 @@ TEST_F(CommandesExercice, FichierDeReglages) {
   EXPECT_EQ(appeler("cfg_ecrire", {{"contenuB64", ""}}).texte, "null");
   EXPECT_TRUE(fs::exists(donnees() / "virudiv8.cfg"));
   EXPECT_EQ(fs::file_size(donnees() / "virudiv8.cfg"), 0u);
-  EXPECT_FALSE(fs::exists(donnees() / "virudiv8.cfg.qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(donnees()));
 
   // choisir_fichier_cfg: cancelled allows nothing; a chosen file is readable
   // by the page though no exercise came from its folder, and is not listed

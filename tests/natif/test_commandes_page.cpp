@@ -92,7 +92,7 @@ TEST_F(CommandesPage, PageBesideMediaAlreadyInSoundsCopiesNothing) {
   EXPECT_TRUE(a.plateforme.boites.empty());
   EXPECT_EQ(fs::last_write_time(exo / "sounds" / "s.mp3"), avant);
   EXPECT_EQ(lire(exo / "sounds" / "s.mp3"), "son");
-  EXPECT_FALSE(fs::exists(exo / "sounds" / "s.mp3.qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(exo / "sounds"));
 }
 
 // The cases of the copy rule, through copier_medias.

@@ -26,7 +26,7 @@ TEST(Migration, CopieInterrompueNeLaissePasDeFichierPartiel) {
     return 0;
   }));
   EXPECT_FALSE(fs::exists(cible));
-  EXPECT_FALSE(fs::exists(cible.string() + ".qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(cible.parent_path()));
 
   // The next start copies the whole file; an existing file is then kept.
   qb::migrer_configuration(a.app);

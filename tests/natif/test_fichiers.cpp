@@ -2,16 +2,20 @@
 // flushes to the disk.
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include "aides_test.hpp"
 #include "socle/fichiers.hpp"
+#include "socle/texte_utf8.hpp"
 
 namespace {
 
@@ -261,18 +265,138 @@ TEST(Fichiers, DeuxEcrituresDuMemeCheminNeSeMelentPas) {
   EXPECT_EQ(contenu_du_dossier(d.racine()), (std::vector<std::string>{"x.jqz"}));
 }
 
+// Runs `travail` in `n` child processes at once; true when each ended
+// normally and answered 0.
+bool dans_des_fils(int n, const std::function<int(int)>& travail) {
+  std::vector<pid_t> fils;
+  for (int i = 0; i < n; ++i) {
+    const pid_t pid = fork();
+    if (pid == 0) _exit(travail(i));
+    fils.push_back(pid);
+  }
+  bool ok = true;
+  for (const pid_t pid : fils) {
+    int statut = 0;
+    ok = ::waitpid(pid, &statut, 0) == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0 && ok;
+  }
+  return ok;
+}
+
+// The two ways of making temporary files: unnamed until flushed, and named
+// from the start (a file system without unnamed files).
+class Temporaires : public ::testing::TestWithParam<bool> {
+ protected:
+  DossierTest d;
+  fs::path dossier;
+  void SetUp() override {
+    dossier = fs::canonical(d.racine());
+    temporaires_sans_nom = GetParam();
+  }
+  void TearDown() override { temporaires_sans_nom = true; }
+};
+std::string nom_des_temporaires(const ::testing::TestParamInfo<bool>& p) {
+  return p.param ? "SansNom" : "Nommes";
+}
+INSTANTIATE_TEST_SUITE_P(Fichiers, Temporaires, ::testing::Values(true, false),
+                         nom_des_temporaires);
+
+TEST_P(Temporaires, DeuxProgrammesEcrivantLeMemeFichierNeSeMelentPas) {
+  // Two running copies of the program write one file over and over, each
+  // with its own lock only: every write succeeds, the file ends as one whole
+  // write, and no temporary file is left.
+  const fs::path cible = dossier / "x.jqz";
+  const std::string a(300000, 'a'), b(200000, 'b');
+  EXPECT_TRUE(dans_des_fils(2, [&](int i) {
+    int echecs = 0;
+    for (int k = 0; k < 15; ++k)
+      echecs += ecrire_atomique(cible.string(), octets(i % 2 ? a : b)).ok() ? 0 : 1;
+    return echecs;
+  }));
+  const std::string fin = lire(cible);
+  EXPECT_TRUE(fin == a || fin == b);
+  EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
+}
+
+TEST_P(Temporaires, NomsDesTemporaires) {
+  // While it is filled, the temporary file is unnamed, or has a name of its
+  // own that says which file it is for and which process writes it (cut to
+  // a name's length on a character's boundary); a writer that dies then
+  // leaves nothing, or that name.
+  const std::vector<std::string> noms = {"x.jqz", std::string(251, 'n') + ".jqz", [] {
+                                           std::string e;
+                                           for (int i = 0; i < 125; ++i) e += "é";
+                                           return e + ".jqz";
+                                         }()};
+  for (const std::string& nom : noms) {
+    const fs::path cible = dossier / nom;
+    ecrire(cible, "ancien");
+    const auto temporaires = [&] {
+      std::vector<std::string> t = contenu_du_dossier(dossier);
+      std::erase(t, nom);
+      return t;
+    };
+    // (the expected temporary names of a process: its number after the target's name, cut)
+    const auto attendus = [&](pid_t pid, const std::vector<std::string>& vus) {
+      if (GetParam()) return vus.empty();
+      const std::string suite = ".qb-tmp-" + std::to_string(pid) + "-";
+      return vus.size() == 1 && vus[0].size() <= NAME_MAX && utf8::valide(vus[0]) &&
+             vus[0].find(suite) != std::string::npos &&
+             nom.starts_with(vus[0].substr(0, vus[0].find(suite)));
+    };
+    std::vector<std::string> pendant;
+    auto r = ecrire_fichier_flux(cible.string(), [&](int fd) {
+      pendant = temporaires();
+      return ecrire_tout(fd, octets("nouveau"));
+    });
+    ASSERT_TRUE(r.ok()) << r.erreur();
+    EXPECT_EQ(lire(cible), "nouveau");
+    EXPECT_TRUE(attendus(::getpid(), pendant))
+        << nom.size() << " " << ::testing::PrintToString(pendant);
+    EXPECT_TRUE(temporaires().empty());
+
+    EXPECT_FALSE(dans_des_fils(1, [&](int) {
+      (void)ecrire_fichier_flux(cible.string(), [&](int fd) -> Resultat<void> {
+        (void)ecrire_tout(fd, octets("moit"));
+        _exit(3);
+      });
+      return 0;
+    }));
+    EXPECT_EQ(lire(cible), "nouveau");
+    const auto restes = temporaires();
+    if (GetParam()) {
+      EXPECT_TRUE(restes.empty()) << ::testing::PrintToString(restes);
+    } else {
+      ASSERT_EQ(restes.size(), 1u);
+      EXPECT_NE(restes[0].find(".qb-tmp-"), std::string::npos) << restes[0];
+    }
+    for (const auto& t : restes) fs::remove(dossier / t);
+    fs::remove(cible);
+  }
+}
+
+// What a descriptor flushed is: a folder by its path, a file other than
+// the target as "temporaire dans {its folder}".
+std::string flushe(int fd, const fs::path& cible) {
+  char lien[4096];
+  const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
+  if (n <= 0) return "?";
+  const fs::path chemin(std::string(lien, static_cast<std::size_t>(n)));
+  struct stat st, st_cible;
+  if (::fstat(fd, &st) != 0) return "?";
+  if (S_ISDIR(st.st_mode)) return chemin.string();
+  if (::stat(cible.c_str(), &st_cible) == 0 && st_cible.st_ino == st.st_ino) return "la cible";
+  return "temporaire dans " + chemin.parent_path().string();
+}
+
 // Records each flush of an atomic write: which file or folder, and what the
 // target held at that moment.
 struct Flushes {
   static inline fs::path cible;
-  static inline std::vector<std::pair<std::string, std::string>> vus;  // path, target's bytes
+  static inline std::vector<std::pair<std::string, std::string>> vus;  // what, target's bytes
   static inline int echec = 0;             // errno to fail every flush with
   static inline std::size_t echec_au = 0;  // when set, only that flush fails (1 the first), EIO
   static int enregistrer(int fd) {
-    char lien[4096];
-    const ssize_t n =
-        ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), lien, sizeof lien);
-    vus.emplace_back(n > 0 ? std::string(lien, static_cast<std::size_t>(n)) : "?", lire(cible));
+    vus.emplace_back(flushe(fd, cible), lire(cible));
     if (echec || (echec_au != 0 && vus.size() == echec_au)) {
       errno = echec ? echec : EIO;
       return -1;
@@ -281,33 +405,37 @@ struct Flushes {
   }
 };
 
-class Synchronisation : public ::testing::Test {
+// (both ways of making temporary files)
+class Synchronisation : public Temporaires {
  protected:
-  DossierTest d;
-  fs::path dossier;
   void SetUp() override {
-    dossier = fs::canonical(d.racine());
+    Temporaires::SetUp();
     Flushes::cible = dossier / "x.jqz";
     Flushes::vus.clear();
     Flushes::echec = 0;
     Flushes::echec_au = 0;
     synchroniser_descripteur = &Flushes::enregistrer;
   }
-  void TearDown() override { synchroniser_descripteur = ::fsync; }
+  void TearDown() override {
+    synchroniser_descripteur = ::fsync;
+    Temporaires::TearDown();
+  }
 };
+INSTANTIATE_TEST_SUITE_P(Fichiers, Synchronisation, ::testing::Values(true, false),
+                         nom_des_temporaires);
 
-TEST_F(Synchronisation, FichierAvantLeRenommageDossierApres) {
+TEST_P(Synchronisation, FichierAvantLeRenommageDossierApres) {
   ecrire(Flushes::cible, "ancien");
   ASSERT_TRUE(ecrire_atomique(Flushes::cible.string(), octets("nouveau")).ok());
   // The new bytes are flushed while the name still shows the old file; the
   // folder (the rename) once the name shows the new one.
   ASSERT_EQ(Flushes::vus.size(), 2u);
   EXPECT_EQ(Flushes::vus[0],
-            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+            std::make_pair("temporaire dans " + dossier.string(), std::string("ancien")));
   EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
 }
 
-TEST_F(Synchronisation, EcritureEnFlux) {
+TEST_P(Synchronisation, EcritureEnFlux) {
   // Streamed in pieces, flushed as a whole write is.
   ecrire(Flushes::cible, "ancien");
   auto r = ecrire_fichier_flux(Flushes::cible.string(), [](int fd) -> Resultat<void> {
@@ -317,7 +445,7 @@ TEST_F(Synchronisation, EcritureEnFlux) {
   ASSERT_TRUE(r.ok()) << r.erreur();
   ASSERT_EQ(Flushes::vus.size(), 2u);
   EXPECT_EQ(Flushes::vus[0],
-            std::make_pair(Flushes::cible.string() + ".qb-tmp", std::string("ancien")));
+            std::make_pair("temporaire dans " + dossier.string(), std::string("ancien")));
   EXPECT_EQ(Flushes::vus[1], std::make_pair(dossier.string(), std::string("nouveau")));
 
   // A stream that fails half-way: its own text, the old file whole, nothing
@@ -333,7 +461,7 @@ TEST_F(Synchronisation, EcritureEnFlux) {
   EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"x.jqz"}));
 }
 
-TEST_F(Synchronisation, FlushEchoueAncienFichierGarde) {
+TEST_P(Synchronisation, FlushEchoueAncienFichierGarde) {
   ecrire(Flushes::cible, "ancien");
   Flushes::echec = EIO;
   auto r = ecrire_atomique(Flushes::cible.string(), octets("nouveau"));
@@ -360,24 +488,24 @@ struct Lot {
   }
 };
 
-TEST_F(Synchronisation, LotFichiersPuisChaqueDossierUneFois) {
+TEST_P(Synchronisation, LotFichiersPuisChaqueDossierUneFois) {
   ecrire(Flushes::cible, "ancien");
   Lot lot(dossier);
   ASSERT_TRUE(lot.ecrire().ok());
   // Every new file flushed while the old one still has its name, then each
   // folder once, after the renames.
-  const std::string t = Flushes::cible.string() + ".qb-tmp";
+  const std::string t = "temporaire dans " + dossier.string();
   EXPECT_EQ(Flushes::vus, (std::vector<std::pair<std::string, std::string>>{
                               {t, "ancien"},
-                              {(dossier / "sous" / "y.htm.qb-tmp").string(), "ancien"},
-                              {(dossier / "z.htm.qb-tmp").string(), "ancien"},
+                              {"temporaire dans " + (dossier / "sous").string(), "ancien"},
+                              {t, "ancien"},
                               {dossier.string(), "nouveau"},
                               {(dossier / "sous").string(), "nouveau"}}));
   EXPECT_EQ(lire(dossier / "sous" / "y.htm"), "y");
   EXPECT_EQ(contenu_du_dossier(dossier), (std::vector<std::string>{"sous", "x.jqz", "z.htm"}));
 }
 
-TEST_F(Synchronisation, LotFlushEchoueRienNeChange) {
+TEST_P(Synchronisation, LotFlushEchoueRienNeChange) {
   // A file's flush fails: its text, every old file as it was, no new file
   // and no temporary file left.
   for (std::size_t rang : {1u, 2u, 3u}) {

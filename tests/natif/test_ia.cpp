@@ -149,7 +149,7 @@ TEST_F(ReglagesIa, OctetsDuFichierEtModes) {
   // the key in the file: the file for its owner only, the folder too
   EXPECT_EQ(mode_de(fichier()), 0600u);
   EXPECT_EQ(mode_de(donnees()), 0700u);
-  EXPECT_FALSE(fs::exists(donnees() / "ia.json.qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(donnees()));
   // read back as written, texte and langue gone
   auto lu = json::parse(lire_ia().texte);
   EXPECT_EQ(lu["historique"][0].size(), 5u);

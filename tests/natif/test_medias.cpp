@@ -176,7 +176,7 @@ TEST_F(Medias, CopieEchoueeGardeLAncienneCopie) {
   auto r = copier_fichier_media(d / "dossier.png", exo / "images" / "v.png");
   EXPECT_FALSE(r.ok());
   EXPECT_EQ(lire(exo / "images" / "v.png"), "bonne copie");
-  EXPECT_FALSE(fs::exists(exo / "images" / "v.png.qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(exo / "images"));
   // Same size, other bytes: copied.
   ecrire(exo / "images" / "w.png", "IMAGE");
   EXPECT_EQ(copier_fichier_media(choix / "chat.png", exo / "images" / "w.png").valeur(), true);

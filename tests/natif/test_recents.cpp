@@ -69,7 +69,7 @@ TEST_F(Recents, FormeDuFichier) {
                               ",\n    \"nom\": \"Élève \\\"1\\\".jmt\",\n    \"type\": \"" +
                               *l[0].type + "\"\n  }\n]";
   EXPECT_EQ(texte, attendu);
-  EXPECT_FALSE(fs::exists(fichier().string() + ".qb-tmp"));
+  EXPECT_FALSE(temporaire_restant(donnees()));
   appeler("recents_vider");
   EXPECT_EQ(lire(fichier()), "[]");
 }
