@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -25,8 +26,23 @@ namespace {
 constexpr const char* kFichier = "fichiers-recents.json";
 constexpr std::size_t kMaximum = 10;
 
-// Held from the read to the write of every change of the list.
+// The program's own lock of the changes of the list.
 std::mutex g_changement;
+
+// Held from the read to the write of every change of the list: the
+// program's own lock, then, inside it, the lock that running copies of the
+// program share in the data folder (none when there is no data folder: the
+// list is then neither read nor written).
+class ChangementListe {
+ public:
+  explicit ChangementListe(Systeme& systeme) : verrou_(g_changement) {
+    if (auto dossier = creer_dossier_donnees(systeme)) copies_.emplace(*dossier, kFichier);
+  }
+
+ private:
+  std::lock_guard<std::mutex> verrou_;
+  std::optional<VerrouDonnees> copies_;
+};
 
 // Entries are the same file when their `chemin` texts are equal: on this
 // system paths that differ only in letter case name different files.
@@ -37,7 +53,7 @@ std::vector<FichierRecent> sans_chemin(std::vector<FichierRecent> liste, std::st
 
 // Removes an entry, the list's lock held.
 void retirer(Systeme& systeme, std::string_view chemin) {
-  std::lock_guard<std::mutex> verrou(g_changement);
+  const ChangementListe changement(systeme);
   recents_ecrire(systeme, sans_chemin(recents_lire(systeme), chemin));
 }
 
@@ -178,7 +194,7 @@ void recents_ajouter(Systeme& systeme, std::string_view chemin) {
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(maintenant).count();
   FichierRecent entree{texte, fs::path(texte).filename().string(), std::string(*type),
                        ms > 0 ? static_cast<std::uint64_t>(ms) : 0};
-  std::lock_guard<std::mutex> verrou(g_changement);
+  const ChangementListe changement(systeme);
   auto nouvelle = sans_chemin(recents_lire(systeme), texte);
   nouvelle.insert(nouvelle.begin(), std::move(entree));
   if (nouvelle.size() > kMaximum) nouvelle.resize(kMaximum);
@@ -203,7 +219,7 @@ QB_COMMANDE(recents_supprimer, synchrone);
 
 // recents_vider: an empty list, whatever the write reports.
 Reponse recents_vider(Application& app) {
-  std::lock_guard<std::mutex> verrou(g_changement);
+  const ChangementListe changement(app.plateforme);
   recents_ecrire(app.plateforme, {});
   return reponse_nulle();
 }

@@ -1,7 +1,8 @@
 // The recent-files list kept in fichiers-recents.json of the data folder:
 // the helpers that the shell needs (reading, writing, adding one file).
 // Every failure is silent. Changes of the list (read, change, write) are
-// serialised within the program, so that parallel tasks never lose an entry.
+// serialised within the program and between its running copies (a lock in
+// the data folder), so that parallel tasks never lose an entry.
 #pragma once
 
 #include <cstdint>

@@ -33,7 +33,9 @@ constexpr const char* LIBELLE_SECRET = QB_APP_PRODUIT " : clé du service d'IA";
 // Says in ia.json that the key was given to the keyring.
 constexpr std::string_view MARQUE_TROUSSEAU = "cleTrousseau";
 
-// One change of ia.json at a time: each reads the file, then writes it.
+// One change of ia.json at a time: each reads the file, then writes it;
+// within the program under this lock, between its running copies under the
+// data folder's lock of ia.json, taken inside this one.
 std::mutex verrou_ia;
 
 std::string systeme_texte(int code) {
@@ -81,15 +83,6 @@ std::optional<TexteIa> lire_texte(std::string_view texte) {
   const auto marque = valeur.is_object() ? valeur.find(MARQUE_TROUSSEAU) : valeur.end();
   const bool trousseau = marque != valeur.end() && marque->is_boolean() && marque->get<bool>();
   return TexteIa{std::move(*config), trousseau};
-}
-
-// Creates the data folder when missing, its own mode 0700.
-Resultat<void> preparer_dossier(const fs::path& dossier) {
-  std::error_code ec;
-  fs::create_directories(dossier.parent_path(), ec);
-  if (ec) return Echec{ec.message()};
-  if (::mkdir(dossier.c_str(), 0700) == 0 || errno == EEXIST) return {};
-  return Echec{systeme_texte(errno)};
 }
 
 // A folder of ours that others may enter is closed to them.
@@ -219,11 +212,11 @@ PlaceCle placer_cle(Application& app, const std::string& cle, const LectureIa& a
   return p;
 }
 
-// Writes ia.json (the caller holds `verrou_ia`).
+// Writes ia.json in the data folder, which exists (the caller holds the
+// locks of a change).
 Resultat<void> ecrire_fichier_ia(Application& app, const fs::path& dossier, IaConfig fichier,
                                  const PlaceCle& cle) {
   fichier.cle = cle.dans_fichier;
-  if (auto r = preparer_dossier(dossier); !r) return r;
   // An unreadable file (or a link to one) goes aside, whole; anything else
   // in its place (a folder, a pipe) stays, and the write below refuses it.
   struct stat st;
@@ -294,18 +287,20 @@ ConfigIa charger_ia_config(Application& app) {
 }
 
 Resultat<void> ecrire_ia_config(Application& app, const IaConfig& config) {
-  const auto dossier = dossier_donnees(app.plateforme);
-  if (!dossier) return Echec{"dossier de données introuvable"};
   const std::lock_guard verrou(verrou_ia);
+  const auto dossier = creer_dossier_donnees(app.plateforme);
+  if (!dossier) return Echec{dossier.erreur()};
+  const VerrouDonnees copies(*dossier, FICHIER_IA);
   const LectureIa avant = lire_fichier_ia(app.plateforme);
   return ecrire_fichier_ia(app, *dossier, config, placer_cle(app, config.cle, avant));
 }
 
 Resultat<ConfigIa> modifier_ia_config(Application& app, const IaModification& modif) {
-  const auto dossier = dossier_donnees(app.plateforme);
-  if (!dossier) return Echec{"dossier de données introuvable"};
   {
     const std::lock_guard verrou(verrou_ia);
+    const auto dossier = creer_dossier_donnees(app.plateforme);
+    if (!dossier) return Echec{dossier.erreur()};
+    const VerrouDonnees copies(*dossier, FICHIER_IA);
     const LectureIa avant = lire_fichier_ia(app.plateforme);
     IaConfig config = avant.config;
     if (modif.mode) config.mode = *modif.mode;

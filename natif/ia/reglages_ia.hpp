@@ -9,8 +9,10 @@
 // (0600) in a folder only its owner enters (0700). Either way the page
 // reads it back through `ia_lire`.
 //
-// Several windows change the settings: `ia_modifier` reads the file afresh
-// and changes only what the window changed, one change at a time.
+// Several windows change the settings, in one program or in several running
+// copies of it: `ia_modifier` reads the file afresh and changes only what
+// the window changed, one change at a time (the data folder's lock of
+// ia.json held between copies).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "socle/donnees.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <atomic>
@@ -64,13 +65,38 @@ std::optional<fs::path> dossier_donnees(Systeme& systeme) {
   return *configuration / QB_APP_PRODUIT;
 }
 
-Resultat<void> ecrire_fichier_donnees(Systeme& systeme, std::string_view nom,
-                                      std::span<const unsigned char> octets) {
+Resultat<fs::path> creer_dossier_donnees(Systeme& systeme) {
   auto dossier = dossier_donnees(systeme);
   if (!dossier) return Echec{"dossier de données introuvable"};
   std::error_code ec;
-  fs::create_directories(*dossier, ec);
+  fs::create_directories(dossier->parent_path(), ec);
   if (ec) return Echec{ec.message()};
+  if (::mkdir(dossier->c_str(), 0700) != 0 && errno != EEXIST) return Echec{std::strerror(errno)};
+  return *dossier;
+}
+
+VerrouDonnees::VerrouDonnees(const fs::path& dossier, std::string_view nom) {
+  const fs::path chemin = dossier / (std::string(nom) + ".verrou");
+  fd_ = Descripteur(
+      ::open(chemin.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600));
+  struct stat st;
+  if (!fd_ || ::fstat(fd_.fd(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    fd_ = Descripteur{};
+    return;
+  }
+  if (st.st_uid == ::getuid() && (st.st_mode & 077) != 0) ::fchmod(fd_.fd(), st.st_mode & 0600);
+  while (::flock(fd_.fd(), LOCK_EX) != 0) {
+    if (errno != EINTR) {
+      fd_ = Descripteur{};
+      return;
+    }
+  }
+}
+
+Resultat<void> ecrire_fichier_donnees(Systeme& systeme, std::string_view nom,
+                                      std::span<const unsigned char> octets) {
+  auto dossier = creer_dossier_donnees(systeme);
+  if (!dossier) return Echec{dossier.erreur()};
   return ecrire_atomique((*dossier / nom).string(), octets);
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "plateforme/plateforme.hpp"
+#include "socle/fichiers.hpp"
 #include "socle/resultat.hpp"
 
 namespace qb {
@@ -16,6 +17,26 @@ namespace qb {
 // The product name under the platform's configuration folder. Creates
 // nothing; none when the platform knows no such folder.
 std::optional<std::filesystem::path> dossier_donnees(Systeme& systeme);
+
+// The data folder, created when missing (its own mode 0700, the folders
+// above it as usual). Errors: "dossier de données introuvable", or the
+// system's text.
+Resultat<std::filesystem::path> creer_dossier_donnees(Systeme& systeme);
+
+// The lock that running copies of the program take around a change (read,
+// change, write) of the file `nom` of the data folder: an advisory lock
+// (flock) on "<nom>.verrou" beside it, made with mode 0600, held while the
+// object lives. It is taken inside the program's own lock of that change,
+// never the other way round, and never held across a call to the network.
+// Where it cannot be taken (a folder the user may not write, a file system
+// without locks) the change goes on without it.
+class VerrouDonnees {
+ public:
+  VerrouDonnees(const std::filesystem::path& dossier, std::string_view nom);
+
+ private:
+  Descripteur fd_;
+};
 
 // Writes the file `nom` of the data folder, creating the folder when
 // missing, through a temporary file (a failed write keeps the old file).

@@ -5,11 +5,13 @@
 // happened), the model list, and the traffic that must never happen: TLS
 // with an untrusted certificate, a redirection to another host, plain HTTP
 // to a host that only looks local. The key never shows in a failure text
-// nor in the error log.
+// nor in the error log. Windows, and running copies of the program, that
+// change the settings (and the recent files) at once lose nothing.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import net from 'node:net';
-import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, realpathSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
 import { demarrerIaFactice, optionServices, reponseChat } from '../outils/ia-factice.mjs';
@@ -204,9 +206,11 @@ test('the key is in no failure text and in no line of the error log', { skip: ab
   })(temp);
   for (const j of journaux) assert.ok(!j.includes(CLE));
   for (const e of essai.evenements) assert.ok(!JSON.stringify(e).includes(CLE));
-  // nor does the data folder hold it anywhere but ia.json, for its owner only
+  // nor does the data folder hold it anywhere but ia.json, for its owner
+  // only (beside it, the empty file that running copies lock)
   const donnees = join(essai.dossier, 'config', 'Quillamberton');
-  assert.deepEqual(readdirSync(donnees), ['ia.json']);
+  assert.deepEqual(readdirSync(donnees).sort(), ['ia.json', 'ia.json.verrou']);
+  assert.equal(readFileSync(join(donnees, 'ia.json.verrou'), 'utf8'), '');
 });
 
 test('refused before anything is sent; every failure told in the interface language', { skip: absent }, async () => {
@@ -264,5 +268,63 @@ test('the settings changed by several windows at once: nothing any of them chang
     });
   } finally {
     await fenetres.fermer();
+  }
+});
+
+test('two running copies of the program share one data folder: no change they answered is lost, none fails', { skip: absent, timeout: 600000 }, async () => {
+  // Each copy runs three windows side by side: two change one AI setting of
+  // their own and record their requests, one after another, reading the
+  // settings back in between; the third opens its own exercise (which puts
+  // it on the recent-files list) and takes it off the list again. What a
+  // window changed must stay until it changes it again, whatever the five
+  // others wrote meanwhile.
+  // (their configuration folder in memory where there is one: the same
+  // changes, without waiting on the disk's flushes)
+  const config = mkdtempSync(join(existsSync('/dev/shm') ? '/dev/shm' : tmpdir(), 'qb-config-'));
+  const un = new EssaiNatif({ enParallele: true, env: { XDG_CONFIG_HOME: config } });
+  const deux = new EssaiNatif({ enParallele: true, env: { XDG_CONFIG_HOME: config } });
+  const TOURS_IA = 100;
+  const TOURS_RECENTS = 50;
+  const demande = (theme, nombre) => ({ module: 'jquiz', niveau: '4e', theme, nombre, date: '2025-01-01' });
+  const reglage = async (essai, champ) => {
+    for (let k = 0; k < TOURS_IA; k++) {
+      const valeur = `${champ}-${k}`;
+      assert.equal((await essai.appeler('ia_modifier', { modif: { [champ]: valeur, demande: demande(valeur, k) } }))[champ], valeur);
+      assert.equal((await essai.appeler('ia_lire'))[champ], valeur);
+    }
+  };
+  const recents = async (essai) => {
+    const exo = join(realpathSync(essai.dossier), 'exercice.jqz');
+    writeFileSync(exo, '<x/>');
+    const liste = async () => (await essai.appeler('recents_lire')).map((e) => e.chemin);
+    for (let k = 0; k < TOURS_RECENTS; k++) {
+      essai.dialogue(exo);
+      assert.equal(await essai.appeler('choisir_fichier_exercice'), exo);
+      assert.ok((await liste()).includes(exo), `${exo} ${k}`);
+      await essai.appeler('recents_supprimer', { chemin: exo });
+      assert.ok(!(await liste()).includes(exo), `${exo} ${k}`);
+    }
+  };
+  try {
+    await Promise.all([
+      reglage(un, 'mode'), reglage(un, 'modele'), recents(un),
+      reglage(deux, 'endpoint'), reglage(deux, 'cle'), recents(deux),
+    ]);
+    const lu = await deux.appeler('ia_lire');
+    for (const champ of ['mode', 'modele', 'endpoint', 'cle']) assert.equal(lu[champ], `${champ}-${TOURS_IA - 1}`);
+    // the history's newest requests: each window's own, newest first, none missing
+    for (const champ of new Set(lu.historique.map((h) => h.theme.split('-')[0]))) {
+      const nombres = lu.historique.filter((h) => h.theme.startsWith(`${champ}-`)).map((h) => h.nombre);
+      assert.deepEqual(nombres, nombres.map((_, i) => TOURS_IA - 1 - i), champ);
+    }
+    assert.deepEqual(await un.appeler('recents_lire'), []);
+    // the files the copies lock, for their owner only; no temporary file left
+    const donnees = join(config, 'Quillamberton');
+    assert.deepEqual(readdirSync(donnees).sort(), ['fichiers-recents.json', 'fichiers-recents.json.verrou', 'ia.json', 'ia.json.verrou']);
+    for (const n of ['fichiers-recents.json.verrou', 'ia.json.verrou']) assert.equal(statSync(join(donnees, n)).mode & 0o777, 0o600, n);
+  } finally {
+    await deux.fermer();
+    await un.fermer();
+    rmSync(config, { recursive: true, force: true });
   }
 });
