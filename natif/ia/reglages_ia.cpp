@@ -1,5 +1,6 @@
 #include "ia/reglages_ia.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,31 +113,48 @@ void rendre_prive(int d, const std::string& nom) {
   ::close(fd);
 }
 
+// Makes every file kept aside in `d` private (ia.json.illisible and every
+// name that begins so, whatever gaps their numbering has: those an older
+// version left too). Answers whether any is there.
+Resultat<bool> rendre_prives(int d) {
+  const int lecture = ::openat(d, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  DIR* const liste = lecture < 0 ? nullptr : ::fdopendir(lecture);
+  if (liste == nullptr) {
+    const int e = errno;
+    if (lecture >= 0) ::close(lecture);
+    return Echec{systeme_texte(e)};
+  }
+  bool trouve = false;
+  while (const dirent* e = ::readdir(liste)) {
+    const std::string nom = e->d_name;
+    if (!nom.starts_with(FICHIER_IA_ILLISIBLE)) continue;
+    rendre_prive(d, nom);
+    trouve = true;
+  }
+  ::closedir(liste);
+  return trouve;
+}
+
 // Moves an unreadable ia.json aside, under the first free name (when
-// `deplacer`), and makes every file kept aside private, those an older
-// version left too. Answers whether any is there.
+// `deplacer`), and makes every file kept aside private. Answers whether any
+// is there.
 Resultat<bool> mettre_de_cote(const fs::path& dossier, bool deplacer) {
   const Descripteur d = ouvrir_dossier_sans_lien(dossier, true);
   if (!d) return Echec{systeme_texte(errno)};
-  for (int i = 1; i < 1000; ++i) {
+  for (int i = 1; deplacer && i < 1000; ++i) {
     const std::string nom = nom_de_cote(i);
     struct stat st;
-    if (::fstatat(d.fd(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
-      rendre_prive(d.fd(), nom);
-      continue;
-    }
+    if (::fstatat(d.fd(), nom.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) continue;
     if (errno != ENOENT) return Echec{systeme_texte(errno)};
-    if (!deplacer) return i > 1;
     // (renameat2 with RENAME_NOREPLACE would refuse a name taken meanwhile;
-    // the program is the only writer of its data folder)
-    if (::renameat(d.fd(), std::string(FICHIER_IA).c_str(), d.fd(), nom.c_str()) != 0) {
-      if (errno == ENOENT) return i > 1;
+    // running copies of the program change their data folder one at a time)
+    if (::renameat(d.fd(), std::string(FICHIER_IA).c_str(), d.fd(), nom.c_str()) != 0 &&
+        errno != ENOENT)
       return Echec{systeme_texte(errno)};
-    }
-    rendre_prive(d.fd(), nom);
-    return true;
+    return rendre_prives(d.fd());
   }
-  return Echec{systeme_texte(EEXIST)};
+  if (deplacer) return Echec{systeme_texte(EEXIST)};
+  return rendre_prives(d.fd());
 }
 
 void ecrire_demande(std::string& s, const IaDemande& d, const std::string& marge, bool joli) {

@@ -369,6 +369,17 @@ TEST_F(ReglagesIa, LesFichiersMisDeCoteSontPrives) {
     for (const char* nom : {"ia.json", "ia.json.illisible", "ia.json.illisible-2"})
       EXPECT_EQ(mode_de(donnees() / nom), 0600u) << nom << " " << avec_trousseau;
     EXPECT_EQ(mode_de(donnees()), 0700u) << avec_trousseau;
+    // every file kept aside, whatever gaps their numbering has
+    for (const bool illisible : {false, true}) {
+      fs::remove(donnees() / "ia.json.illisible-2");
+      ecrire(donnees() / "ia.json.illisible-5", "{}");
+      fs::permissions(donnees() / "ia.json.illisible-5", fs::perms(0664));
+      if (illisible) ecrire(fichier(), "pas du JSON");
+      ASSERT_EQ(ecrire_ia({{"mode", "openai"}}), succes("null"));
+      EXPECT_EQ(fs::exists(donnees() / "ia.json.illisible-2"), illisible);
+      EXPECT_EQ(mode_de(donnees() / "ia.json.illisible-5"), 0600u) << illisible;
+      fs::remove(donnees() / "ia.json.illisible-5");
+    }
     // a link kept aside is not followed: its target keeps its mode
     const fs::path cible = d.racine() / "cible.json";
     ecrire(cible, "x");
