@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "socle/chemins.hpp"
 #include "socle/texte_utf8.hpp"
 
 using nlohmann::json;
@@ -27,9 +28,17 @@ constexpr std::string_view TEXTE_CLE =
     "La clé API contient un retour à la ligne ou un caractère de contrôle : copiez-la de nouveau "
     "dans les réglages.";
 constexpr std::string_view TEXTE_VIDE = "réponse du service vide ou inattendue";
-constexpr std::string_view TEXTE_PAS_JSON =
+constexpr std::string_view TEXTE_PAGE_WEB =
     "le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, "
     "pas celle de l’API du service (vérifiez l’adresse dans les réglages). Détail : ";
+constexpr std::string_view TEXTE_ILLISIBLE =
+    "la réponse du service n’a pas pu être lue : ce n’est pas du JSON valide. Détail : ";
+// An answer that says the address leads to no such service (404 not found,
+// 405 method not allowed, 501 not implemented): the address first, then
+// the model (a service may answer 404 for a model it does not know).
+constexpr std::string_view TEXTE_STATUT_ADRESSE =
+    " : l’adresse appelée n’est sans doute pas celle de l’API du service, ou le modèle n’y est "
+    "pas connu (vérifiez l’adresse dans les réglages, puis le modèle)";
 // The part of an address given by the service that is shown.
 constexpr std::size_t ADRESSE_MONTREE_MAX = 200;
 constexpr std::string_view MODELE_LOCAL = "llama3.1";
@@ -58,9 +67,35 @@ const std::string* chaine_a(const json& reponse, const json::json_pointer& point
   }
 }
 
+// The value of a header of the reply (names are in lower case), if any.
+const std::string* entete(const ReponseHttp& r, std::string_view nom) {
+  for (const auto& [n, v] : r.entetes)
+    if (n == nom) return &v;
+  return nullptr;
+}
+
+// Whether a reply is a web page: its content type says so, or its body
+// opens as HTML markup (the root or head of a page in its first kilobyte).
+bool page_web(const ReponseHttp& r) {
+  if (const std::string* type = entete(r, "content-type")) {
+    const std::string t = minuscules(rogner(*type));
+    if (t.starts_with("text/html") || t.starts_with("application/xhtml+xml")) return true;
+  }
+  std::string_view corps = r.corps;
+  if (corps.starts_with("\xEF\xBB\xBF")) corps.remove_prefix(3);
+  const auto debut = corps.find_first_not_of(" \t\r\n");
+  if (debut == std::string_view::npos || corps[debut] != '<') return false;
+  const std::string tete = minuscules(corps.substr(debut, 1024));
+  return tete.find("<!doctype html") != std::string::npos ||
+         tete.find("<html") != std::string::npos || tete.find("<head") != std::string::npos ||
+         tete.find("<body") != std::string::npos;
+}
+
 // The reply body read as JSON, nested no deeper than the limit (refused as
-// soon as it goes deeper: a body of brackets is not read whole).
-Resultat<json> lire_reponse(const std::string& corps) {
+// soon as it goes deeper: a body of brackets is not read whole). A body
+// that is not JSON is said to be a web page when it is one, else unread.
+Resultat<json> lire_reponse(const ReponseHttp& reponse) {
+  const std::string& corps = reponse.corps;
   const json::parser_callback_t profondeur = [](int niveau, json::parse_event_t evenement, json&) {
     if ((evenement == json::parse_event_t::object_start ||
          evenement == json::parse_event_t::array_start) &&
@@ -74,22 +109,21 @@ Resultat<json> lire_reponse(const std::string& corps) {
     return Echec{"réponse du service refusée : plus de " + std::to_string(PROFONDEUR_REPONSE_MAX) +
                  " niveaux d’imbrication"};
   } catch (const std::exception& e) {
-    return Echec{std::string(TEXTE_PAS_JSON) + "Failed to read JSON: " + e.what()};
+    return Echec{std::string(page_web(reponse) ? TEXTE_PAGE_WEB : TEXTE_ILLISIBLE) +
+                 "Failed to read JSON: " + e.what()};
   }
 }
 
 // Where a redirection leads, as a line of text: its control characters
 // turned into spaces, cut to a few hundred characters (code points).
 std::string destination(const ReponseHttp& r) {
-  for (const auto& [nom, valeur] : r.entetes) {
-    if (nom != "location") continue;
-    auto points = utf8::decoder(valeur);
-    if (points.size() > ADRESSE_MONTREE_MAX) points.resize(ADRESSE_MONTREE_MAX);
-    std::replace_if(
-        points.begin(), points.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }, U' ');
-    return points.empty() ? "?" : "« " + utf8::encoder(points) + " »";
-  }
-  return "?";
+  const std::string* valeur = entete(r, "location");
+  if (valeur == nullptr) return "?";
+  auto points = utf8::decoder(*valeur);
+  if (points.size() > ADRESSE_MONTREE_MAX) points.resize(ADRESSE_MONTREE_MAX);
+  std::replace_if(
+      points.begin(), points.end(), [](char32_t c) { return c < 0x20 || c == 0x7F; }, U' ');
+  return points.empty() ? "?" : "« " + utf8::encoder(points) + " »";
 }
 
 }  // namespace
@@ -200,14 +234,18 @@ Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& ser
       return Echec{"appel impossible : " + reponse.erreur()};
     return Echec{"appel impossible : " + reponse.erreur() + " (le service est-il lancé ?)"};
   }
-  if (reponse->statut >= 400)
-    return Echec{"le service a répondu " + std::to_string(reponse->statut) +
+  const long statut = reponse->statut;
+  if (statut == 404 || statut == 405 || statut == 501)
+    return Echec{"le service a répondu " + std::to_string(statut) +
+                 std::string(TEXTE_STATUT_ADRESSE)};
+  if (statut >= 400)
+    return Echec{"le service a répondu " + std::to_string(statut) +
                  " (vérifiez le modèle et la clé)"};
-  if (reponse->statut >= 300)
+  if (statut >= 300)
     return Echec{"le service a répondu par une redirection vers " + destination(*reponse) +
                  ", qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du "
                  "service."};
-  auto corps = lire_reponse(reponse->corps);
+  auto corps = lire_reponse(*reponse);
   if (!corps) return Echec{corps.erreur()};
   const std::string* texte = chaine_a(
       *corps, json::json_pointer(claude ? "/content/0/text" : "/choices/0/message/content"));
@@ -234,7 +272,7 @@ Resultat<std::vector<std::string>> modeles_ollama(ClientHttp& http, const Servic
   if (!reponse) return Echec{"Ollama ne répond pas : " + reponse.erreur()};
   if (reponse->statut >= 400)
     return Echec{"Ollama ne répond pas : statut HTTP " + std::to_string(reponse->statut)};
-  auto corps = lire_reponse(reponse->corps);
+  auto corps = lire_reponse(*reponse);
   if (!corps) return Echec{corps.erreur()};
   if (!corps->is_object()) return std::vector<std::string>{};
   const auto models = corps->find("models");

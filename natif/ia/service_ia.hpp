@@ -60,9 +60,11 @@ bool adresse_autre_permise(std::string_view adresse);
 // or the failure text. Every check is made before anything is sent; the key
 // is never part of a failure text. A failure says what happened: no server
 // reached ("(le service est-il lancé ?)" after it), a transport failure
-// (certificate, answer too long), an error status, a redirection (not
-// followed), a reply that is not JSON (likely the address of a web page),
-// too deeply nested, or without the reply text.
+// (certificate, answer too long), an error status (404, 405 and 501 name
+// the address first, the others the model and the key), a redirection (not
+// followed), a reply that is not JSON (a web page, by its content type or
+// its markup: likely the wrong address; else a reply that could not be
+// read), too deeply nested, or without the reply text.
 Resultat<std::string> appeler_service_ia(ClientHttp& http, const ServicesIa& services,
                                          const IaConfig& config, const IaRequete& requete);
 

@@ -41,11 +41,17 @@ export function echecIaTraduit(texte, T = (t, ...v) => remplir(t, v)) {
   if ((m = /^appel impossible : ([\s\S]*) \(le service est-il lancé \?\)$/.exec(t))) return T('appel impossible : {0} (le service est-il lancé ?)', dedans(m[1]));
   if ((m = /^appel impossible : ([\s\S]*)$/.exec(t))) return T('appel impossible : {0}', dedans(m[1]));
   if ((m = /^le service a répondu (\d+) \(vérifiez le modèle et la clé\)$/.exec(t))) return T('le service a répondu {0} (vérifiez le modèle et la clé)', m[1]);
+  if ((m = /^le service a répondu (\d+) : l’adresse appelée n’est sans doute pas celle de l’API du service, ou le modèle n’y est pas connu \(vérifiez l’adresse dans les réglages, puis le modèle\)$/.exec(t))) {
+    return T('le service a répondu {0} : l’adresse appelée n’est sans doute pas celle de l’API du service, ou le modèle n’y est pas connu (vérifiez l’adresse dans les réglages, puis le modèle)', m[1]);
+  }
   if ((m = /^le service a répondu par une redirection vers ([\s\S]*), qui n’est pas suivie \(votre clé n’y est pas envoyée\) : vérifiez l’adresse du service\.$/.exec(t))) {
     return T('le service a répondu par une redirection vers {0}, qui n’est pas suivie (votre clé n’y est pas envoyée) : vérifiez l’adresse du service.', m[1]);
   }
   if ((m = /^le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, pas celle de l’API du service \(vérifiez l’adresse dans les réglages\)\. Détail : ([\s\S]*)$/.exec(t))) {
     return T('le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, pas celle de l’API du service (vérifiez l’adresse dans les réglages). Détail : {0}', m[1]);
+  }
+  if ((m = /^la réponse du service n’a pas pu être lue : ce n’est pas du JSON valide\. Détail : ([\s\S]*)$/.exec(t))) {
+    return T('la réponse du service n’a pas pu être lue : ce n’est pas du JSON valide. Détail : {0}', m[1]);
   }
   if ((m = /^réponse du service refusée : plus de (\d+) niveaux d’imbrication$/.exec(t))) return T('réponse du service refusée : plus de {0} niveaux d’imbrication', m[1]);
   if ((m = /^Ollama ne répond pas : ([\s\S]*)$/.exec(t))) return T('Ollama ne répond pas : {0}', dedans(m[1]));

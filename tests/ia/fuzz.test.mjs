@@ -99,6 +99,7 @@ const ECHECS = [
   /^réponse du service vide ou inattendue$/,
   /^réponse du service refusée : plus de 64 niveaux d’imbrication$/,
   /^le service n’a pas répondu en JSON : .* Détail : Failed to read JSON: /s,
+  /^la réponse du service n’a pas pu être lue : .* Détail : Failed to read JSON: /s,
   /^appel impossible : réponse HTTP trop longue \(plus de \d+ octets\)$/,
 ];
 

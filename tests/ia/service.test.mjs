@@ -103,10 +103,14 @@ test('outcomes: refused connection, error status, a page instead of JSON, empty 
   assert.deepEqual(refus, { erreur: 'appel impossible : requête HTTP impossible : connexion refusée (le service est-il lancé ?)' });
 
   await regler({ mode: 'openai', modele: 'm', cle: CLE });
-  const pasJson = /^le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, pas celle de l’API du service \(vérifiez l’adresse dans les réglages\)\. Détail : Failed to read JSON: .+/;
+  const pageWeb = /^le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, pas celle de l’API du service \(vérifiez l’adresse dans les réglages\)\. Détail : Failed to read JSON: .+/;
+  const illisible = /^la réponse du service n’a pas pu être lue : ce n’est pas du JSON valide\. Détail : Failed to read JSON: .+/;
   const cas = [
     [{ statut: 401, corps: '{"error":{"message":"bad key"}}' }, { erreur: 'le service a répondu 401 (vérifiez le modèle et la clé)' }],
-    [{ statut: 200, corps: '<!doctype html><p>Bonjour</p>', entetes: { 'Content-Type': 'text/html' } }, pasJson],
+    [{ statut: 404, corps: '<html>Not Found</html>', entetes: { 'Content-Type': 'text/html' } },
+      { erreur: 'le service a répondu 404 : l’adresse appelée n’est sans doute pas celle de l’API du service, ou le modèle n’y est pas connu (vérifiez l’adresse dans les réglages, puis le modèle)' }],
+    [{ statut: 200, corps: '<!doctype html><p>Bonjour</p>', entetes: { 'Content-Type': 'text/html' } }, pageWeb],
+    [{ statut: 200, corps: '{"choices":[{"message":{"content":"{\\"a\\":1}"}}]' }, illisible],
     // a reply of nothing but brackets, megabytes deep: refused as soon as it goes too deep
     [{ statut: 200, corps: `${'['.repeat(4e6)}${']'.repeat(4e6)}` }, { erreur: 'réponse du service refusée : plus de 64 niveaux d’imbrication' }],
     [{ statut: 200, corps: '{"choices":[]}' }, { erreur: 'réponse du service vide ou inattendue' }],

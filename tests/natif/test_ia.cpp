@@ -630,10 +630,16 @@ TEST_F(AppelIa, CorpsDesRequetes) {
             R"("role":"user"}],"model":"c","system":"Règles :\n- « x »"})");
 }
 
-const std::string PAS_JSON =
+const std::string PAGE_WEB =
     "le service n’a pas répondu en JSON : l’adresse appelée est sans doute celle d’une page web, "
     "pas celle de l’API du service (vérifiez l’adresse dans les réglages). Détail : Failed to read "
     "JSON: ";
+const std::string ILLISIBLE =
+    "la réponse du service n’a pas pu être lue : ce n’est pas du JSON valide. Détail : Failed to "
+    "read JSON: ";
+const std::string STATUT_ADRESSE =
+    " : l’adresse appelée n’est sans doute pas celle de l’API du service, ou le modèle n’y est pas "
+    "connu (vérifiez l’adresse dans les réglages, puis le modèle)";
 
 TEST_F(AppelIa, TableDesIssues) {
   struct Cas {
@@ -678,6 +684,15 @@ TEST_F(AppelIa, TableDesIssues) {
        echec("réponse du service refusée : plus de 64 niveaux d’imbrication")},
       {"openai", reponse(401, R"({"error":"k"})"),
        echec("le service a répondu 401 (vérifiez le modèle et la clé)")},
+      {"openai", reponse(403, ""),
+       echec("le service a répondu 403 (vérifiez le modèle et la clé)")},
+      // an address that leads to no such service: said first
+      {"autre", reponse(404, "<html>Not Found</html>"),
+       echec("le service a répondu 404" + STATUT_ADRESSE)},
+      {"openai", reponse(404, R"({"error":{"code":"model_not_found"}})"),
+       echec("le service a répondu 404" + STATUT_ADRESSE)},
+      {"autre", reponse(405, ""), echec("le service a répondu 405" + STATUT_ADRESSE)},
+      {"claude", reponse(501, ""), echec("le service a répondu 501" + STATUT_ADRESSE)},
       {"claude", reponse(529, ""),
        echec("le service a répondu 529 (vérifiez le modèle et la clé)")},
       {"openai", reponse(200, R"({"choices":[]})"), echec("réponse du service vide ou inattendue")},
@@ -706,12 +721,36 @@ TEST_F(AppelIa, TableDesIssues) {
     EXPECT_EQ(s, c.attendu) << c.mode;
     EXPECT_EQ(s.texte.find("SECRET"), std::string::npos);
   }
-  // a web page, and anything else that is not JSON: the likely cause, then the reader's own words
-  for (const std::string corps : {"<!doctype html><p>Bonjour</p>", "Bonjour", ""}) {
-    a.http.repondre = [&](const RequeteHttp&) { return reponse(200, corps); };
+  // Not JSON: a web page (by its content type, or a body of HTML markup)
+  // points at the address; anything else could not be read. Then the
+  // reader's own words.
+  struct PasJson {
+    std::string type;  // the content type ("": none)
+    std::string corps;
+    const std::string& attendu;
+  };
+  const std::vector<PasJson> pas_json = {
+      {"text/html; charset=utf-8", "Bonjour", PAGE_WEB},
+      {" Application/XHTML+xml", "x", PAGE_WEB},
+      {"", "<!doctype html><p>Bonjour</p>", PAGE_WEB},
+      {"application/json", "\xEF\xBB\xBF\n  <HTML lang=\"fr\"><body>Bonjour</body>", PAGE_WEB},
+      {"application/json", "<?xml version=\"1.0\"?><html xmlns=\"x\">", PAGE_WEB},
+      {"application/json", R"({"choices":[{"message":{"content":"a"}}],)", ILLISIBLE},
+      {"application/json", R"({"choices": <b>[]})", ILLISIBLE},
+      {"text/plain", "Bonjour", ILLISIBLE},
+      {"", "<erreur>html</erreur>", ILLISIBLE},
+      {"", "", ILLISIBLE},
+  };
+  for (const auto& c : pas_json) {
+    a.http.repondre = [&](const RequeteHttp&) -> Resultat<ReponseHttp> {
+      ReponseHttp r{200, {}, c.corps};
+      if (!c.type.empty()) r.entetes.emplace_back("content-type", c.type);
+      return r;
+    };
     const Sortie s = appeler_ia({{"mode", "openai"}, {"modele", "m"}});
     EXPECT_FALSE(s.succes);
-    EXPECT_TRUE(s.texte.starts_with(PAS_JSON) && s.texte.size() > PAS_JSON.size()) << s;
+    EXPECT_TRUE(s.texte.starts_with(c.attendu) && s.texte.size() > c.attendu.size())
+        << c.type << " " << c.corps << " : " << s;
   }
 }
 
@@ -745,7 +784,7 @@ TEST_F(AppelIa, ModelesOllama) {
   }
   a.http.repondre = [](const RequeteHttp&) { return reponse(200, "pas du JSON"); };
   const Sortie s = appeler("ia_ollama_modeles");
-  EXPECT_TRUE(!s.succes && s.texte.starts_with(PAS_JSON)) << s;
+  EXPECT_TRUE(!s.succes && s.texte.starts_with(ILLISIBLE)) << s;
 }
 
 TEST(RegleAdresse, Table) {
