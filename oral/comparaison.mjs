@@ -3,6 +3,7 @@
 // drops punctuation, apostrophes, hyphens and accents), then each expected
 // word is looked for among the words heard, more or less strictly. Pure: no
 // state, no input or output.
+import { lettresSimples } from '../moteur/lettres.mjs';
 
 /** The comparison levels, from the strictest. */
 export const NIVEAUX = Object.freeze(['stricte', 'normale', 'souple']);
@@ -64,19 +65,109 @@ export function sansSeparateurs(t) {
   return t.replace(/(?<![\d,])\d{1,3}(?:,\d{3})+(?![\d]|,\d)/g, (n) => n.replace(/,/g, ''));
 }
 
-/** Each letter without its accents: its base letter ("é" to "e", "ï" to "i"). */
-export function sansAccents(t) {
-  return t.normalize('NFD').replace(/\p{M}+/gu, '');
+/**
+ * The common form of a text: letters folded to plain ones ("é" to "e", "œ"
+ * to "oe", "ß" to "ss"), numbers as words, lower case; letters, digits,
+ * apostrophes and single spaces.
+ */
+export function norm(t) {
+  let s = lettresSimples(String(t ?? '').replace(/[\u2018\u2019]/g, "'"));
+  s = chiffresEnMots(sansSeparateurs(s)).toLowerCase();
+  return s.replace(/[^a-z0-9' ]+/g, ' ').replace(/\s+/g, ' ').trim();
+}
+
+// ---- Numbers said in words ----
+
+const VALEURS = new Map([
+  ...UNITES.map((mot, n) => [mot, n]),
+  ...DIZAINES.map((mot, n) => [mot, n * 10]).filter(([mot]) => mot),
+]);
+const ECHELLES = Object.freeze([['trillion', 1e12], ['billion', 1e9], ['million', 1e6], ['thousand', 1e3]]);
+const VALEUR_ECHELLE = new Map(ECHELLES);
+/** The numbers read or written out: below a thousand trillion, exact as numbers. */
+export const NOMBRE_MAX = 1e15 - 1;
+
+/** The English words of a whole number up to NOMBRE_MAX, thousands and millions spelt out (no "and"). */
+export function enToutesLettres(n) {
+  for (const [mot, e] of ECHELLES) {
+    if (n >= e) {
+      const reste = n % e;
+      return `${enMots(String(Math.floor(n / e)))} ${mot}${reste ? ` ${enToutesLettres(reste)}` : ''}`;
+    }
+  }
+  return enMots(String(n));
 }
 
 /**
- * The common form of a text: numbers as words, lower case, letters without
- * their accents, digits, apostrophes and single spaces.
+ * The numbers said in words in a list of normal-form words: each run of
+ * English number words read as its value ("twelve thousand" 12000, "a
+ * hundred and five" 105, "fifteen hundred" 1500, "two million three
+ * hundred" 2000300). A run ends where the next word cannot go on with the
+ * number: "twenty twenty", "one two" and "ten thirty" are two numbers each.
  */
-export function norm(t) {
-  let s = String(t ?? '').replace(/[\u2018\u2019]/g, "'");
-  s = sansAccents(chiffresEnMots(sansSeparateurs(s)).toLowerCase());
-  return s.replace(/[^a-z0-9' ]+/g, ' ').replace(/\s+/g, ' ').trim();
+export function nombresDits(mots) {
+  const nombres = [];
+  // the run: what its scales hold, its group below the next scale, whether
+  // the group has its hundreds, what its last two digits hold ('' nothing,
+  // 'dizaine' a tens word, 'fini' both), the last scale used
+  let r = null;
+  const clore = () => {
+    if (r && r.valeur + r.groupe <= NOMBRE_MAX) nombres.push(r.valeur + r.groupe);
+    r = null;
+  };
+  const ouvrir = () => {
+    r = { valeur: 0, groupe: 0, cent: false, bas: '', echelle: Infinity };
+  };
+  mots.forEach((mot, i) => {
+    const suivant = mots[i + 1];
+    if (VALEURS.has(mot)) {
+      const n = VALEURS.get(mot);
+      const dizaine = n >= 20;
+      const suite = r && n > 0 && (dizaine ? r.bas === '' : r.bas !== 'fini' && (r.bas === '' || n < 10));
+      if (!suite) {
+        clore();
+        ouvrir();
+      }
+      r.groupe += n;
+      r.bas = dizaine ? 'dizaine' : 'fini';
+      // "zero" is a number of its own
+      if (n === 0) r.bas = 'fini';
+    } else if (mot === 'a' && (suivant === 'hundred' || VALEUR_ECHELLE.has(suivant))) {
+      clore();
+      ouvrir();
+      r.groupe = 1;
+      r.bas = 'fini';
+    } else if (mot === 'hundred' && r && !r.cent && r.groupe > 0 && r.groupe < 100) {
+      r.groupe *= 100;
+      r.cent = true;
+      r.bas = '';
+    } else if (VALEUR_ECHELLE.has(mot) && r && r.groupe > 0 && VALEUR_ECHELLE.get(mot) < r.echelle) {
+      r.echelle = VALEUR_ECHELLE.get(mot);
+      r.valeur += r.groupe * r.echelle;
+      r.groupe = 0;
+      r.cent = false;
+      r.bas = '';
+    } else if (!(mot === 'and' && r && r.bas === '' && (r.cent || r.echelle < Infinity) && VALEURS.get(suivant) > 0)) {
+      clore();
+    }
+  });
+  clore();
+  return nombres;
+}
+
+/**
+ * The words that a number heard may stand for: its digits from a thousand
+ * on (the normal form keeps them), its words, and the "and" and "a" of its
+ * British reading ("a hundred and five").
+ */
+function formesNombre(n) {
+  if (!(n <= NOMBRE_MAX)) return [];
+  const mots = enToutesLettres(n).split(' ');
+  const formes = n >= 1000 ? [String(n), ...mots] : mots;
+  const groupes = String(n).match(/\d{1,3}(?=(?:\d{3})*$)/g).map(Number);
+  if (groupes.some((g) => g >= 100 && g % 100 !== 0) || (n >= 1000 && n % 1000 > 0 && n % 1000 < 100)) formes.push('and');
+  if (mots[0] === 'one' && (mots[1] === 'hundred' || VALEUR_ECHELLE.has(mots[1]))) formes.push('a');
+  return formes;
 }
 
 /** Levenshtein distance with unit costs. */
@@ -112,17 +203,24 @@ export function memeMot(p, w, niveau) {
 const partsDe = (mot) => norm(mot).split(' ').filter(Boolean);
 
 /**
- * The heard words: those of the transcription's normal form, and the joined
+ * The heard words: those of the transcription's normal form; the joined
  * form of each word that splits into parts ("e-mail" heard also gives
- * "email").
+ * "email"); each number heard in its other forms, digits and words
+ * ("twelve thousand" heard also gives "12000", "12,000" also "twelve" and
+ * "thousand"); and "point" where a decimal point was written.
  */
 export function motsEntendus(entendu) {
-  const mots = norm(entendu).split(' ').filter(Boolean);
-  for (const brut of String(entendu ?? '').split(/\s+/)) {
-    const parts = partsDe(brut);
-    if (parts.length > 1) mots.push(parts.join(''));
+  const brut = String(entendu ?? '');
+  const mots = norm(brut).split(' ').filter(Boolean);
+  const plus = [];
+  for (const n of nombresDits(mots)) plus.push(...formesNombre(n));
+  for (const m of mots) if (/^\d{4,15}$/.test(m)) plus.push(...formesNombre(Number(m)));
+  for (const b of brut.split(/\s+/)) {
+    const parts = partsDe(b);
+    if (parts.length > 1) plus.push(parts.join(''));
   }
-  return mots;
+  if (/\d\.\d/.test(brut)) plus.push('point');
+  return [...new Set([...mots, ...plus])];
 }
 
 /**

@@ -2,6 +2,7 @@
 // column and direction, checked where they cross.
 import { grilleVide } from './moteur.mjs';
 import { ErreurIa, nonVide, texteSur, listeNonVide, estObjet } from '../../moteur/ia/commun.mjs';
+import { lettresSimples } from '../../moteur/lettres.mjs';
 
 const TAILLE = 15;
 
@@ -17,9 +18,6 @@ const GRILLE_PLEINE = 'La grille contient déjà des mots : insertion refusée s
 const vide = (m) => (m.grille ?? []).every((ligne) => (ligne ?? []).every((c) => c === '')) &&
   Object.keys(m.indices ?? {}).length === 0;
 
-// Letters that carry no accent to drop but stand for plain ones.
-const PLIS = Object.freeze({ Œ: 'OE', Æ: 'AE', Ø: 'O', Ł: 'L', Đ: 'D', Ð: 'D', Þ: 'TH', ẞ: 'SS', Ħ: 'H', Ŧ: 'T', Ŋ: 'N' });
-
 /**
  * The word as the grid writes it: in capitals (full case mapping, no
  * locale), accented letters folded to their base letter (É → E, Œ → OE,
@@ -28,7 +26,7 @@ const PLIS = Object.freeze({ Œ: 'OE', Æ: 'AE', Ø: 'O', Ł: 'L', Đ: 'D', Ð: 
  * answered in `refus` instead: the word is refused rather than changed.
  */
 export function motNettoye(mot) {
-  const plie = [...mot.toUpperCase().normalize('NFKD').replace(/\p{M}/gu, '')].map((c) => PLIS[c] ?? c).join('');
+  const plie = lettresSimples(mot.toUpperCase());
   const garde = plie.replace(/[^\p{L}\p{N}]/gu, '');
   const hors = garde.match(/[^A-Z]/u);
   return hors ? { mot: '', refus: hors[0] } : { mot: garde, refus: null };

@@ -18,10 +18,35 @@ const COMPARAISONS = [
   ['naïve', 'naive', TOUS, [true], 1],
   ['Café au lait', 'cafe au lait', TOUS, [true, true, true], 1],
   ['cafe au lait', 'Café au lait', TOUS, [true, true, true], 1],
+  // letters written out in plain ones, on either side
+  ['cœur', 'coeur', TOUS, [true], 1],
+  ['Coeur', 'cœur', TOUS, [true], 1],
+  ['encyclopædia', 'encyclopaedia', TOUS, [true], 1],
+  ['Straße', 'strasse', TOUS, [true], 1],
+  ['Strasse', 'straße', TOUS, [true], 1],
   // a number with thousands separators is one number, on either side
   ['12,000 people', '12,000 people', TOUS, [true, true], 1],
   ['12,000 people', 'twelve zero people', TOUS, [false, true], 0.5],
   ['I have 1,500 books', 'i have 1500 books', TOUS, [true, true, true, true], 1],
+  // a number said in words is its digits, either way
+  ['12,000 people', 'twelve thousand people', TOUS, [true, true], 1],
+  ['twelve thousand people', '12,000 people', TOUS, [true, true, true], 1],
+  ['I have 1,500 books', 'i have fifteen hundred books', TOUS, [true, true, true, true], 1],
+  ['1,500', 'one thousand five hundred', TOUS, [true], 1],
+  ['2,000,300 stars', 'two million three hundred stars', TOUS, [true, true], 1],
+  ['1,000,000', 'a million', TOUS, [true], 1],
+  ['a million', '1,000,000', TOUS, [true, true], 1],
+  ['105', 'one hundred and five', TOUS, [true], 1],
+  ['one hundred and five', '105', TOUS, [true, true, true, true], 1],
+  ['a hundred days', '100 days', TOUS, [true, true, true], 1],
+  ['A thousand and one nights', '1001 nights', TOUS, [true, true, true, true, true], 1],
+  ['twenty-one thousand', '21,000', TOUS, [true, true], 1],
+  ['three point five', '3.5', TOUS, [true, true, true], 1],
+  // two numbers side by side are not one
+  ['2,020', 'twenty twenty', TOUS, [false], 0],
+  ['12', 'one two', TOUS, [false], 0],
+  // "a" and "and" of a number only
+  ['a cat and a dog', 'cat dog', TOUS, [false, true, false, false, true], 0.4],
   // a hyphenated word and its joined form, either way
   ['e-mail', 'email', TOUS, [true], 1],
   ['Send an email', 'send an e-mail', TOUS, [true, true, true], 1],
@@ -69,7 +94,7 @@ test('normalisation: numbers, ordinals, clock times, letters', () => {
     ['1th', 'first'], ['3RD', 'third'], ['105', 'one hundred five'], ['40', 'forty'], ['007', 'seven'],
     ['000', 'zero'], ['2024', '2024'], ['10:00', "ten o'clock"], ['10:30', 'ten thirty'],
     ['7:05', 'seven oh five'], ['7:00', "seven o'clock"], ['3.5', 'three five'], ['Café', 'cafe'], ['naïve', 'naive'],
-    ['İstanbul ÉTÉ', 'istanbul ete'], ['12,000', '12000'], ['1,234,567 km', '1234567 km'], ['1,000th', '1000th'],
+    ['İstanbul ÉTÉ', 'istanbul ete'], ['Cœur ÆON Straße ﬁne', 'coeur aeon strasse fine'], ['12,000', '12000'], ['1,234,567 km', '1234567 km'], ['1,000th', '1000th'],
     ['3,5', 'three five'], ['12,0000', 'twelve zero'], ['5, 000', 'five zero'],
     ['twenty-one', 'twenty one'], ['  Hello,   WORLD!  ', 'hello world'], ['It\u2019s', "it's"],
     // a long run of digits stays digits: never a floating-point number
