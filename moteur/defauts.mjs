@@ -6,6 +6,7 @@ import { lireXml, enfant, dictXml, elementsSection, octetsLatin1 } from './encod
 import { sectionDuType, OUTILS_CATALOGUE } from './catalogue.mjs';
 import { LecteurXmlAbsent, lecteurXmlPret } from './lecteur-xml.mjs';
 import { CFG_LIVREE } from './cfg-livree.mjs';
+import { SANS_VOIX_EN } from '../oral/textes.mjs';
 
 // The tools' sections of a settings file: in the order of the shipped
 // defaults' file, then the settings sections of the catalogue's other tools.
@@ -36,8 +37,8 @@ export const TEXTES_PAGES = Object.freeze({
   // Every page's: what screen readers say of its controls (the feedback
   // box, a gap, a card picked, a zone, the labels' tray, the move buttons,
   // the flash cards' buttons), the listening document's button and counter
-  // where the tool's section has none, and the QSpeak page's Listen button
-  // and card counter.
+  // where the tool's section has none, and the QSpeak page's Listen button,
+  // card counter and sentence for a browser with no voice.
   global: Object.freeze({
     'feedback-name': 'Message',
     'gap-name': 'Gap [n] of [m]',
@@ -55,6 +56,7 @@ export const TEXTES_PAGES = Object.freeze({
     'co-termine': 'No more listening',
     'jspeak-listen': 'Listen',
     'jspeak-card': 'Card [n] of [m]',
+    'jspeak-no-voice': SANS_VOIX_EN,
   }),
 });
 

@@ -3,12 +3,14 @@
 // to the teacher's results script. Where speaking cannot happen (a page made
 // by a program without a recogniser, a page opened from a file, an engine
 // that does not load), the page is listening practice: every sentence can
-// be heard and gone through to the end, which shows no score. Driven by
+// be heard and gone through to the end, which shows no score. In a browser
+// with no voice to read the sentences, the page says so and shows every
+// sentence, whatever the teacher chose to hide. Driven by
 // window.EXERCICE_ORAL and the speech toolbox window.oralOutils; keeps
 // nothing between visits. Texts are English, each replaceable through the
 // record's `textes`.
 import { comparer, nettoyer } from './comparaison.mjs';
-import { PAROLE_INDISPONIBLE_EN } from './textes.mjs';
+import { PAROLE_INDISPONIBLE_EN, SANS_VOIX_EN } from './textes.mjs';
 
 export const TEXTES = Object.freeze({
   ecouter: 'Listen',
@@ -22,6 +24,7 @@ export const TEXTES = Object.freeze({
   chargement: 'Loading the speech engine (first time: about 40 MB)…',
   pret: 'Ready.',
   indisponible: PAROLE_INDISPONIBLE_EN,
+  voix: SANS_VOIX_EN,
   micro: 'The microphone is blocked: please allow it in your browser or device settings.',
   rien: 'I didn’t hear anything. Try again.',
   entendu: 'I heard:',
@@ -172,6 +175,8 @@ body{background:#f3f2ef;font:18px/1.45 system-ui,-apple-system,"Segoe UI",Roboto
 #oral-app ul.bilan li{border-bottom:1px solid var(--bord);padding:6px 0}
 #oral-app .petit{font-size:.85em}
 #oral-app .fichier{color:var(--ko);font-size:1rem}
+#o-voix{margin:8px 0}
+#o-voix:empty{display:none}
 #oral-app .suite{text-align:right;margin-top:10px}
 `;
 
@@ -206,31 +211,52 @@ function monterPage(x) {
   doc.title = String(ex.titre ?? '') || 'Oral';
   x.carte = el('div', { id: 'o-carte' });
   x.ligneEtat = el('div', { id: 'o-etat', role: 'status', 'aria-live': 'polite', dir: 'auto' });
+  x.ligneVoix = el('p', { id: 'o-voix', role: 'status', 'aria-live': 'polite', dir: 'auto' });
   app.replaceChildren(
     el('h1', { texte: String(ex.titre ?? '') }),
     el('p', { classe: 'cons', texte: ex.consignes ? String(ex.consignes) : TX.consignes }),
     x.carte,
+    x.ligneVoix,
     x.ligneEtat,
   );
 }
 
-function etat(x, texte, classe = '', langue = '') {
-  const { ligneEtat } = x;
-  ligneEtat.textContent = texte;
-  ligneEtat.className = classe;
-  if (langue) ligneEtat.setAttribute('lang', langue);
-  else ligneEtat.removeAttribute('lang');
+// A line's text, in the language of the record's texts when the record gives that text.
+function ecrireLigne(x, ligne, texte, cle, classe = '') {
+  ligne.textContent = texte;
+  ligne.className = classe;
+  const langue = texte && Object.hasOwn(x.ex.textes ?? {}, cle) ? langueTextes(x.ex) : '';
+  if (langue) ligne.setAttribute('lang', langue);
+  else ligne.removeAttribute('lang');
 }
 
-// the sentence of a page without speaking, in the language of the record's texts
-const direIndisponible = (x) => etat(x, x.TX.indisponible, '', Object.hasOwn(x.ex.textes ?? {}, 'indisponible') ? langueTextes(x.ex) : '');
+const etat = (x, texte, classe = '') => ecrireLigne(x, x.ligneEtat, texte, '', classe);
+
+// the sentence of a page without speaking
+const direIndisponible = (x) => ecrireLigne(x, x.ligneEtat, x.TX.indisponible, 'indisponible');
+
+// The options as the card applies them: with no voice to hear the
+// sentences by, each is shown.
+const vues = (x) => (x.sansVoix ? { ...x.o, texteVisible: true } : x.o);
+
+// Whether the browser has a voice: without one, the line that says so, and
+// the sentence shown.
+function majVoix(x, voix) {
+  if (x.sansVoix === !voix) return;
+  x.sansVoix = !voix;
+  ecrireLigne(x, x.ligneVoix, x.sansVoix ? x.TX.voix : '', 'voix');
+  if (x.ui) {
+    dessinerPhrase(x);
+    if (!x.occupe) majBoutons(x);
+  }
+}
 
 function dessinerPhrase(x) {
   const { el, TX } = x;
   const item = x.etats[x.courant];
   const zone = x.ui.phrase;
   zone.replaceChildren();
-  const montre = revele(item, x.o);
+  const montre = revele(item, vues(x));
   if (!item.mots) {
     if (montre) zone.textContent = x.items[x.courant];
     else zone.append(el('span', { classe: 'cache', texte: `🎧 ${TX.cache}` }));
@@ -251,7 +277,7 @@ function majBoutons(x) {
   ui.micro.hidden = ecoute;
   ui.micro.disabled = !x.reconnaisseur || fini(item, o);
   ui.suivant.disabled = !(ecoute || x.microRefuse || item.essais > 0 || item.reussi);
-  ui.indice.hidden = ecoute || !indiceDisponible(item, o);
+  ui.indice.hidden = ecoute || !indiceDisponible(item, vues(x));
   ui.restants.hidden = ecoute;
   ui.restants.textContent = `${x.TX.essais} ${Math.max(0, o.essais - item.essais)}`;
 }
@@ -482,6 +508,8 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     ecoute: ex.ecouteSeule === true || depuisFichier,
     // the microphone was refused: the learner may move on without an attempt
     microRefuse: false,
+    // the browser has no voice to read the sentences
+    sansVoix: false,
     arret: { demande: false },
     // the card's parts, made anew for each item
     ui: null,
@@ -494,6 +522,7 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     return page;
   }
   dessinerCarte(x);
+  outils?.veillerVoix?.((voix) => majVoix(x, voix));
   if (x.ecoute) {
     // made without a recogniser: the plain sentence, wherever the page is opened
     if (ex.ecouteSeule === true) direIndisponible(x);

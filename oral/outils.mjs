@@ -1,6 +1,6 @@
 // The speech layer of a page (oral/oral.js, and inline in every QSpeak
-// page): the toolbox `oralOutils` (recogniser, recording, system voice,
-// comparison) and the practice dialog `ouvrirOral`.
+// page): the toolbox `oralOutils` (recogniser, recording, system voice and
+// whether there is one, comparison) and the practice dialog `ouvrirOral`.
 import { comparer, norm, esc, NIVEAUX } from './comparaison.mjs';
 import { dossierMoteur, creerMoteur } from './moteur.mjs';
 import { creerEnregistreur } from './enregistrement.mjs';
@@ -22,6 +22,7 @@ export function installerOral(fenetre) {
     enregistrer: creerEnregistreur(fenetre),
     lire: voix.lire,
     arreterLecture: voix.arreterLecture,
+    veillerVoix: voix.veillerVoix,
     comparer,
     norm,
     esc,

@@ -6,6 +6,13 @@
 /** The English sentence, the page's own default. */
 export const PAROLE_INDISPONIBLE_EN = 'Speaking practice is not available on this page.';
 
+/**
+ * The page's sentence in a browser with no voice to read the sentences, in
+ * English (its other languages are among the students' texts,
+ * moteur/textes-eleves.json, key "jspeak-no-voice").
+ */
+export const SANS_VOIX_EN = 'This browser has no voice to read the sentences.';
+
 /** "Speaking practice is not available on this page.", by language code. */
 export const PAROLE_INDISPONIBLE = /* @__PURE__ */ Object.freeze({
   af: 'Praatoefening is nie op hierdie bladsy beskikbaar nie.',

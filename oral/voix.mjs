@@ -1,27 +1,81 @@
-// The system voice: a sentence spoken in English, and silence.
+// The system voice: a sentence spoken in English, and silence; and whether
+// the browser has a voice to speak with at all.
 
 /** The first English voice of the list ("en-GB", "en_US"...), or none. */
 export function voixAnglaise(voix) {
   return (voix || []).find((v) => /^en[-_]/i.test(String(v.lang ?? ''))) ?? null;
 }
 
-/** `lire` and `arreterLecture` over a window's speech synthesis; both do nothing without it. */
+/**
+ * `lire`, `arreterLecture` and `veillerVoix` over a window's speech
+ * synthesis; the first two do nothing without it.
+ *
+ * Whether there is a voice: a browser may fill its voice list a moment
+ * after the page opens (Chromium) and tell it by `voiceschanged`, or never
+ * tell (Firefox). So there is none when the window has no speech synthesis,
+ * when `voiceschanged` comes with an empty list, or when a sentence is
+ * asked for while the list is empty; there is one as soon as the list has
+ * voices at the start or at a `voiceschanged`, or a sentence starts.
+ */
 export function creerVoix(fenetre) {
   const synthese = () => fenetre.speechSynthesis ?? null;
+  const parlable = () => !!synthese() && typeof fenetre.SpeechSynthesisUtterance === 'function';
+  const liste = () => {
+    try {
+      return synthese()?.getVoices?.() ?? [];
+    } catch {
+      return [];
+    }
+  };
+  // null until known; each change told to every watcher
+  let voix = null;
+  const veilleurs = [];
+  const dire = (v) => {
+    if (v === voix) return;
+    voix = v;
+    for (const f of veilleurs) f(v);
+  };
+  let veille = false;
+  function veiller() {
+    if (veille) return;
+    veille = true;
+    if (!parlable()) {
+      dire(false);
+      return;
+    }
+    if (liste().length) dire(true);
+    synthese().addEventListener?.('voiceschanged', () => dire(liste().length > 0));
+  }
+  // the sentence being spoken, held so that its events come (Chromium may lose those of a dropped one)
+  let enCours = null;
   return {
     lire(texte) {
+      if (!parlable()) {
+        dire(false);
+        return;
+      }
       const s = synthese();
-      if (!s || typeof fenetre.SpeechSynthesisUtterance !== 'function') return;
       s.cancel();
       const u = new fenetre.SpeechSynthesisUtterance(String(texte));
       u.lang = 'en-GB';
       u.rate = 0.9;
-      const v = voixAnglaise(s.getVoices?.());
+      const voixListe = liste();
+      const v = voixAnglaise(voixListe);
       if (v) u.voice = v;
+      u.addEventListener?.('start', () => dire(true));
+      enCours = u;
       s.speak(u);
+      if (!voixListe.length) dire(false);
     },
     arreterLecture() {
       synthese()?.cancel();
+      enCours = null;
+    },
+    /** `rappel(true | false)` now when known, then at each change: whether the browser has a voice. */
+    veillerVoix(rappel) {
+      veiller();
+      veilleurs.push(rappel);
+      if (voix !== null) rappel(voix);
     },
   };
 }

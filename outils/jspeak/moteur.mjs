@@ -71,7 +71,8 @@ export function exerciceOral(modele, { reconnaissance = true } = {}) {
   const g = estObjet(modele.g) ? modele.g : null;
   const url = g ? adresseSure(g['formmail-url']) : '';
   const langue = langueDesTextes(g ?? {});
-  // (and what screen readers say of its Listen button and card counter)
+  // (and what screen readers say of its Listen button and card counter, and
+  // its sentence for a browser with no voice)
   const propres = langue && langue !== 'en' && Object.hasOwn(PAROLE_INDISPONIBLE, langue)
     ? {
       langue,
@@ -79,6 +80,7 @@ export function exerciceOral(modele, { reconnaissance = true } = {}) {
         indisponible: PAROLE_INDISPONIBLE[langue],
         ecouter: texteAjoute(modele, 'global', 'jspeak-listen'),
         rang: texteAjoute(modele, 'global', 'jspeak-card'),
+        voix: texteAjoute(modele, 'global', 'jspeak-no-voice'),
       },
     } : {};
   return {

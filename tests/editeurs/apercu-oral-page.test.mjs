@@ -2,9 +2,10 @@
 // origin, reaches neither the bridge nor a microphone of its own, and its
 // speech goes through the editor page by messages. A sentence spoken into
 // Chromium's fake microphone (espeak-ng) is recorded by the editor and its
-// verdict shown in the frame; the stop request and a refused microphone
-// cross the relay; a message from another window than the frame's parent,
-// or than the editor's preview frame, is ignored.
+// verdict shown in the frame; the stop request, a refused microphone and
+// whether the editor has a voice cross the relay; a message from another
+// window than the frame's parent, or than the editor's preview frame, is
+// ignored.
 import { test, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { rmSync } from 'node:fs';
@@ -99,7 +100,7 @@ test('un cadre d’origine opaque ; la phrase dite au micro factice, enregistré
         phrase: '<span class="ok">I</span> <span class="ok">get</span> <span class="ok">up</span> <span class="ok">at</span> <span class="ok">seven.</span>',
       });
       const { reconnus, demandes } = await page.evaluate(() => window.__oral);
-      assert.deepEqual(demandes, ['moteur', 'taire', 'enregistrer', 'reconnaitre']);
+      assert.deepEqual(demandes, ['veiller', 'moteur', 'taire', 'enregistrer', 'reconnaitre']);
       // the editor's recording of the spoken sentence, at 16 kHz, came back to be recognised
       assert.equal(reconnus.length, 1);
       assert.equal(reconnus[0].type, '[object Float32Array]');
@@ -110,7 +111,7 @@ test('un cadre d’origine opaque ; la phrase dite au micro factice, enregistré
   }
 });
 
-test('le relais : micro refusé, arrêt demandé ; les messages d’une autre fenêtre ne comptent pas, ni d’un côté ni de l’autre', async () => {
+test('le relais : micro refusé, arrêt demandé, voix absente ; les messages d’une autre fenêtre ne comptent pas, ni d’un côté ni de l’autre', async () => {
   const env = await preparer();
   envs.push(env);
   await avecApercuOral(env, 'Where is the station ?', () => {
@@ -121,6 +122,8 @@ test('le relais : micro refusé, arrêt demandé ; les messages d’une autre fe
       return { text: 'where is the station' };
     };
     oralOutils.lire = (t) => o.lus.push(t);
+    // the editor's voice, told by the test
+    oralOutils.veillerVoix = (rappel) => { o.voix = rappel; };
     // the first recording is refused; the next ones last until a stop is asked for
     oralOutils.enregistrer = (arret) => {
       o.enregistrements += 1;
@@ -164,6 +167,13 @@ test('le relais : micro refusé, arrêt demandé ; les messages d’une autre fe
     await cadre.click('.o-ecouter');
     await page.waitForFunction(() => window.__oral.lus.length === 1);
     assert.deepEqual(await page.evaluate(() => window.__oral.lus), ['Where is the station ?']);
+    // the editor has no voice, then one: the frame says so, then no more
+    const ligneVoix = () => cadre.evaluate(() => document.getElementById('o-voix').textContent);
+    assert.equal(await ligneVoix(), '');
+    await page.evaluate(() => window.__oral.voix(false));
+    await cadre.waitForFunction(() => document.getElementById('o-voix').textContent === 'This browser has no voice to read the sentences.');
+    await page.evaluate(() => window.__oral.voix(true));
+    await cadre.waitForFunction(() => document.getElementById('o-voix').textContent === '');
 
     // a recording under way: another window answers it in the editor's place, and is not heard
     await cadre.click('#o-micro');
@@ -178,11 +188,13 @@ test('le relais : micro refusé, arrêt demandé ; les messages d’une autre fe
         const w = parent.frames[k];
         if (w === window) continue;
         w.postMessage({ qbOral: 'reponse', id: i, ok: true, valeur: new Float32Array(16000) }, '*');
+        w.postMessage({ qbOral: 'voix', voix: false }, '*');
         w.postMessage('témoin', '*');
       }
     }, id);
     await cadre.waitForFunction(() => window.__temoins === 1);
     assert.equal((await vue(cadre)).micro, '⏹ I’m listening…');
+    assert.equal(await ligneVoix(), '');
     assert.deepEqual(await page.evaluate(() => window.__oral.reconnus), []);
     // the student's second click stops the editor's recording, whose samples are recognised
     await cadre.click('#o-micro');

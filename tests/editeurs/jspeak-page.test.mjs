@@ -22,6 +22,10 @@ after(() => env?.fermer());
 const PAGE = 'editeur-jspeak.html';
 // a program that carries the speech recogniser says so to its windows
 const AVEC = { scripts: ['window.__QB_RECONNAISSANCE = true;'] };
+// a browser with a voice to read the sentences (the page shows them all in one without),
+// laid in the blank document the page is then written into
+const AVEC_VOIX = `Object.defineProperty(window, 'speechSynthesis', { configurable: true, get: () => ({
+  getVoices: () => [{ lang: 'en-GB' }], addEventListener() {}, speak() {}, cancel() {} }) });`;
 const jsk = (objet) => Buffer.from(`<!-- variante: jsk -->\n${JSON.stringify(objet, null, 2)}`).toString('base64');
 const valeurs = (page) => page.$$eval('#niveau, #essais, #seuil, #texte, #echecs, #revelation, #envoi, #moteur', (es) => es.map((e) => e.value));
 const moteurs = (page) => page.evaluate(() => ({
@@ -121,7 +125,7 @@ test('aller-retour : composé, enregistré, rouvert : même modèle, lignes vide
   await surPageEleve(env.navigateur, html, async (page) => {
     // the text is hidden in this exercise: the first of its two sentences is heard, not shown
     assert.deepEqual(await page.$$eval('#oral-app h1, #oral-app .prog, #o-phrase', (es) => es.map((e) => e.textContent)), ['Oral « 1 » & co', '1 / 2', '🎧 Listen, then repeat.']);
-  });
+  }, { url: 'about:blank', scripts: [AVEC_VOIX] });
 });
 
 test('sans reconnaissance vocale (le programme tel que livré) : l’avis, une page pour écouter créée sans rien copier, un aperçu pour écouter', async () => {

@@ -104,9 +104,10 @@ test('a program without the recogniser: a page with the engine beside it is for 
   // pages in French: the sentence in French, and its language
   const fr = modele({}, { g: { ...modele().g, ...textesEleves('fr', 'jquiz').g } });
   const page = enregistrement(TYPES.jspeak.genererHtm(fr, undefined, sans));
-  // (with what screen readers say of Listen and of the card counter)
+  // (with what screen readers say of Listen and of the card counter, and the sentence for a browser with no voice)
   assert.deepEqual([page.ecouteSeule, page.langue, page.textes], [true, 'fr', {
     indisponible: 'L’entraînement à l’oral n’est pas disponible sur cette page.', ecouter: 'Écouter', rang: 'Carte [n] sur [m]',
+    voix: 'Ce navigateur n’a pas de voix pour lire les phrases.',
   }]);
   // the sentence in every language of the student pages, English the page's own
   assert.deepEqual(Object.keys(PAROLE_INDISPONIBLE), LISTE.map(([code]) => code));

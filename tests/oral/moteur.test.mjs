@@ -1,12 +1,13 @@
 // The speech layer's pure parts under node: the engine folder, its loading
 // shared and retried, the addresses a page may load it from, the silence
-// watch, and the build of the scripts and of the recogniser's runtime files.
+// watch, the system voice and whether there is one, and the build of the
+// scripts and of the recogniser's runtime files.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dossierMoteur, creerMoteur, adressePermise, MODELE, BIBLIOTHEQUE, MODELE_ABSENT } from '../../oral/moteur.mjs';
 import { tic, ecartMax, SILENCE_MS, DUREE_MAX_MS } from '../../oral/enregistrement.mjs';
-import { voixAnglaise } from '../../oral/voix.mjs';
+import { voixAnglaise, creerVoix } from '../../oral/voix.mjs';
 import { pointerImports, scriptsOraux, SCRIPTS_PAGE } from '../../oral/scripts.mjs';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 
@@ -112,6 +113,62 @@ test('the first English voice', () => {
   assert.equal(voixAnglaise(voix).n, 1);
   assert.equal(voixAnglaise([{ lang: 'english' }]), null);
   assert.equal(voixAnglaise(undefined), null);
+});
+
+// A window whose speech synthesis has the voices `voix` (none: no
+// synthesis); its steps: 'vide' and 'voix' fire voiceschanged with that
+// list, 'lire' asks for a sentence, 'debut' starts the last one.
+function fenetreVoix(voix, { phrases = true } = {}) {
+  const ecouteurs = [];
+  const dits = [];
+  const fenetre = {
+    speechSynthesis: voix && {
+      getVoices: () => voix,
+      addEventListener: (nom, f) => { if (nom === 'voiceschanged') ecouteurs.push(f); },
+      speak: (u) => dits.push(u),
+      cancel() {},
+    },
+    SpeechSynthesisUtterance: phrases ? class extends EventTarget {} : undefined,
+  };
+  const faire = {
+    vide: () => { voix.length = 0; ecouteurs.forEach((f) => f()); },
+    voix: () => { voix.push({ lang: 'en-US' }); ecouteurs.forEach((f) => f()); },
+    debut: () => dits.at(-1).dispatchEvent(new Event('start')),
+  };
+  return { fenetre, faire };
+}
+
+test('whether the browser has a voice: told when known, at each change only', () => {
+  const cas = [
+    // [voices at first, steps, what the watcher is told, by step]
+    [[{ lang: 'en-GB' }], ['lire', 'vide', 'voix'], [true, true, false, true]],
+    // voices that come late are no fault; an empty list told by the browser is
+    [[], ['voix'], [null, true]],
+    [[], ['vide', 'voix'], [null, false, true]],
+    // an empty list and no word of the browser: a sentence asked for tells it; one that starts withdraws it
+    [[], ['lire', 'lire', 'debut'], [null, false, false, true]],
+    [null, [], [false]],
+  ];
+  for (const [voix, etapes, attendu] of cas) {
+    const { fenetre, faire } = fenetreVoix(voix && [...voix]);
+    const v = creerVoix(fenetre);
+    const dit = [];
+    v.veillerVoix((oui) => dit.push(oui));
+    const vus = [dit.at(-1) ?? null];
+    for (const e of etapes) {
+      if (e === 'lire') v.lire('Hello');
+      else faire[e]();
+      vus.push(dit.at(-1) ?? null);
+    }
+    assert.deepEqual(vus, attendu, JSON.stringify([voix, etapes]));
+    // each change told once
+    assert.deepEqual(dit, dit.filter((x, i) => x !== dit[i - 1]), JSON.stringify([voix, etapes]));
+  }
+  // speech synthesis without sentences to speak: no voice
+  const { fenetre } = fenetreVoix([{ lang: 'en-GB' }], { phrases: false });
+  const dit = [];
+  creerVoix(fenetre).veillerVoix((oui) => dit.push(oui));
+  assert.deepEqual(dit, [false]);
 });
 
 test('the QSpeak page gets the same script text as the program\'s own copy', () => {

@@ -3,9 +3,11 @@
 // test, the recording replaced by one second of samples, the voice by a
 // record of the sentences spoken): the pass mark, the attempts, the display
 // modes and gaps, the score and the results form, the blank marker, markup
-// shown as text; and where nobody can speak (a page made by a program
-// without the recogniser, an engine that does not load, a page opened from
-// a file, a refused microphone), every sentence reachable to the end.
+// shown as text; where nobody can speak (a page made by a program without
+// the recogniser, an engine that does not load, a page opened from a file,
+// a refused microphone), every sentence reachable to the end; and a browser
+// with no voice (its speech synthesis a stand-in whose voices the test
+// sets), which the page tells and whose sentences it shows.
 import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -28,8 +30,9 @@ function pageJspeak(items, jsk = {}, plus = {}, generation = {}) {
 }
 
 // The recording replaced by one second of silence (the page asks for no
-// microphone), or by a refusal; the voice by a record of what it says.
-const sansMicro = (refus = false) => `(${(refuser) => {
+// microphone), or by a refusal; the voice (`voix`) by a record of what it
+// says, which has a voice.
+const sansMicro = ({ refus = false, voix = true } = {}) => `(${(refuser, remplacerVoix) => {
   let outils;
   window.__dits = [];
   Object.defineProperty(window, 'oralOutils', {
@@ -42,11 +45,49 @@ const sansMicro = (refus = false) => `(${(refuser) => {
         if (refuser) throw Object.assign(new Error('refusé'), { name: 'NotAllowedError' });
         return new Float32Array(16000);
       };
+      if (!remplacerVoix) return;
       v.lire = (t) => window.__dits.push(t);
+      v.veillerVoix = (rappel) => rappel(true);
     },
   });
-}})(${refus});`;
+}})(${refus}, ${voix});`;
 const SANS_MICRO = sansMicro();
+
+// The browser's speech synthesis replaced: its voices those the test sets
+// (`__synthese.voix(list)`, which fires voiceschanged), none at first and
+// no event; what it is asked to say recorded; the last sentence started on
+// request (`__synthese.commencer()`).
+const SYNTHESE_FACTICE = `(${() => {
+  const cible = new EventTarget();
+  let voix = [];
+  let derniere = null;
+  const f = {
+    dits: [],
+    voix(v) {
+      voix = v;
+      cible.dispatchEvent(new Event('voiceschanged'));
+    },
+    commencer: () => derniere?.dispatchEvent(new Event('start')),
+  };
+  window.__synthese = f;
+  const synthese = {
+    getVoices: () => voix.slice(),
+    speak(u) {
+      f.dits.push(u.text);
+      derniere = u;
+    },
+    cancel() {},
+    addEventListener: (...a) => cible.addEventListener(...a),
+  };
+  Object.defineProperty(window, 'speechSynthesis', { configurable: true, get: () => synthese });
+  window.SpeechSynthesisUtterance = class extends EventTarget {
+    constructor(texte) {
+      super();
+      this.text = texte;
+    }
+  };
+}})();`;
+const VOIX_ANGLAISE = [{ lang: 'en-GB', name: 'Test' }];
 
 let nav;
 let serveur;
@@ -283,7 +324,7 @@ describe('where nobody can speak, listening practice to the end', () => {
     n += 1;
     const chemin = `/exos/p${n}.htm`;
     serveur.publier(chemin, pageJspeak(['one', 'two']));
-    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro(true)] }, async ({ page }) => {
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro({ refus: true })] }, async ({ page }) => {
       await page.waitForFunction(() => /^Ready\./.test(document.getElementById('o-etat').textContent));
       assert.ok(await page.isDisabled('.o-suivant'));
       await page.click('#o-micro');
@@ -292,6 +333,69 @@ describe('where nobody can speak, listening practice to the end', () => {
       assert.ok(await page.isEnabled('.o-suivant') && await page.isEnabled('#o-micro'));
       await page.click('.o-suivant');
       assert.equal(await page.textContent('.prog'), '2 / 2');
+    });
+  });
+});
+
+// What the page says of the voice, and the sentence shown.
+const voix = (page) => page.evaluate(() => {
+  const ligne = document.getElementById('o-voix');
+  return {
+    ligne: ligne.textContent, langue: ligne.getAttribute('lang'), montree: getComputedStyle(ligne).display !== 'none',
+    phrase: document.getElementById('o-phrase').textContent,
+  };
+});
+const CACHEE = '🎧 Listen, then repeat.';
+
+describe('a browser with no voice to read the sentences', () => {
+  test('told by voiceschanged with an empty list: the sentence in the page\'s language, the hidden sentences shown; voices coming late are no fault', async () => {
+    n += 1;
+    const chemin = `/exos/p${n}.htm`;
+    const g = { ...TYPES.jspeak.modeleVide().g, ...textesEleves('fr', 'jquiz').g };
+    serveur.publier(chemin, pageJspeak(['Sentence one.', 'Sentence two.'], { texte: 'cache' }, { g }, { reconnaissance: false }));
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [SYNTHESE_FACTICE] }, async ({ page, erreurs }) => {
+      await page.waitForSelector('#o-phrase');
+      const rien = { ligne: '', langue: null, montree: false, phrase: CACHEE };
+      // no voice yet, and no word of the browser: it may still be filling its list
+      assert.deepEqual(await voix(page), rien);
+      await page.evaluate((v) => window.__synthese.voix(v), VOIX_ANGLAISE);
+      assert.deepEqual(await voix(page), rien);
+      // the list emptied: the page says so and shows the sentence, then the next one
+      await page.evaluate(() => window.__synthese.voix([]));
+      assert.deepEqual(await voix(page), {
+        ligne: 'Ce navigateur n’a pas de voix pour lire les phrases.', langue: 'fr', montree: true, phrase: 'Sentence one.',
+      });
+      await page.click('.o-suivant');
+      assert.equal((await voix(page)).phrase, 'Sentence two.');
+      // a voice again: hidden as the teacher chose, Listen speaks
+      await page.evaluate((v) => window.__synthese.voix(v), VOIX_ANGLAISE);
+      assert.deepEqual(await voix(page), rien);
+      await page.click('.o-ecouter');
+      assert.deepEqual([await page.evaluate(() => window.__synthese.dits), await voix(page)], [['Sentence two.'], rien]);
+      assert.deepEqual(erreurs.map(String), []);
+    });
+  });
+
+  test('an empty list and no event: Listen pressed tells it, with the recogniser too; a sentence that starts all the same withdraws it', async () => {
+    n += 1;
+    const chemin = `/exos/p${n}.htm`;
+    serveur.publier(chemin, pageJspeak(['good morning'], { texte: 'apres' }));
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro({ voix: false }), SYNTHESE_FACTICE] }, async ({ page, erreurs }) => {
+      await page.waitForFunction(() => /^Ready\./.test(document.getElementById('o-etat').textContent));
+      const rien = { ligne: '', langue: null, montree: false, phrase: CACHEE };
+      assert.deepEqual(await voix(page), rien);
+      await page.click('.o-ecouter');
+      assert.deepEqual(await page.evaluate(() => window.__synthese.dits), ['good morning']);
+      assert.deepEqual(await voix(page), { ligne: 'This browser has no voice to read the sentences.', langue: null, montree: true, phrase: 'good morning' });
+      // speaking goes on, the words coloured in full
+      await page.evaluate(() => { window.__reponsesOrales = ['good evening']; });
+      await page.click('#o-micro');
+      await page.waitForFunction(() => document.querySelector('.o-verdict').textContent !== '');
+      assert.equal(await page.innerHTML('#o-phrase'), '<span class="ok">good</span> <span class="ko">morning</span>');
+      await page.evaluate(() => window.__synthese.commencer());
+      assert.deepEqual({ ...await voix(page), phrase: null }, { ...rien, phrase: null });
+      assert.match(await page.innerHTML('#o-phrase'), /trou/);
+      assert.deepEqual(erreurs.map(String), []);
     });
   });
 });

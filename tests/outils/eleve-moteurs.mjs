@@ -22,6 +22,7 @@ import { pageDe, imagePng } from './pages-jmatch.mjs';
 import { reglages } from './eleve-jmatch.mjs';
 import { wavSinus } from './page-eleve.mjs';
 import { TEXTES_MIX, reglagesTextes } from './eleve-outils.mjs';
+import { SANS_VOIX_EN } from '../../oral/textes.mjs';
 
 // Opens the feedback box's answer once it is open: its text, then OK.
 export async function message(o) {
@@ -729,6 +730,10 @@ export const FORMES_MOTEURS = {
       });
       await o.cliquer('.o-recommencer');
       assert.equal(await o.texte('#oral-app .prog'), '1 / 8');
+      // Listen pressed, the page says whether the engine has a voice as the engine itself lists
+      // them (with none installed, Chromium tells it by voiceschanged, Firefox never does)
+      await o.attendre((sans) => document.getElementById('o-voix').textContent
+        === (speechSynthesis.getVoices().length ? '' : sans), SANS_VOIX_EN);
     },
     // (the browser's input held throughout: another window's gesture would take the focus)
     faux: (o) => o.seul(async () => {

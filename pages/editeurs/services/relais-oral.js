@@ -35,9 +35,15 @@ export function relaisCadre(fenetre) {
       envoyer(quoi, { ...donnees, id });
     });
   }
+  // the page's watchers of the editor's voice
+  const veilleurs = [];
   fenetre.addEventListener('message', (e) => {
     if (e.source !== fenetre.parent) return;
     const d = e.data;
+    if (d && typeof d === 'object' && d.qbOral === 'voix' && typeof d.voix === 'boolean') {
+      for (const f of veilleurs) f(d.voix);
+      return;
+    }
     if (!d || typeof d !== 'object' || d.qbOral !== 'reponse' || !attente.has(d.id)) return;
     const { ok, ko } = attente.get(d.id);
     attente.delete(d.id);
@@ -85,6 +91,11 @@ export function relaisCadre(fenetre) {
     outils.enregistrer = enregistrer;
     outils.lire = (texte) => envoyer('lire', { texte: String(texte) });
     outils.arreterLecture = () => envoyer('taire', {});
+    // whether the editor has a voice to speak with, now and at each change
+    outils.veillerVoix = (rappel) => {
+      veilleurs.push(rappel);
+      if (veilleurs.length === 1) envoyer('veiller', {});
+    };
   }
   let outils;
   Object.defineProperty(fenetre, 'oralOutils', {
@@ -116,6 +127,27 @@ export function creerRelaisOral(fenetre, { cadres, outils = () => fenetre.oralOu
   // frame window -> (request id -> the recording's stop request)
   const enregistrements = new Map();
   const admis = (source) => !!source && cadres().includes(source);
+  // Whether this window has a voice, watched from the first frame that
+  // asks, told to each frame that asked (a frame's later documents ask
+  // again) now and at each change.
+  const veilleurs = new Set();
+  let voix = null;
+  let suivie = false;
+  const direVoix = (source) => {
+    if (voix !== null && admis(source)) source.postMessage({ qbOral: 'voix', voix }, '*');
+  };
+  function veiller(source) {
+    veilleurs.add(source);
+    if (suivie) {
+      direVoix(source);
+      return;
+    }
+    suivie = true;
+    outils()?.veillerVoix?.((v) => {
+      voix = v;
+      for (const s of veilleurs) direVoix(s);
+    });
+  }
 
   function repondre(source, id, promesse) {
     Promise.resolve().then(promesse).then(
@@ -171,6 +203,9 @@ export function creerRelaisOral(fenetre, { cadres, outils = () => fenetre.oralOu
         break;
       case 'taire':
         outils()?.arreterLecture?.();
+        break;
+      case 'veiller':
+        veiller(source);
         break;
       default:
     }
