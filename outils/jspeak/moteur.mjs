@@ -13,10 +13,10 @@ export const DOSSIER_TEMPLATES = dossierModeles('jspeak');
 export const MARQUEUR = '<!-- variante: jsk -->';
 export const REFUS = "Ce fichier n'est pas un exercice QSpeak (.jsk).";
 
-// The settings' defaults live on their own, so that the editor takes them without the file code.
-import { reglagesVides } from './reglages.mjs';
+// The settings' defaults and the engine's folder live on their own, so that the editor takes them without the file code.
+import { reglagesVides, baseOrale, ecouteSeule } from './reglages.mjs';
 
-export { reglagesVides };
+export { reglagesVides, baseOrale };
 
 export function modeleVide() {
   return {
@@ -96,32 +96,11 @@ export function exerciceOral(modele, { reconnaissance = true } = {}) {
       revelation: jsk.revelation === 'indice' ? 'indice' : 'auto',
     },
     envoi: String(jsk.envoi) === '1' && url !== '' ? { url, email: String(g.email ?? '') } : null,
-    ...(!reconnaissance && baseOrale(modele) === BASE_LOCALE ? { ecouteSeule: true } : {}),
+    ...(ecouteSeule(modele, reconnaissance) ? { ecouteSeule: true } : {}),
     ...propres,
   };
 }
 
-// The folder of the speech engine: the teacher's address when the engine is
-// not the local copy and the address is an https one or a path on the page's
-// own site (relative, or from the site's root), else the copy beside the
-// page. The page imports its engine from nowhere else: an http, file or
-// other address, or one to another host without its scheme ("//host"),
-// would run code that no one checked.
-export function adresseMoteurPermise(adresse) {
-  const a = adresseSure(adresse);
-  if (a === '' || /\\/.test(a) || /^\/\//.test(a)) return '';
-  const schema = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(a);
-  return !schema || schema[1].toLowerCase() === 'https' ? a : '';
-}
-
-/** The engine folder copied beside the page. */
-export const BASE_LOCALE = 'oral/';
-
-export function baseOrale(modele) {
-  const jsk = estObjet(modele.jsk) ? modele.jsk : {};
-  const url = adresseMoteurPermise(jsk.moteurUrl);
-  return (jsk.moteur ?? 'local') !== 'local' && url !== '' ? url : BASE_LOCALE;
-}
 
 function scriptOral(nom, dossier) {
   const chemin = `${dossier}/${nom}`;

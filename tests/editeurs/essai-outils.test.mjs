@@ -143,10 +143,11 @@ const OUTILS = [
     type: 'jspeak', nom: 'oral.jsk',
     async composer(page) {
       await saisir(page, '#items', 'Bonjour\n\nMerci');
-      await page.selectOption('#niveau', 'stricte');
-      // an engine at an address: nothing to copy beside the page
+      // an engine at an address: nothing to copy beside the page (and in a
+      // program without the recogniser, the settings of speaking act then only)
       await page.selectOption('#moteur', 'adresse');
       await saisir(page, '#moteur-url', '/oral/');
+      await page.selectOption('#niveau', 'stricte');
     },
     cles: ['items', 'jsk'],
   },

@@ -4,8 +4,9 @@
 // without any word and the warnings, no Configure and no Insert button, and
 // an exercise authored, saved and reopened, its page created from it and
 // shown in the browser; in a program without the speech recogniser (the
-// build as shipped), its notice, a page for listening created with nothing
-// copied beside it, and a preview for listening; the help that sentences are
+// build as shipped), its notice, the settings of speaking greyed while the
+// page is for listening, a page for listening created with nothing copied
+// beside it, and a preview for listening; the help that sentences are
 // English and the warning about letters English has not.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -33,6 +34,12 @@ const moteurs = (page) => page.evaluate(() => ({
   local: document.querySelector('#moteur option[value="local"]').textContent,
   siteWeb: !document.querySelector('.si-site-web').hidden,
 }));
+// the line over the greyed settings, and the controls greyed
+const grises = (page) => page.evaluate(() => ({
+  ligne: !document.querySelector('.si-inactifs').hidden,
+  inactifs: [...document.querySelectorAll('.oral select, .oral input')].filter((e) => e.disabled).map((e) => e.id),
+}));
+const PAROLE = ['niveau', 'essais', 'seuil', 'echecs', 'revelation', 'envoi', 'formmail'];
 const visibles = (page) => page.$$eval('.si-echecs, .si-envoi, .si-adresse, .si-local', (es) => es.map((e) => `${e.className.split(' ').pop()}:${!e.hidden}`));
 
 test('un fichier sans réglages : chaque valeur par défaut ; « partage » s’ouvre en adresse ; ni Configurer ni Insérer un son', async () => {
@@ -45,6 +52,7 @@ test('un fichier sans réglages : chaque valeur par défaut ; « partage » s’
     assert.equal(await page.$eval('#etat', (e) => e.textContent), '2 élément(s) — /exos/nu.jsk');
     assert.deepEqual(await visibles(page), ['si-echecs:false', 'si-echecs:false', 'si-envoi:false', 'si-envoi:false', 'si-adresse:false', 'si-adresse:false', 'si-local:true']);
     assert.deepEqual(await moteurs(page), { notice: false, local: 'copié à côté de la page (autonome)', siteWeb: true });
+    assert.deepEqual(await grises(page), { ligne: false, inactifs: [] });
     assert.deepEqual(await page.$$eval('#t-config, #t-son', (es) => es.map((e) => [e.id, e.hidden])), [['t-config', true], ['t-son', true]]);
     await page.evaluate(() => { window.__qbEssai.dialogues.push('/exos/vieux.jsk'); });
     await canal(page, 'ouvrir');
@@ -78,7 +86,8 @@ test('règles d’affichage et champs : échecs, envoi, moteur ; l’adresse et 
 });
 
 test('créer la page : refusée sans mot (rien n’est créé) ; adresse vide ou de l’exemple : confirmation', async () => {
-  await env.avecEditeur({ page: PAGE }, async (page) => {
+  // (a program with the recogniser: sending the score acts there whatever the engine's address)
+  await env.avecEditeur({ page: PAGE, ...AVEC }, async (page) => {
     await saisir(page, '#items', '\n  \n');
     await canal(page, 'creer', '');
     assert.deepEqual((await etatNatif(page)).infos, ['Aucun mot ni aucune phrase : ajoutez-en au moins un avant de créer la page.']);
@@ -134,10 +143,20 @@ test('sans reconnaissance vocale (le programme tel que livré) : l’avis, une p
     assert.deepEqual(await moteurs(page), { notice: true, local: 'aucun (écoute seulement)', siteWeb: false });
     assert.deepEqual(await visibles(page), ['si-echecs:false', 'si-echecs:false', 'si-envoi:false', 'si-envoi:false', 'si-adresse:false', 'si-adresse:false', 'si-local:false']);
     assert.match(await page.textContent('.si-sans-reconnaissance'), /^Cette version du programme n’a pas de moteur de reconnaissance vocale : /);
-    // an engine at an address of the teacher's stays possible, and needs a website
+    // the settings of speaking greyed under one line, their values kept
+    assert.deepEqual(await grises(page), { ligne: true, inactifs: PAROLE });
+    assert.equal(await page.textContent('.si-inactifs'),
+      'Les réglages grisés n’ont pas d’effet : sans moteur de reconnaissance vocale, la page sert seulement à écouter les phrases.');
+    assert.deepEqual(await valeurs(page), ['normale', '3', '85', 'visible', '2', 'auto', '0', 'local']);
+    // an engine at an address of the teacher's stays possible, and needs a website;
+    // the settings act once the address is one a page may load its engine from
     await page.selectOption('#moteur', 'adresse');
     assert.deepEqual(await moteurs(page), { notice: true, local: 'aucun (écoute seulement)', siteWeb: true });
+    assert.deepEqual(await grises(page), { ligne: true, inactifs: PAROLE });
+    await saisir(page, '#moteur-url', 'https://ecole.example/oral/');
+    assert.deepEqual(await grises(page), { ligne: false, inactifs: [] });
     await page.selectOption('#moteur', 'local');
+    assert.deepEqual(await grises(page), { ligne: true, inactifs: PAROLE });
     // the page: created, nothing copied beside it, no box; for listening
     await saisir(page, '#items', 'Good morning\nHow are you?');
     const { '': html } = await pagesCreees(page, [''], '/exos/ecoute.htm');

@@ -43,19 +43,27 @@ test('choix du moteur retenu : pour un nouvel exercice seulement', () => {
   }
 });
 
-test('visibilité : échecs, envoi, moteur local seulement quand le programme peut le copier, avis sans reconnaissance', () => {
+test('visibilité : échecs, envoi, moteur local seulement quand le programme peut le copier, avis sans reconnaissance, réglages de la parole grisés pour une page d’écoute', () => {
   const m = (jsk) => ({ jsk: { ...QS.PAR_DEFAUT, ...jsk } });
-  const avec = { sansReconnaissance: false, siteWeb: true };
+  const avec = { sansReconnaissance: false, siteWeb: true, inactifs: false };
   const cas = [
     [m({}), true, true, { echecs: false, envoi: false, optionLocale: true, adresseMoteur: false, copieLocale: true, ...avec }, 'local'],
     [m({ texte: 'apres', envoi: '1', moteur: 'adresse' }), true, true, { echecs: true, envoi: true, optionLocale: true, adresseMoteur: true, copieLocale: false, ...avec }, 'adresse'],
     [m({ texte: 'cache' }), false, true, { echecs: false, envoi: false, optionLocale: false, adresseMoteur: true, copieLocale: false, ...avec }, 'adresse'],
-    // no recogniser in the program: the notice; "local" copies nothing and needs no website
+    // no recogniser in the program: the notice; "local" copies nothing and needs no website;
+    // a page for listening only, on which the settings of speaking cannot act
     [m({}), true, false, {
-      echecs: false, envoi: false, optionLocale: true, adresseMoteur: false, copieLocale: false, sansReconnaissance: true, siteWeb: false,
+      echecs: false, envoi: false, optionLocale: true, adresseMoteur: false, copieLocale: false, sansReconnaissance: true, siteWeb: false, inactifs: true,
     }, 'local'],
     [m({ moteur: 'adresse' }), true, false, {
-      echecs: false, envoi: false, optionLocale: true, adresseMoteur: true, copieLocale: false, sansReconnaissance: true, siteWeb: true,
+      echecs: false, envoi: false, optionLocale: true, adresseMoteur: true, copieLocale: false, sansReconnaissance: true, siteWeb: true, inactifs: true,
+    }, 'adresse'],
+    // an engine at an address a page may load from: speaking may happen there
+    [m({ moteur: 'adresse', moteurUrl: 'https://ecole.example/oral/', envoi: '1' }), true, false, {
+      echecs: false, envoi: true, optionLocale: true, adresseMoteur: true, copieLocale: false, sansReconnaissance: true, siteWeb: true, inactifs: false,
+    }, 'adresse'],
+    [m({ moteur: 'adresse', moteurUrl: 'http://ecole.example/oral/' }), true, false, {
+      echecs: false, envoi: false, optionLocale: true, adresseMoteur: true, copieLocale: false, sansReconnaissance: true, siteWeb: true, inactifs: true,
     }, 'adresse'],
   ];
   for (const [modele, copie, reconnaissance, attendu, moteur] of cas) {

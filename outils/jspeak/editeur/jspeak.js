@@ -3,7 +3,7 @@
 // words box and the letters in it that English has not, the visibility
 // rules, the status and the check before the page is created (no word at
 // all refuses the page). Pure: runs under node.
-import { reglagesVides } from '../reglages.mjs';
+import { reglagesVides, ecouteSeule } from '../reglages.mjs';
 
 /** The settings' defaults, key by key. */
 export const PAR_DEFAUT = Object.freeze(reglagesVides());
@@ -48,7 +48,9 @@ export function preparer(modele, { chemin = null, memoire = {} } = {}) {
  * where the program can copy it (otherwise "local" becomes "adresse").
  * `reconnaissance`: whether the program carries the speech recogniser;
  * without it, the notice that says so, and no copy beside the page: the
- * "local" choice is then a page for listening only, which needs no website.
+ * "local" choice is then a page for listening only, which needs no website,
+ * and on which the settings of speaking (`inactifs`: strictness, tries,
+ * pass mark, failures before the text, sending the score) cannot act.
  */
 export function visibilite(modele, copieLocale, reconnaissance = true) {
   const jsk = modele.jsk;
@@ -62,6 +64,7 @@ export function visibilite(modele, copieLocale, reconnaissance = true) {
     sansReconnaissance: !reconnaissance,
     copieLocale: !adresse && !!reconnaissance,
     siteWeb: adresse || !!reconnaissance,
+    inactifs: ecouteSeule(modele, reconnaissance),
   };
 }
 

@@ -38,6 +38,9 @@ export function monter(racine, editeur) {
     montrer('.si-local', v.copieLocale);
     montrer('.si-site-web', v.siteWeb);
     montrer('.si-sans-reconnaissance', v.sansReconnaissance);
+    // greyed, values kept: the settings a page for listening only cannot act on
+    montrer('.si-inactifs', v.inactifs);
+    for (const e of doc.querySelectorAll('.parole')) e.disabled = v.inactifs;
     const local = $id('moteur').querySelector('option[value="local"]');
     local.hidden = !v.optionLocale;
     local.disabled = !v.optionLocale;
@@ -80,6 +83,8 @@ export function monter(racine, editeur) {
     M().jsk.moteurUrl = e.target.value.trim();
     if (M().jsk.moteurUrl) retenir(QS.CLE_URL, M().jsk.moteurUrl);
     editeur.marquer();
+    // an address a page may load its engine from makes the settings of speaking act
+    appliquerVisibilite();
   });
   $id('formmail').addEventListener('input', (e) => {
     M().g = M().g && typeof M().g === 'object' ? M().g : {};
