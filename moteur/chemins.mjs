@@ -114,13 +114,35 @@ export const chemins = Object.freeze({ estWindows, estAbsolu, normaliser, dossie
 const EXTENSIONS_MEDIAS = 'mp3|ogg|wav|m4a|mp4|webm|jpg|jpeg|png|gif|webp|svg';
 
 // Relative media paths cited by a page (play('...'), src="...", href="...",
-// the QQuiz listening document's COFile = '...'), without repeats, in order
-// of first appearance. Addresses with a scheme, a query or a fragment are
-// never cited.
+// the QQuiz listening document's COFile = '...'; an attribute's quote may be
+// escaped, as in the markup a page keeps in its script data: src=\"...\"),
+// without repeats, in order of first appearance, each as the file it names.
+// Addresses with a scheme, a query or a fragment are never cited ("&#"
+// opens a character reference, not a fragment).
 export function mediasCites(html) {
   const motif = new RegExp(
-    `(?:play\\(\\s*|src=|href=|COFile\\s*=\\s*)(["'])((?:(?!\\1)[^):?#])*?\\.(?:${EXTENSIONS_MEDIAS}))`, 'gi');
+    `(?:play\\(\\s*|src=\\\\?|href=\\\\?|COFile\\s*=\\s*)(["'])((?:(?!\\1)(?:&#|[^):?#]))*?\\.(?:${EXTENSIONS_MEDIAS}))`, 'gi');
   const vus = new Set();
-  for (const m of String(html ?? '').matchAll(motif)) vus.add(m[2]);
+  for (const m of String(html ?? '').matchAll(motif)) vus.add(fichierCite(m[2]));
   return [...vus];
+}
+
+const REFERENCES = Object.freeze({ amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" });
+
+// The file a cited address names, as the browser reads it: its character
+// references ("&amp;") and its percent escapes ("%20", "%C3%A9") decoded;
+// an escape that decodes to no text is left as written.
+function fichierCite(adresse) {
+  const texte = adresse.replace(/&(?:#(\d{1,7})|#x([\da-f]{1,6})|(amp|lt|gt|quot|apos));/gi, (r, d, h, nom) => {
+    if (nom) return REFERENCES[nom.toLowerCase()];
+    const n = d ? Number(d) : parseInt(h, 16);
+    return n > 0 && n <= 0x10ffff && (n < 0xd800 || n > 0xdfff) ? String.fromCodePoint(n) : r;
+  });
+  return texte.replace(/(?:%[\da-f]{2})+/gi, (suite) => {
+    try {
+      return decodeURIComponent(suite);
+    } catch {
+      return suite;
+    }
+  });
 }

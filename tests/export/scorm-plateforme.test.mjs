@@ -181,6 +181,14 @@ const OUTILS = {
   jtl: {
     corpus: 'jtl-exercice.jtl',
     fichier: 'frise.jtl',
+    // The sounds and the picture the page cites, where its exercise keeps
+    // them: they go in.
+    preparer(modele, cours) {
+      mkdirSync(join(cours, 'sounds'));
+      for (const son of ['aigle.wav', 'recit.wav']) writeFileSync(join(cours, 'sounds', son), wavSinus(0.2));
+      mkdirSync(join(cours, 'images'));
+      writeFileSync(join(cours, 'images', 'plaine.png'), imagePng());
+    },
     pret: pretReady,
     async repondre(cadre, avantDernier) {
       await cadre.click('#CheckButton1');
@@ -192,7 +200,7 @@ const OUTILS = {
     // (one failed check before the right order)
     score: 66,
     statut12: 'failed',
-    entrees: ['imsmanifest.xml', 'frise.htm'],
+    entrees: ['imsmanifest.xml', 'frise.htm', 'sounds/recit.wav', 'sounds/aigle.wav', 'images/plaine.png'],
   },
 };
 

@@ -75,6 +75,11 @@ test('mediasCites', () => {
     <a href="docs/e.pdf">e</a><audio src="get.php?f=g.mp3"></audio><img src="#h.png"><img src="file:/x/y.png"><video src="videos/f.webm"></video>`;
   assert.deepEqual(mediasCites(page), ['sounds/a.mp3', 'images/b.PNG', 'images/c.jpeg', 'images/d.gif', 'videos/f.webm']);
   assert.deepEqual(mediasCites(''), []);
+  // markup kept in a page's script data, its quotes escaped (a QLine event's picture)
+  assert.deepEqual(mediasCites('var E = [{"t":"\\u003cimg src=\\"images/plaine.png\\" alt=\\"W\\">","s":"\\u003ca href=\\"docs/x.pdf\\">"}];'), ['images/plaine.png']);
+  // the file an escaped address names, as the browser reads it (a malformed escape as written)
+  assert.deepEqual(mediasCites('<img src="Carte%20%C3%A9t%C3%A9%20%26%20co.png"><img src="images/a &amp; b.png"><img src="l&#39;&#xE9;t&eacute;.png"><img src="x%E9%zz.png">'),
+    ['Carte été & co.png', 'images/a & b.png', "l'ét&eacute;.png", 'x%E9%zz.png']);
   // the QQuiz listening document, played through a variable
   assert.deepEqual(mediasCites("<script>var COFile = 'sounds/ecoute.wav';\nplay(COFile);</script>"), ['sounds/ecoute.wav']);
 });
