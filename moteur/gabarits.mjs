@@ -474,6 +474,8 @@ const NOMS_AIDE = Object.freeze({
   NameKnew: 'flashcard-knew',
   NameAgain: 'flashcard-again',
   NameRestart: 'flashcards-restart',
+  NamePlay: 'sound-play',
+  NamePause: 'sound-pause',
 });
 
 // What every page built on the shared frame (hp7page.ht_) sets: the shared

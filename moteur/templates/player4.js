@@ -1,9 +1,13 @@
 // Hidden audio player: the sound links of a page play and pause their file.
+// A link shows, and is named by, what a press does: the play sign and "Play
+// the sound" (in the page's language, Names of the page's script), or the
+// pause sign and "Pause" while its sound plays; links the page adds later
+// (a card's face, a sound element turned into a link) are named as they come.
 
 var mediaPlayer = null;
 var HPfilename = '';
 var unicode_play = '&#9658;';
-var unicode_pause = '&#9658;';
+var unicode_pause = '&#9646;&#9646;';
 
 function PlayerTypeSon(FileName){
 	var dot = FileName.lastIndexOf('.');
@@ -14,26 +18,76 @@ function PlayerTypeSon(FileName){
 	return '';
 }
 
-// Every link of the form <a href="javascript:void(0);" onclick="play('FILE');"> for that file.
+// The file of a link of the form <a href="javascript:void(0);" onclick="play('FILE');">
+// (spaces left out), or null for any other element.
+function PlayerFichier(link){
+	if (!link.getAttribute || link.getAttribute('href') !== 'javascript:void(0);'){return null;}
+	var oc = String(link.getAttribute('onclick') || '').replace(/ /g, '');
+	var end = oc.indexOf("');");
+	if (oc.indexOf("play('") !== 0 || end < 0){return null;}
+	return oc.substring(6, end);
+}
+
+// Every sound link of that file.
 function PlayerLiens(FileName){
 	var found = [];
+	var file = FileName.replace(/ /g, '');
 	var list = document.getElementsByTagName('a');
 	for (var i = 0; i < list.length; i++){
-		if (list[i].getAttribute('href') !== 'javascript:void(0);'){continue;}
-		var oc = String(list[i].getAttribute('onclick') || '').replace(/ /g, '');
-		if (oc.indexOf('play') !== 0){continue;}
-		var start = oc.indexOf("play('");
-		var end = oc.indexOf("');");
-		if (start !== 0 || end < 0){continue;}
-		if (oc.substring(6, end) === FileName.replace(/ /g, '')){found.push(list[i]);}
+		if (PlayerFichier(list[i]) === file){found.push(list[i]);}
 	}
 	return found;
 }
 
-function PlayerSigne(FileName, Sign){
-	var links = PlayerLiens(FileName);
-	for (var i = 0; i < links.length; i++){links[i].innerHTML = Sign;}
+function PlayerNom(Playing){
+	var n = (typeof Names === 'object' && Names) ? (Playing ? Names.Pause : Names.Play) : '';
+	return n || (Playing ? 'Pause' : 'Play the sound');
 }
+
+function PlayerEnCours(FileName){
+	return mediaPlayer !== null && FileName === HPfilename.replace(/ /g, '') && !mediaPlayer.paused && !mediaPlayer.ended;
+}
+
+function PlayerEtat(link, Playing){
+	var name = PlayerNom(Playing);
+	link.setAttribute('aria-label', name);
+	link.title = name;
+	if (link.classList){link.classList.toggle('SonEnCours', Playing);}
+}
+
+function PlayerSigne(FileName, Playing){
+	var links = PlayerLiens(FileName);
+	for (var i = 0; i < links.length; i++){
+		links[i].innerHTML = Playing ? unicode_pause : unicode_play;
+		PlayerEtat(links[i], Playing);
+	}
+}
+
+// Names the sound links in an element (the element itself included).
+function PlayerNommer(root){
+	var list = (root.tagName === 'A') ? [root] : root.getElementsByTagName('a');
+	for (var i = 0; i < list.length; i++){
+		var file = PlayerFichier(list[i]);
+		if (file !== null){PlayerEtat(list[i], PlayerEnCours(file));}
+	}
+}
+
+function PlayerSurveiller(){
+	if (!document.body){return;}
+	PlayerNommer(document.body);
+	if (typeof MutationObserver === 'undefined'){return;}
+	new MutationObserver(function(records){
+		for (var i = 0; i < records.length; i++){
+			var added = records[i].addedNodes;
+			for (var k = 0; k < added.length; k++){
+				if (added[k].nodeType === 1){PlayerNommer(added[k]);}
+			}
+		}
+	}).observe(document.body, {childList: true, subtree: true});
+}
+
+if (document.readyState === 'loading'){document.addEventListener('DOMContentLoaded', PlayerSurveiller);}
+else {PlayerSurveiller();}
 
 function play(FileName){
 	FileName = String(FileName);
@@ -48,27 +102,33 @@ function play(FileName){
 		audio.id = 'audioHP';
 		audio.controls = true;
 		var type = PlayerTypeSon(FileName);
+		var name = FileName;
 		if (type !== ''){
 			var source = document.createElement('source');
 			source.src = FileName;
 			source.type = type;
+			// a sound that cannot be read (a missing file) stops, its links show play again
+			source.addEventListener('error', function(){
+				try {audio.pause();} catch (e) {}
+				PlayerSigne(name, false);
+			});
 			audio.appendChild(source);
 		}
 		holder.appendChild(audio);
 		mediaPlayer = audio;
 		HPfilename = FileName;
 		mediaPlayer.controls = false;
-		var name = FileName;
-		mediaPlayer.addEventListener('play', function(){PlayerSigne(name, unicode_pause);});
-		mediaPlayer.addEventListener('pause', function(){PlayerSigne(name, unicode_play);});
-		mediaPlayer.addEventListener('ended', function(){PlayerSigne(name, unicode_play);});
+		mediaPlayer.addEventListener('play', function(){PlayerSigne(name, true);});
+		mediaPlayer.addEventListener('pause', function(){PlayerSigne(name, false);});
+		mediaPlayer.addEventListener('ended', function(){PlayerSigne(name, false);});
 	}
 	if (mediaPlayer.paused || mediaPlayer.ended){
-		PlayerSigne(FileName, unicode_pause);
+		// a sound of an unknown kind has no source: it never plays
+		PlayerSigne(FileName, mediaPlayer.firstChild !== null);
 		var p = mediaPlayer.play();
-		if (p && typeof p.catch === 'function'){p.catch(function(){});}
+		if (p && typeof p.catch === 'function'){p.catch(function(){ if (mediaPlayer.paused){PlayerSigne(FileName, false);} });}
 	} else {
-		PlayerSigne(FileName, unicode_play);
+		PlayerSigne(FileName, false);
 		mediaPlayer.pause();
 	}
 }

@@ -179,10 +179,13 @@ function genererMemoire(modele, dossier) {
     CardFaceDown: cle(jm, 'memory-card-face-down') || texteAjoute(modele, 'jmatch', 'memory-card-face-down'),
     GuessCorrect: cle(jm, 'guess-correct'),
     GuessIncorrect: cle(jm, 'guess-incorrect'),
+    NamePlay: texteAjoute(modele, 'global', 'sound-play'),
+    NamePause: texteAjoute(modele, 'global', 'sound-pause'),
   };
   let squelette = lire(dossiers, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
   squelette = protegerScripts(squelette, valeurs,
-    ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption', 'CardFaceDown']);
+    ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption', 'CardFaceDown',
+      'NamePlay', 'NamePause']);
   const page = resoudre(squelette, cadre.drapeaux, valeurs);
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }

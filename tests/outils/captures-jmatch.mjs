@@ -1,6 +1,7 @@
 // One screenshot of each student page form of the corpus (QMatch and QMap
 // forms by name, the QMix, QCross and QLine ones by corpus name: jmix-glisser,
-// jtl-exercice..., the others by file name: quiz.jqz, fia.jcl...).
+// jtl-exercice..., the others by file name: quiz.jqz, fia.jcl...; a form
+// named on the command line may be any exercise of the corpus: cartes-sons).
 //   node tests/outils/captures-jmatch.mjs [output folder] [width] [forms...] [--look=KEY] [--sombre] [--difficile]
 // --look: the page look (default the settings' own), --sombre: dark mode,
 // --difficile: the awkward-content exercises (tests/corpus/pages/*-difficile.*).
@@ -34,7 +35,8 @@ for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(
 for (const son of ['ecoute.wav', 'phrase1.wav', 'phrase2.wav']) srv.publier(`/sounds/${son}`, wavSinus(0.5));
 const toutes = [...FORMES, ...Object.keys(MODELES_QUESTIONS), ...Object.keys(difficile ? DIFFICILES_OUTILS : MODELES_OUTILS)];
 try {
-  for (const forme of toutes.filter((f) => choisies.length === 0 || choisies.includes(f))) {
+  // forms named on the command line: any page of the corpus (cartes-sons...)
+  for (const forme of choisies.length ? choisies : toutes) {
     srv.publier(`/${forme}.htm`, pageDe(difficile ? nomDifficile(forme) : forme, habillage ? { g: { 'page-look': habillage } } : {}));
     const contexte = await nav.newContext({ viewport: { width: largeur, height: 900 }, colorScheme: sombre ? 'dark' : 'light' });
     const page = await contexte.newPage();

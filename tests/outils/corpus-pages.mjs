@@ -37,6 +37,7 @@ function jmm(format, titre, image, w, h, zones, jm = {}, g = {}) {
   return m;
 }
 
+const LIEN_SON = '<a href="javascript:void(0);" onclick="play(\'sounds/a.wav\');">&#9658;</a>';
 const capitales = [
   paire('France', 'Paris'), paire('Italie', 'Rome'), paire('Espagne', 'Madrid'), paire('Portugal', 'Lisbonne'),
 ];
@@ -54,6 +55,11 @@ export const MODELES = {
   jmem: jmatch('jmem', 'Mémoire des nombres', [paire('un', '1'), paire('deux', '2'), paire('trois', '3')],
     { 'solution-caption': 'Solution' }),
   cartes: jmatch('cartes', 'Cartes des mots', [paire('chat', 'cat'), paire('chien', 'dog'), paire('oiseau', 'bird'), paire('poisson', 'fish'), paire('cheval', 'horse'), paire(' ', '')]),
+  // Sound links as the editors' Insert menu writes them: beside a word on
+  // both faces, alone on a face, on the back only.
+  'cartes-sons': jmatch('cartes', 'Couleurs à écouter', [
+    paire(`${LIEN_SON} rouge`, `red ${LIEN_SON}`), paire(LIEN_SON, 'blue'), paire('vert', `green ${LIEN_SON}`),
+  ]),
   jmm: jmm('jmm', 'Carte des régions', 'carte.png', 400, 300,
     [[10, 10, 110, 80, 'Nord'], [290, 10, 390, 80, 'Est'], [10, 210, 110, 290, 'Ouest'], [390, 290, 290, 210, 'Sud']]),
   jhs: jmm('jhs', 'Trouvez les zones', 'carte.png', 0, 0,

@@ -180,6 +180,19 @@ export const FORMES_MISE_EN_PAGE = {
     },
     cartes: null,
   },
+  // Flash cards with sounds: those of the face in view stand beside the
+  // card, one of them playing (named by what a press then does).
+  'cartes-sons': {
+    page: (habillage) => pageDe('cartes-sons', { g: { 'page-look': habillage } }),
+    pret: cartePret,
+    async jouer(page) {
+      await page.click('#CarteSons a');
+      await page.click('#BoutonRetourner');
+      await page.clock.runFor(600);
+    },
+    finir: null,
+    cartes: null,
+  },
   jmm: {
     page: difficile('jmm'),
     pret: imagePret,

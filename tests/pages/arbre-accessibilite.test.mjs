@@ -25,7 +25,8 @@ before(async () => {
   pages = await servirPages({ '/': 'web/genere' });
   srv.publier('/carte.png', imagePng(120, 90));
   srv.publier('/plan#2.png', imagePng());
-  srv.publier('/sounds/a.wav', wavSinus(1));
+  // long enough to be still playing when a test reads the page
+  srv.publier('/sounds/a.wav', wavSinus(30));
   for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
 });
 after(async () => {
@@ -122,12 +123,18 @@ test('QMatch glisser (français) : une carte choisie au clavier est pressée et 
   });
 });
 
-test('QMatch cartes-éclair (espagnol) : les boutons sont nommés, leurs symboles cachés', async () => {
-  await avecEleve('cartes', await pageEn('cartes', 'es'), () => Paquet.length > 0, async (page) => {
+test('QMatch cartes-éclair (espagnol) : les boutons sont nommés, leurs symboles cachés ; le son de la face est à côté de la carte, « Pausa » pendant qu’il joue', async () => {
+  await avecEleve('cartes', await pageEn('cartes-sons', 'es'), () => Paquet.length > 0, async (page) => {
     const lignes = await arbre(page, '.CartesBoutons');
     assert.deepEqual(lignes.filter((l) => l.startsWith('- button')), [
       '- button "Volver a verla más tarde" [disabled]', '- button "Dar la vuelta a la tarjeta"', '- button "Lo sabía" [disabled]',
     ]);
+    // a button holds no other control: the card's sound is its sibling
+    assert.deepEqual(await arbre(page, '#Carte'), ['- button "rouge"']);
+    const sons = page.locator('#CarteSons');
+    assert.equal((await arbre(page, '#CarteSons'))[0], '- link "Escuchar el sonido":');
+    await sons.getByRole('link').click();
+    assert.equal(await sons.getByRole('link', { name: 'Pausa', exact: true }).count(), 1);
   });
 });
 

@@ -2,4 +2,4 @@
 // page forms, with awkward content.
 import { declarerMatrice } from '../outils/mise-en-page.mjs';
 
-declarerMatrice(['jmem', 'cartes']);
+declarerMatrice(['jmem', 'cartes', 'cartes-sons']);

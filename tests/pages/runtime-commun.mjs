@@ -16,8 +16,9 @@ async function demarrerRuntime() {
   srv.publier('/envoi.htm', pageEssai({ envoi: '/formmail' }));
   // (a navigation bar whose Contents button goes nowhere)
   srv.publier('/scorm.htm', pageEssai({ scorm: true, g: { 'include-contents': '1', 'contents-url': '' } }));
-  srv.publier('/sounds/a.wav', wavSinus(3, 440));
-  srv.publier('/sounds/b.wav', wavSinus(3, 660));
+  // long enough to be still playing when a test reads the page
+  srv.publier('/sounds/a.wav', wavSinus(30, 440));
+  srv.publier('/sounds/b.wav', wavSinus(30, 660));
   srv.publier('/hote.htm', pageHoteScorm(srv.url('/scorm.htm')));
   // a resumed attempt, with the package's objective and the page's own already there
   srv.publier('/hote-reprise.htm', pageHoteScorm(srv.url('/scorm.htm'), {

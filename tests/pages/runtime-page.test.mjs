@@ -29,9 +29,27 @@ describe('sounds', () => {
       assert.deepEqual(await etat(), { fichier: 'sounds/b.wav', source: 'sounds/b.wav', type: 'audio/wav', joue: true, controles: false, lecteurs: 1 });
       await liens.nth(1).click();
       assert.equal((await etat()).joue, false);
+      // Each link shows and says what a press does: the one whose sound plays
+      // pauses it (read with the player's state, in one go).
+      const liensEtJeu = () => page.evaluate(() => ({
+        joue: !mediaPlayer.paused && !mediaPlayer.ended,
+        liens: [...document.querySelectorAll('a[onclick^="play("]')].map((a) => [a.textContent, a.getAttribute('aria-label'), a.title]),
+      }));
+      const JOUER = ['►', 'Play the sound', 'Play the sound'];
+      const PAUSE = ['▮▮', 'Pause', 'Pause'];
+      assert.deepEqual(await liensEtJeu(), { joue: false, liens: [JOUER, JOUER] });
       await liens.nth(1).click();
       await page.waitForFunction(() => !mediaPlayer.paused);
-      assert.deepEqual(await liens.allInnerTexts(), ['►', '►']);
+      assert.deepEqual(await liensEtJeu(), { joue: true, liens: [JOUER, PAUSE] });
+      // A link the page adds later is named as it comes; a sound that cannot
+      // play gives its link back its play sign.
+      await page.evaluate(() => document.querySelector('.QuestionText').insertAdjacentHTML('beforeend',
+        '<a href="javascript:void(0);" onclick="play(\'sounds/absent.wav\');">&#9658;</a>'));
+      const absent = page.locator('a[onclick*="absent"]');
+      assert.equal(await absent.getAttribute('aria-label'), 'Play the sound');
+      await absent.click();
+      await page.waitForFunction(() => mediaPlayer.paused && document.querySelector('a[onclick*="absent"]').textContent === '►');
+      assert.deepEqual(await liensEtJeu(), { joue: false, liens: [JOUER, JOUER, JOUER] });
       // An unknown extension gets no source and plays nothing, silently.
       await page.evaluate(() => play('sounds/c.xyz'));
       assert.equal(await page.evaluate(() => mediaPlayer.querySelectorAll('source').length), 0);
