@@ -476,6 +476,7 @@ const NOMS_AIDE = Object.freeze({
   NameRestart: 'flashcards-restart',
   NamePlay: 'sound-play',
   NamePause: 'sound-pause',
+  NameAnswer: 'answer-name',
 });
 
 // What every page built on the shared frame (hp7page.ht_) sets: the shared

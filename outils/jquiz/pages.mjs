@@ -3,7 +3,9 @@
 // filled with the settings, and the listening document.
 import {
   lire, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, insererCorps, jsString, titreHtml, echapperIsoles, ecoute,
+  echapperAttribut,
 } from '../../moteur/gabarits.mjs';
+import { texteAjoute } from '../../moteur/langues.mjs';
 
 // Question kinds and the code the student page uses for each; any other
 // kind is shown as multiple choice.
@@ -69,6 +71,10 @@ const CONTROLE = /<(?:a|button|audio|video|input|select|textarea)\b/i;
 export function sortieQuestions(modele, vue) {
   const jq = modele.jq ?? {};
   const verifier = vue.check_caption;
+  // A short answer's box is named by its question ("Answer to question 3",
+  // in the page's language): here by its place in the file, by its place
+  // on the page once the page has chosen and ordered its questions.
+  const nomReponse = texteAjoute(modele, 'global', 'answer-name');
   const items = (modele.questions ?? []).map((q, i) => {
     const code = codeQuestion(q);
     const id = `Q_${i}`;
@@ -84,7 +90,7 @@ export function sortieQuestions(modele, vue) {
       }
       parts.push(`<div class="ShortAnswer" id="${id}_SA"><form method="post" action="" onsubmit="CheckShortAnswer(${i}); return false;">`
         + `<input type="text" class="ShortAnswerBox" id="${id}_Guess" size="9" autocomplete="off" autocorrect="off" autocapitalize="off" spellcheck="false"`
-        + ` aria-label="${i + 1}" onfocus="TrackFocus(this)" onblur="LeaveFocus()" />`
+        + ` aria-label="${echapperAttribut(nomReponse.split('[n]').join(String(i + 1)))}" onfocus="TrackFocus(this)" onblur="LeaveFocus()" />`
         + `<br /><br />${boutons.join('\n')}</form></div>`);
     }
     if (code === '0' || code === '2') {

@@ -78,7 +78,7 @@ describe('question list', () => {
     assert.match(html, /^<ol class="QuizQuestions" id="Questions">/);
     // the button shows "?" and is named by its answer, said once
     assert.match(html, /<li id="Q_0_0"><button type="button" class="FuncButton" id="Q_0_0_Btn" aria-labelledby="Q_0_0_Text" onclick="CheckMCAnswer\(0, 0, this\); return false;">\?<\/button><span id="Q_0_0_Text" aria-hidden="true">&#160;&#160;<i>a<\/i><\/span><\/li>/);
-    assert.match(html, /<div class="ShortAnswer" id="Q_1_SA"><form [^>]*onsubmit="CheckShortAnswer\(1\); return false;"><input type="text" class="ShortAnswerBox" id="Q_1_Guess" size="9"[^>]* aria-label="2"/);
+    assert.match(html, /<div class="ShortAnswer" id="Q_1_SA"><form [^>]*onsubmit="CheckShortAnswer\(1\); return false;"><input type="text" class="ShortAnswerBox" id="Q_1_Guess" size="9"[^>]* aria-label="Answer to question 2"/);
     assert.match(html, />Indice<\/button>/);
     assert.doesNotMatch(html, /ShowAnswers/);
     assert.match(html, /<ol class="MCAnswers" id="Q_2_Hybrid_MC" style="display: none;">\n<li id="Q_2_0">.*\n<li id="Q_2_2">/);

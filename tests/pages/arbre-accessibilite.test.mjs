@@ -74,7 +74,7 @@ async function presser(page, selecteur) {
   await page.clock.runFor(100);
 }
 
-test('QQuiz (italien) : chaque réponse est nommée par son texte ; la boîte de réponse est un dialogue nommé', async () => {
+test('QQuiz (italien) : chaque réponse est nommée par son texte, chaque réponse courte par sa question ; la boîte de réponse est un dialogue nommé', async () => {
   await avecEleve('quiz', await pageEn('quiz.jqz', 'it'), () => State.length === I.length, async (page) => {
     const reponses = await page.$$eval('#Q_0 .MCAnswers > li', (ls) => ls.map((l) => l.querySelector('span').textContent.trim()));
     for (const r of reponses) assert.equal(await page.locator('#Q_0').getByRole('button', { name: r, exact: true }).count(), 1, r);
@@ -90,6 +90,10 @@ test('QQuiz (italien) : chaque réponse est nommée par son texte ; la boîte de
     // once tried, the button is named by its answer and its verdict
     const verdict = await page.$eval('#Q_0_1_Btn', (b) => b.textContent.trim());
     assert.equal(await page.getByRole('button', { name: `${reponses[1]} ${verdict}`, exact: true }).count(), 1);
+    // a short answer's box is named by its question's place on the page, as a gap is
+    const boites = await page.$$eval('input.ShortAnswerBox', (bs) => bs.map((b) => [b.getAttribute('aria-label'), QList.indexOf(Number(b.id.split('_')[1])) + 1]));
+    assert.ok(boites.length > 1);
+    assert.deepEqual(boites.map(([nom]) => nom), boites.map(([, n]) => `Risposta alla domanda ${n}`));
   });
 });
 

@@ -11,6 +11,7 @@ const env = environnementEleve((srv) => {
   // A multiple-choice question whose last answer is marked (as in files made elsewhere) as not for the list.
   srv.publier('/quiz-mc.htm', pageDe('quiz.jqz', { modifier: (m) => { m.questions[0].reponses[2].mc = false; } }));
   // The first question (weight 100) and the one whose right answer has a percent of 0 (weight 50).
+  srv.publier('/quiz-melange.htm', pageDe('quiz.jqz', { section: { 'shuffle-questions': '1' } }));
   srv.publier('/quiz-poids.htm', pageDe('quiz.jqz', { modifier: (m) => { m.questions = [m.questions[0], m.questions[4]]; } }));
 });
 
@@ -211,6 +212,23 @@ describe('moving around', () => {
       await page.focus('#Q_4_0_Btn');
       await page.keyboard.press('Space');
       assert.match(await message(page), /^Juste !/);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  test('questions shuffled: a short answer\'s box is named by the number the readout gives its question', async () => {
+    await avecEleve(env.nav, env.srv.url('/quiz-melange.htm'), { graine: 3 }, async ({ page, erreurs }) => {
+      await pret(page);
+      assert.notDeepEqual(await page.evaluate(() => QList), [0, 1, 2, 3, 4], 'shuffled');
+      const noms = [];
+      for (let n = 1; n <= 5; n++) {
+        if (n > 1) await page.click('#NextQButton');
+        assert.equal(await page.locator('#QNumReadout').textContent(), `${n} / 5`);
+        const boite = page.locator('li.QuizQuestion:visible input.ShortAnswerBox:visible');
+        if (await boite.count()) noms.push([n, await page.locator('li.QuizQuestion:visible').getByRole('textbox').getAttribute('aria-label')]);
+      }
+      assert.ok(noms.length > 0);
+      assert.deepEqual(noms.map(([, nom]) => nom), noms.map(([n]) => `Answer to question ${n}`));
       assert.deepEqual(erreurs, []);
     });
   });
