@@ -51,6 +51,9 @@ const bouts = (page, mot) => page.evaluate((m) => {
 }, mot);
 const cellule = (p) => `#Ws_${p.r}_${p.c}`;
 const penalites = (page) => page.evaluate(() => Penalties);
+// Where the grid stands across the page: it stays there as found words fill
+// the list beside it (or a student's next click lands on another cell).
+const gaucheGrille = (page) => page.$eval('#WsGrid', (t) => t.getBoundingClientRect().left);
 const trouves = (page) => page.locator('#WsCounter').textContent();
 
 // A line selected as a student does it: press on a, drag to b, release.
@@ -100,6 +103,7 @@ test('definitions only, in a learning platform: four words found by mouse, click
     const cadre = page.frame({ name: 'exercice' });
     await cadre.waitForFunction(() => window.Ready === true);
     assert.deepEqual(await cadre.locator('#WsList li').allTextContents(), ['It purrs', 'It barks', 'It has a trunk', 'L _ _ _', 'B _ _']);
+    const gauche = await gaucheGrille(cadre);
     assert.equal(await cadre.locator('#WsGrid tr.WsRepereLigne td').nth(1).textContent(), 'A');
     // Mouse: press, drag, release.
     const [e1, e2] = await bouts(cadre, 'ELEPHANT');
@@ -117,6 +121,7 @@ test('definitions only, in a learning platform: four words found by mouse, click
     const p2 = await centre(cadre, cellule(d2));
     await glisserDoigt(page, { x: fx + p1.x, y: fy + p1.y }, { x: fx + p2.x, y: fy + p2.y });
     assert.equal(await trouves(cadre), '\uD83D\uDD0D 3 / 5');
+    assert.equal(await gaucheGrille(cadre), gauche, 'the grid has not moved');
     // A wrong line.
     await tracer(cadre, { r: d1.r, c: d1.c }, { r: d1.r === 0 ? 1 : d1.r - 1, c: d1.c });
     assert.equal(await penalites(cadre), 1);
@@ -141,6 +146,7 @@ test('definitions only, in a learning platform: four words found by mouse, click
     const [b1] = await bouts(cadre, 'BEE');
     assert.match(await cadre.locator(cellule(b1)).getAttribute('class'), /WsMissed/);
     assert.equal(await cadre.locator('#WsWord_4').textContent(), 'B _ _ → BEE');
+    assert.equal(await gaucheGrille(cadre), gauche, 'the grid has not moved');
     assert.match(await cadre.locator('#WsWord_4').getAttribute('class'), /WsManque/);
     // a word left unfound: the attempt is over all the same, completed, the search failed
     const { toutes: valeurs, dernieres } = await valeursScorm(page);
@@ -268,11 +274,15 @@ test('the ways of selecting mix freely: keys then two clicks, a click then keys,
       }],
     ];
     const manques = [];
+    const gauche = await gaucheGrille(page);
+    const deplacements = [];
     for (const [mot, choisir] of etapes) {
       await choisir(await bouts(page, mot));
       if (!await trouve(mot)) manques.push(mot);
+      const ici = await gaucheGrille(page);
+      if (ici !== gauche) deplacements.push(`${mot}: ${ici - gauche} px`);
     }
-    assert.deepEqual([manques, await penalites(page)], [[], 0]);
+    assert.deepEqual([manques, await penalites(page), deplacements], [[], 0, []]);
     assert.equal(await message(page), 'Tout trouvé !<br>Score : 100%.');
     assert.deepEqual(erreurs, []);
   });
