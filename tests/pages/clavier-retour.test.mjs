@@ -2,7 +2,8 @@
 // word found, a card moved), the focus comes back to that control when the
 // box is closed with Enter, or, when the answer took the control away or
 // hid it, to the nearest of its containers still shown: never to the top of
-// the page. Every page form, in its default look, one page load each.
+// the page; and a card picked by the keyboard shows the focus when it has
+// it. Every page form, in its default look, one page load each.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { FORMES_MISE_EN_PAGE, HABILLAGE_PAR_DEFAUT, glisserVers } from '../outils/mise-en-page.mjs';
@@ -21,6 +22,42 @@ const MOT_FAUTIF = 'span[id^="GapSpan"] > span.GapSpan[role="button"]';
 const GESTES = {
   'fia.jcl': [MOT_FAUTIF],
 };
+
+// The forms whose cards (or words) the keyboard picks, then places: a
+// picked card keeps a focus ring of its own when the focus comes back to it
+// (the mark of a card picked is not the sign that it has the focus).
+const PRISES = {
+  glisser: '[id^="R_"]',
+  jms: '[id^="R_"]',
+  jmsv: '[id^="R_"]',
+  jmm: '.JMMCard',
+  'glisser.jcl': 'button.Mot',
+};
+
+// What a card draws around itself: its outline and its shadows.
+const contour = (carte) => carte.evaluate((c) => {
+  const s = getComputedStyle(c);
+  return [s.outlineStyle, s.outlineWidth, s.outlineColor, s.outlineOffset, s.boxShadow].join(' ');
+});
+
+// A card picked with Enter, the focus taken away with Tab and brought back
+// with Shift+Tab: what the card draws then is not what it draws unfocused.
+// The card is put back (Escape) for what the test does next.
+async function anneauDeLaPrise(page, selecteur) {
+  const carte = page.locator(selecteur).filter({ visible: true }).first();
+  await carte.focus();
+  await page.keyboard.press('Enter');
+  await page.clock.runFor(100);
+  assert.equal(await carte.getAttribute('aria-pressed'), 'true', 'the card is picked');
+  await page.keyboard.press('Tab');
+  assert.equal(await carte.evaluate((c) => c === document.activeElement), false, 'Tab took the focus away');
+  const sansFocus = await contour(carte);
+  await page.keyboard.press('Shift+Tab');
+  assert.equal(await carte.evaluate((c) => c === document.activeElement && c.matches(':focus-visible')), true, 'Shift+Tab brought it back');
+  assert.notEqual(await contour(carte), sansFocus, 'the picked card focused again shows a focus ring');
+  await page.keyboard.press('Escape');
+  await page.clock.runFor(100);
+}
 
 let nav;
 let srv;
@@ -80,8 +117,9 @@ async function presser(page, selecteur) {
 }
 
 for (const forme of Object.keys(LIGNES)) {
-  test(`${forme}: the focus comes back where the student was after each box`, async () => {
+  test(`${forme}: the focus comes back where the student was after each box${PRISES[forme] ? '; a picked card shows it' : ''}`, async () => {
     await avecForme(forme, async (page, erreurs) => {
+      if (PRISES[forme]) await anneauDeLaPrise(page, PRISES[forme]);
       const vus = [];
       // Finish twice: its warning, then the end (the button then hides).
       for (const selecteur of [...(GESTES[forme] ?? []), '#CheckButton1', '#FinishButton', '#FinishButton']) {
