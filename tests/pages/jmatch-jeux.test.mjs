@@ -35,6 +35,22 @@ describe('memory game (jmem)', () => {
       const clic = async (i) => { await page.click(`#Card_${i}`); };
       await clic(p[0][0]);
       assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), await page.evaluate((i) => M[i].Text, p[0][0]));
+      // Face up while the page turns dark, then light again: its text still
+      // stands out on the background the card then has.
+      const contraste = () => page.locator(`#Card_${p[0][0]}`).evaluate((c) => {
+        const rgb = (t) => t.match(/\d+(\.\d+)?/g).slice(0, 3).map(Number);
+        const lum = (t) => rgb(t).map((v) => { const x = v / 255; return x <= 0.03928 ? x / 12.92 : ((x + 0.055) / 1.055) ** 2.4; })
+          .reduce((s, v, k) => s + v * [0.2126, 0.7152, 0.0722][k], 0);
+        const s = getComputedStyle(c);
+        const [h, b] = [lum(s.color), lum(s.backgroundColor)].sort((x, y) => y - x);
+        return Math.round(((h + 0.05) / (b + 0.05)) * 100) / 100;
+      });
+      for (const schema of ['dark', 'light']) {
+        await page.emulateMedia({ colorScheme: schema });
+        await page.waitForFunction((sombre) => document.documentElement.classList.contains('qb-sombre') === sombre, schema === 'dark');
+        const r = await contraste();
+        assert.ok(r >= 4.5, `${schema}: contrast ${r}`);
+      }
       await clic(p[0][0]);
       await page.clock.runFor(1100);
       assert.equal(await page.locator(`#Card_${p[0][0]}`).textContent(), '');
