@@ -65,6 +65,9 @@ code,kbd{font:10pt Consolas,"Courier New",monospace;background:var(--entete);pad
 .attention>strong:first-child{color:#b3392b}
 .fin{text-align:center;color:var(--second);font-size:9.5pt;margin-top:40px}
 .fin+.fin{font-size:8.5pt;margin-top:4px}
+@media screen and (max-width:600px){
+th,td{padding:4px 5px;min-width:5.5em;overflow-wrap:anywhere;hyphens:auto}
+}
 @page{size:A4;margin:18mm 16mm 20mm}
 @media print{
 html,body{background:#fff}

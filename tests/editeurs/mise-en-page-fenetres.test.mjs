@@ -157,11 +157,33 @@ for (const { page: fichier, largeur, hauteur } of FENETRES) {
   });
 }
 
+// The elements wider than the window, the widest first (at most three),
+// for a page that is: what pushes it sideways.
+function debordements() {
+  if (document.documentElement.scrollWidth <= innerWidth) return [];
+  const trop = [...document.body.querySelectorAll('*')]
+    .map((e) => [e, e.getBoundingClientRect().right])
+    .filter(([e, d]) => d > innerWidth + 0.5 && getComputedStyle(e).position !== 'fixed')
+    .sort((a, b) => b[1] - a[1]);
+  // the outermost of each: a table rather than each of its cells
+  const retenus = trop.filter(([e]) => !trop.some(([f]) => f !== e && f.contains(e)));
+  return retenus.slice(0, 3).map(([e, d]) => `${e.tagName.toLowerCase()}${e.id ? '#' + e.id : ''} « ${e.textContent.trim().slice(0, 40)} » : ${Math.round(d - innerWidth)} px de trop`);
+}
+
 // The manual's window, in the reference language: the accessibility rules,
-// and the keyboard's focus on its links (it has one look, light).
-test('le manuel à 980 × 760 : règles d’accessibilité, focus visible', async () => {
+// and the keyboard's focus on its links (it has one look, light). On a
+// phone's width (320 px), in every language, nothing pushes the page
+// sideways (its tables the first).
+test('le manuel à 980 × 760 : règles d’accessibilité, focus visible ; à 320 px, dans chaque langue, rien ne pousse la page de côté', async () => {
   await avecPage(env.navigateur, { url: `${env.serveur.url}manuel/manuel-utilisateur.html`, contexte: { viewport: { width: 980, height: 760 } } }, async ({ page, erreurs }) => {
     assert.deepEqual([...await fautesAccessibilite(page), ...await fautesFocus(page)], []);
+    await page.setViewportSize({ width: 320, height: 760 });
+    const fautes = [];
+    for (const [code] of LANGUES) {
+      if (code !== 'fr') await page.goto(`${env.serveur.url}manuel/manuel-utilisateur-${code}.html`);
+      fautes.push(...(await page.evaluate(debordements)).map((f) => `${code} : ${f}`));
+    }
+    assert.deepEqual(fautes, []);
     assert.deepEqual(erreurs, []);
   });
 });
