@@ -152,13 +152,15 @@ describe('flash cards', () => {
         await page.click('#BoutonSavais');
       }
       // The third card plays its missing sound by itself, until the player
-      // finds no source; clicked again, it tries once more.
+      // finds no source; clicked again (beside the card), it tries once more,
+      // and its link says it can be played again.
       assert.match(await page.locator('#CarteRecto').textContent(), /^Écoutez/);
       const echec = () => page.waitForFunction(() => mediaPlayer.networkState === HTMLMediaElement.NETWORK_NO_SOURCE);
       await echec();
-      await page.locator('#CarteRecto a').click();
-      await page.locator('#CarteRecto a').click();
+      await page.locator('#CarteSons a').click();
+      await page.locator('#CarteSons a').click();
       await echec();
+      await page.waitForFunction(() => document.querySelector('#CarteSons a').getAttribute('aria-label') === 'Play the sound');
       assert.deepEqual(erreurs, []);
     });
   });
