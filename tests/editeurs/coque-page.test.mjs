@@ -7,7 +7,7 @@ import { Buffer } from 'node:buffer';
 import { spawnSync } from 'node:child_process';
 import { etatNatif, avecPage } from '../outils/navigateur.mjs';
 import { preparer, appelsDe, saisir } from './commun.mjs';
-import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { EXTENSIONS_OUTILS, OUTILS_CATALOGUE, typeCatalogue } from '../../moteur/catalogue.mjs';
 
 let env;
 before(async () => { env = await preparer({ essais: true }); });
@@ -25,12 +25,15 @@ test('la barre latérale : marque, accueil, outils du catalogue, l’éditeur co
       b.getAttribute('aria-label') ?? b.querySelector('.lib').textContent, b.title, b.getAttribute('aria-current'),
       b.querySelector('.sym')?.getAttribute('aria-hidden') ?? 'true']));
     assert.deepEqual(boutons.filter((b) => b[3] !== 'true'), []);
-    assert.deepEqual(boutons.map((b) => b[0]), ['Accueil', 'QMatch', 'QQuiz', 'QCloze', 'QMix', 'QCross', 'QMap', 'QLine', 'QSpeak', 'The Kozt',
+    // the catalogue's tools in its order, then its unit builder
+    assert.deepEqual(boutons.map((b) => b[0]), ['Accueil', ...OUTILS_CATALOGUE.map((t) => t.nom), typeCatalogue('kozt').nom,
       'Manuel', 'Ouvrir un exercice…', 'Thème clair', 'Réduire le menu']);
     assert.deepEqual(boutons[0], ['Accueil', "Accueil — Revenir à la page d'accueil de Quillamberton", null, 'true']);
     assert.deepEqual(boutons[1], ['QMatch', 'QMatch — Éditeur en cours', 'page', 'true']);
     assert.deepEqual(boutons[2], ['QQuiz', "QQuiz — Questions, quiz — s'ouvre dans une nouvelle fenêtre ; cet exercice reste ouvert", null, 'true']);
-    assert.equal(boutons[11][1], 'Ouvrir un exercice… — Ouvrir un fichier .jmt, .jqz, .jcl, .jmx, .jcw, .jtl ou .jsk');
+    const extensions = EXTENSIONS_OUTILS.map((e) => `.${e}`);
+    assert.equal(boutons.find((b) => b[0] === 'Ouvrir un exercice…')[1],
+      `Ouvrir un exercice… — Ouvrir un fichier ${extensions.slice(0, -1).join(', ')} ou ${extensions.at(-1)}`);
     assert.deepEqual(await page.$$eval('#nav .nav-rubrique', (rs) => rs.map((r) => r.textContent)), ['Exercices', 'Assembler', 'Ressources']);
     assert.deepEqual(await page.$$eval('#nav .pastille', (ps) => ps.map((p) => [p.textContent, getComputedStyle(p).backgroundColor])).then((l) => l.slice(0, 2)),
       [['M', 'rgb(67, 176, 79)'], ['Q', 'rgb(240, 192, 48)']]);

@@ -9,7 +9,7 @@ import { canalDeTouche } from '../../pages/editeurs/noyau/touches.js';
 import { insererApres, supprimerSelection, deplacerSelection, selectionBornee } from '../../pages/editeurs/noyau/listes.js';
 import { enumerer } from '../../pages/interface/langue.js';
 import { entreesOutils, infobulle, etatEnregistrement } from '../../pages/editeurs/coque/outils.js';
-import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { OUTILS_CATALOGUE, typeCatalogue } from '../../moteur/catalogue.mjs';
 import { versChamp, depuisChamp } from '../../pages/editeurs/noyau/textes.js';
 import { texteSur } from '../../moteur/ia/commun.mjs';
 import { echapperIsoles } from '../../moteur/gabarits.mjs';
@@ -134,7 +134,7 @@ test('barre latérale : les outils du catalogue, le courant « en cours », les 
   // (letter, colour, picture and description: the catalogue's, the one wording of the home window too)
   const entrees = entreesOutils('jmatch', T);
   assert.deepEqual(entrees.map((e) => e.type), [...OUTILS_CATALOGUE.map((t) => t.cle), 'kozt']);
-  assert.deepEqual(entrees.map((e) => e.lettre).join(''), 'MQCXWPTSK');
+  assert.deepEqual(entrees.map((e) => e.lettre), [...OUTILS_CATALOGUE, typeCatalogue('kozt')].map((t) => t.lettre));
   const courant = entrees.filter((e) => e.courant);
   assert.deepEqual(courant.map((e) => [e.type, e.detail]), [['jmatch', 'Éditeur en cours']]);
   const quiz = entrees.find((e) => e.type === 'jquiz');

@@ -7,6 +7,7 @@ import assert from 'node:assert/strict';
 import { mkdirSync, realpathSync, writeFileSync, existsSync, readFileSync } from 'node:fs';
 import { dirname, join } from 'node:path';
 import { EssaiNatif, essaiDisponible } from '../outils/essai-natif.mjs';
+import { EXTENSIONS_UNITE } from '../../moteur/catalogue.mjs';
 
 const absent = essaiDisponible() ? false : 'build/qb-essai absent (construire le natif)';
 const b64 = (t) => Buffer.from(t).toString('base64');
@@ -53,7 +54,7 @@ test('dialogues des unités : réglages, annulation, chemins gardés', { skip: a
         [{ genre: 'ouvrir', titre: 'Ouvrir une unité', filtres: [{ nom: 'Unités The Kozt et Hot Potatoes (*.qbu, *.jms)', extensions: ['qbu', 'jms'] }] }]],
       ['kozt_choisir_unite', undefined, [join(u, 'u.qbu')], { valeur: join(u, 'u.qbu') }, 1],
       ['kozt_choisir_exercices', undefined, [null], { valeur: [] },
-        [{ genre: 'plusieurs', titre: 'Ajouter des exercices', filtres: [{ nom: 'Exercices Hot Potatoes', extensions: ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl'] }] }]],
+        [{ genre: 'plusieurs', titre: 'Ajouter des exercices', filtres: [{ nom: 'Exercices Hot Potatoes', extensions: EXTENSIONS_UNITE }] }]],
       ['kozt_choisir_exercices', undefined, [[join(u, 'o.jsk'), join(u, 'notes.txt'), join(u, 'Quiz.JQZ'), join(u, 'a.jqz')]],
         { valeur: [join(u, 'Quiz.JQZ'), join(u, 'a.jqz')] }, 1],
       // a wrong extension fails before any dialog

@@ -14,7 +14,9 @@
 // XDG_CONFIG_HOME, XDG_DATA_HOME and TMPDIR), in the input and in the output;
 // "$SITE" and "$IDENTIFIANT" for the maker's site host and the application
 // identifier of moteur/application.json; "$UID" for the user's number (the
-// private temp folder is tmp/quillamberton-$UID).
+// private temp folder is tmp/quillamberton-$UID); "$EXTENSIONS" for the
+// JSON list of the extensions of every type of the catalogue (the open
+// dialog's), "$EXTENSIONS_UNITE" for that of the exercises a unit takes.
 // QB_ECRIRE_ATTENDU=1 rewrites the .attendu files from the current output.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -23,6 +25,7 @@ import { existsSync, mkdirSync, mkdtempSync, readdirSync, readFileSync, realpath
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { CATALOGUE, EXTENSIONS_UNITE } from '../../moteur/catalogue.mjs';
 
 const ici = dirname(fileURLToPath(import.meta.url));
 const racineSources = join(ici, '..', '..');
@@ -30,6 +33,11 @@ const programme = join(racineSources, process.env.QB_BUILD ?? 'build', 'qb-essai
 const dossierScenarios = join(ici, 'scenarios');
 
 const application = JSON.parse(readFileSync(join(racineSources, 'moteur', 'application.json'), 'utf8'));
+// The catalogue's lists of extensions, as the output writes them (the longer name first).
+const EXTENSIONS = [
+  ['$EXTENSIONS_UNITE', JSON.stringify(EXTENSIONS_UNITE)],
+  ['$EXTENSIONS', JSON.stringify([...new Set(CATALOGUE.types.flatMap((t) => t.extensions))])],
+];
 
 function remplacerTout(texte, motif, par) {
   return texte.split(motif).join(par);
@@ -38,7 +46,7 @@ function remplacerTout(texte, motif, par) {
 // The placeholders of the configuration, in a scenario's text.
 function configurer(texte) {
   const t = remplacerTout(remplacerTout(texte, '$SITE', application.site_hote), '$IDENTIFIANT', application.identifiant);
-  return remplacerTout(t, '$UID', String(process.getuid()));
+  return EXTENSIONS.reduce((r, [nom, liste]) => remplacerTout(r, nom, liste), remplacerTout(t, '$UID', String(process.getuid())));
 }
 
 function lireScenario(nom) {
@@ -84,8 +92,9 @@ function jouer(nom) {
     return {
       statut: r.status,
       erreurSpawn: r.error,
-      sortie: remplacerTout(remplacerTout(remplacerTout(r.stdout ?? '', racine, '$RACINE'), application.site_hote, '$SITE'),
-        `quillamberton-${process.getuid()}`, 'quillamberton-$UID'),
+      sortie: EXTENSIONS.reduce((t, [nom, liste]) => remplacerTout(t, liste, nom),
+        remplacerTout(remplacerTout(remplacerTout(r.stdout ?? '', racine, '$RACINE'), application.site_hote, '$SITE'),
+          `quillamberton-${process.getuid()}`, 'quillamberton-$UID')),
       stderr: remplacerTout(r.stderr ?? '', racine, '$RACINE'),
       preparation,
       apres,

@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import {
   BUILD, RACINE, avecProgrammeSur, demarrerXvfb, dossiersUtilisateur, capture, pixel, attendreQue, accueilEnLangue,
 } from './outils-hote.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 let x;
 before(async () => {
@@ -69,7 +70,7 @@ test('la vraie fenêtre d\'accueil : 560 × 690, claire et sombre, en français 
     assert.deepEqual(await p.eval('main', 'return [document.documentElement.scrollHeight <= innerHeight, innerWidth, innerHeight]'),
       [true, 560, 690]);
     assert.equal(await p.eval('main', 'return document.getElementById("version").textContent'),
-      'Version 0.24.0 (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak');
+      `Version 0.24.0 (bêta) — ${OUTILS_CATALOGUE.map((t) => t.nom).join(', ')}`);
 
     // what the teacher sees, light then dark: the palette's background and tiles
     const tuile = await p.eval('main', `const r = document.getElementById('b-jmatch').getBoundingClientRect();

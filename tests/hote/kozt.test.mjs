@@ -20,6 +20,7 @@ import {
 import { lancerNavigateur } from '../outils/navigateur.mjs';
 import { TYPES } from '../../moteur/index.mjs';
 import { Kozt } from '../../outils/kozt/moteur/index.mjs';
+import { EXTENSIONS_UNITE } from '../../moteur/catalogue.mjs';
 
 const { avecProgramme, ecran } = programmesSousXvfb();
 before(() => mkdirSync(join(BUILD, 'captures'), { recursive: true }));
@@ -62,7 +63,7 @@ test('de la tuile The Kozt aux pages de l’unité : trois exercices, enregistre
         ouvert = p.suivant((e) => e.dialogue_ouvert);
         await eval_('document.getElementById("b-ajouter").click(); return 1');
         const choix = (await ouvert).dialogue_ouvert;
-        assert.deepEqual([choix.genre, choix.filtres[0].extensions], ['plusieurs', ['jqz', 'jcl', 'jmx', 'jcw', 'jmt', 'jtl']]);
+        assert.deepEqual([choix.genre, choix.filtres[0].extensions], ['plusieurs', EXTENSIONS_UNITE]);
         p.envoyer({ fichiers: [c] });
         await attendreQue(badges, (v) => v.split(',').length === i + 1 && !v.includes('…'), `badge de l’exercice ${i + 1}`);
       }

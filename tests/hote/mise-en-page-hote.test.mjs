@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { CATALOGUE, OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
+import { CATALOGUE, OUTILS_CATALOGUE, typeDuFichier } from '../../moteur/catalogue.mjs';
 import { FAUTES_MISE_EN_PAGE } from '../outils/controle-fenetres.mjs';
 import {
   programmesSousXvfb, ouvrirEditeur, capture, dossiersUtilisateur, avecProgrammeSur, peinte, attendreQue, accueilEnLangue,
@@ -62,9 +62,8 @@ test('la fenêtre d’accueil avec neuf fichiers récents, en français et en n�
   const noms = ['verbes irréguliers anglais.jqz', 'la Révolution française.jtl', 'unité 4 — les volcans.qbu',
     'vocabulaire de la cuisine.jmt', 'textes à trous — Maupassant.jcl', 'phrases à remettre en ordre.jmx',
     'mots croisés des capitales.jcw', 'carte des fleuves d’Europe.jmt', 'prononciation des nombres.jsk'];
-  const types = { jqz: 'jquiz', jtl: 'jtl', qbu: 'kozt', jmt: 'jmatch', jcl: 'jcloze', jmx: 'jmix', jcw: 'jcross', jsk: 'jspeak' };
   writeFileSync(join(donnees, 'fichiers-recents.json'), JSON.stringify(noms.map((nom, i) => ({
-    chemin: `/home/prof/cours/${nom}`, nom, type: types[nom.split('.').pop()], date: 9 - i,
+    chemin: `/home/prof/cours/${nom}`, nom, type: typeDuFichier(nom), date: 9 - i,
   }))));
   try {
     for (const code of ['fr', 'nl']) {

@@ -12,6 +12,7 @@ import { fileURLToPath } from 'node:url';
 import http from 'node:http';
 import https from 'node:https';
 import { lancerNavigateur, avecPage, NOM_GLOBAL_NATIF } from '../outils/navigateur.mjs';
+import { OUTILS_CATALOGUE } from '../../moteur/catalogue.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
 const serveurRessources = join(racine, 'build', 'qb-ressources');
@@ -180,9 +181,9 @@ test('la page d\'accueil de la table embarquée affiche le produit et sa version
     await page.waitForFunction(() => /^Version \d/.test(document.getElementById('version').textContent));
     assert.equal(await page.textContent('h1'), application.produit);
     assert.equal(await page.textContent('#version'),
-      `Version ${application.version.replace(/-.*$/, '')} (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak`);
+      `Version ${application.version.replace(/-.*$/, '')} (bêta) — ${OUTILS_CATALOGUE.map((t) => t.nom).join(', ')}`);
     // the tools, the mode button with its icon, the languages
-    assert.equal(await page.locator('#outils .type').count(), 8);
+    assert.equal(await page.locator('#outils .type').count(), OUTILS_CATALOGUE.length);
     assert.equal(await page.locator('#b-mode svg.ico').count(), 1);
     assert.equal(await page.locator('#langue option').count(), 7);
     const absente = await page.goto(`${origine}/`);

@@ -111,7 +111,7 @@ test('sans réglages de l’utilisateur : exercices vides sans lecteur XML ; un 
       }
       return r;
     });
-    assert.deepEqual(Object.values(vides).map(([check]) => check), Array(8).fill('Check'));
+    assert.deepEqual(Object.values(vides).map(([check]) => check), Array(OUTILS_CATALOGUE.length).fill('Check'));
     assert.equal(serveur.demandes[LECTEUR] ?? 0, avant, 'neither a new exercise nor its saving fetches the reader');
     const lus = await page.evaluate(async () => [
       await window.hp.lire('jmatch', '/d/essai.jmatch'),

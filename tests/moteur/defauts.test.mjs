@@ -102,7 +102,7 @@ test('lireCfg : limite de 1 048 576 octets, racine, absence', () => {
   assert.ok(D.lireCfgSur('/tmp/cassé.cfg').erreur);
 });
 
-test('ecrireCfg : sept sections dans l’ordre, autres outils gardés, stockage du navigateur', () => {
+test('ecrireCfg : les sections dans l’ordre, autres outils gardés, stockage du navigateur', () => {
   const { fs, stockage, D } = monde();
   D.definirCfgUtilisateur(CFG_UTILISATEUR);
   D.ecrireCfg(CFG_UTILISATEUR, 'jmix', { ...D.reglagesDefaut('jmix'), 'finish-caption': 'Fin <mix>' }, { ...D.modeleGlobalDefaut(), 'correct-indicator': '&#x2714;' });
@@ -113,7 +113,8 @@ test('ecrireCfg : sept sections dans l’ordre, autres outils gardés, stockage 
   const t = octets.toString('latin1');
   assert.ok(t.startsWith('<?xml version="1.0" encoding="ISO-8859-1"?>\n\n<hotpot-config-file><jcloze>'));
   assert.ok(t.endsWith('</global><version>6</version></hotpot-config-file>\n'));
-  assert.match(t, /<\/jquiz><jtl><next-ex-url><\/next-ex-url><\/jtl><global>/);
+  // a tool without a section in the shipped file: after those that have one, its navigation off
+  assert.match(t, /<\/jquiz><jtl><next-ex-url><\/next-ex-url><\/jtl></);
   assert.ok(!t.includes('jspeak'));
   assert.match(t, /Fin quiz &#x20AC;/);
   assert.match(t, /<correct-indicator>&#x2714;<\/correct-indicator>/);

@@ -11,6 +11,7 @@ import {
 import { langueDesTextes, textesEleves } from '../../moteur/langues.mjs';
 import { habiller, TEXTES_THEME } from '../../moteur/habillages.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
+import { sectionDuType, typeDuFichier } from '../../moteur/catalogue.mjs';
 import { modeleDe, pageDe } from '../outils/pages-jmatch.mjs';
 import { DIFFICILES_OUTILS } from '../outils/corpus-pages.mjs';
 
@@ -147,7 +148,7 @@ describe('the page says which language its student texts are in', () => {
   const lang = (html) => /<html lang="([^"]*)">/.exec(html)?.[1];
   test('every form on the shared frame and the memory game: the texts\' language, English for the teacher\'s own words', () => {
     for (const nom of ['quiz.jqz', 'trous.jcl', 'fia.jcl', 'liste.jmt', 'jmem.jmt', 'jmm.jmt', 'jcross-standard.jcw', 'jmix-standard.jmx', 'jtl-exercice.jtl']) {
-      const section = nom.endsWith('.jqz') ? 'jquiz' : nom.endsWith('.jcl') ? 'jcloze' : nom.endsWith('.jcw') ? 'jcross' : nom.endsWith('.jmx') ? 'jmix' : nom.endsWith('.jtl') ? 'jtl' : 'jmatch';
+      const section = sectionDuType(typeDuFichier(nom));
       for (const code of ['fr', 'pt-BR', 'de']) assert.equal(lang(pageDe(nom, { g: textesEleves(code, section).g })), code, `${nom} ${code}`);
       assert.equal(lang(pageDe(nom, { g: { 'ok-caption': 'Vas-y', 'check-caption': 'Regarde' } })), 'en', nom);
     }

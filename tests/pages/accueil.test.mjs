@@ -23,7 +23,9 @@ after(async () => {
 });
 
 const ACCUEIL = () => `${serveur.url}accueil.html`;
-const VERSION_FR = 'Version 0.24.0 (bêta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak';
+// the version line names the catalogue's tools
+const NOMS_OUTILS = OUTILS_CATALOGUE.map((t) => t.nom).join(', ');
+const VERSION_FR = `Version 0.24.0 (bêta) — ${NOMS_OUTILS}`;
 
 // `corps(o)` with the home page and the stand-in, once its script has drawn
 // the tiles; `o.console` gathers the page's console errors.
@@ -137,7 +139,7 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
       stockee: 'es', lang: 'es', langue: 'es', rubrique: 'Ensamblar', description: 'Asociar, ordenar',
       kozt: 'The Kozt', mode: 'Tema claro — haga clic para cambiar', manuel: 'Manual',
       bulle: 'Idioma de la interfaz / Interface language',
-      version: 'Versión 0.24.0 (beta) — QMatch, QQuiz, QCloze, QMix, QCross, QMap, QLine, QSpeak',
+      version: `Versión 0.24.0 (beta) — ${NOMS_OUTILS}`,
     });
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'es' }]);
     assert.deepEqual(o.erreurs, []);

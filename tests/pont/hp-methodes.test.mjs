@@ -7,6 +7,7 @@ import { readdirSync, readFileSync, statSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { SITE_HOTE } from '../../moteur/application.mjs';
+import { EXTENSIONS_OUTILS } from '../../moteur/catalogue.mjs';
 import { pontFactice } from './hp-factice.mjs';
 import { creerHp } from '../../pages/pont/hp.js';
 
@@ -347,7 +348,7 @@ test('table des méthodes : commandes envoyées et réponses', async (t) => {
 test('ouvrirFichier sur un fichier d’aucun type connu montre le message et n’ouvre rien', async () => {
   const r = await executer('return hp.ouvrirFichier()', { dialogues: ['/d/notes.txt'], fichiers: { '/d/notes.txt': b64('x') } });
   assert.deepEqual(r.appels.map((a) => a[0]), ['choisir_fichier_exercice', 'lire_base64', 'info']);
-  assert.deepEqual(r.infos, ["Ce fichier n'est pas reconnu (extensions acceptées : .jmt, .jqz, .jcl, .jmx, .jcw, .jtl, .jsk)."]);
+  assert.deepEqual(r.infos, [`Ce fichier n'est pas reconnu (extensions acceptées : ${EXTENSIONS_OUTILS.map((e) => `.${e}`).join(', ')}).`]);
   // the list is the catalogue's, outside the text to translate
   assert.ok(r.pont.traductions.includes("Ce fichier n'est pas reconnu (extensions acceptées : {0})."), 'texte traduit par T');
 });
