@@ -27,9 +27,15 @@ export const TYPES_XML = Object.freeze(Object.keys(RACINES_XML));
 // The cases written from a model by our own writer (golden files).
 export const NOTRES = new Set(['vide', 'special', 'quatre-types', 'trous', 'suivantes', 'accents', 'zones']);
 
+// Every tool has its folder of cases, with at least its empty exercise.
 export function cas(type) {
   const dossier = join(DOSSIER_CORPUS, type);
   const ext = TYPES[type].ext;
+  if (!existsSync(join(dossier, 'vide.modele.json'))) {
+    throw new Error(`corpus de l’outil « ${type} » absent : ajoutez le dossier tests/corpus/${type}/ avec au moins `
+      + `vide.modele.json ({"$vide": true}) et un cas par particularité de son format (CAS.modele.json, et CAS.${ext} `
+      + 'pour un fichier venu d’ailleurs), puis écrivez les fichiers des cas à nous avec node tests/outils/corpus.mjs');
+  }
   return readdirSync(dossier)
     .filter((f) => f.endsWith('.modele.json'))
     .sort()

@@ -22,10 +22,12 @@ const MARQUEURS = [
   /^<!-- qcross-mots-hors-grille: \[[\x20-\x7e]*\] -->$/,
 ];
 
-const ORDRE_JSON = {
-  jtl: ['titre', 'createur', 'minuteur', 'lecture', 'format', 'son', 'evenements', 'medias', 'jtl', 'g'],
-  jspeak: ['titre', 'createur', 'minuteur', 'lecture', 'items', 'jsk', 'g'],
-};
+// A JSON file's text after its marker line, and its object.
+const marqueurJson = (type) => `<!-- variante: ${TYPES[type].ext} -->\n`;
+const objetJson = (type, octets) => JSON.parse(Buffer.from(octets).toString('utf8').slice(marqueurJson(type).length));
+// The fixed key order of a tool's JSON files: that of its empty exercise's
+// file in the corpus (vide.ext, the one the writer must give back byte for byte).
+const ordreJson = (type) => Object.keys(objetJson(type, cas(type).find((c) => c.nom === 'vide').octets));
 
 const xmllint = spawnSync('xmllint', ['--version']).status === 0;
 const temp = mkdtempSync(join(tmpdir(), 'qb-corpus-'));
@@ -58,11 +60,11 @@ function verifierXml(c, octets) {
 
 function verifierJson(c, octets) {
   const t = Buffer.from(octets).toString('utf8');
-  const marqueur = `<!-- variante: ${TYPES[c.type].ext} -->\n`;
+  const marqueur = marqueurJson(c.type);
   assert.ok(t.startsWith(marqueur));
   assert.ok(t.endsWith('}\n'));
-  const objet = JSON.parse(t.slice(marqueur.length));
-  assert.deepEqual(Object.keys(objet), ORDRE_JSON[c.type]);
+  const objet = objetJson(c.type, octets);
+  assert.deepEqual(Object.keys(objet), ordreJson(c.type));
   assert.equal(t.slice(marqueur.length), JSON.stringify(objet, null, 2) + '\n');
 }
 

@@ -6,11 +6,12 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { MODULES } from '../../moteur/types/index.mjs';
 import { TYPES } from '../../moteur/registre.mjs';
-import { tousLesCas, ecrireOctets } from './corpus.mjs';
+import { tousLesCas, ecrireOctets, TYPES_XML } from './corpus.mjs';
 import { generateur, muter as muterOctets } from './alea.mjs';
 
 const TOURS = Number(process.env.QB_FUZZ_TOURS ?? 40);
-const REFUS = new Set([MODULES.jmm.REFUS, MODULES.jtl.REFUS, MODULES.jspeak.REFUS]);
+// The tools' own refusals: the text a tool's module exports as REFUS, when it has one.
+const REFUS = new Set(Object.values(MODULES).map((m) => m.REFUS).filter(Boolean));
 const ERREURS_ANALYSEUR = new Set(['ParseError', 'SyntaxError']);
 
 const MORCEAUX = [
@@ -95,7 +96,7 @@ test('fichiers abîmés : aucun lecteur ne plante ni ne s’arrête', () => {
     corpus.forEach((c, i) => {
       const alea = generateur(0x5eed + i);
       for (let tour = 0; tour < TOURS; tour += 1) {
-        const json = c.type === 'jtl' || c.type === 'jspeak';
+        const json = !TYPES_XML.includes(c.type);
         const octets = json && tour % 2 ? muterJson(c.octets, alea) : muter(c.octets, alea);
         for (const type of Object.keys(TYPES)) {
           lectures += 1;

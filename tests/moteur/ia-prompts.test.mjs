@@ -105,6 +105,8 @@ describe('prompts', () => {
 
   test('every language: its rules per tool, its labels without a space before the colon, its placeholders', () => {
     const nombres = { jquiz: 3, jcloze: 3, jmatch: 2, jcross: 3, jmix: 2, jtl: 3 };
+    // a tool whose prompts this table does not know yet is named
+    assert.deepEqual(TYPES.filter((t) => !Object.hasOwn(nombres, t)).map((t) => `${t} : son nombre de règles manque à « nombres »`), []);
     for (const code of LANGUES) {
       const L = TEXTES[code];
       for (const type of TYPES) {

@@ -8,6 +8,9 @@
 // another.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { existsSync, readdirSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 import { fsVirtuel } from '../../moteur/fs-virtuel.mjs';
 import { LISTE, fichierLangue } from '../../moteur/langues.mjs';
@@ -16,6 +19,12 @@ import { FORMES, pageDe } from '../outils/pages-jmatch.mjs';
 import { MODELES_QUESTIONS } from '../outils/corpus-questions.mjs';
 import { MODELES_OUTILS } from '../outils/corpus-pages.mjs';
 import { SCRIPTS_PAGE } from '../../oral/scripts.mjs';
+import { CATALOGUE, typeCatalogue } from '../../moteur/catalogue.mjs';
+import { dossiersModeles } from '../../moteur/modules-outils.mjs';
+import { TYPES } from '../../moteur/registre.mjs';
+import { cas, modeleAttendu, NOTRES } from '../formats/corpus.mjs';
+
+const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 
 const variantes = {
   cartes: ['extra.cs_', 'jcartes7.ht_', 'jcartes7.js_'],
@@ -111,15 +120,24 @@ test('le magasin ne contient que les dossiers du magasin, en base64', () => {
 const estGabarit = (c) => /^\/moteur\/templates(-hp7)?\//.test(c) && !c.startsWith('/moteur/templates/habillages/');
 const gabarits = Object.keys(MAGASIN_MODELES).filter(estGabarit).sort();
 
+// The templates of a tool's own folder (outils/<key>/modeles/), at their
+// store paths, for each tool of the catalogue that has one.
+const propres = dossiersModeles(CATALOGUE).filter(([cle, dossier]) => typeCatalogue(cle).genre === 'outil' && existsSync(join(RACINE, dossier)))
+  .map(([cle, dossier, chemin]) => [cle, readdirSync(join(RACINE, dossier), { recursive: true, withFileTypes: true })
+    .filter((e) => e.isFile()).map((e) => `${chemin}/${relative(join(RACINE, dossier), join(e.parentPath ?? e.path, e.name))}`).sort()]);
+// A tool these lists do not know (none of its own templates in them): its
+// own templates are its, and the pages of its corpus read each of them.
+const nouveaux = propres.filter(([, fichiers]) => !fichiers.some((c) => Object.values(ATTENDUS).flat().includes(c)));
+
 test('le magasin ne garde aucun gabarit que les listes ne connaissent pas', () => {
-  const connus = new Set(Object.values(ATTENDUS).flat());
+  const connus = new Set([...Object.values(ATTENDUS).flat(), ...nouveaux.flatMap(([, fichiers]) => fichiers)]);
   assert.deepEqual(gabarits.filter((c) => !connus.has(c)), []);
 });
 
-// The templates that the given pages read (the finish script aside: the
-// engine reads it once, for its first page).
+// The templates that the pages `fairePages` makes read (the finish script
+// aside: the engine reads it once, for its first page).
 const FINISH = '/moteur/templates-hp7/hp7finish.js_';
-function gabaritsLus(pages) {
+function gabaritsLus(fairePages) {
   const lus = new Set();
   const lireFichier = fsVirtuel.readFileSync;
   fsVirtuel.readFileSync = function (chemin, ...reste) {
@@ -127,7 +145,7 @@ function gabaritsLus(pages) {
     return lireFichier.call(this, chemin, ...reste);
   };
   try {
-    for (const forme of pages) pageDe(forme);
+    fairePages();
   } finally {
     fsVirtuel.readFileSync = lireFichier;
   }
@@ -143,7 +161,13 @@ const OUTILS = [
 for (const [nom, pages, parties] of OUTILS) {
   test(`les pages ${nom} lisent exactement leurs gabarits et ceux du cadre commun`, () => {
     const attendus = ['page commune', ...parties].flatMap((p) => ATTENDUS[p]).filter((c) => estGabarit(c) && c !== FINISH).sort();
-    assert.deepEqual(gabaritsLus(pages), attendus);
+    assert.deepEqual(gabaritsLus(() => pages.forEach((forme) => pageDe(forme))), attendus);
+  });
+}
+for (const [cle, fichiers] of nouveaux) {
+  test(`les pages du corpus de ${cle} lisent chacun de ses propres gabarits`, () => {
+    const lus = gabaritsLus(() => cas(cle).filter((c) => NOTRES.has(c.nom)).forEach((c) => TYPES[cle].genererHtm(modeleAttendu(c))));
+    assert.deepEqual(fichiers.filter((c) => !lus.includes(c)), []);
   });
 }
 
