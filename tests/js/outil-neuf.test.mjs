@@ -4,14 +4,19 @@
 // the new folder that is missing, and its texts with no translation; once a
 // minimal folder and the translations are there, they all pass, and the
 // lists the engine keeps of the tools take the new one in with nothing else
-// edited.
+// edited. Then the skeleton tool of docs/squelette-outil/, added to a copy of
+// the sources as the guide says: its pages build, the test files that list
+// the tools run on nine and pass (a tool without its corpus is named), and
+// its student page plays.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { copieAvecOutilNeuf, ajouterCorpusSquelette, ENTREE_SQUELETTE } from '../outils/outil-neuf.mjs';
+import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
 import { lireCatalogue } from '../../moteur/verifier-catalogue.mjs';
 import { textesCatalogue } from '../../moteur/catalogue.mjs';
 import { registreEcrit } from '../../moteur/construire.mjs';
@@ -140,6 +145,97 @@ test('un neuvième outil : son entrée seule échoue en nommant chaque pièce qu
       nouveau: 'QNeuf', section: 'jn', unite: 'jneuf', extensions: true, extensionsUnite: true, type: 'jneuf',
       ajouts: { 'include-finish': '1' }, sections: true,
     });
+  } finally {
+    rmSync(dossier, { recursive: true, force: true });
+  }
+});
+
+// The test files that list the tools, run on the copy with nine: [file, the
+// names of its tests to run (all when none), why]. Each runs in seconds;
+// those of the real program (tests/hote/) and of the embedded table are
+// left out, as they would need the program built again.
+const CORPUS_SQUELETTE = `corpus ${ENTREE_SQUELETTE.cle}`;
+const SUR_NEUF = [
+  ['tests/pont/hp-methodes.test.mjs', null, 'the home window\'s "unknown file" text lists the tools\' extensions'],
+  ['tests/editeurs/coque-page.test.mjs', 'barre latérale', 'the editors\' side bar lists the tools and their extensions'],
+  ['tests/editeurs/outils-page.test.mjs', 'chaque outil démarre', 'every tool\'s editor starts in its page, the new one too'],
+  ['tests/editeurs/noyau.test.mjs', null, 'the side bar\'s entries'],
+  ['tests/editeurs/descripteurs.test.mjs', null, 'every tool\'s descriptor and folder'],
+  ['tests/pages/accueil.test.mjs', 'tuiles viennent|ligne de version', 'the home window: its tiles and its version line'],
+  ['tests/essai/kozt-dialogues.test.mjs', null, 'the unit window\'s dialogs (native, over the nine tools\' tables)'],
+  ['tests/essai/scenarios.test.mjs', 'table', 'the golden of every command, with the extension lists'],
+  ['tests/moteur/defauts.test.mjs', null, 'the settings file\'s sections'],
+  ['tests/formats/corpus.test.mjs', CORPUS_SQUELETTE, 'the new tool\'s conformance corpus (the others\' are unchanged)'],
+  ['tests/moteur/magasin.test.mjs', null, 'the template store: a tool\'s own templates, read by its pages'],
+  ['tests/formats/fuzz.test.mjs', null, 'damaged files through every reader (three rounds here)'],
+];
+
+// Runs a test file of the copy in a node of its own (the test runner's
+// shared browser, when it has one, is the one it connects to); answers its
+// status and report.
+function lancerFichier(dossier, fichier, nom) {
+  const env = { ...process.env, QB_FUZZ_TOURS: '3' };
+  delete env.NODE_TEST_CONTEXT;
+  const args = ['--test', '--test-reporter=tap', ...(nom ? [`--test-name-pattern=${nom}`] : []), fichier];
+  return new Promise((ok) => {
+    const enfant = spawn(process.execPath, args, { cwd: dossier, env, stdio: ['ignore', 'pipe', 'pipe'] });
+    let sortie = '';
+    enfant.stdout.on('data', (d) => { sortie += d; });
+    enfant.stderr.on('data', (d) => { sortie += d; });
+    enfant.on('close', (statut) => ok({ fichier, statut, sortie }));
+  });
+}
+
+// The same for a list, two at a time.
+async function lancerFichiers(dossier, liste) {
+  const resultats = [];
+  const restants = [...liste];
+  await Promise.all([0, 1].map(async () => {
+    for (let l = restants.shift(); l; l = restants.shift()) resultats.push(await lancerFichier(dossier, l[0], l[1]));
+  }));
+  return resultats;
+}
+
+test('le squelette en neuvième outil : ses pages se construisent, les tests qui listent les outils passent sur neuf, sa page d’élève se joue', async () => {
+  const dossier = mkdtempSync(join(tmpdir(), 'qb-squelette-'));
+  try {
+    copieAvecOutilNeuf(dossier, { corpus: false, front: true, natif: true });
+    const cle = ENTREE_SQUELETTE.cle;
+    // without its corpus, the corpus test names the folder to add and what goes in it
+    const sans = await lancerFichier(dossier, 'tests/formats/corpus.test.mjs', CORPUS_SQUELETTE);
+    assert.notEqual(sans.statut, 0);
+    assert.match(sans.sortie, new RegExp(`corpus de l’outil « ${cle} » absent : ajoutez le dossier tests/corpus/${cle}/ avec au moins vide\\.modele\\.json`));
+    ajouterCorpusSquelette(dossier);
+    for (const r of await lancerFichiers(dossier, SUR_NEUF)) assert.equal(r.statut, 0, `${r.fichier} sur neuf outils :\n${r.sortie}`);
+
+    // its student page, made as the program makes it, plays: one answer
+    // wrong (each marked with the settings' indicators), then both right
+    const exercice = join(dossier, 'essai.jvf');
+    writeFileSync(exercice, `<!-- variante: jvf -->\n${JSON.stringify({
+      titre: 'Essai', affirmations: [{ texte: 'La Terre tourne.', vrai: true }, { texte: 'La Lune est un œuf.', vrai: false }],
+    })}`);
+    const page = join(dossier, 'essai.htm');
+    execFileSync(process.execPath, ['tests/outils/moteur.mjs', 'page', exercice, page], { cwd: dossier, stdio: 'pipe' });
+    const navigateur = await lancerNavigateur();
+    try {
+      await avecPage(navigateur, { url: pathToFileURL(page).href }, async ({ page: p, erreurs }) => {
+        const repondre = async (choix) => {
+          for (const [i, v] of choix.entries()) await p.check(`input[name="S${i}"][value="${v}"]`);
+          await p.click('#CheckButton1');
+          await p.waitForSelector('#FeedbackDialog[open]');
+          const texte = await p.textContent('#FeedbackContent');
+          await p.click('#FeedbackOKButton');
+          return texte;
+        };
+        assert.match(await repondre(['1', '1']), /Some answers are wrong\.\s*1 \/ 2/);
+        assert.deepEqual(await p.$$eval('.Marque', (ms) => ms.map((m) => m.textContent)), ['✔', '✘']);
+        assert.match(await repondre(['1', '0']), /Correct!\s*Your score is\s+50%\./);
+        assert.deepEqual(await p.evaluate(() => [Score, Finished, document.getElementById('CheckButton1').style.display]), [50, true, 'none']);
+        assert.deepEqual(erreurs, []);
+      });
+    } finally {
+      await navigateur.close();
+    }
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }
