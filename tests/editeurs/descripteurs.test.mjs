@@ -107,7 +107,7 @@ test('les crochets d’une vue : « dessiner » exigé, un nom inconnu ou une va
   assert.equal(verifierVue('jcross', complete), complete);
 });
 
-test('le statut et la vérification voient la sélection de la vue, la dernière demande et le moteur', () => {
+test('le statut et la vérification voient la sélection de la vue, la dernière demande, le moteur et ce que le programme sait faire', () => {
   const { jmix, jtl, jspeak, jmatch } = DESCRIPTEURS;
   const phrases = { segments: ['a', 'b'], alternatives: [], phrasesSuivantes: [{ segments: ['c'], alternatives: [] }] };
   assert.equal(jmix.statut(phrases, T, { selection: 1 }), '2 phrases — phrase 2 : 1 partie(s)');
@@ -116,11 +116,14 @@ test('le statut et la vérification voient la sélection de la vue, la dernière
   const un = { evenements: [{ date: '1900', label: 'a' }] };
   assert.deepEqual(jtl.verifier(un, T, { demande: 'exercice' }), { refus: 'Il faut au moins deux événements pour un exercice.' });
   assert.equal(jtl.verifier(un, T, { demande: '' }), null);
-  // QSpeak: a score address on the shipped default's host counts as none
+  // QSpeak: a score address on the shipped default's host counts as none;
+  // a program without the recogniser makes a page for listening, which sends nothing
   const moteur = { Defauts: { cfgParDefaut: () => ({ global: { 'formmail-url': 'https://ecole.example/cgi-bin/FormMail.pl' } }) } };
+  const hp = { reconnaissanceVocale: true };
   const envoi = { items: ['chat'], jsk: { moteur: 'local', envoi: '1' }, g: { 'formmail-url': 'https://ecole.example/x' } };
-  assert.match(jspeak.verifier(envoi, T, { moteur }), /score est vide/);
-  assert.equal(jspeak.verifier({ ...envoi, g: { 'formmail-url': 'https://moi.example/x' } }, T, { moteur }), null);
+  assert.match(jspeak.verifier(envoi, T, { moteur, hp }), /score est vide/);
+  assert.equal(jspeak.verifier({ ...envoi, g: { 'formmail-url': 'https://moi.example/x' } }, T, { moteur, hp }), null);
+  assert.equal(jspeak.verifier(envoi, T, { moteur, hp: { reconnaissanceVocale: false } }), null);
   // a QMap file opened in the QMatch editor goes to the QMap one
   assert.equal(jmatch.editeurPour({ format: 'jhs' }), 'jmm');
   assert.equal(jmatch.editeurPour({ format: 'liste' }), null);

@@ -6,7 +6,8 @@
 // shown in the browser; in a program without the speech recogniser (the
 // build as shipped), its notice, the settings of speaking greyed while the
 // page is for listening, a page for listening created with nothing copied
-// beside it, and a preview for listening; the help that sentences are
+// beside it, a preview for listening, and no question about the results
+// address of a sending that cannot act; the help that sentences are
 // English and the warning about letters English has not.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -170,6 +171,25 @@ test('sans reconnaissance vocale (le programme tel que livré) : l’avis, une p
     await cadre.locator('#o-etat').filter({ hasText: 'Speaking practice is not available on this page.' }).waitFor();
     assert.equal(await cadre.locator('#o-micro').isHidden(), true);
     assert.equal(await cadre.locator('.o-suivant').isEnabled(), true);
+  });
+});
+
+test('sans reconnaissance vocale, l’envoi du score resté activé sans adresse : grisé, il ne demande rien à la création ; une adresse de moteur permise le fait agir, et la question revient', async () => {
+  const f = '/exos/envoi.jsk';
+  const fichiers = { [f]: jsk({ titre: 'Envoi', items: ['Good morning'], jsk: { envoi: '1' }, g: { 'formmail-url': '' } }) };
+  const questions = async (page) => (await etatNatif(page)).appels.filter((a) => a.nom === 'confirmer').map((a) => a.args.texte);
+  await env.avecEditeur({ page: PAGE, f, natifA: { fichiers } }, async (page) => {
+    assert.deepEqual(await grises(page), { ligne: true, inactifs: PAROLE });
+    assert.equal(await page.$eval('#envoi', (e) => e.value), '1');
+    await pagesCreees(page, [''], '/exos/envoi.htm');
+    assert.deepEqual(await questions(page), []);
+    assert.equal(await page.textContent('#etat'), 'Page créée : /exos/envoi.htm');
+    await page.selectOption('#moteur', 'adresse');
+    await saisir(page, '#moteur-url', 'https://ecole.example/oral/');
+    assert.deepEqual(await grises(page), { ligne: false, inactifs: [] });
+    await page.evaluate(() => { window.__qbEssai.dialogues.push(false); });
+    await canal(page, 'creer', '');
+    assert.deepEqual(await questions(page), ['L’adresse du script qui reçoit le score est vide. Créer la page quand même ?']);
   });
 });
 

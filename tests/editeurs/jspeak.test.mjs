@@ -99,6 +99,21 @@ test('boîte de mots, statut et vérification avant de créer', () => {
   ];
   for (const [m, attendu] of cas) assert.deepEqual(QS.verifier(m, HOTE, T), attendu, JSON.stringify(m));
   assert.equal(HOTE, 'www.school.example');
+  // Without the recogniser, sending the score acts only where the settings of
+  // speaking do (an engine at an address a page may load from): the check
+  // follows the greying.
+  const vide = { 'formmail-url': '' };
+  const ADRESSE = 'L’adresse du script qui reçoit le score est vide. Créer la page quand même ?';
+  const sans = [
+    [base({ envoi: '1' }, vide), null],
+    [base({ envoi: '1', moteur: 'adresse', moteurUrl: 'http://ecole.example/oral/' }, vide), null],
+    [base({ envoi: '1', moteur: 'adresse', moteurUrl: 'https://ecole.example/oral/' }, vide), ADRESSE],
+    [base({ envoi: '1', moteur: 'adresse', moteurUrl: '/oral/' }, vide), ADRESSE],
+  ];
+  for (const [m, attendu] of sans) {
+    assert.deepEqual(QS.verifier(m, HOTE, T, { reconnaissance: false }), attendu, JSON.stringify(m.jsk));
+    assert.equal(attendu === null, QS.visibilite(m, true, false).inactifs, JSON.stringify(m.jsk));
+  }
   assert.equal(QS.hote('pas une adresse'), '');
 });
 

@@ -111,13 +111,16 @@ export function hote(adresse) {
 /**
  * The check before the page is created: {refus} without any word, a
  * warning to confirm, or null. `hoteDefaut` is the host of the settings'
- * placeholder results address (a placeholder is as good as nothing).
+ * placeholder results address (a placeholder is as good as nothing);
+ * `reconnaissance`: whether the program carries the speech recogniser.
+ * The results address is checked only where sending the score can act:
+ * not on a page for listening only, whose settings of speaking are greyed.
  */
-export function verifier(modele, hoteDefaut, T) {
+export function verifier(modele, hoteDefaut, T, { reconnaissance = true } = {}) {
   if (nombreElements(modele) === 0) return { refus: T('Aucun mot ni aucune phrase : ajoutez-en au moins un avant de créer la page.') };
   const jsk = modele.jsk ?? {};
   if (jsk.moteur !== 'local' && blanc(jsk.moteurUrl)) return T('L’adresse du moteur de reconnaissance est vide. Créer la page quand même ?');
-  if (String(jsk.envoi) === '1') {
+  if (String(jsk.envoi) === '1' && !ecouteSeule(modele, reconnaissance)) {
     const url = String(modele.g?.['formmail-url'] ?? '').trim();
     if (!url || (hoteDefaut && url.toLowerCase().includes(hoteDefaut.toLowerCase()))) {
       return T('L’adresse du script qui reçoit le score est vide. Créer la page quand même ?');

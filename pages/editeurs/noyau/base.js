@@ -113,7 +113,7 @@ function majTitreFenetre(c) {
 }
 
 // What the tool's status and check may look at besides the model.
-const contexteOutil = (c) => ({ selection: c.vue.selection?.(), demande: c.demande, moteur: c.fenetre.qbMoteur ?? null });
+const contexteOutil = (c) => ({ selection: c.vue.selection?.(), demande: c.demande, moteur: c.fenetre.qbMoteur ?? null, hp: c.hp() ?? null });
 const statut = (c) => c.outil.statut(c.M, c.T, contexteOutil(c));
 
 function majStatut(c) {

@@ -20,7 +20,8 @@
 // where `contexte` is what the status and the check may look at besides the
 // model: `selection` (what the view's selection() answers, if it has one),
 // `demande` (the format of the last create request that named one, '' before
-// any) and `moteur` (the page-side engine the bridge publishes, qbMoteur).
+// any), `moteur` (the page-side engine the bridge publishes, qbMoteur) and
+// `hp` (the bridge, whose flags say what the program can do).
 // A tool that prints has its worksheet builder in its folder (fiche.js,
 // which the bridge's engine carries: see fiches/index.js).
 //
