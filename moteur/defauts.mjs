@@ -36,10 +36,10 @@ export const TEXTES_PAGES = Object.freeze({
   ...parSection('textesPages'),
   // Every page's: what screen readers say of its controls (the feedback
   // box, a gap, a card picked, a zone, the labels' tray, the move buttons,
-  // the flash cards' buttons, a sound link playing or not, a short answer's
-  // box), the listening document's button and counter where the tool's
-  // section has none, and the QSpeak page's Listen button, card counter and
-  // sentence for a browser with no voice.
+  // the flash cards' buttons, a sound link playing or not, a card that is
+  // only a sound, a short answer's box), the listening document's button
+  // and counter where the tool's section has none, and the QSpeak page's
+  // Listen button, card counter and sentence for a browser with no voice.
   global: Object.freeze({
     'feedback-name': 'Message',
     'gap-name': 'Gap [n] of [m]',
@@ -60,6 +60,7 @@ export const TEXTES_PAGES = Object.freeze({
     'jspeak-no-voice': SANS_VOIX_EN,
     'sound-play': 'Play the sound',
     'sound-pause': 'Pause',
+    'sound-card': 'Sound [n]',
     'answer-name': 'Answer to question [n]',
   }),
 });

@@ -476,6 +476,7 @@ const NOMS_AIDE = Object.freeze({
   NameRestart: 'flashcards-restart',
   NamePlay: 'sound-play',
   NamePause: 'sound-pause',
+  NameSound: 'sound-card',
   NameAnswer: 'answer-name',
 });
 

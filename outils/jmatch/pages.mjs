@@ -26,6 +26,21 @@ const chaineFormat = (dossier, format) => chaine(format ? `${dossier}/variantes/
 // markup kept, a stray "<" or ">" shown as itself, line breaks kept.
 const texteItem = titreHtml;
 
+// An item's text as a list's option shows it: an option is a control and
+// holds no other, so the controls a teacher wrote in the item are left out
+// (its sound links and players, which a list cannot play, buttons and
+// fields) and its links keep their words only; a text that was only a
+// sound shows a note.
+const CONTROLES_OPTION = [
+  /<a\b[^>]*?\sonclick\s*=\s*["']\s*play\s*\([^>]*>[\s\S]*?<\/a\s*>/gi,
+  /<(audio|video|button|select|textarea)\b[\s\S]*?<\/\1\s*>/gi,
+  /<\/?(?:a|input|audio|video|source|track)\b[^>]*>/gi,
+];
+function texteOption(t) {
+  const texte = CONTROLES_OPTION.reduce((r, motif) => r.replace(motif, ''), String(t ?? ''));
+  return vide(texte) && !vide(t) ? '&#9834;' : texteItem(texte);
+}
+
 function vueDe(modele) {
   const cfg = configGlobale(modele.g);
   cfg.next_ex_url = cle(modele.jm, 'next-ex-url');
@@ -82,14 +97,14 @@ export function ordreOptions(modele) {
   const paires = modele.paires || [];
   const langue = langueDesTextes(modele.g || {}) || 'en';
   const tri = new Intl.Collator(langue, { numeric: true }).compare;
-  const cles = paires.map((p) => htmlUnescape(titreTexte(p.d)));
+  const cles = paires.map((p) => htmlUnescape(titreTexte(texteOption(p.d))));
   return paires.map((_, j) => j).sort((a, b) => tri(cles[a], cles[b]) || a - b);
 }
 
 function corpsListe(modele) {
   const paires = modele.paires || [];
   const options = [`<option value="-1">${echapperIsoles(modele.defautDroite ?? '???')}</option>`]
-    .concat(ordreOptions(modele).map((j) => `<option value="${j}" data-origPos="R_${j}">${texteItem(paires[j].d)}</option>`))
+    .concat(ordreOptions(modele).map((j) => `<option value="${j}" data-origPos="R_${j}">${texteOption(paires[j].d)}</option>`))
     .join('');
   const lignes = paires.flatMap((p, k) => (estIntrus(p) ? [] : [
     `<tr><td id="L_${k}" class="LeftItem">${texteItem(p.g)} </td>`
@@ -181,11 +196,12 @@ function genererMemoire(modele, dossier) {
     GuessIncorrect: cle(jm, 'guess-incorrect'),
     NamePlay: texteAjoute(modele, 'global', 'sound-play'),
     NamePause: texteAjoute(modele, 'global', 'sound-pause'),
+    NameSound: texteAjoute(modele, 'global', 'sound-card'),
   };
   let squelette = lire(dossiers, 'djmatch7.ht_').split('value="[strExerciseTitle]"').join('value="[strEscapedExerciseTitle]"');
   squelette = protegerScripts(squelette, valeurs,
     ['ExerciseTitle', 'ExerciseSubtitle', 'Instructions', 'GuessCorrect', 'GuessIncorrect', 'YourScoreIs', 'CheckCaption', 'CardFaceDown',
-      'NamePlay', 'NamePause']);
+      'NamePlay', 'NamePause', 'NameSound']);
   const page = resoudre(squelette, cadre.drapeaux, valeurs);
   return page.split('[V7Cards]').join(cartesDrag(modele, false));
 }

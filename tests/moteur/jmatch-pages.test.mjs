@@ -97,6 +97,22 @@ describe('page bodies', () => {
     assert.deepEqual(textes(suedois).slice(1), ['&Eacute;tat libre', 'Madrid', 'Paris', 'Rome', 'vienne 2', 'Vienne 10', 'Zagreb', '<i>Ö</i>stersund']);
   });
 
+  test('list options hold no control: a sound, a player, a field left out, a link\'s words kept, a text that was only a sound a note', () => {
+    const SON = '<a href="javascript:void(0);" onclick="play(\'sounds/a.wav\');">&#9658;</a>';
+    const CAS = [
+      [`red ${SON}`, 'red '],
+      [SON, '&#9834;'],
+      [`<audio data-audio="1" controls><source src="sounds/b.mp3" type="audio/mpeg"></audio>bleu`, 'bleu'],
+      ['voir <a href="https://ecole.example/vert" target="_blank">vert</a>', 'voir vert'],
+      ['<b>gris</b> <button type="button">x</button><input type="text"> <img src="g.png" alt="g">', '<b>gris</b>  <img src="g.png" alt="g">'],
+    ];
+    const page = TYPES.jmatch.genererHtm(modele('liste', CAS.map(([d], i) => paire(`mot ${i}`, d))));
+    const liste = /<select id="R_0"[^>]*>(.*?)<\/select>/.exec(page)[1];
+    for (const [i, [, attendu]] of CAS.entries()) {
+      assert.equal(new RegExp(`<option value="${i}" data-origPos="R_${i}">(.*?)</option>`).exec(liste)[1], attendu, CAS[i][0]);
+    }
+  });
+
   test('card bodies and format folders of the drag pages', () => {
     for (const format of ['glisser', 'jmh', 'jms', 'jmsv']) {
       const page = TYPES.jmatch.genererHtm(modele(format, paires));

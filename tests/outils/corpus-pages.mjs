@@ -48,7 +48,8 @@ const tri = [
 
 export const MODELES = {
   liste: jmatch('liste', 'Capitales', capitales),
-  glisser: jmatch('glisser', 'Capitales à glisser', [paire('Chien', 'aboie'), paire('Chat', 'miaule'), paire('Vache', 'meugle'), paire('', 'chante')]),
+  // (a card with a sound beside its word, dragged by that word)
+  glisser: jmatch('glisser', 'Capitales à glisser', [paire('Chien', `aboie ${LIEN_SON}`), paire('Chat', 'miaule'), paire('Vache', 'meugle'), paire('', 'chante')]),
   jmh: jmatch('jmh', 'Couleurs', [paire('rouge', 'red', true, true), paire('vert', 'green'), paire('bleu', 'blue'), paire('', 'pink')]),
   jms: jmatch('jms', 'Fruits et légumes', tri),
   jmsv: jmatch('jmsv', 'Fruits et légumes en lignes', tri),
@@ -117,9 +118,11 @@ export const MODELES_OUTILS = {
 };
 
 // Awkward content, one exercise per page form: accents, « », emoji, CJK,
-// quotes, "&", stray "<", long texts, pictures and sounds in items, many
-// pairs and categories, empty fields, a reading text, a timer, SCORM,
-// results sending, and settings addresses that try to run script.
+// quotes, "&", stray "<", long texts, pictures and sounds in items (beside
+// words, or alone, in the cards a student presses or drags and in a list's
+// options), many pairs and categories, empty fields, a reading text, a
+// timer, SCORM, results sending, and settings addresses that try to run
+// script.
 export const avec = (m, { secondes, lecture } = {}) => {
   if (secondes) m.minuteur = { actif: true, secondes: String(secondes) };
   if (lecture) m.lecture = { actif: true, titre: 'À lire « d’abord »', texte: lecture };
@@ -150,33 +153,34 @@ export const DIFFICILES = {
     paire('x<y', 'x est plus petit que y'), paire('a<b', 'a<b se lit « a plus petit que b »'),
     paire('', 'une réponse de trop, qui ne va avec rien'), paire('Vide à droite', ''),
     ...Array.from({ length: 10 }, (_, i) => paire(`mot ${i + 11}`, `réponse ${i + 11}`)),
+    paire('Une cloche', `ding ${LIEN_SON}`), paire('Un son seul', LIEN_SON),
   ], { instructions: '', 'send-email': '1', ...SUIVANT_PIEGE },
   { 'include-scorm-12': '1', 'formmail-url': '/formmail', ...PIEGES }), { secondes: 120, lecture: LECTURE }),
   glisser: avec(jmatch('glisser', 'Glisser « les » réponses', [
     paire(`Une carte ${IMAGE}`, LONG[0]), paire('東京 🗼', LONG[1]), paire(`a<b ${SON}`, 'a est plus petit que b'),
     paire('Tom & Jerry', LONG[3], true, true), paire('Il a dit "oui"', TRES_LONG), paire('Été', 'la saison chaude'),
-    paire('', 'une réponse de trop'),
+    paire('', 'une réponse de trop'), paire(`Une cloche ${LIEN_SON}`, LIEN_SON), paire('Un chien', `aboie ${LIEN_SON}`),
   ], { instructions: 'Glissez chaque réponse à droite de son mot, puis cliquez sur « Vérifier ».', ...SUIVANT_PIEGE }, PIEGES),
   { secondes: 90 }),
   jmh: avec(jmatch('jmh', 'Horizontal « x<y »', [
     paire('x<y', 'plus petit'), paire('I<3', 'j’aime'), paire('a<b', 'a avant b'), paire('東京', 'Tokyo'),
     paire('Élève 🎒', 'pupil'), paire('« guillemets »', 'quotes'), paire('Tom & Jerry', 'un chat et une souris', true, true),
-    paire('Anticonstitutionnellement', TRES_LONG), paire('', 'de trop'),
+    paire('Anticonstitutionnellement', TRES_LONG), paire('', 'de trop'), paire(LIEN_SON, `une cloche ${LIEN_SON}`),
   ]), { secondes: 60 }),
   jms: avec(jmatch('jms', 'Six catégories', [
     ['Fruits à noyau', ['Pêche', 'Cerise', 'Abricot']], ['Légumes racines', ['Carotte', 'Navet', 'Radis']],
     ['Céréales & graines', ['Blé', 'Avoine', 'Quinoa']], ['Épices « fortes »', ['Piment', 'Poivre', 'Gingembre']],
-    ['乳製品', ['牛乳', 'チーズ', 'ヨーグルト']], ['Boissons 🍵', ['Thé', 'Café', 'Chocolat chaud']],
+    ['乳製品', ['牛乳', 'チーズ', 'ヨーグルト']], ['Boissons 🍵', [`Thé ${LIEN_SON}`, 'Café', LIEN_SON]],
   ].flatMap(([cat, mots]) => mots.map((mot, i) => paire(cat, mot, false, cat === 'Fruits à noyau' && i === 0)))
     .concat([paire('', 'Caillou')])), { lecture: LECTURE }),
   jmsv: jmatch('jmsv', 'Catégories en lignes', [
     paire('Mammifères', 'Le dauphin, qui respire à la surface', false, true), paire('Mammifères', 'La chauve-souris'),
-    paire('Oiseaux', 'Le manchot, qui ne vole pas'), paire('Oiseaux', 'L’autruche'),
+    paire('Oiseaux', 'Le manchot, qui ne vole pas'), paire('Oiseaux', `L’autruche ${LIEN_SON}`),
     paire('Poissons', 'Le saumon « sauvage »'), paire('Reptiles & amphibiens', 'La tortue 🐢'), paire('', 'Le caillou'),
   ]),
   jmem: jmatch('jmem', 'Mémoire « difficile »', [
     paire('a<b', 'plus petit'), paire('東京', 'Tokyo'), paire('🎉', 'fête'), paire('Il a dit "oui"', 'accord'),
-    paire('Tom & Jerry', 'chat et souris'), paire('Été', 'summer'), paire('Anticonstitutionnellement', 'un mot long'),
+    paire('Tom & Jerry', 'chat et souris'), paire(`Été ${LIEN_SON}`, LIEN_SON), paire('Anticonstitutionnellement', 'un mot long'),
     paire('x<y', 'x avant y'), paire('« »', 'guillemets'), paire('I<3', 'j’aime'),
   ], { 'solution-caption': 'Solution' }, { 'include-scorm-12': '1' }),
   cartes: jmatch('cartes', 'Cartes « piégées »', [
@@ -185,11 +189,11 @@ export const DIFFICILES = {
     paire('東京 🗼', TRES_LONG), paire('Tom & Jerry', 'un chat et une souris'),
   ], {}, { 'include-scorm-12': '1' }),
   jmm: avec(jmm('jmm', 'Plan « piégé »', 'plan#2.png', 400, 300, [
-    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
+    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, `Tom & Jerry ${LIEN_SON}`],
     [290, 210, 390, 290, 'Une étiquette assez longue pour sa zone'],
   ]), { secondes: 120 }),
   jhs: jmm('jhs', 'Zones « piégées »', 'plan#2.png', 400, 300, [
-    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, 'Tom & Jerry'],
+    [10, 10, 110, 80, 'Le <!--<script ici'], [290, 10, 390, 80, 'a<b'], [10, 210, 110, 290, `Tom & Jerry ${LIEN_SON}`],
   ]),
   jct: jmm('jct', 'Étiquettes « piégées »', 'plan#2.png', 400, 300, [
     [10, 10, 110, 80, 'a<b'], [290, 10, 390, 80, 'Été'], [10, 210, 110, 290, 'Tom & Jerry'], [290, 210, 390, 290, '東京'],
@@ -206,7 +210,7 @@ const melange = (format, titre, segments, suite = []) => avec(outil('jmix', {
   phrasesSuivantes: suite.map((s) => ({ segments: s, alternatives: [] })),
   jx: { ...SECTION_PIEGES, 'capitalize-first-letter': '1' },
 }), { secondes: 120, lecture: format === 'lignes' ? LECTURE : undefined });
-const SEGMENTS = ['l’élève « appliqué »', 'a écrit', 'x<y', '&', 'I<3', `sous ${IMAGE}`, 'anticonstitutionnellement', 'à', '東京 🗼', '.'];
+const SEGMENTS = ['l’élève « appliqué »', 'a écrit', 'x<y', '&', 'I<3', `sous ${IMAGE}`, 'anticonstitutionnellement', `à ${LIEN_SON}`, '東京 🗼', '.'];
 const SUITE = [['¿', 'Tom & Jerry', 'a<b', '?'], ['il a dit', '"oui"', 'sans hésiter', 'du tout', '!']];
 // Rows of letters, "." for a blank cell.
 const grilleDe = (lignes) => lignes.map((l) => [...l].map((c) => (c === '.' ? '' : c)));

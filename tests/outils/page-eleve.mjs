@@ -142,6 +142,10 @@ export function erreursDe(page) {
   return erreurs;
 }
 
+// The control of a card a student presses or drags, by the card's id: the
+// card itself, or its words when it holds a sound of its own.
+export const controleCarte = (id) => `#${id}[role="button"], #${id} > [role="button"]`;
+
 // A short mono WAV of a sine tone, for pages that play sounds.
 export function wavSinus(secondes = 1, frequence = 440, taux = 8000) {
   const n = Math.round(secondes * taux);

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { FORMES_MISE_EN_PAGE, HABILLAGE_PAR_DEFAUT, glisserVers } from '../outils/mise-en-page.mjs';
 import { LIGNES_OUTILS, RESSOURCES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 import { FORMES_QUESTIONS } from '../outils/mise-en-page-questions.mjs';
-import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus } from '../outils/page-eleve.mjs';
+import { lancerNavigateur, demarrerServeur, erreursDe, wavSinus, controleCarte } from '../outils/page-eleve.mjs';
 import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 import { imagePng } from '../outils/pages-jmatch.mjs';
 
@@ -26,19 +26,21 @@ const GESTES = {
 // The forms whose cards (or words) the keyboard picks, then places: a
 // picked card keeps a focus ring of its own when the focus comes back to it
 // (the mark of a card picked is not the sign that it has the focus).
+// (a card's control: the card, or its words when it holds a sound)
 const PRISES = {
-  glisser: '[id^="R_"]',
-  jms: '[id^="R_"]',
-  jmsv: '[id^="R_"]',
-  jmm: '.JMMCard',
+  glisser: '[id^="R_"][role="button"], [id^="R_"] > [role="button"]',
+  jms: '[id^="R_"][role="button"], [id^="R_"] > [role="button"]',
+  jmsv: '[id^="R_"][role="button"], [id^="R_"] > [role="button"]',
+  jmm: '.JMMCard[role="button"], .JMMCard > [role="button"]',
   'glisser.jcl': 'button.Mot',
 };
 
-// What a card draws around itself: its outline and its shadows.
-const contour = (carte) => carte.evaluate((c) => {
-  const s = getComputedStyle(c);
+// What a card draws around itself: its outline and its shadows (those of
+// the card and of its words, when they are its control).
+const contour = (carte) => carte.evaluate((c) => [c, c.parentNode].map((e) => {
+  const s = getComputedStyle(e);
   return [s.outlineStyle, s.outlineWidth, s.outlineColor, s.outlineOffset, s.boxShadow].join(' ');
-});
+}).join(' | '));
 
 // A card picked with Enter, the focus taken away with Tab and brought back
 // with Shift+Tab: what the card draws then is not what it draws unfocused.
@@ -145,12 +147,18 @@ for (const forme of ['jmix-glisser', 'jmix-glisserplusieurs']) {
       const ordreTab = () => page.evaluate(() => [...document.querySelectorAll('.MixCard')]
         .filter((c) => c.getClientRects().length)
         .map((c) => { const r = c.getBoundingClientRect(); return [Math.round(r.bottom), Math.round(r.left), c.id]; }));
-      const commeAffiche = (cartes) => [...cartes].sort((a, b) => (a[0] - b[0]) || (a[1] - b[1]));
+      // a row: the cards whose bottom edges meet, to the pixel a card's
+      // fractional height may round them apart
+      const commeAffiche = (cartes) => {
+        const bas = [...new Set(cartes.map((c) => c[0]))].sort((a, b) => a - b);
+        const rang = (y) => bas.filter((b, i) => i > 0 && b - bas[i - 1] > 1 && b <= y).length;
+        return [...cartes].sort((a, b) => (rang(a[0]) - rang(b[0])) || (a[1] - b[1]));
+      };
       const cartes = page.locator('.MixCard').filter({ visible: true });
       // The third card, then the first, onto the line by the keyboard; then one dragged there.
       const ids = await cartes.evaluateAll((l) => l.map((c) => c.id));
       for (const n of [2, 0]) {
-        await page.focus(`#${ids[n]}`);
+        await page.focus(controleCarte(ids[n]));
         await page.keyboard.press('Enter');
         await page.clock.runFor(100);
       }
@@ -162,10 +170,10 @@ for (const forme of ['jmix-glisser', 'jmix-glisserplusieurs']) {
       assert.deepEqual(ordre.map((c) => c[2]), commeAffiche(ordre).map((c) => c[2]), 'after a drag');
       // The card moved by the keyboard kept the focus.
       const id = ids[1];
-      await page.focus(`#${id}`);
+      await page.focus(controleCarte(id));
       await page.keyboard.press('Enter');
       await page.clock.runFor(100);
-      assert.equal(await page.evaluate(() => document.activeElement.id), id);
+      assert.ok(await page.evaluate((c) => document.activeElement.matches(c), controleCarte(id)), id);
       assert.deepEqual(erreurs, []);
     });
   });

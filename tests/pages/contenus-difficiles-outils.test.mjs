@@ -5,11 +5,14 @@ import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageDe } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, message } from '../outils/eleve-jmatch.mjs';
+import { wavSinus } from '../outils/page-eleve.mjs';
 import { RESSOURCES_OUTILS, LIGNES_OUTILS } from '../outils/mise-en-page-outils.mjs';
 
 const env = environnementEleve((srv) => {
   for (const [adresse, contenu] of Object.entries(RESSOURCES_OUTILS)) srv.publier(adresse, contenu);
   for (const forme of Object.keys(LIGNES_OUTILS)) srv.publier(`/${forme}.htm`, pageDe(`${forme}-difficile`));
+  // long enough to be still playing when a test reads the page
+  srv.publier('/sounds/a.wav', wavSinus(30));
 });
 
 const pret = (page) => page.waitForFunction(() => window.Ready === true);
@@ -50,6 +53,40 @@ describe('stray signs', () => {
       assert.deepEqual(erreurs, []);
     });
   });
+});
+
+describe('a segment with a sound', () => {
+  // [form, the segment, the role of its words]: its words are the control
+  // (a link to click, a card to drag), the sound a link beside them. A click
+  // on the sound, then Enter on it, plays and pauses it and puts nothing in
+  // the sentence; Enter on the words does.
+  const CAS = [
+    ['jmix-standard', '#SegmentDiv .ExSegmentSons', 'link'],
+    ['jmix-glisser', '#Card_0_8', 'button'],
+  ];
+  for (const [forme, segment, role] of CAS) {
+    test(`${forme}: the sound beside the words plays, and adds nothing to the sentence`, async () => {
+      await avecEleve(env.nav, env.srv.url(`/${forme}.htm`), {}, async ({ page, erreurs }) => {
+        await pret(page);
+        const s = page.locator(segment);
+        const mots = s.getByRole(role, { name: 'à', exact: true });
+        const son = s.getByRole('link', { name: 'Play the sound', exact: true });
+        assert.equal(await mots.count(), 1);
+        assert.equal(await mots.getByRole('link').count(), 0, 'no link inside the words');
+        const placees = () => page.evaluate(() => ReadGuess().length);
+        await son.click();
+        await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused);
+        await son.focus();
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => mediaPlayer.paused);
+        assert.equal(await placees(), 0);
+        await mots.focus();
+        await page.keyboard.press('Enter');
+        assert.equal(await placees(), 1);
+        assert.deepEqual(erreurs, []);
+      });
+    });
+  }
 });
 
 describe('files with awkward names', () => {

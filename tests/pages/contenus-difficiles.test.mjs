@@ -2,7 +2,7 @@
 // in headless Chromium: what the layout matrix does not see.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, appelsScorm, wavSinus } from '../outils/page-eleve.mjs';
 import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, message, glisser } from '../outils/eleve-jmatch.mjs';
 import { textesEleves } from '../../moteur/langues.mjs';
@@ -27,6 +27,8 @@ const PAGES = {
 
 const env = environnementEleve((srv) => {
   srv.publier('/plan#2.png', imagePng());
+  // long enough to be still playing when a test reads the page
+  srv.publier('/sounds/a.wav', wavSinus(30));
   for (const [adresse, [nom, options]] of Object.entries(PAGES)) srv.publier(adresse, pageDe(nom, options));
   srv.publier('/hote-jmem.htm', pageHoteScorm(srv.url('/jmem.htm')));
 });
@@ -161,6 +163,93 @@ describe('flash cards', () => {
       await page.locator('#CarteSons a').click();
       await echec();
       await page.waitForFunction(() => document.querySelector('#CarteSons a').getAttribute('aria-label') === 'Play the sound');
+      assert.deepEqual(erreurs, []);
+    });
+  });
+});
+
+// A card (or its words) that holds a sound: its words are a button, the
+// sound a link beside them, never inside. A click on the sound, then Enter
+// on it, plays and pauses it, and neither moves the card nor picks it; the
+// button is the card's as before (Enter on a right card picks it).
+async function sonACote(page, carte, mots, { choisir = false } = {}) {
+  const c = page.locator(carte);
+  const bouton = c.getByRole('button', { name: mots, exact: true });
+  const son = c.getByRole('link');
+  assert.equal(await bouton.count(), 1, `${carte}: its words are a button`);
+  assert.equal(await bouton.getByRole('link').count(), 0, `${carte}: no link inside the button`);
+  assert.deepEqual(await son.evaluateAll((l) => l.map((a) => a.getAttribute('aria-label'))), ['Play the sound'], carte);
+  // where the card stands in the page (the page may scroll to the sound)
+  const ou = () => c.evaluate((e) => { const r = e.getBoundingClientRect(); return [Math.round(r.left + scrollX), Math.round(r.top + scrollY)]; });
+  const place = await ou();
+  await son.click();
+  await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused);
+  assert.equal(await son.getAttribute('aria-label'), 'Pause', carte);
+  await son.focus();
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => mediaPlayer.paused);
+  assert.equal(await son.getAttribute('aria-label'), 'Play the sound', carte);
+  assert.deepEqual(await ou(), place, `${carte}: the card stays where it was`);
+  assert.notEqual(await bouton.getAttribute('aria-pressed'), 'true', `${carte}: not picked`);
+  if (choisir) {
+    await bouton.focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await bouton.getAttribute('aria-pressed'), 'true', `${carte}: picked by its words`);
+  }
+}
+
+describe('sounds in cards', () => {
+  // [page, card, its words, picked by the keyboard, a card of the page that is only a sound]
+  const CAS = [
+    ['/glisser.htm', '#R_8', 'aboie', true, '#R_7'],
+    ['/glisser.htm', '#L_7', 'Une cloche', false, null],
+    ['/jmh.htm', '#R_9', 'une cloche', true, '#L_9'],
+    ['/jms.htm', '#R_15', 'Thé', true, '#R_17'],
+    ['/jmsv.htm', '#R_3', 'L’autruche', true, null],
+    ['/jmm.htm', '#Card_2', 'Tom & Jerry', true, null],
+  ];
+  for (const [adresse, carte, mots, choisir, muette] of CAS) {
+    test(`${adresse} ${carte}: the words a button, the sound a link beside them; a card that is only a sound is named so`, async () => {
+      await avecEleve(env.nav, env.srv.url(adresse), {}, async ({ page, erreurs }) => {
+        await page.waitForFunction(() => (window.MatchEx ? MatchEx.Ready === true : window.Zones?.length > 0 && Cards.length > 0));
+        await sonACote(page, carte, mots, { choisir });
+        if (muette) {
+          assert.equal(await page.locator(muette).getByRole('button', { name: 'Sound 1', exact: true }).count(), 1, muette);
+          assert.equal(await page.locator(`${muette} .CarteNote`).textContent(), '♪');
+        }
+        assert.deepEqual(erreurs, []);
+      });
+    });
+  }
+
+  test('hotspots: the sound of a label found plays from its card on the picture, and is not a click on the picture', async () => {
+    await avecEleve(env.nav, env.srv.url('/jhs.htm'), {}, async ({ page, erreurs }) => {
+      await page.waitForFunction(() => window.Zones?.length === 3 && window.Order?.length === 3);
+      const k = await page.evaluate(() => Zones.findIndex((z) => /play\(/.test(z.label)));
+      // that label asked first (the page ends with the last one), and found
+      await page.evaluate((k) => { Order.splice(Order.indexOf(k), 1); Order.unshift(k); ShowLabel(); Judge(k); }, k);
+      const son = page.locator('#MapBox .JMMCard.Placed').getByRole('link', { name: 'Play the sound', exact: true });
+      await son.click();
+      await page.waitForFunction(() => window.mediaPlayer && !mediaPlayer.paused);
+      assert.deepEqual(await page.evaluate(() => [Penalties, document.getElementById('FB').className]), [0, 'Ok']);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  test('memory: a card face up with a sound: its words take the focus, the sound beside them plays without turning anything', async () => {
+    await avecEleve(env.nav, env.srv.url('/jmem.htm'), {}, async ({ page, erreurs }) => {
+      await page.waitForFunction(() => window.M && M.length === 20);
+      // the pair whose left card is a word and a sound, and whose right card is only a sound
+      const [mots, seul] = await page.evaluate(() => [M.findIndex((m) => /^Été /.test(m.Text)), M.findIndex((m) => /^<a /.test(m.Text))]);
+      await page.click(`#Card_${mots}`);
+      await sonACote(page, `#Card_${mots}`, 'Été');
+      assert.deepEqual(await page.evaluate(() => [First !== null, WMatches]), [true, 0], 'the turn goes on');
+      // the other card by the keyboard: face up, its focus on its button, named by its place
+      await page.focus(`#Card_${seul}`);
+      await page.keyboard.press('Enter');
+      assert.equal(await page.evaluate(() => document.activeElement.getAttribute('aria-label')), `Sound ${seul + 1}`);
+      assert.equal(await page.evaluate(() => Pairs), 1);
+      await sonACote(page, `#Card_${seul}`, `Sound ${seul + 1}`);
       assert.deepEqual(erreurs, []);
     });
   });

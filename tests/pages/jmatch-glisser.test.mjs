@@ -1,7 +1,7 @@
 // QMatch drag pages (glisser, jmh), answered in headless Chromium as a student would.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, appelsScorm, controleCarte } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, pret, message, glisser, reglages } from '../outils/eleve-jmatch.mjs';
 
@@ -52,7 +52,7 @@ describe('drag and drop (glisser)', () => {
       const cadre = page.frame({ name: 'exercice' });
       await cadre.waitForFunction(() => window.DragEx && DragEx.Ready === true);
       const docker = async (r, l) => {
-        await cadre.focus(`#R_${r}`);
+        await cadre.focus(controleCarte(`R_${r}`));
         await page.keyboard.press('Enter');
         await cadre.focus(`#L_${l}`);
         await page.keyboard.press('Enter');
