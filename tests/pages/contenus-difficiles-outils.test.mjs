@@ -70,8 +70,10 @@ describe('a segment with a sound', () => {
         await pret(page);
         const s = page.locator(segment);
         const mots = s.getByRole(role, { name: 'à', exact: true });
-        const son = s.getByRole('link', { name: 'Play the sound', exact: true });
+        // (the sound by what it plays: its name changes as it plays)
+        const son = s.locator('a[onclick^="play("]');
         assert.equal(await mots.count(), 1);
+        assert.deepEqual(await son.evaluateAll((l) => l.map((a) => a.getAttribute('aria-label'))), ['Play the sound']);
         assert.equal(await mots.getByRole('link').count(), 0, 'no link inside the words');
         const placees = () => page.evaluate(() => ReadGuess().length);
         await son.click();
