@@ -236,7 +236,7 @@ const PAGES = [
   ['page-jms', 'categories.jmt', 900, 640, true],
   ['page-jmsv', 'categories.jmt|jmsv', 900, 820, true],
   ['page-jmem', 'memoire.jmt', 900, 640, true],
-  ['page-cartes', 'cartes.jmt', 900, 700, true],
+  ['page-cartes', 'cartes.jmt', 900, 700, false],
   ['page-qmm', 'pomme-de-terre.jmt', 900, 760, true],
   ['page-qquiz', 'animaux.jqz', 900, 900, true],
   ['page-qcloze', 'maison.jcl', 900, 520, true],
