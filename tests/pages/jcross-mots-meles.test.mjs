@@ -1,11 +1,13 @@
 // The QCross word search answered in headless Chromium, on a grid drawn with
 // a seeded random: lines selected by dragging the mouse, by two clicks, by a
-// finger and by the keyboard; wrong lines, Finish with the words missed, SCORM.
+// finger and by the keyboard; wrong lines, Finish with the words missed, SCORM;
+// the layouts of its start-up.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, valeursScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm, erreursDe } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-jmatch.mjs';
+import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
 import { reglagesTextes } from '../outils/eleve-outils.mjs';
 import { LOOKS } from '../../moteur/habillages.mjs';
 
@@ -16,6 +18,9 @@ const env = environnementEleve((srv) => {
   srv.publier('/liste-pratique.htm', pageDe('jcross-motsmeles', reglages({ 'user-string-3': '1' })));
   srv.publier('/definitions.htm', pageDe('jcross-motsmelesdef', reglages({ 'include-scorm-12': '1', 'user-string-1': '1' })));
   srv.publier('/hote-definitions.htm', pageHoteScorm(srv.url('/definitions.htm')));
+  // 25 letters wide: 625 cells
+  srv.publier('/grande.htm', pageDe('jcross-motsmeles-difficile'));
+  srv.publier('/minute.htm', pageDe('jcross-motsmeles', { ...reglages(), minuteur: { actif: true, secondes: '2' } }));
   srv.publier('/melange.htm', pageDe('jcross-motsmeles', {
     ...reglages(),
     modifier: (m) => {
@@ -205,6 +210,70 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
     });
   }
   assert.deepEqual(manques, []);
+});
+
+// The layouts of a page's load until it is ready and drawn, as Chromium's
+// trace tells them: the objects each one laid out, and whether it was
+// forced by a script inside a load event.
+async function layoutsDuChargement(page, adresse) {
+  const cdp = await page.context().newCDPSession(page);
+  const evenements = [];
+  cdp.on('Tracing.dataCollected', (e) => evenements.push(...e.value));
+  const fin = new Promise((ok) => cdp.once('Tracing.tracingComplete', ok));
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+  try {
+    await page.goto(adresse);
+    await pret(page);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+  } finally {
+    await cdp.send('Tracing.end');
+    await fin;
+  }
+  const { frameTree } = await cdp.send('Page.getFrameTree');
+  await cdp.detach();
+  const layouts = evenements.filter((e) => e.name === 'Layout' && e.ph === 'X' && e.args?.beginData?.frame === frameTree.frame.id);
+  const chargements = evenements.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'load'
+    && layouts.some((l) => l.pid === e.pid && l.tid === e.tid));
+  return layouts.map((l) => ({
+    objets: l.args.beginData.dirtyObjects,
+    page: l.args.beginData.totalObjects,
+    force: chargements.some((c) => c.pid === l.pid && c.tid === l.tid && c.ts <= l.ts && l.ts + l.dur <= c.ts + c.dur),
+  }));
+}
+
+// A grid's layout costs a phone a good part of a tenth of a second: the
+// start-up forces none (the grid goes into the page at its first frame,
+// when the browser lays the page out anyway) and the grid's cells are laid
+// out once, at their size, not a first time at the size of the style sheet.
+test('a grid of 625 cells on a phone: no layout forced by the start-up, each cell laid out once', async () => {
+  await avecPage(env.nav, { contexte: { viewport: { width: 390, height: 800 } } }, async ({ page }) => {
+    const erreurs = erreursDe(page);
+    const layouts = await layoutsDuChargement(page, env.srv.url('/grande.htm'));
+    assert.equal(await page.locator('#WsGrid td.WsCell').count(), 625);
+    assert.deepEqual(layouts.filter((l) => l.force), [], 'layouts forced inside the load event');
+    const objets = layouts.reduce((n, l) => n + l.objets, 0);
+    const total = Math.max(...layouts.map((l) => l.page));
+    assert.ok(objets < 1.5 * total, `${objets} objects laid out for a page of ${total}`);
+    assert.deepEqual(erreurs, []);
+  });
+});
+
+// A page that draws no frame (opened in a tab kept in the background) and
+// whose time runs out there ends all the same: its grid in place, the words
+// shown missed.
+test('time out before the first frame (a tab in the background): the grid in place, every word shown missed', async () => {
+  await avecPage(env.nav, { contexte: { viewport: { width: 390, height: 800 } }, ...HORLOGE_FIGEE }, async ({ page }) => {
+    const erreurs = erreursDe(page);
+    await page.addInitScript(() => { window.requestAnimationFrame = () => 0; });
+    await page.goto(env.srv.url('/minute.htm'));
+    await page.clock.runFor(4000);
+    assert.deepEqual(await page.evaluate(() => [TimeOver, Finished, Ready]), [true, true, true]);
+    assert.equal(await page.locator('#WsGrid td.WsCell').count(), 64);
+    assert.equal(await page.locator('#WsList li.WsManque').count(), 3);
+    assert.equal(await page.evaluate(() => WsPositions.every((p, w) => WsLetters[w]
+      .every((_, k) => CellAt(p.r + k * p.dr, p.c + k * p.dc).classList.contains('WsMissed')))), true);
+    assert.deepEqual(erreurs, []);
+  });
 });
 
 // The ways of selecting mix freely, one word after another: what one way
