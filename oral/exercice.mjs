@@ -419,7 +419,7 @@ function envoyerResultats(x, envoi, pourcent) {
   if (!url) return;
   const essayer = () => {
     const champs = champsResultats({
-      ex, pourcent, debut: x.debut, fin: new fenetre.Date().toLocaleString(), adresse: String(fenetre.location.href),
+      ex, pourcent, debut: x.debut.toLocaleString(), fin: new fenetre.Date().toLocaleString(), adresse: String(fenetre.location.href),
     });
     if (envoyerScore(fenetre, url, champs)) {
       envoi.replaceChildren(TX.envoye);
@@ -498,7 +498,10 @@ export function demarrerExercice(fenetre, ex0 = fenetre.EXERCICE_ORAL, outils = 
     outils,
     TX: textes(ex),
     o: options(ex),
-    debut: new fenetre.Date().toLocaleString(),
+    // written as a local date-time text when the results are sent: a browser
+    // loads its date formats at the first date it writes, a good part of a
+    // tenth of a second on a phone, which the page's start need not pay
+    debut: new fenetre.Date(),
     items,
     etats: items.map(nouvelItem),
     courant: 0,

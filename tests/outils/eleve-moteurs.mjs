@@ -796,8 +796,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
   const finie = (drapeau) => ({ score: window.Score, fini: drapeau === 'FinishDejaFini' ? FinishDejaFini() : window[drapeau] });
 
   // One path on a tab as new: the page opened, made ready, played; then its
-  // score and end (attendu undefined: a page that scores nothing) and no
-  // uncaught error.
+  // score and end (attendu undefined: a page that scores nothing), no
+  // uncaught error and no date written while it loaded.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
     const adresse = chemin(forme, fichier);
     const o = await env.moteur.onglet({ pour: adresse });
@@ -807,6 +807,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
       await jouer(o);
       if (attendu !== undefined) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? 'FinishDejaFini'), { score: attendu, fini: true });
       assert.deepEqual(await o.erreurs(), []);
+      // (the first loads the browser's date formats, long on a phone)
+      assert.deepEqual(await o.evaluer(() => window.__qbDatesAuChargement), [], 'dates written while the page loads');
     }, (reussi) => o.fermer(reussi));
   }
 

@@ -146,6 +146,28 @@ export function erreursDe(page) {
 // card itself, or its words when it holds a sound of its own.
 export const controleCarte = (id) => `#${id}[role="button"], #${id} > [role="button"]`;
 
+// Init script (or a script in front of a page's own): the dates the page
+// writes in the browser's language until its load event has ended, in
+// window.__qbDatesAuChargement. The first date written loads the browser's
+// date formats, a good part of a tenth of a second on a phone: a page's
+// start writes none. Plain old script syntax: it runs in every engine.
+export function noterDatesAuChargement() {
+  var dates = [];
+  var charge = false;
+  window.__qbDatesAuChargement = dates;
+  // (added once the page's own load handlers are, so called after them)
+  document.addEventListener('DOMContentLoaded', function () {
+    addEventListener('load', function () { charge = true; });
+  });
+  ['toLocaleString', 'toLocaleDateString', 'toLocaleTimeString'].forEach(function (nom) {
+    var ecrire = Date.prototype[nom];
+    Date.prototype[nom] = function () {
+      if (!charge) dates.push(nom);
+      return ecrire.apply(this, arguments);
+    };
+  });
+}
+
 // A short mono WAV of a sine tone, for pages that play sounds.
 export function wavSinus(secondes = 1, frequence = 440, taux = 8000) {
   const n = Math.round(secondes * taux);
