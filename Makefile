@@ -98,12 +98,14 @@ run: build
 
 # Desktop host figures: start to first paint and memory, beside a bare
 # WebKitGTK window; the SCORM export of 50 MB of media beside cp; a unit of
-# 20 exercises with 50 MB of media created and packed, beside cp + sync
-# (benchmarks, not tests).
+# 20 exercises with 50 MB of media created and packed, beside cp + sync;
+# every student page form loaded on a processor slowed four times, beside
+# a two-line page (benchmarks, not tests).
 bench: build
 	node tests/hote/banc.mjs
 	node tests/export/banc-scorm.mjs
 	node tests/export/banc-kozt.mjs
+	node tests/pages/banc-pages.mjs
 
 # Formats the native sources with the project's .clang-format.
 format:

@@ -756,7 +756,7 @@ export const FORMES_MOTEURS = {
 };
 
 // Pictures and sounds the corpus exercises cite, beside their pages.
-const RESSOURCES = {
+export const RESSOURCES = {
   'carte.png': imagePng(),
   'plaine.png': imagePng(120, 80),
   'sounds/phrase1.wav': wavSinus(0.3),
