@@ -4,7 +4,7 @@ import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript, titreHtml,
   titreAttribut,
 } from '../../moteur/gabarits.mjs';
-import { sousTitreFormat, consigneFormat } from '../../moteur/langues.mjs';
+import { sousTitreFormat, consigneFormat, langueDesTextes } from '../../moteur/langues.mjs';
 import { lettresColonne } from '../../moteur/templates-hp7/grilles.mjs';
 
 // The word search's own folder; its shared parts come from the base folder.
@@ -131,6 +131,18 @@ export function sousTitreDe(modele, format) {
   return FORMATS_MOTS_MELES.includes(format) ? sousTitreFormat('jcross', 'motsmeles', st) : st;
 }
 
+// The order of the words in the list beside the grid: the word list sorted
+// as the page's language sorts words (equal ones keep their order), sorted
+// here rather than in the page, whose first comparison of words would load
+// the browser's collation tables as it starts (a tenth of a second on a
+// phone); the definitions keep the words' order.
+function ordreListe(mots, liste, g) {
+  const ordre = mots.map((_, i) => i);
+  if (!liste) return ordre;
+  const tri = new Intl.Collator(langueDesTextes(g || {}) || 'en').compare;
+  return ordre.sort((a, b) => tri(mots[a], mots[b]) || a - b);
+}
+
 // mots: the words of the word search (upper case).
 export function genererMotsMeles(modeleCroix, format, mots, dossier) {
   // the crossword's instructions, when the program wrote them, become the word search's
@@ -143,7 +155,7 @@ export function genererMotsMeles(modeleCroix, format, mots, dossier) {
   const indice = indicesDesMots(modele.indices);
   const donnees = mots.map((m) => `{m:${chaineScript(m)},d:${chaineScript(liste ? '' : titreHtml(indice(m)))}}`);
   const script = remplirScript(lireModule(dossiers, 'grilles.mjs') + '\n' + lire(dossiers, 'jcross7.js_'), {
-    bruts: { '[strWsWordArray]': `[${donnees.join(',')}]` },
+    bruts: { '[strWsWordArray]': `[${donnees.join(',')}]`, '[strWsListOrder]': `[${ordreListe(mots, liste, modele.g).join(',')}]` },
     textes: { UserDefined1: vue.user_string_1, UserDefined3: vue.user_string_3 },
     booleens: { WsReperes: !!modele.reperes, WsListeMots: liste },
   });

@@ -797,7 +797,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
 
   // One path on a tab as new: the page opened, made ready, played; then its
   // score and end (attendu undefined: a page that scores nothing), no
-  // uncaught error and no date written while it loaded.
+  // uncaught error, and no date written nor words compared as a language
+  // does while it loaded.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
     const adresse = chemin(forme, fichier);
     const o = await env.moteur.onglet({ pour: adresse });
@@ -807,8 +808,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
       await jouer(o);
       if (attendu !== undefined) assert.deepEqual(await o.evaluer(finie, ligne.fini ?? 'FinishDejaFini'), { score: attendu, fini: true });
       assert.deepEqual(await o.erreurs(), []);
-      // (the first loads the browser's date formats, long on a phone)
-      assert.deepEqual(await o.evaluer(() => window.__qbDatesAuChargement), [], 'dates written while the page loads');
+      // (the first loads the browser's language data, long on a phone)
+      assert.deepEqual(await o.evaluer(() => window.__qbLocalesAuChargement), [], 'dates written or words compared as a language does while the page loads');
     }, (reussi) => o.fermer(reussi));
   }
 

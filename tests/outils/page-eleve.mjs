@@ -146,26 +146,34 @@ export function erreursDe(page) {
 // card itself, or its words when it holds a sound of its own.
 export const controleCarte = (id) => `#${id}[role="button"], #${id} > [role="button"]`;
 
-// Init script (or a script in front of a page's own): the dates the page
-// writes in the browser's language until its load event has ended, in
-// window.__qbDatesAuChargement. The first date written loads the browser's
-// date formats, a good part of a tenth of a second on a phone: a page's
-// start writes none. Plain old script syntax: it runs in every engine.
-export function noterDatesAuChargement() {
-  var dates = [];
+// Init script (or a script in front of a page's own): the uses of the
+// browser's language data (a date written in the browser's language, words
+// compared or a collator made as a language sorts them) until the page's
+// load event has ended, in window.__qbLocalesAuChargement. The first use
+// loads the data, a good part of a tenth of a second on a phone: a page's
+// start makes none. Plain old script syntax: it runs in every engine.
+export function noterLocalesAuChargement() {
+  var usages = [];
   var charge = false;
-  window.__qbDatesAuChargement = dates;
+  window.__qbLocalesAuChargement = usages;
   // (added once the page's own load handlers are, so called after them)
   document.addEventListener('DOMContentLoaded', function () {
     addEventListener('load', function () { charge = true; });
   });
-  ['toLocaleString', 'toLocaleDateString', 'toLocaleTimeString'].forEach(function (nom) {
-    var ecrire = Date.prototype[nom];
-    Date.prototype[nom] = function () {
-      if (!charge) dates.push(nom);
-      return ecrire.apply(this, arguments);
+  var surveiller = function (objet, nom) {
+    var original = objet[nom];
+    objet[nom] = function () {
+      if (!charge) usages.push(nom);
+      return original.apply(this, arguments);
     };
-  });
+  };
+  ['toLocaleString', 'toLocaleDateString', 'toLocaleTimeString'].forEach(function (nom) { surveiller(Date.prototype, nom); });
+  surveiller(String.prototype, 'localeCompare');
+  var Collator = Intl.Collator;
+  Intl.Collator = function () {
+    if (!charge) usages.push('Intl.Collator');
+    return Collator.apply(this, arguments);
+  };
 }
 
 // A short mono WAV of a sine tone, for pages that play sounds.

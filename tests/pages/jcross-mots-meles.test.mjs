@@ -162,7 +162,7 @@ test('definitions only, in a learning platform: four words found by mouse, click
   });
 });
 
-test('accents, Œ and hyphens: every way of selecting finds every word, backwards too, in every look on a phone; the whole grid shows', async () => {
+test('accents, Œ and hyphens: every way of selecting finds every word, backwards too, in every look on a phone; the whole grid shows, the word list sorted as the language sorts', async () => {
   // From the last letter to the first: pressed and dragged, clicked at each
   // end, chosen with the arrows and Enter; from the first: a finger.
   const FACONS = {
@@ -194,6 +194,10 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
       for (const [i, [facon, choisir]] of Object.entries(FACONS).entries()) {
         if (i > 0) await page.reload();
         await pret(page);
+        // the word list in the order of the page's language
+        if (i === 0 && await page.locator('#WsList.WsMots').count()) {
+          assert.deepEqual(await page.locator('#WsList li').allTextContents(), ['ARC-EN-CIEL', 'CŒUR', 'ÉLÉPHANT', 'GARÇON', 'NAÏF'], habillage);
+        }
         const boite = await page.evaluate(() => { const b = document.getElementById('WsGridBox'); return [b.scrollWidth, b.clientWidth]; });
         assert.ok(boite[0] <= boite[1], `${habillage}: the grid (${boite[0]} px) wider than its box (${boite[1]} px)`);
         for (const mot of MOTS_DIFFICILES) {
