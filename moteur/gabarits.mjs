@@ -150,12 +150,17 @@ export function jsonCompact(v) {
   return j === undefined ? 'null' : sansChevron(j);
 }
 
+// The strings of a JSON text, each with its "[" made inert; a "[" outside
+// them opens an array, before a number, a string, true, false or null, and
+// must stay as it is.
+const chainesInertes = (json) => json.replace(/"(?:[^"\\]|\\.)*"/g, crochetsInertes);
+
 // Page data for a script block, as standard JSON: no "<" (above), no line
 // or paragraph separator (old script engines end a line there), and no "["
-// before a letter or "/", so that no teacher's text is ever read as a
-// template placeholder.
+// before a letter or "/" in its strings, so that no teacher's text is ever
+// read as a template placeholder.
 export function jsonScript(v) {
-  return crochetsInertes(sansChevron(JSON.stringify(v) ?? 'null')).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
+  return chainesInertes(sansChevron(JSON.stringify(v) ?? 'null')).replace(/\u2028/g, '\\u2028').replace(/\u2029/g, '\\u2029');
 }
 
 // A single-quoted script string (jsString) with the same two escapes.

@@ -109,6 +109,27 @@ describe('texts of the teachers', () => {
     assert.equal(vm.runInNewContext(`(${texte}).t`), donnees.t);
   });
 
+  test('script data of every kind reads back equal, as JSON and as a script', () => {
+    const cas = [
+      [true, false], [false], [null], null, true, 0, -1.5, 1e21, [0, -0.25, 3e-7],
+      [[true, [false, [null]]], { a: [true], b: { c: [null, 'x'] } }],
+      { '[strCle]': ['[strX]', '[/inclY]', '[inclZ]', 'a[b', '[', '[1]'] },
+      ['</script><script>alert(1)</script>', '<!--<script', '</SCRIPT >', '-->'],
+      ['ligne\u2028paragraphe\u2029fin', '\u2028'], { '\u2029': '\u2028[str' },
+      ['\\[strX]', '\\', '"[a"', "'", '\n\t\u0000', '🎉 été « x »'],
+      [], {}, [[]], [{}],
+    ];
+    for (const v of cas) {
+      const texte = jsonScript(v);
+      const nom = JSON.stringify(v);
+      assert.doesNotMatch(texte, /<|\[(?:str|incl|\/)|[\u2028\u2029]/, nom);
+      assert.deepEqual(JSON.parse(texte), v, nom);
+      // in a page's script block, as the pages read it (cloned out of the script's realm)
+      assert.deepEqual(structuredClone(vm.runInNewContext(`const donnees = ${texte};\ndonnees`)), v, nom);
+    }
+    assert.equal(jsonScript(undefined), 'null');
+  });
+
   test('every item text of every form goes through the stray-sign escaping', () => {
     const paires = [{ g: 'x<y', gfixe: false, d: 'a<b', dfixe: false }, { g: 'Le <!--<script', gfixe: false, d: 'I<3', dfixe: false }];
     for (const format of ['liste', 'glisser', 'jmh', 'jms', 'jmsv', 'jmem', 'cartes']) {
