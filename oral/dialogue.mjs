@@ -4,6 +4,7 @@
 // at its first opening, hidden between openings.
 import { NIVEAUX, nettoyer } from './comparaison.mjs';
 import { MODELE_ABSENT } from './moteur.mjs';
+import { traductionDe } from '../pages/interface/traduction.js';
 
 /** Browser-storage key of the chosen level. */
 export const CLE_NIVEAU = 'qb-oral-niveau';
@@ -347,9 +348,7 @@ export function creerDialogue(fenetre, outils) {
     doc: fenetre.document,
     outils,
     el: fabrique(fenetre.document),
-    T: (texte, ...args) => (typeof fenetre.T === 'function'
-      ? fenetre.T(texte, ...args)
-      : String(texte).replace(/\{(\d+)\}/g, (m, i) => (args[i] === undefined ? m : String(args[i])))),
+    T: traductionDe(fenetre),
     log: (message, e) => {
       try {
         Promise.resolve(fenetre.hp?.log?.('oral', message, texteErreur(e))).catch(() => {});

@@ -7,7 +7,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { SEPARATEUR_CONTEXTE, remplir } from '../../pages/interface/langue.js';
+import { remplir, enFrancais } from '../../pages/interface/traduction.js';
 
 const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 
@@ -20,11 +20,7 @@ export const fichierManuel = (code) => (code === 'fr' ? 'manuel-utilisateur.html
 /** The program's translation of a French interface text, as the pages show it. */
 export function traducteur(code) {
   const dico = code === 'fr' ? {} : JSON.parse(readFileSync(join(RACINE, 'pages', 'interface', 'dictionnaires', `${code}.json`), 'utf8'));
-  return (texte) => {
-    if (Object.prototype.hasOwnProperty.call(dico, texte)) return dico[texte];
-    const i = texte.indexOf(SEPARATEUR_CONTEXTE);
-    return i >= 0 ? texte.slice(i + 1) : texte;
-  };
+  return (texte) => (Object.prototype.hasOwnProperty.call(dico, texte) ? dico[texte] : enFrancais(texte));
 }
 
 const echapper = (t) => String(t).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;').replace(/"/g, '&quot;');

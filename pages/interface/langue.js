@@ -5,7 +5,11 @@
 // window, and copied to the native side (langue.txt) through hp.choisirLangue.
 //
 // Bundled on its own into langue.js (installerLangue(window) at load); the
-// pure parts also run under node.
+// pure parts also run under node. The French text and a window's
+// translation before this module is there are in traduction.js.
+import { remplir, enFrancais } from './traduction.js';
+
+export { remplir } from './traduction.js';
 
 /** The languages of the language menu, in order: [code, own name]. */
 export const LANGUES = Object.freeze([
@@ -37,19 +41,6 @@ export function manuelDe(code) {
 }
 
 /**
- * Replaces every {n} by the n-th argument as text; a placeholder whose
- * argument is absent or undefined stays. Without arguments nothing changes.
- */
-export function remplir(texte, args) {
-  if (!args.length) return texte;
-  return texte.replace(/\{(\d+)\}/g, (m, n) => (args[n] === undefined ? m : String(args[n])));
-}
-
-// A key may name its context before the character U+0004
-// ("édition\u0004Annuler", the Edit menu's undo, beside the "Annuler" of a
-// dialog's cancel button): one French text, two meanings, two translations.
-// In French, or without a translation, the text after it is shown.
-/**
  * A list of names written out in the interface language: "a, b et c"
  * (`ou`: "a, b ou c"); `T` translates the joining word.
  */
@@ -59,9 +50,6 @@ export function enumerer(noms, T, { ou = false } = {}) {
   const debut = liste.slice(0, -1).join(', ');
   return ou ? T('{0} ou {1}', debut, liste.at(-1)) : T('{0} et {1}', debut, liste.at(-1));
 }
-
-export const SEPARATEUR_CONTEXTE = '\u0004';
-const sansContexte = (cle) => (typeof cle === 'string' ? cle.slice(cle.indexOf(SEPARATEUR_CONTEXTE) + 1) : cle);
 
 const propre = (dico, cle) => dico != null && Object.prototype.hasOwnProperty.call(dico, cle)
   && typeof dico[cle] === 'string' && dico[cle] !== '';
@@ -98,7 +86,7 @@ export function creerLangue(fenetre) {
 
   function T(texte, ...args) {
     const d = dico(courante);
-    return remplir(propre(d, texte) ? d[texte] : sansContexte(texte), args);
+    return propre(d, texte) ? remplir(d[texte], args) : enFrancais(texte, ...args);
   }
 
   function traduirePage(racine) {

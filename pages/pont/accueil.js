@@ -9,7 +9,7 @@
 // chooses it.
 import { NOM_GLOBAL_NATIF } from './global-natif.js';
 import { creerInvoquer } from './invoquer.js';
-import { traductionDe } from './aides.js';
+import { traductionDe } from '../interface/traduction.js';
 import { bloquerNavigation } from './navigation.js';
 import { accesMoteur } from './moteur-acces.js';
 import { creerFenetres } from './fenetres.js';

@@ -121,14 +121,7 @@ export function direEchec(hp, e) {
 }
 
 /** Replaces {n} by the n-th argument (kept when that argument is absent). */
-export function remplir(texte, args) {
-  return String(texte).replace(/\{(\d+)\}/g, (m, n) => (n < args.length ? String(args[n]) : m));
-}
-
-/** The interface translation of `fenetre` (its T, installed by the language script), looked up at every call. */
-export function traductionDe(fenetre) {
-  return (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : remplir(texte, args));
-}
+export { remplir } from '../interface/traduction.js';
 
 /**
  * Member `nom` of an optional part of the engine (the unit builder, the AI

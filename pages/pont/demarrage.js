@@ -2,7 +2,7 @@
 import { NOM_GLOBAL_NATIF } from './global-natif.js';
 import { creerInvoquer } from './invoquer.js';
 import { creerHp } from './hp.js';
-import { traductionDe } from './aides.js';
+import { traductionDe } from '../interface/traduction.js';
 import { installerCfgFenetre } from './cfg-fenetre.js';
 import { bloquerNavigation } from './navigation.js';
 import { creerDeclencher, appelerEcouteurs } from './menu.js';

@@ -2,7 +2,8 @@
 // AI settings and the call to the chosen service, and the reply checked
 // then merged into the model. A refused reply rejects with its text in the
 // interface language.
-import { exiger, remplir, texteEchec } from './aides.js';
+import { exiger, texteEchec } from './aides.js';
+import { enFrancais } from '../interface/traduction.js';
 
 export const SANS_PROMPT = 'module sans prompt IA';
 
@@ -34,7 +35,7 @@ const TEXTES_FIXES = [
  * status code, an address or the JSON reader's own (English) description,
  * which is kept as it is; any other text is kept.
  */
-export function echecIaTraduit(texte, T = (t, ...v) => remplir(t, v)) {
+export function echecIaTraduit(texte, T = enFrancais) {
   const t = String(texte);
   const dedans = (x) => echecIaTraduit(x, T);
   let m;
@@ -66,7 +67,7 @@ export function echecIaTraduit(texte, T = (t, ...v) => remplir(t, v)) {
   return t;
 }
 
-export function creerIa({ invoquer, moteur, T = (t, ...v) => remplir(t, v) }) {
+export function creerIa({ invoquer, moteur, T = enFrancais }) {
   const ia = () => exiger(moteur, 'IA');
   const invite = (type) => {
     const prompts = exiger(ia(), 'PROMPTS');

@@ -1,7 +1,7 @@
 // `hp`, version and updates: the running version, the check against the
 // maker's version file, its download page and the installer.
 import { VERSION_PROGRAMME, texteEchec, enTexte } from './aides.js';
-import { remplir } from '../interface/langue.js';
+import { enFrancais } from '../interface/traduction.js';
 
 const DELAI_MAJ_MS = 8000;
 
@@ -17,7 +17,7 @@ function raisonEchec(e, T) {
   return texteEchec(e);
 }
 
-export function creerMaj({ invoquer, moteur, fenetre, T = (t, ...v) => remplir(t, v) }) {
+export function creerMaj({ invoquer, moteur, fenetre, T = enFrancais }) {
   return {
     async version() { return VERSION_PROGRAMME; },
     async verifierMaj() {

@@ -8,6 +8,7 @@ import { join } from 'node:path';
 import {
   creerLangue, remplir, traduireTexte, manuelDe, adresseDictionnaire, LANGUES,
 } from '../../pages/interface/langue.js';
+import { traductionDe } from '../../pages/interface/traduction.js';
 import { creerMode, modeApplique, suivant, MODES } from '../../pages/interface/mode.js';
 import { tableIcones, NOMS_ICONES, DOSSIER_LUCIDE, VERSION_LUCIDE } from '../../web/icones-lucide.mjs';
 
@@ -76,6 +77,13 @@ test('T : l\'entrée du dictionnaire de la langue courante, sinon le texte fran�
   ];
   for (const [l, texte, args, attendu] of cas) assert.equal(l.T(texte, ...args), attendu, texte);
   assert.equal(remplir('{10}', Array.from({ length: 11 }, (_, i) => i)), '10');
+  // a page script's translation says what T says in French until the
+  // language module has installed T in its window, then T's
+  const avant = {};
+  const T = traductionDe(avant);
+  for (const [, texte, args, attendu] of cas.filter(([l]) => l === fr)) assert.equal(T(texte, ...args), attendu, texte);
+  avant.T = en.T;
+  assert.equal(T('édition\u0004Annuler'), 'Undo');
 });
 
 test('langue stockée : seuls les sept codes exacts comptent ; sans elle, celle de langue.txt, sinon le français', () => {

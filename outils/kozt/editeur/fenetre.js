@@ -4,7 +4,7 @@
 // kept in step. It reaches the rest of the program only through `hp`: the
 // unit calls of `hp.kozt`, the boxes, the window's flag, title and close,
 // and the menu channels.
-import { traduction } from '../../../pages/editeurs/noyau/fenetre.js';
+import { traductionDe } from '../../../pages/interface/traduction.js';
 import { texteEchec } from '../../../pages/pont/aides.js';
 import {
   nomNu, deplacer, retirer, choisirSuivi, appliquerLangue, titreFenetre, ligneEtat,
@@ -207,7 +207,7 @@ async function demarrer(k) {
  */
 export function demarrerKozt(fenetre, outil, { coque = null, icone: dessinerIcone = null } = {}) {
   const doc = fenetre.document;
-  const T = traduction(fenetre);
+  const T = traductionDe(fenetre);
   const hp = () => fenetre.hp;
   const icone = (nom, taille) => (typeof dessinerIcone === 'function' ? dessinerIcone(nom, taille) : doc.createTextNode(''));
   const k = {

@@ -13,8 +13,9 @@
 // translation, icons...).
 import { entreesOutils, infobulle, etatEnregistrement } from './outils.js';
 import { annoncerEntete } from './evenements.js';
-import { traduction, fabrique } from '../noyau/fenetre.js';
+import { fabrique } from '../noyau/fenetre.js';
 import { enumerer } from '../../interface/langue.js';
+import { traductionDe } from '../../interface/traduction.js';
 import { EXTENSIONS_OUTILS } from '../../../moteur/catalogue.mjs';
 
 export const CLE_NAV_REDUITE = 'qb-nav-reduite';
@@ -545,7 +546,7 @@ export function installerCoque(fenetre, outil, { icone = null, actions = () => (
     doc,
     corps: doc.body,
     outil,
-    T: traduction(fenetre),
+    T: traductionDe(fenetre),
     hp,
     journal: (message, e) => hp()?.log?.('coque', message, e),
     icone: (nom, taille) => (typeof icone === 'function' ? icone(nom, taille) : doc.createTextNode('')),

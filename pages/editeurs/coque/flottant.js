@@ -9,7 +9,7 @@
 //
 // Bundled on its own into flottant.js (installerFlottant(window) at load).
 import { EVENEMENT_ENTETE, MARQUE_ENTETE } from './evenements.js';
-import { traduction } from '../noyau/fenetre.js';
+import { traductionDe } from '../../interface/traduction.js';
 
 export const PERIODE_MS = 50;
 export const ESSAIS = 80;
@@ -21,7 +21,7 @@ const ORDRE_MENU = ['t-nouveau', 't-enreg-sous', 't-papier', 't-son', 'b-image',
 
 export function installerFlottant(fenetre) {
   const doc = fenetre.document;
-  const T = traduction(fenetre);
+  const T = traductionDe(fenetre);
   const $ = (s) => doc.querySelector(s);
 
   function ranger() {

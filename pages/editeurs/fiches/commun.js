@@ -7,13 +7,13 @@
 // generator in the tests), dessin draws the QMap picture (outils/jmm/editeur/fiche.js), options
 // holds the tool's own boxes of the dialog (its catalogue entry's `cases`).
 // It never changes the model.
-import { remplir } from '../../interface/langue.js';
+import { enFrancais } from '../../interface/traduction.js';
 import { htmlUnescape } from '../../../moteur/encodages.mjs';
 
 /** The context with its defaults filled in. */
 export function contexteFiche(ctx = {}) {
   return {
-    T: typeof ctx.T === 'function' ? ctx.T : (texte, ...args) => remplir(texte, args),
+    T: typeof ctx.T === 'function' ? ctx.T : enFrancais,
     aleatoire: typeof ctx.aleatoire === 'function' ? ctx.aleatoire : Math.random,
     dessin: ctx.dessin ?? null,
     options: ctx.options !== null && typeof ctx.options === 'object' ? ctx.options : {},

@@ -12,7 +12,8 @@ import {
   idYoutube, estVideoWeb, estImageWeb,
 } from './balises.js';
 import { dossierMedia, adresseMedia, ajouterMedia } from './medias.js';
-import { traduction, fabrique } from '../noyau/fenetre.js';
+import { fabrique } from '../noyau/fenetre.js';
+import { traductionDe } from '../../interface/traduction.js';
 import { informer, direEchec } from '../../pont/aides.js';
 
 export const DELAI_APERCU_MS = 400;
@@ -364,7 +365,7 @@ export function installerInserer(fenetre, editeur = () => null) {
   const doc = fenetre.document;
   const hp = () => fenetre.hp;
   const p = {
-    fenetre, doc, editeur, hp, T: traduction(fenetre), el: fabrique(doc), info: (texte) => informer(hp(), texte),
+    fenetre, doc, editeur, hp, T: traductionDe(fenetre), el: fabrique(doc), info: (texte) => informer(hp(), texte),
   };
   const { cible, insererDans } = creerCible(p);
   const formulaire = creerFormulaire(p);

@@ -3,6 +3,7 @@
 // keys, Home and End, Escape, Tab, the character grids), and the shortcuts
 // of its entries. Choosing an entry hands it to `declencher`.
 import { menusDe, texteRaccourci, entreeDeTouche, raccourciAffiche } from './menus.js';
+import { traductionDe } from '../../interface/traduction.js';
 
 // The bar's style; the themed palette (body.theme-qb) overrides its colours.
 // Its type is the desktop's interface font (modern.css says why no Windows family).
@@ -373,8 +374,7 @@ function clavierPage(m) {
  */
 export function construireMenu(type, { raccourcis = [], declencher = () => {}, cssEnPlus = '' } = {}, fenetre = globalThis) {
   const doc = fenetre.document;
-  const T = (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args)
-    : String(texte).replace(/\{(\d+)\}/g, (x, n) => (n < args.length ? String(args[n]) : x)));
+  const T = traductionDe(fenetre);
   const donnees = menusDe(type, T); // the menus of the type, as data
   injecterStyles(cssEnPlus, doc);
   const el = (balise, attributs = {}, enfants = []) => {

@@ -29,7 +29,7 @@
 import { SECTIONS, titreFenetre, ligneStatut, nomFichier, SuiviModifications } from './document.js';
 import { canalDeTouche } from './touches.js';
 import { versChamp, depuisChamp } from './textes.js';
-import { traduction } from './fenetre.js';
+import { traductionDe } from '../../interface/traduction.js';
 import { verifierDescripteur, verifierVue } from './descripteur.js';
 import { informer, texteEchec } from '../../pont/aides.js';
 import { listeFormats } from './formats.js';
@@ -58,7 +58,7 @@ function creerCoeur(fenetre, outil, { coque, inserer, icone }) {
     fenetre,
     doc: fenetre.document,
     outil,
-    T: traduction(fenetre),
+    T: traductionDe(fenetre),
     hp: () => fenetre.hp,
     coque,
     inserer,

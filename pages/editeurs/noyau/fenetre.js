@@ -1,11 +1,6 @@
-// What every editor script takes from its window: the interface translation
-// (looked up at each call) and a maker of elements; and what it gives the
-// window: the test tools' handle.
-
-/** T of the language script, or the French text unchanged. */
-export function traduction(fenetre) {
-  return (texte, ...args) => (typeof fenetre.T === 'function' ? fenetre.T(texte, ...args) : texte);
-}
+// What every editor script takes from its window: a maker of elements; and
+// what it gives the window: the test tools' handle. (Its translation is the
+// window's, traductionDe of the language module.)
 
 /** el(tag, {attribute: value}, children): true writes an empty attribute, false or null none. */
 export function fabrique(doc) {
