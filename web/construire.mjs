@@ -37,13 +37,9 @@ export const PAQUETS = [
   // first needed.
   { entree: 'pages/pont/entree.js', fichier: 'pont-api.js', plugins: () => [pluginMagasin(), pluginLecteurXml(), pluginCatalogue()] },
   { installer: ['moteur/lecteur-xml.mjs', 'installerLecteurXml'], fichier: 'lecteur-xml.js' },
-  // The scripts of every page's head: interface language, mode, icons.
+  // The scripts of every page's head: interface language, mode.
   { installer: ['pages/interface/langue.js', 'installerLangue'], fichier: 'langue.js' },
   { installer: ['pages/interface/mode.js', 'installerMode'], fichier: 'mode.js' },
-  {
-    installer: ['pages/interface/icones.js', 'installerIcones'], fichier: 'icones.js',
-    plugins: () => [pluginIcones()], legalComments: 'inline',
-  },
   // The editors' floating bar, which every editor page runs deferred.
   { installer: ['pages/editeurs/coque/flottant.js', 'installerFlottant'], fichier: 'flottant.js' },
 ];
@@ -160,21 +156,24 @@ export function prechargerModules(html, fichiers) {
   return html.slice(0, i) + fichiers.map((f) => `<link rel="modulepreload" href="${f}">\n`).join('') + html.slice(i);
 }
 
-// The home window's bridge (pont-accueil.js): the catalogue, the update
-// check and the bridge calls the window makes, as one classic script the
-// page runs deferred. The rest of the page-side engine is a module of its
-// own (accueil-moteur.js, with the accueil-*.js it imports), fetched the
-// first time a call needs it; it carries its own copy of the little it
-// shares with the bridge (the update check's helpers, base64), which hold
-// no state. As module scripts, the same bridge left the home window's web
-// process 2 to 3 MB heavier at rest (the module loader's share).
+// The home window's script (accueil.js): its bridge (the catalogue, the
+// update check and the bridge calls the window makes), then its page's
+// module (pages/accueil/, with the icons), as one classic script the page
+// runs deferred. The rest of the page-side engine is a module of its own
+// (accueil-moteur.js, with the accueil-*.js it imports), fetched the first
+// time a call needs it; it carries its own copy of the little it shares
+// with the bridge (the update check's helpers, base64), which hold no
+// state. As module scripts, the same bridge left the home window's web
+// process 2 to 3 MB heavier at rest (the module loader's share); and each
+// script file more is one more request the host serves while the window
+// starts.
 export const ACCUEIL = Object.freeze({
-  nom: 'pont-accueil', entree: 'pages/pont/entree-accueil.js',
+  nom: 'accueil', entree: 'pages/accueil/entree.js',
   moteur: 'accueil-moteur', entreeMoteur: 'pages/pont/moteur-accueil.js',
 });
 
 /**
- * Builds the home window's bridge from `entree` (ACCUEIL's, or one made like
+ * Builds the home window's script from `entree` (ACCUEIL's, or one made like
  * it, whose engine it imports on demand from moteur-accueil.js) and the
  * engine it fetches, into `sortie`.
  */
@@ -196,12 +195,14 @@ export async function construireAccueil(entree, racine, sortie) {
     fichier: `${ACCUEIL.nom}.js`,
     // in strict mode, as its modules ran when they were module scripts
     banniere: '"use strict";',
-    plugins: () => [moteurADemande, pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+    plugins: () => [moteurADemande, pluginIcones(), pluginMagasin(), pluginLecteurXml(), pluginCatalogue()],
+    // (the icons' licence)
+    legalComments: 'inline',
   }, racine, sortie);
 }
 
 // Sources that only reach the pages inside a bundle or a generated file.
-const SOURCES_DE_PAQUETS = [join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs'), join('manuel', 'source')];
+const SOURCES_DE_PAQUETS = [join('pages', 'accueil'), join('pages', 'pont'), join('pages', 'interface'), join('pages', 'editeurs'), join('manuel', 'source')];
 
 // Plain copies: source folder, destination inside web/genere/ ('' = root).
 const COPIES = [
@@ -440,15 +441,16 @@ export function scriptsEnLigne(html) {
   return scripts;
 }
 
-// Every application page (the .html files at the root) holds exactly one
-// inline script: the page server lists its hash, and no other inline script
-// would run (the page of the preview frames lists none, see its policy).
+// Every application page (the .html files at the root) holds one inline
+// script at most: the page server lists its hash, and no other inline
+// script would run (the page of the preview frames lists none, see its
+// policy). The home page holds none: its script is a file.
 export function verifierPages(dossier = travail) {
   const fautes = [];
   for (const nom of readdirSync(dossier).sort()) {
     if (!nom.endsWith('.html')) continue;
     const n = scriptsEnLigne(readFileSync(join(dossier, nom), 'utf8')).length;
-    if (n !== 1) fautes.push(`${nom} : ${n} scripts en ligne (il en faut exactement un)`);
+    if (n > 1) fautes.push(`${nom} : ${n} scripts en ligne (un au plus)`);
   }
   if (fautes.length) throw new Error(`pages non conformes :\n  ${fautes.join('\n  ')}`);
 }

@@ -1,8 +1,8 @@
 // The interface icons: inline SVG pictures drawn in the current text colour.
 // The table comes from the icon package at build time (web/icones-lucide.mjs).
 //
-// Bundled on its own into icones.js (installerIcones(window) at load), and
-// first by every editor (pages/editeurs/editeur.js).
+// Installed first by the home page's script (pages/accueil/page.js) and by
+// every editor (pages/editeurs/editeur.js).
 import { ICONES } from 'qb:icones-lucide';
 
 const SVG = 'http://www.w3.org/2000/svg';

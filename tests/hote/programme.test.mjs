@@ -233,7 +233,7 @@ test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, 
     const cfg = Buffer.from('[reglages]\nessai=1\n').toString('base64');
     assert.deepEqual(await p.invoquer('main', 'cfg_ecrire', { contenuB64: cfg }), { valeur: null });
     await premierEditeur(p);
-    sansFeuille('main', await demandesUniques(p, 'main', ['accueil.html', 'pont-accueil.js', ...COMMUNS_ACCUEIL]));
+    sansFeuille('main', await demandesUniques(p, 'main', ['accueil.html', 'accueil.js', ...COMMUNS_ACCUEIL]));
     const deQb0 = await demandesUniques(p, 'qb-0', ['editeur-jquiz.html', 'pont-editeur.js', 'editeur-jquiz.js']);
     sansFeuille('qb-0', deQb0);
     // in the home window's process: what the home page has is not asked for again

@@ -34,7 +34,8 @@ test('la page d\'accueil est dans le dossier généré', () => {
   // the source page with its stylesheets written in: its bridge is a classic script, with no preload links
   const source = readFileSync(join(racine, 'pages', 'accueil.html'), 'utf8');
   assert.equal(page, feuillesEnLigne(source, (f) => readFileSync(join(racine, 'pages', f), 'utf8')));
-  assert.equal(scriptsEnLigne(page).length, 1);
+  // its own script is a file: the page holds no inline script
+  assert.deepEqual(scriptsEnLigne(page), []);
 });
 
 test('les feuilles de style liées sont écrites dans les pages, à leur place', () => {
@@ -78,19 +79,20 @@ test('scripts en ligne d\'une page', () => {
   for (const [html, attendus] of cas) assert.deepEqual(scriptsEnLigne(html), attendus, html);
 });
 
-test('chaque page d\'application a exactement un script en ligne', () => {
+test('chaque page d\'application a un script en ligne au plus', () => {
   const d = mkdtempSync(join(tmpdir(), 'qb-pages-'));
   try {
-    writeFileSync(join(d, 'accueil.html'), '<html><script src="a.js"></script><script>ok()</script></html>');
+    writeFileSync(join(d, 'apercu.html'), '<html><script src="a.js"></script><script>ok()</script></html>');
+    writeFileSync(join(d, 'accueil.html'), '<html><script defer src="accueil.js"></script></html>');
     mkdirSync(join(d, 'manuel'));
     writeFileSync(join(d, 'manuel', 'fr.html'), '<html><p>le manuel n\'a pas de script</p></html>');
     assert.doesNotThrow(() => verifierPages(d));
     writeFileSync(join(d, 'editeur-jquiz.html'), '<html><script>a()</script><script>b()</script></html>');
-    writeFileSync(join(d, 'editeur-jmix.html'), '<html><script src="x.js"></script></html>');
+    writeFileSync(join(d, 'editeur-jmix.html'), '<html><script type="module">import "./x.js";</script><script>c()</script></html>');
     assert.throws(() => verifierPages(d), (e) => {
-      assert.match(e.message, /editeur-jmix\.html : 0 scripts en ligne/);
+      assert.match(e.message, /editeur-jmix\.html : 2 scripts en ligne/);
       assert.match(e.message, /editeur-jquiz\.html : 2 scripts en ligne/);
-      assert.doesNotMatch(e.message, /accueil|manuel/);
+      assert.doesNotMatch(e.message, /accueil|apercu|manuel/);
       return true;
     });
   } finally {
@@ -151,20 +153,22 @@ test('chaque page d\'éditeur annonce son module et ceux qu\'il importe avant se
   }
 });
 
-test('l\'accueil charge son pont en script classique sans le moteur des exercices, qui vient à la demande', () => {
+test('l\'accueil charge son pont et sa page en un script classique sans le moteur des exercices, qui vient à la demande', () => {
   const page = readFileSync(join(racine, 'web', 'genere', 'accueil.html'), 'utf8');
-  // deferred, so that it runs before the page's own module script, once the page is read
-  assert.match(page, /<script defer src="pont-accueil\.js"><\/script>/);
-  assert.ok(page.indexOf('pont-accueil.js') < page.indexOf('<script type="module">'));
+  // the language and the mode in the head, before the body is drawn; then one
+  // deferred script, run once the page is read: each script file is one more
+  // request the host serves while the window starts
+  assert.deepEqual([...page.matchAll(/<script\b[^>]*>/g)].map((m) => m[0]),
+    ['<script src="mode.js">', '<script src="langue.js">', '<script defer src="accueil.js">']);
   assert.doesNotMatch(page, /pont-api\.js|modulepreload/);
   const lire = (f) => readFileSync(join(racine, 'web', 'genere', f), 'utf8');
-  const texte = lire('pont-accueil.js');
+  const texte = lire('accueil.js');
   assert.doesNotMatch(texte, /^\s*(import|export)\s/m, 'un script classique n\'importe rien');
   assert.ok(texte.startsWith('"use strict";'), 'en mode strict, comme un module');
-  // the catalogue and the update check are there; the registry, the template store and the tools are not
-  for (const present of ['// moteur/catalogue-verifie.mjs', '// moteur/maj.mjs', '// pages/pont/recents.js']) assert.ok(texte.includes(present), present);
+  // the catalogue, the update check, the bridge and the page's module are there; the registry, the template store and the tools are not
+  for (const present of ['// moteur/catalogue-verifie.mjs', '// moteur/maj.mjs', '// pages/pont/recents.js', '// pages/accueil/page.js']) assert.ok(texte.includes(present), present);
   for (const absent of ['// moteur/registre.mjs', '// moteur/magasin.mjs', '// moteur/types/', '// node_modules/buffer/']) assert.ok(!texte.includes(absent), absent);
-  const differes = [...lire('pont-accueil.js').matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
+  const differes = [...texte.matchAll(/import\("\.\/([^"]+)"\)/g)].map((m) => m[1]);
   assert.deepEqual(differes.length, 1);
   assert.ok(importsStatiques(differes[0]).map(lire).join('\n').includes('// moteur/registre.mjs'));
 });

@@ -1,11 +1,11 @@
 // The test build of the bridge: pont-api.js and the home window's
-// pont-accueil.js (with the engine it fetches) made exactly as the front-end build
+// accueil.js (with the engine it fetches) made exactly as the front-end build
 // makes them, from entries that let a test point the update check at a
 // loopback server (window.__QB_MAJ_URL; see pont-essai-entree.js and
 // accueil-essai-entree.js). The program's own bundles read no such address.
 // Laid over web/genere by the page and host tests that need it:
 //
-//   const dossier = await dossierPontEssai();   // holds pont-api.js, pont-accueil.js
+//   const dossier = await dossierPontEssai();   // holds pont-api.js, accueil.js
 //   servirPages({ '/': ['web/genere', dossier] })
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -17,7 +17,7 @@ const RACINE = fileURLToPath(new URL('../..', import.meta.url));
 
 let dossier = null;
 
-/** The folder holding the test build of pont-api.js and pont-accueil.js (built once per process). */
+/** The folder holding the test build of pont-api.js and accueil.js (built once per process). */
 export async function dossierPontEssai() {
   if (!dossier) {
     dossier = (async () => {

@@ -11,7 +11,7 @@ import { creerInvoquer } from '../../pages/pont/invoquer.js';
 import { creerHpAccueil, demarrerAccueil, APPELS_AVEC_MOTEUR } from '../../pages/pont/accueil.js';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
-const ACCUEIL = fileURLToPath(new URL('../../pages/accueil.html', import.meta.url));
+const PAGE_ACCUEIL = fileURLToPath(new URL('../../pages/accueil/page.js', import.meta.url));
 
 // The home window's hp over the test engine and the level-A stand-in; the
 // engine's loads are counted, and each answers as `charger` says: the
@@ -48,7 +48,7 @@ async function executer(hp, etat, code) {
 
 test('la page d’accueil n’appelle que des méthodes du pont de l’accueil', () => {
   const { hp } = accueilFactice();
-  const appelees = [...readFileSync(ACCUEIL, 'utf8').matchAll(/\bpont\??\.([A-Za-z_]\w*)/g)].map((m) => m[1]);
+  const appelees = [...readFileSync(PAGE_ACCUEIL, 'utf8').matchAll(/\bhp\??\.([A-Za-z_]\w*)/g)].map((m) => m[1]);
   assert.ok(appelees.includes('ouvrirFichier') && appelees.includes('verifierMaj'), appelees.join(' '));
   for (const nom of appelees) assert.equal(typeof hp[nom], 'function', nom);
 });

@@ -39,7 +39,7 @@ async function executer(code, config = {}) {
 
 test('hp porte chaque méthode que les pages appellent, et l’API d’unité', () => {
   const { hp } = pontFactice();
-  // every `hp.x`, `hp().x` or `pont.x` (the home window's name for it) of the
+  // every `hp.x`, `hp().x` or `pont.x` of the
   // pages' scripts and the tools' folders, the bridge's own modules left out
   const appelees = new Map();
   const parcourir = (dossier) => {
@@ -57,7 +57,7 @@ test('hp porte chaque méthode que les pages appellent, et l’API d’unité', 
   parcourir(join(RACINE, 'pages'));
   parcourir(join(RACINE, 'outils'));
   // the scan reads the home window, the editor core and a tool's own view
-  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil.html'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'outils/jmm/editeur/vue.js']]) {
+  for (const [nom, fichier] of [['ouvrirFichier', 'pages/accueil/page.js'], ['enregistrer', 'pages/editeurs/noyau/base.js'], ['jmmChoisirImage', 'outils/jmm/editeur/vue.js']]) {
     assert.equal(appelees.get(nom), fichier, nom);
   }
   for (const [nom, fichier] of appelees) assert.ok(nom in hp, `hp.${nom} (${fichier})`);
