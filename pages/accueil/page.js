@@ -193,10 +193,14 @@ function misesAJour({ $, T, hp, Maj }) {
   });
 }
 
-// The picture of a type in the catalogue, else the program's file picture.
-function image(catalogue, type) {
+/**
+ * What a recent file's picture shows and says: the picture of its type in
+ * the catalogue, and the tool's name ("QCloze") as its text; for a type
+ * the catalogue does not know, the program's file picture and no text.
+ */
+export function imageRecent(catalogue, type) {
   const t = catalogue.find((e) => e.cle === type);
-  return t ? t.image : 'module-file.png';
+  return t ? { src: t.image, alt: t.nom } : { src: 'module-file.png', alt: '' };
 }
 
 // The recent files: drawn now and every ten seconds, since other windows
@@ -222,7 +226,7 @@ function fichiersRecents({ fenetre, doc, $, T, element, hp, CATALOGUE }) {
       for (const f of liste) {
         const libelle = T('Supprimer « {0} » des fichiers récents', String(f.nom ?? ''));
         const ouvrir = element('button', { type: 'button', class: 'ouvrir' }, [
-          element('img', { class: 'icone', src: image(CATALOGUE, f.type), alt: String(f.type) }),
+          element('img', { class: 'icone', ...imageRecent(CATALOGUE, f.type) }),
           element('span', { class: 'nom' }, [String(f.nom ?? '')]),
         ]);
         const supprimer = element('button', { type: 'button', class: 'supprimer', title: libelle, 'aria-label': libelle }, ['×']);

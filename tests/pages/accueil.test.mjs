@@ -243,9 +243,10 @@ test('fichiers récents : une puce par entrée, « × » retire sans ouvrir, un 
   await avecAccueil({ natifA: { recents: RECENTS, fichiers: QUIZ_SUR_DISQUE } }, async (o) => {
     const { page } = o;
     await page.waitForSelector('.fichier-recent');
-    assert.deepEqual(await puces(page), RECENTS.map((r) => [r.chemin, {
-      jquiz: 'module-qquiz.png', kozt: 'module-kozt.png', xyz: 'module-file.png',
-    }[r.type], r.type, r.nom]));
+    // each picture says the tool by its name, or nothing for a type the program does not know
+    assert.deepEqual(await puces(page), RECENTS.map((r) => [r.chemin, ...{
+      jquiz: ['module-qquiz.png', 'QQuiz'], kozt: ['module-kozt.png', 'The Kozt'], xyz: ['module-file.png', ''],
+    }[r.type], r.nom]));
     assert.ok(await page.isVisible('#fichiers-recents-section'));
     assert.equal(await page.$eval('.fichier-recent .supprimer', (s) => [s.textContent, s.title].join('|')),
       `×|Supprimer « ${RECENTS[0].nom} » des fichiers récents`);

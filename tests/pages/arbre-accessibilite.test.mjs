@@ -209,7 +209,8 @@ test('la fenêtre d’accueil : liste des langues, tuiles, fichiers récents nom
   await avecPage(nav, { url: `${pages.url}accueil.html`, natif: 'A', natifA: { recents } }, async ({ page, erreurs }) => {
     await page.waitForSelector('.fichier-recent');
     const lignes = await arbre(page);
-    for (const attendue of ['- combobox "Langue / Language"', '- button "Supprimer « verbes.jqz » des fichiers récents": ×']) {
+    // a recent file's button says its tool by name, then the file
+    for (const attendue of ['- combobox "Langue / Language"', '- button "QQuiz verbes.jqz"', '- button "Supprimer « verbes.jqz » des fichiers récents": ×']) {
       assert.ok(lignes.some((l) => l.startsWith(attendue)), `${attendue}\n${lignes.join('\n')}`);
     }
     assert.ok(lignes.some((l) => /^- button "QMatch Associer, ordonner"/.test(l)), lignes.join('\n'));
