@@ -4,6 +4,12 @@
 // the recent files. It is handed the window's bridge and the part of the
 // engine it reads; the language and mode scripts of the page's head have
 // installed T, traduirePage, QB_LANGUE and qbMode in the window.
+//
+// What the window shows is drawn before its first paint; what it does not
+// show (the update check's request to the maker's site, the language
+// written back to the native side) waits until the page has loaded (its
+// pictures in place, after its first paint as a rule), so as not to
+// compete with that paint.
 import { traductionDe } from '../interface/traduction.js';
 import { installerIcones } from '../interface/icones.js';
 
@@ -33,7 +39,7 @@ export function demarrerPageAccueil(fenetre, { hp = null, CATALOGUE = [], Maj = 
     e.append(...enfants);
     return e;
   };
-  const page = { fenetre, doc, $, T, element, icone, hp, CATALOGUE, Maj };
+  const page = { fenetre, doc, $, T, element, icone, hp, CATALOGUE, Maj, apresChargement: apresChargement(fenetre) };
 
   fenetre.traduirePage?.();
   boutonMode(page);
@@ -43,6 +49,15 @@ export function demarrerPageAccueil(fenetre, { hp = null, CATALOGUE = [], Maj = 
   ligneVersion(page);
   if (hp && Maj && typeof hp.verifierMaj === 'function') misesAJour(page);
   fichiersRecents(page);
+}
+
+// `f()` once the page has loaded (at once when it has). (An event, not a
+// frame or a timer: a page whose clock stands still still gets there.)
+function apresChargement(fenetre) {
+  return (f) => {
+    if (fenetre.document.readyState === 'complete') f();
+    else fenetre.addEventListener('load', () => f(), { once: true });
+  };
 }
 
 // The light/dark button, in front of the language choice: the current
@@ -72,12 +87,21 @@ function icones({ $, icone }) {
   for (const [id, nom] of [['b-ouvrir', 'folder-open'], ['b-manuel', 'book-open']]) {
     const b = $(id);
     for (const n of [...b.childNodes]) {
-      if (n.nodeType === n.TEXT_NODE) n.nodeValue = n.nodeValue.replace(/^[^\p{L}\p{N}]+/u, '');
+      if (n.nodeType === n.TEXT_NODE) n.nodeValue = sansSymboleEnTete(n.nodeValue);
     }
     b.prepend(icone(nom));
   }
 }
 
+/**
+ * The text without the symbols, spaces and signs it begins with (up to its
+ * first letter or digit). A text that begins with a Latin letter or a digit,
+ * as most do, is answered as it is, without the Unicode classes (whose
+ * tables the script engine loads the first time a pattern names them).
+ */
+export function sansSymboleEnTete(texte) {
+  return /^[A-Za-z0-9]/.test(texte) ? texte : texte.replace(/^[^\p{L}\p{N}]+/u, '');
+}
 
 // The interface language, applied once chosen: from the open list, or by
 // Enter after the arrow keys went through the closed one (each arrow
@@ -85,7 +109,7 @@ function icones({ $, icone }) {
 // list unconfirmed gives it back its language; after the reload the focus
 // is back on it. langue.txt follows the language of the pages, whatever
 // changed it.
-function listeLangues({ fenetre, $, element, hp }) {
+function listeLangues({ fenetre, $, element, hp, apresChargement }) {
   const langue = fenetre.QB_LANGUE;
   const choix = $('langue');
   for (const [code, nom] of langue.LANGUES) choix.append(element('option', { value: code }, [nom]));
@@ -122,7 +146,7 @@ function listeLangues({ fenetre, $, element, hp }) {
       choix.focus();
     }
   } catch { /* nothing to give the focus back to */ }
-  if (hp && typeof hp.choisirLangue === 'function') hp.choisirLangue(langue.langue()).catch(ignorer);
+  if (hp && typeof hp.choisirLangue === 'function') apresChargement(() => hp.choisirLangue(langue.langue()).catch(ignorer));
 }
 
 // The tools and the unit builder (the catalogue, in its order), open and manual.
@@ -161,7 +185,7 @@ const nomsDesOutils = (catalogue) => catalogue.filter((t) => t.genre === 'outil'
 // Updates: a quiet check at start, which shows the banner only for a newer
 // version; the link checks on demand and always answers. The banner offers
 // the download page: this copy does not install itself.
-function misesAJour({ $, T, hp, Maj }) {
+function misesAJour({ $, T, hp, Maj, apresChargement }) {
   function annoncer(r) {
     if (!r || r.etat !== 'nouvelle') return false;
     $('maj-v').textContent = Maj.versionsAffichees(r.publiee, r.installee)[0];
@@ -170,7 +194,7 @@ function misesAJour({ $, T, hp, Maj }) {
     $('maj').hidden = false;
     return true;
   }
-  hp.verifierMaj().then(annoncer, ignorer);
+  apresChargement(() => hp.verifierMaj().then(annoncer, ignorer));
   const lien = $('b-maj');
   lien.hidden = false;
   lien.addEventListener('click', async () => {

@@ -27,8 +27,16 @@ const ACCUEIL = () => `${serveur.url}accueil.html`;
 const NOMS_OUTILS = OUTILS_CATALOGUE.map((t) => t.nom).join(', ');
 const VERSION_FR = `Version 0.24.0 (bêta) — ${NOMS_OUTILS}`;
 
+// Resolves once the page's load event has been dispatched (what the page
+// leaves until then has been started).
+const chargee = (page) => page.evaluate(() => new Promise((ok) => {
+  if (document.readyState === 'complete') ok();
+  else addEventListener('load', () => ok(), { once: true });
+}));
+
 // `corps(o)` with the home page and the stand-in, once its script has drawn
-// the tiles; `o.console` gathers the page's console errors.
+// the tiles and the page has loaded; `o.console` gathers the page's console
+// errors.
 function avecAccueil(options, corps) {
   return avecPage(nav, { url: ACCUEIL(), natif: 'A', ...options }, async (o) => {
     o.console = [];
@@ -41,9 +49,18 @@ function avecAccueil(options, corps) {
       }
     });
     await o.page.waitForSelector('#b-jspeak');
+    await chargee(o.page);
     await corps(o);
   });
 }
+
+// Init script: the native calls the page had made when its document was
+// read and its scripts had run (DOMContentLoaded), and each request it
+// made with the document's state at that moment.
+const AVANT_CHARGEMENT = `const f = window.fetch;
+window.__requetes = [];
+window.fetch = (...a) => { window.__requetes.push([String(a[0]), document.readyState]); return f.apply(window, a); };
+addEventListener('DOMContentLoaded', () => { window.__appelsAuDcl = window.__qbEssai.appels.map((a) => a.nom); });`;
 
 // Calls of the stand-in, by command name.
 async function appelsDe(page, nom) {
@@ -82,8 +99,14 @@ test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvri
 });
 
 test('en français la page reste telle qu\'écrite ; la ligne de version nomme la version courte', async () => {
-  await avecAccueil({}, async (o) => {
+  await avecAccueil({ scripts: [AVANT_CHARGEMENT] }, async (o) => {
     const { page } = o;
+    // what the window does not show waits for the page's load: before it, the
+    // recent files alone were asked for; the update check asked the maker's
+    // site once the page had loaded
+    assert.deepEqual(await page.evaluate(() => window.__appelsAuDcl), ['recents_lire']);
+    assert.deepEqual(await page.evaluate(() => window.__requetes.map(([a, etat]) => [new URL(a).pathname, etat])),
+      [['/quillamberton/version.json', 'complete']]);
     await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
     const etat = await page.evaluate(() => ({
       lang: document.documentElement.lang,
@@ -120,6 +143,7 @@ test('choisir Español : stocké, envoyé au natif, la page rechargée est en es
     });
     await Promise.all([page.waitForEvent('load'), page.selectOption('#langue', 'es')]);
     await page.waitForSelector('#b-jspeak');
+    await chargee(page);
     const avant = await page.evaluate(() => JSON.parse(sessionStorage.getItem('appels')));
     assert.deepEqual(avant, [['choisir_langue', { code: 'es' }]]);
     await page.waitForFunction(() => /^Versión 0\.24\.0/.test(document.getElementById('version').textContent));
