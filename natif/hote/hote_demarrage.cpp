@@ -75,7 +75,34 @@ void surveiller_fins(HoteGtk& h) {
   }
 }
 
+// The windows' icon without a page that settles (see donner_icone).
+constexpr guint ATTENTE_ICONE_MS = 2000;
+
 }  // namespace
+
+// The program's icon for every window, from the icon theme (installed icons;
+// run from the build folder, the icons laid out beside the program): the
+// windows already shown take it then, those opened later as they are made. Its
+// lookup (the theme's folders and caches read, the picture loaded at each
+// size) took about 25 ms of the main loop: done as the first window is
+// shown, it put off the first page's navigation as much; it waits instead
+// until a page has settled (loaded, painted, idle).
+void Gtk::donner_icone(HoteGtk& h) {
+  if (h.icone_donnee_) return;
+  h.icone_donnee_ = true;
+  if (gchar* exe = g_file_read_link("/proc/self/exe", nullptr)) {
+    gchar* dossier = g_path_get_dirname(exe);
+    gchar* icones = g_build_filename(dossier, "share", "icons", nullptr);
+    if (g_file_test(icones, G_FILE_TEST_IS_DIR))
+      gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), icones);
+    g_free(icones);
+    g_free(dossier);
+    g_free(exe);
+  }
+  gtk_window_set_default_icon_name(NOM_ICONE);
+  for (const auto& [label, f] : h.fenetres_)
+    gtk_window_set_icon_name(GTK_WINDOW(f->fenetre), NOM_ICONE);
+}
 
 void Gtk::initialiser(HoteGtk& h) {
   surveiller_fins(h);
@@ -88,18 +115,15 @@ void Gtk::initialiser(HoteGtk& h) {
   h.sans_composition_ = sans_composition(environnement);
   if (!gtk_init_check(nullptr, nullptr))
     throw std::runtime_error("impossible d'ouvrir l'affichage");
-  // Installed icons come from the theme; run from the build folder, the
-  // icons laid out beside the program serve.
-  if (gchar* exe = g_file_read_link("/proc/self/exe", nullptr)) {
-    gchar* dossier = g_path_get_dirname(exe);
-    gchar* icones = g_build_filename(dossier, "share", "icons", nullptr);
-    if (g_file_test(icones, G_FILE_TEST_IS_DIR))
-      gtk_icon_theme_append_search_path(gtk_icon_theme_get_default(), icones);
-    g_free(icones);
-    g_free(dossier);
-    g_free(exe);
-  }
-  gtk_window_set_default_icon_name(NOM_ICONE);
+  // The windows' icon comes once the first page has settled (donner_icone),
+  // or after ATTENTE_ICONE_MS if none has by then.
+  g_timeout_add(
+      ATTENTE_ICONE_MS,
+      +[](gpointer p) -> gboolean {
+        donner_icone(*static_cast<HoteGtk*>(p));
+        return G_SOURCE_REMOVE;
+      },
+      &h);
 
   // The browser storage that all windows share, and the web cache, under
   // the application identifier.

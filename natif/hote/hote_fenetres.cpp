@@ -211,7 +211,7 @@ Resultat<void> Gtk::creer_fenetre_ici(HoteGtk& h, const ReglagesFenetre& d) {
                               static_cast<int>(d.hauteur + 0.5));
   gtk_window_set_resizable(GTK_WINDOW(w), d.redimensionnable);
   if (d.centree) gtk_window_set_position(GTK_WINDOW(w), GTK_WIN_POS_CENTER);
-  gtk_window_set_icon_name(GTK_WINDOW(w), NOM_ICONE);
+  if (h.icone_donnee_) gtk_window_set_icon_name(GTK_WINDOW(w), NOM_ICONE);
   if (fond) {
     // The window's own colour, shown before the view has painted.
     GtkCssProvider* css = gtk_css_provider_new();

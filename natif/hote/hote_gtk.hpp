@@ -120,8 +120,9 @@ class HoteGtk : public Plateforme {
   void* reserve_ = nullptr;  // GtkWidget (WebKitWebView): the spare view, see hote_vues.cpp
   bool reserve_prevue_ = false;
   bool reserve_chargee_ = false;
-  bool reserve_utile_ = false;  // a second window was opened: the next may take a spare view
+  bool reserve_utile_ = false;     // a second window was opened: the next may take a spare view
   bool sans_composition_ = false;  // the views paint without compositing
+  bool icone_donnee_ = false;      // the windows have the program's icon, see Gtk::donner_icone
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
   // The background colour (0xRRGGBBAA) of the pages' light or dark mode, as
   // a page last told it: new windows show it until their page has painted.

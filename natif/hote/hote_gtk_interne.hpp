@@ -118,6 +118,7 @@ struct Gtk {
 
   // start-up (hote_demarrage.cpp)
   static void initialiser(HoteGtk& h);
+  static void donner_icone(HoteGtk& h);
 };
 
 }  // namespace qb::hote

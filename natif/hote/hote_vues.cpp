@@ -100,7 +100,9 @@ constexpr const char* SCRIPT_POSEE =
     "})();\n";
 
 void sur_page_posee(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer p) {
-  Gtk::preparer_reserve(*static_cast<HoteGtk*>(p));
+  auto& h = *static_cast<HoteGtk*>(p);
+  Gtk::donner_icone(h);
+  Gtk::preparer_reserve(h);
 }
 
 // A page of the program tells the background colour of its light or dark

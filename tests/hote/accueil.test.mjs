@@ -46,6 +46,14 @@ function couleurProche(png, point, attendue) {
   assert.ok(ecart <= 1, `${lue} au lieu de ${attendue} en ${point}`);
 }
 
+// Whether the visible window titled "Quillamberton" carries its icon for the
+// desktop (_NET_WM_ICON).
+function iconeDonnee() {
+  const env = { ...process.env, DISPLAY: x.display };
+  const id = spawnSync('xdotool', ['search', '--onlyvisible', '--name', '^Quillamberton$'], { env, encoding: 'utf8' }).stdout.trim().split('\n')[0];
+  return Boolean(id) && /Icon \(\d+ x \d+\)/.test(spawnSync('xprop', ['-id', id, '_NET_WM_ICON'], { env, encoding: 'utf8' }).stdout);
+}
+
 function photographier(nom) {
   return capture(x.display, join(BUILD, 'captures', `accueil-${nom}.png`));
 }
@@ -71,6 +79,8 @@ test('la vraie fenêtre d\'accueil : 560 × 690, claire et sombre, en français 
       [true, 560, 690]);
     assert.equal(await p.eval('main', 'return document.getElementById("version").textContent'),
       `Version 0.24.0 (bêta) — ${OUTILS_CATALOGUE.map((t) => t.nom).join(', ')}`);
+    // the window's icon, given once its page has settled rather than as the window starts
+    await attendreQue(iconeDonnee, Boolean, 'icône de la fenêtre d\'accueil');
 
     // what the teacher sees, light then dark: the palette's background and tiles
     const tuile = await p.eval('main', `const r = document.getElementById('b-jmatch').getBoundingClientRect();
