@@ -7,11 +7,11 @@
 //
 // What the window shows is drawn before its first paint; what it does not
 // show (the update check's request to the maker's site, the language
-// written back to the native side) waits until the page has loaded (its
-// pictures in place, after its first paint as a rule), so as not to
-// compete with that paint.
+// written back to the native side) waits until the page has loaded and
+// painted its first frame, so as not to compete with that paint.
 import { traductionDe } from '../interface/traduction.js';
 import { installerIcones } from '../interface/icones.js';
+import { apresPeinture } from './peinture.js';
 
 const ignorer = () => {};
 
@@ -39,7 +39,7 @@ export function demarrerPageAccueil(fenetre, { hp = null, CATALOGUE = [], Maj = 
     e.append(...enfants);
     return e;
   };
-  const page = { fenetre, doc, $, T, element, icone, hp, CATALOGUE, Maj, apresChargement: apresChargement(fenetre) };
+  const page = { fenetre, doc, $, T, element, icone, hp, CATALOGUE, Maj, apresPeinture: apresPeinture(fenetre) };
 
   fenetre.traduirePage?.();
   boutonMode(page);
@@ -49,15 +49,6 @@ export function demarrerPageAccueil(fenetre, { hp = null, CATALOGUE = [], Maj = 
   ligneVersion(page);
   if (hp && Maj && typeof hp.verifierMaj === 'function') misesAJour(page);
   fichiersRecents(page);
-}
-
-// `f()` once the page has loaded (at once when it has). (An event, not a
-// frame or a timer: a page whose clock stands still still gets there.)
-function apresChargement(fenetre) {
-  return (f) => {
-    if (fenetre.document.readyState === 'complete') f();
-    else fenetre.addEventListener('load', () => f(), { once: true });
-  };
 }
 
 // The light/dark button, in front of the language choice: the current
@@ -109,7 +100,7 @@ export function sansSymboleEnTete(texte) {
 // list unconfirmed gives it back its language; after the reload the focus
 // is back on it. langue.txt follows the language of the pages, whatever
 // changed it.
-function listeLangues({ fenetre, $, element, hp, apresChargement }) {
+function listeLangues({ fenetre, $, element, hp, apresPeinture }) {
   const langue = fenetre.QB_LANGUE;
   const choix = $('langue');
   for (const [code, nom] of langue.LANGUES) choix.append(element('option', { value: code }, [nom]));
@@ -146,7 +137,7 @@ function listeLangues({ fenetre, $, element, hp, apresChargement }) {
       choix.focus();
     }
   } catch { /* nothing to give the focus back to */ }
-  if (hp && typeof hp.choisirLangue === 'function') apresChargement(() => hp.choisirLangue(langue.langue()).catch(ignorer));
+  if (hp && typeof hp.choisirLangue === 'function') apresPeinture(() => hp.choisirLangue(langue.langue()).catch(ignorer));
 }
 
 // The tools and the unit builder (the catalogue, in its order), open and manual.
@@ -185,7 +176,7 @@ const nomsDesOutils = (catalogue) => catalogue.filter((t) => t.genre === 'outil'
 // Updates: a quiet check at start, which shows the banner only for a newer
 // version; the link checks on demand and always answers. The banner offers
 // the download page: this copy does not install itself.
-function misesAJour({ $, T, hp, Maj, apresChargement }) {
+function misesAJour({ $, T, hp, Maj, apresPeinture }) {
   function annoncer(r) {
     if (!r || r.etat !== 'nouvelle') return false;
     $('maj-v').textContent = Maj.versionsAffichees(r.publiee, r.installee)[0];
@@ -194,7 +185,7 @@ function misesAJour({ $, T, hp, Maj, apresChargement }) {
     $('maj').hidden = false;
     return true;
   }
-  apresChargement(() => hp.verifierMaj().then(annoncer, ignorer));
+  apresPeinture(() => hp.verifierMaj().then(annoncer, ignorer));
   const lien = $('b-maj');
   lien.hidden = false;
   lien.addEventListener('click', async () => {

@@ -27,12 +27,14 @@ const ACCUEIL = () => `${serveur.url}accueil.html`;
 const NOMS_OUTILS = OUTILS_CATALOGUE.map((t) => t.nom).join(', ');
 const VERSION_FR = `Version 0.24.0 (bêta) — ${NOMS_OUTILS}`;
 
-// Resolves once the page's load event has been dispatched (what the page
-// leaves until then has been started).
-const chargee = (page) => page.evaluate(() => new Promise((ok) => {
-  if (document.readyState === 'complete') ok();
-  else addEventListener('load', () => ok(), { once: true });
-}));
+// Resolves once the page has loaded and painted its first contents (what
+// the page leaves until then has been started).
+const chargee = (page) => page.evaluate(() => Promise.all([
+  new Promise((ok) => (document.readyState === 'complete' ? ok() : addEventListener('load', () => ok(), { once: true }))),
+  new Promise((ok) => new PerformanceObserver((l, o) => {
+    if (l.getEntriesByName('first-contentful-paint').length) { o.disconnect(); ok(); }
+  }).observe({ type: 'paint', buffered: true })),
+]).then(() => true));
 
 // `corps(o)` with the home page and the stand-in, once its script has drawn
 // the tiles and the page has loaded; `o.console` gathers the page's console
@@ -55,12 +57,19 @@ function avecAccueil(options, corps) {
 }
 
 // Init script: the native calls the page had made when its document was
-// read and its scripts had run (DOMContentLoaded), and each request it
-// made with the document's state at that moment.
+// read and its scripts had run (DOMContentLoaded), and when its first
+// contents were painted; each request it made with the document's state at
+// that moment and whether the page had painted by then.
 const AVANT_CHARGEMENT = `const f = window.fetch;
+const peinte = () => performance.getEntriesByName('first-contentful-paint').length > 0;
 window.__requetes = [];
-window.fetch = (...a) => { window.__requetes.push([String(a[0]), document.readyState]); return f.apply(window, a); };
-addEventListener('DOMContentLoaded', () => { window.__appelsAuDcl = window.__qbEssai.appels.map((a) => a.nom); });`;
+window.fetch = (...a) => { window.__requetes.push([String(a[0]), document.readyState, peinte()]); return f.apply(window, a); };
+addEventListener('DOMContentLoaded', () => { window.__appelsAuDcl = window.__qbEssai.appels.map((a) => a.nom); });
+new PerformanceObserver((l, o) => {
+  if (!peinte()) return;
+  o.disconnect();
+  window.__appelsALaPeinture = window.__qbEssai.appels.map((a) => a.nom);
+}).observe({ type: 'paint' });`;
 
 // Calls of the stand-in, by command name.
 async function appelsDe(page, nom) {
@@ -101,12 +110,14 @@ test('les tuiles viennent du registre des types et ouvrent leur éditeur ; ouvri
 test('en français la page reste telle qu\'écrite ; la ligne de version nomme la version courte', async () => {
   await avecAccueil({ scripts: [AVANT_CHARGEMENT] }, async (o) => {
     const { page } = o;
-    // what the window does not show waits for the page's load: before it, the
-    // recent files alone were asked for; the update check asked the maker's
-    // site once the page had loaded
-    assert.deepEqual(await page.evaluate(() => window.__appelsAuDcl), ['recents_lire']);
-    assert.deepEqual(await page.evaluate(() => window.__requetes.map(([a, etat]) => [new URL(a).pathname, etat])),
-      [['/quillamberton/version.json', 'complete']]);
+    // what the window does not show waits for the page's load and first
+    // paint: before them, the recent files alone were asked for; the update
+    // check asked the maker's site once the page had loaded and painted
+    assert.deepEqual(await page.evaluate(() => [window.__appelsAuDcl, window.__appelsALaPeinture]),
+      [['recents_lire'], ['recents_lire']]);
+    await page.waitForFunction(() => window.__requetes.length > 0);
+    assert.deepEqual(await page.evaluate(() => window.__requetes.map(([a, etat, peinte]) => [new URL(a).pathname, etat, peinte])),
+      [['/quillamberton/version.json', 'complete', true]]);
     await page.waitForFunction((v) => document.getElementById('version').textContent === v, VERSION_FR);
     const etat = await page.evaluate(() => ({
       lang: document.documentElement.lang,
@@ -125,6 +136,7 @@ test('en français la page reste telle qu\'écrite ; la ligne de version nomme l
       rubrique: 'Assembler', maj: true, banniere: false, dictionnaire: false,
     });
     // langue.txt follows the page's language at every start
+    await page.waitForFunction(() => window.__qbEssai.appels.some((a) => a.nom === 'choisir_langue'));
     assert.deepEqual((await appelsDe(page, 'choisir_langue')).map((a) => a.args), [{ code: 'fr' }]);
   });
 });

@@ -9,6 +9,7 @@ import { fenetreFactice, pontFactice } from './hp-factice.mjs';
 import { creerMoteurFactice } from './pages/moteur-factice.js';
 import { creerInvoquer } from '../../pages/pont/invoquer.js';
 import { creerHpAccueil, demarrerAccueil, APPELS_AVEC_MOTEUR } from '../../pages/pont/accueil.js';
+import { apresPeinture } from '../../pages/accueil/peinture.js';
 
 const b64 = (t) => Buffer.from(t, 'utf8').toString('base64');
 const PAGE_ACCUEIL = fileURLToPath(new URL('../../pages/accueil/page.js', import.meta.url));
@@ -117,4 +118,70 @@ test('démarrage : hp et la part du moteur que lit la page, seulement avec l’i
   assert.equal(demarrerAccueil(sans.fenetre, { CATALOGUE: catalogue, Maj, chargerMoteur: async () => null }).pontPresent, false);
   assert.equal(sans.fenetre.hp, undefined);
   assert.equal(sans.fenetre.qbMoteur, undefined);
+});
+
+// A window whose load and paints the test sends, in order: `evenement('load')`,
+// `evenement('first-paint')`, `evenement('first-contentful-paint')`.
+// `etat.charge` and `etat.peint` say what had happened before the page's
+// script ran; `peintures` false: an engine that does not time its paints.
+function fenetrePeinte({ charge = false, peint = false, cachee = false, peintures = true } = {}) {
+  const survenues = new Set(peint ? ['first-contentful-paint'] : []);
+  const observateurs = [];
+  const chargement = [];
+  class Observateur {
+    static supportedEntryTypes = peintures ? ['mark', 'measure', 'navigation', 'paint', 'resource'] : ['mark', 'measure'];
+    constructor(rappel) { this.rappel = rappel; }
+    observe({ type, buffered }) {
+      assert.equal(type, 'paint');
+      observateurs.push(this);
+      if (buffered && survenues.size) queueMicrotask(() => this.livrer([...survenues]));
+    }
+    disconnect() { observateurs.splice(observateurs.indexOf(this), 1); }
+    livrer(noms) { this.rappel({ getEntriesByName: (n) => (noms.includes(n) ? [{ name: n }] : []) }, this); }
+  }
+  const document = { readyState: charge ? 'complete' : 'interactive', visibilityState: cachee ? 'hidden' : 'visible' };
+  const fenetre = {
+    document,
+    PerformanceObserver: peintures ? Observateur : undefined,
+    addEventListener(type, f) { assert.equal(type, 'load'); chargement.push(f); },
+  };
+  return {
+    fenetre,
+    evenement(nom) {
+      if (nom === 'load') {
+        document.readyState = 'complete';
+        for (const f of chargement.splice(0)) f();
+      } else {
+        survenues.add(nom);
+        for (const o of [...observateurs]) o.livrer([nom]);
+      }
+    },
+  };
+}
+
+test('ce que la fenêtre d’accueil ne montre pas attend son chargement et sa première peinture', async () => {
+  const tour = () => new Promise((ok) => setImmediate(ok));
+  // [case, window, events in order, the event after which f has run (null: at once)]
+  const cas = [
+    ['chargée puis peinte : attend la peinture', {}, ['load', 'first-paint', 'first-contentful-paint'], 'first-contentful-paint'],
+    ['peinte puis chargée : attend le chargement', {}, ['first-contentful-paint', 'load'], 'load'],
+    ['déjà chargée et peinte : aussitôt', { charge: true, peint: true }, [], null],
+    ['déjà peinte, chargée ensuite', { peint: true }, ['load'], 'load'],
+    ['page cachée, qui ne peint rien : le chargement seul', { cachee: true }, ['load'], 'load'],
+    ['moteur qui ne mesure pas ses peintures : le chargement seul', { peintures: false }, ['load'], 'load'],
+  ];
+  for (const [nom, options, evenements, apres] of cas) {
+    const w = fenetrePeinte(options);
+    let appelee = 0;
+    apresPeinture(w.fenetre)(() => { appelee += 1; });
+    await tour();
+    let vue = appelee ? null : undefined;
+    for (const e of evenements) {
+      w.evenement(e);
+      await tour();
+      if (appelee && vue === undefined) vue = e;
+    }
+    assert.equal(vue, apres, nom);
+    assert.equal(appelee, 1, nom);
+  }
 });
