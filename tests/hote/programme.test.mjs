@@ -223,8 +223,12 @@ async function premierEditeur(p) {
   // Painted without compositing, as here, a view shown once its page had
   // begun to load held the program's loop for WebKit's half-second wait for
   // its first image, and its page (whose files the loop serves) with it: the
-  // commit came 500 ms after the navigation began, against a few ms.
-  assert.ok(e.validee < 450, `page de qb-0 validée ${e.validee.toFixed(0)} ms après le début de sa navigation`);
+  // commit came 500 ms after the navigation began, against a few ms. A
+  // loaded machine slows every commit alike: the home window's own, measured
+  // the same way, is the allowance for it (a few tens of ms on a quiet one).
+  const { peinte: accueil } = await p.attendre(peinte('main'));
+  assert.ok(e.validee < 450 + accueil.validee,
+    `page de qb-0 validée ${e.validee.toFixed(0)} ms après le début de sa navigation (accueil : ${accueil.validee.toFixed(0)} ms)`);
 }
 
 test('une fenêtre ouverte sur la vue prête d\'avance : ses scripts, son pont, sa politique, rien de la précédente ; la vue prête n\'est pas une fenêtre', async () => {

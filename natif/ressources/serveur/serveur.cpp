@@ -156,9 +156,11 @@ int verifier(const std::string& dossier, const std::vector<std::string>& ajouts)
     if (sources(qb::empreintes_scripts(embarquee, cle)) != sources(qb::empreintes_scripts(a, cle)))
       fautes.push_back(cle + " : empreintes de scripts différentes");
     const bool page_application = cle.ends_with(".html") && cle.find('/', 1) == std::string::npos;
+    // an application page's policy lists the files' scripts and its one
+    // inline script, when it has one
     if (page_application &&
-        qb::empreintes_scripts(a, cle).size() != a.empreintes_fichiers.size() + 1)
-      fautes.push_back(cle + " : une page d'application doit avoir exactement un script en ligne");
+        qb::empreintes_scripts(a, cle).size() > a.empreintes_fichiers.size() + 1)
+      fautes.push_back(cle + " : une page d'application a un script en ligne au plus");
   }
   for (const auto& f : fautes) std::cerr << "qb-ressources : " << f << "\n";
   if (!fautes.empty()) return 1;
