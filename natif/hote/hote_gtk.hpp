@@ -122,6 +122,7 @@ class HoteGtk : public Plateforme {
   bool reserve_chargee_ = false;
   bool reserve_utile_ = false;     // a second window was opened: the next may take a spare view
   bool sans_composition_ = false;  // the views paint without compositing
+  bool memoire_prevue_ = false;    // see Gtk::rendre_memoire
   bool icone_donnee_ = false;      // the windows have the program's icon, see Gtk::donner_icone
   PreferenceSombre preference_sombre_;  // the pages' "system" mode
   // The background colour (0xRRGGBBAA) of the pages' light or dark mode, as

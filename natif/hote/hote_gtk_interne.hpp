@@ -119,6 +119,7 @@ struct Gtk {
   // start-up (hote_demarrage.cpp)
   static void initialiser(HoteGtk& h);
   static void donner_icone(HoteGtk& h);
+  static void rendre_memoire(HoteGtk& h);
 };
 
 }  // namespace qb::hote

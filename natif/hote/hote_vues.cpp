@@ -5,6 +5,10 @@
 // view that waits for the next window.
 #include "hote_gtk_interne.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -102,6 +106,7 @@ constexpr const char* SCRIPT_POSEE =
 void sur_page_posee(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer p) {
   auto& h = *static_cast<HoteGtk*>(p);
   Gtk::donner_icone(h);
+  Gtk::rendre_memoire(h);
   Gtk::preparer_reserve(h);
 }
 
@@ -294,6 +299,26 @@ void Gtk::equiper_vue(HoteGtk& h, HoteGtk::Fenetre& f, const ReglagesFenetre& d)
   while (!page.empty() && page[0] == '/') page.erase(0, 1);
   f.derniere_page = std::string(ORIGINE) + "/" + page;
   webkit_web_view_load_uri(f.vue, f.derniere_page.c_str());
+}
+
+// Each file a page asks for is read on a thread of its own (sur_requete_qb),
+// whose allocator keeps the pages it freed (the decompressed files) in its
+// own arena: once a page has settled, and the main loop has nothing else to
+// do, the freed pages of every arena go back to the system (about 1 MB of
+// the program's own memory with the home window alone). Once at a time.
+void Gtk::rendre_memoire(HoteGtk& h) {
+  if (h.memoire_prevue_) return;
+  h.memoire_prevue_ = true;
+  g_idle_add_full(
+      G_PRIORITY_LOW,
+      +[](gpointer p) -> gboolean {
+        static_cast<HoteGtk*>(p)->memoire_prevue_ = false;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+        return G_SOURCE_REMOVE;
+      },
+      &h, nullptr);
 }
 
 // ---- the spare view ------------------------------------------------------------
