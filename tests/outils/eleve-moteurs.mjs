@@ -797,8 +797,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
 
   // One path on a tab as new: the page opened, made ready, played; then its
   // score and end (attendu undefined: a page that scores nothing), no
-  // uncaught error, and no date written nor words compared as a language
-  // does while it loaded.
+  // uncaught error, and no date written, no words compared as a language
+  // does and no layout read while it loaded.
   async function parcours(forme, ligne, fichier, jouer, attendu) {
     const adresse = chemin(forme, fichier);
     const o = await env.moteur.onglet({ pour: adresse });
@@ -810,6 +810,8 @@ export function declarerMoteur(nom, formes = FORMES_MOTEURS) {
       assert.deepEqual(await o.erreurs(), []);
       // (the first loads the browser's language data, long on a phone)
       assert.deepEqual(await o.evaluer(() => window.__qbLocalesAuChargement), [], 'dates written or words compared as a language does while the page loads');
+      // (each lays the page out as it is being built; the browser does it once after the load)
+      assert.deepEqual(await o.evaluer(() => window.__qbLayoutsAuChargement), [], 'layout read while the page loads');
     }, (reussi) => o.fermer(reussi));
   }
 

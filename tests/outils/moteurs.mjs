@@ -24,7 +24,7 @@ import { spawn } from 'node:child_process';
 import { createServer } from 'node:net';
 import { Agent, request as requeteHttp } from 'node:http';
 import { lancerNavigateur } from './navigateur.mjs';
-import { noterLocalesAuChargement } from './page-eleve.mjs';
+import { noterChargement } from './page-eleve.mjs';
 import { prendre, rendre } from './page-reutilisee.mjs';
 import { DELAI_MS } from './delais.mjs';
 import { demarrerXvfb, dossiersUtilisateur, descendance, attendreFin, REGISTRE_GST } from '../hote/outils-hote.mjs';
@@ -43,12 +43,12 @@ const MINIBROWSER = ['4.1', '4.0'].map((v) => `/usr/lib/x86_64-linux-gnu/webkit2
 
 // The listener laid in front of a page's scripts: uncaught errors and
 // unhandled rejections land in window.__qbErreurs, the uses of the
-// browser's language data while the page loads in
-// window.__qbLocalesAuChargement.
+// browser's language data and the reads of its layout while the page loads
+// in window.__qbLocalesAuChargement and window.__qbLayoutsAuChargement.
 const SONDE = '<script>window.__qbErreurs=[];'
   + 'addEventListener("error",function(e){__qbErreurs.push(String(e.message||e.error))});'
   + 'addEventListener("unhandledrejection",function(e){var r=e.reason;__qbErreurs.push("rejet : "+String(r&&r.message||r))});'
-  + `(${noterLocalesAuChargement})();`
+  + `(${noterChargement})();`
   + '</script>';
 
 /** The page's HTML with the error listener first in its head. */

@@ -146,34 +146,57 @@ export function erreursDe(page) {
 // card itself, or its words when it holds a sound of its own.
 export const controleCarte = (id) => `#${id}[role="button"], #${id} > [role="button"]`;
 
-// Init script (or a script in front of a page's own): the uses of the
-// browser's language data (a date written in the browser's language, words
-// compared or a collator made as a language sorts them) until the page's
-// load event has ended, in window.__qbLocalesAuChargement. The first use
-// loads the data, a good part of a tenth of a second on a phone: a page's
-// start makes none. Plain old script syntax: it runs in every engine.
-export function noterLocalesAuChargement() {
+// Init script (or a script in front of a page's own): what a page does
+// until its load event has ended that a phone pays for dearly, in
+// window.__qbLocalesAuChargement, the uses of the browser's language data (a
+// date written in the browser's language, words compared or a collator made
+// as a language sorts them: the first use loads the data, a good part of a
+// tenth of a second on a phone), and in window.__qbLayoutsAuChargement, the
+// reads of the page's layout (an element's size or place: each read while
+// the page is being built lays it out, the first layout a tenth of a second
+// and more on a phone, which the browser does anyway, once, after the load
+// event). A page's start makes none. Plain old script syntax: it runs in
+// every engine.
+export function noterChargement() {
   var usages = [];
+  var layouts = [];
   var charge = false;
   window.__qbLocalesAuChargement = usages;
+  window.__qbLayoutsAuChargement = layouts;
   // (added once the page's own load handlers are, so called after them)
   document.addEventListener('DOMContentLoaded', function () {
     addEventListener('load', function () { charge = true; });
   });
-  var surveiller = function (objet, nom) {
+  var surveiller = function (objet, nom, notes) {
     var original = objet[nom];
     objet[nom] = function () {
-      if (!charge) usages.push(nom);
+      if (!charge) notes.push(nom);
       return original.apply(this, arguments);
     };
   };
-  ['toLocaleString', 'toLocaleDateString', 'toLocaleTimeString'].forEach(function (nom) { surveiller(Date.prototype, nom); });
-  surveiller(String.prototype, 'localeCompare');
+  ['toLocaleString', 'toLocaleDateString', 'toLocaleTimeString'].forEach(function (nom) { surveiller(Date.prototype, nom, usages); });
+  surveiller(String.prototype, 'localeCompare', usages);
   var Collator = Intl.Collator;
   Intl.Collator = function () {
     if (!charge) usages.push('Intl.Collator');
     return Collator.apply(this, arguments);
   };
+  ['getBoundingClientRect', 'getClientRects'].forEach(function (nom) { surveiller(Element.prototype, nom, layouts); });
+  var mesures = [[Element.prototype, ['clientWidth', 'clientHeight', 'clientTop', 'clientLeft', 'scrollWidth', 'scrollHeight']],
+    [HTMLElement.prototype, ['offsetWidth', 'offsetHeight', 'offsetTop', 'offsetLeft', 'offsetParent']]];
+  mesures.forEach(function (m) {
+    m[1].forEach(function (nom) {
+      var d = Object.getOwnPropertyDescriptor(m[0], nom);
+      Object.defineProperty(m[0], nom, {
+        configurable: true,
+        enumerable: d.enumerable,
+        get: function () {
+          if (!charge) layouts.push(nom);
+          return d.get.call(this);
+        },
+      });
+    });
+  });
 }
 
 // A short mono WAV of a sine tone, for pages that play sounds.

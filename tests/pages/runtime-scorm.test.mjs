@@ -2,7 +2,7 @@
 // results sending and SCORM reporting.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { appelsScorm, noterLocalesAuChargement } from '../outils/page-eleve.mjs';
+import { appelsScorm, noterChargement } from '../outils/page-eleve.mjs';
 import { environnementRuntime } from './runtime-commun.mjs';
 
 const env = environnementRuntime();
@@ -10,7 +10,7 @@ const env = environnementRuntime();
 describe('results and SCORM', () => {
   test('results for 75 reach the form-mail receiver with the 12 fields; the start time written as they go, not at the start', async () => {
     await env.dansContexte({}, async ({ contexte, page, erreurs }) => {
-      await page.addInitScript(noterLocalesAuChargement);
+      await page.addInitScript(noterChargement);
       await page.goto(env.srv.url('/envoi.htm'));
       assert.deepEqual(await page.evaluate(() => window.__qbLocalesAuChargement), []);
       await page.evaluate(() => { qbRestants = 0; qbScore = 75; });
