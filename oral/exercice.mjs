@@ -482,6 +482,19 @@ function chargerMoteur(x) {
 }
 
 /**
+ * The page's script: the exercise is drawn at the page's load event (at
+ * once in a page already loaded). Drawn as the body is parsed, its card
+ * was laid out, the colour emoji's font loaded and the page drawn before
+ * the load event, which a phone then had a tenth of a second and more
+ * later; after the load, the card is laid out once and drawn at the next
+ * frame, as soon as before.
+ */
+export function demarrerPage(fenetre) {
+  if (fenetre.document.readyState === 'complete') demarrerExercice(fenetre);
+  else fenetre.addEventListener('load', () => demarrerExercice(fenetre), { once: true });
+}
+
+/**
  * Runs the exercise in the page: `ex` the record (EXERCICE_ORAL), `outils`
  * the speech toolbox (oralOutils). Answers an object for the page's tests.
  */

@@ -10,7 +10,7 @@ const ICI = fileURLToPath(new URL('.', import.meta.url));
 /** Script name -> [module, installing function]. */
 export const SCRIPTS_ORAUX = Object.freeze({
   'oral.js': ['./outils.mjs', 'installerOral'],
-  'exercice.js': ['./exercice.mjs', 'demarrerExercice'],
+  'exercice.js': ['./exercice.mjs', 'demarrerPage'],
 });
 
 /** The scripts copied into every QSpeak page, from the template store's speak/ folder. */

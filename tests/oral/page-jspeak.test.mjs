@@ -17,7 +17,7 @@ import { pathToFileURL } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
 import { textesEleves } from '../../moteur/langues.mjs';
 import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
-import { demarrerServeur } from '../outils/page-eleve.mjs';
+import { demarrerServeur, layoutsDuChargement } from '../outils/page-eleve.mjs';
 import { MOTEUR_FACTICE } from './outils-oral.mjs';
 import { fautesAccessibilite } from '../outils/accessibilite.mjs';
 
@@ -239,6 +239,24 @@ const carte = (page) => page.evaluate(() => ({
   suivant: !document.querySelector('.o-suivant')?.disabled,
 }));
 const focus = (page) => page.evaluate(() => document.activeElement?.className ?? null);
+
+// On a phone (the processor slowed four times) the card is drawn at the
+// load event: laid out once, after it, not in a frame the browser draws
+// while the page is parsed, which the load event would wait for (the
+// card's first layout, its colour emoji's font loaded, a tenth of a second
+// and more).
+test('on a phone, the card is laid out after the load event, not before it', async () => {
+  n += 1;
+  const chemin = `/exos/p${n}.htm`;
+  serveur.publier(chemin, pageJspeak(['Good morning', 'See you tomorrow.'], {}, {}, { reconnaissance: false }));
+  await avecPage(nav, { contexte: { viewport: { width: 390, height: 800 } } }, async ({ page, erreurs }) => {
+    const layouts = await layoutsDuChargement(page, serveur.url(chemin),
+      (p) => p.waitForFunction(() => document.getElementById('o-phrase')?.textContent === 'Good morning'), 4);
+    // (before it, the bare page only: its root, body and the card's empty box)
+    assert.deepEqual(layouts.filter((l) => l.avantChargement && l.page > 10), [], 'the card laid out before the load event');
+    assert.deepEqual(erreurs.map(String), []);
+  });
+});
 
 describe('where nobody can speak, listening practice to the end', () => {
   test('made by a program without the recogniser, opened from a file: the page\'s own language, eight sentences by keyboard, no score', async () => {

@@ -199,6 +199,41 @@ export function noterChargement() {
   });
 }
 
+// The layouts of a page's load until it is ready (pret(page)) and drawn, as
+// Chromium's trace tells them: the objects each one laid out, whether it was
+// forced by a script inside a load event, and whether it came before the
+// load event's end (counted in the page's load time). ralenti: the
+// processor slowed that many times (a phone's).
+export async function layoutsDuChargement(page, adresse, pret, ralenti = 1) {
+  const cdp = await page.context().newCDPSession(page);
+  const evenements = [];
+  cdp.on('Tracing.dataCollected', (e) => evenements.push(...e.value));
+  const fin = new Promise((ok) => cdp.once('Tracing.tracingComplete', ok));
+  if (ralenti !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: ralenti });
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+  try {
+    await page.goto(adresse);
+    await pret(page);
+    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
+  } finally {
+    await cdp.send('Tracing.end');
+    await fin;
+    if (ralenti !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  }
+  const { frameTree } = await cdp.send('Page.getFrameTree');
+  await cdp.detach();
+  const layouts = evenements.filter((e) => e.name === 'Layout' && e.ph === 'X' && e.args?.beginData?.frame === frameTree.frame.id);
+  const chargements = evenements.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'load'
+    && layouts.some((l) => l.pid === e.pid && l.tid === e.tid));
+  const finChargement = evenements.find((e) => e.name === 'MarkLoad' && e.args?.data?.frame === frameTree.frame.id);
+  return layouts.map((l) => ({
+    objets: l.args.beginData.dirtyObjects,
+    page: l.args.beginData.totalObjects,
+    force: chargements.some((c) => c.pid === l.pid && c.tid === l.tid && c.ts <= l.ts && l.ts + l.dur <= c.ts + c.dur),
+    avantChargement: l.ts < finChargement.ts,
+  }));
+}
+
 // A short mono WAV of a sine tone, for pages that play sounds.
 export function wavSinus(secondes = 1, frequence = 440, taux = 8000) {
   const n = Math.round(secondes * taux);

@@ -4,7 +4,7 @@
 // the layouts of its start-up.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, valeursScorm, erreursDe } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, valeursScorm, erreursDe, layoutsDuChargement } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, message, centre, glisserDoigt } from '../outils/eleve-jmatch.mjs';
 import { avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
@@ -216,35 +216,6 @@ test('accents, Œ and hyphens: every way of selecting finds every word, backward
   assert.deepEqual(manques, []);
 });
 
-// The layouts of a page's load until it is ready and drawn, as Chromium's
-// trace tells them: the objects each one laid out, and whether it was
-// forced by a script inside a load event.
-async function layoutsDuChargement(page, adresse) {
-  const cdp = await page.context().newCDPSession(page);
-  const evenements = [];
-  cdp.on('Tracing.dataCollected', (e) => evenements.push(...e.value));
-  const fin = new Promise((ok) => cdp.once('Tracing.tracingComplete', ok));
-  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
-  try {
-    await page.goto(adresse);
-    await pret(page);
-    await page.evaluate(() => new Promise((ok) => requestAnimationFrame(() => requestAnimationFrame(ok))));
-  } finally {
-    await cdp.send('Tracing.end');
-    await fin;
-  }
-  const { frameTree } = await cdp.send('Page.getFrameTree');
-  await cdp.detach();
-  const layouts = evenements.filter((e) => e.name === 'Layout' && e.ph === 'X' && e.args?.beginData?.frame === frameTree.frame.id);
-  const chargements = evenements.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'load'
-    && layouts.some((l) => l.pid === e.pid && l.tid === e.tid));
-  return layouts.map((l) => ({
-    objets: l.args.beginData.dirtyObjects,
-    page: l.args.beginData.totalObjects,
-    force: chargements.some((c) => c.pid === l.pid && c.tid === l.tid && c.ts <= l.ts && l.ts + l.dur <= c.ts + c.dur),
-  }));
-}
-
 // A grid's layout costs a phone a good part of a tenth of a second: the
 // start-up forces none (the grid goes into the page at its first frame,
 // when the browser lays the page out anyway) and the grid's cells are laid
@@ -252,7 +223,7 @@ async function layoutsDuChargement(page, adresse) {
 test('a grid of 625 cells on a phone: no layout forced by the start-up, each cell laid out once', async () => {
   await avecPage(env.nav, { contexte: { viewport: { width: 390, height: 800 } } }, async ({ page }) => {
     const erreurs = erreursDe(page);
-    const layouts = await layoutsDuChargement(page, env.srv.url('/grande.htm'));
+    const layouts = await layoutsDuChargement(page, env.srv.url('/grande.htm'), pret);
     assert.equal(await page.locator('#WsGrid td.WsCell').count(), 625);
     assert.deepEqual(layouts.filter((l) => l.force), [], 'layouts forced inside the load event');
     const objets = layouts.reduce((n, l) => n + l.objets, 0);
