@@ -1,6 +1,7 @@
 // The user's paths as the native side hands them over (Windows paths with a
 // drive letter or a server share, or POSIX paths), and the relative media
 // files that a generated page cites.
+import { htmlUnescape } from './encodages.mjs';
 
 export function estWindows(chemin) {
   const p = chemin == null ? '' : String(chemin);
@@ -127,17 +128,11 @@ export function mediasCites(html) {
   return [...vus];
 }
 
-const REFERENCES = Object.freeze({ amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" });
-
 // The file a cited address names, as the browser reads it: its character
 // references ("&amp;") and its percent escapes ("%20", "%C3%A9") decoded;
 // an escape that decodes to no text is left as written.
 function fichierCite(adresse) {
-  const texte = adresse.replace(/&(?:#(\d{1,7})|#x([\da-f]{1,6})|(amp|lt|gt|quot|apos));/gi, (r, d, h, nom) => {
-    if (nom) return REFERENCES[nom.toLowerCase()];
-    const n = d ? Number(d) : parseInt(h, 16);
-    return n > 0 && n <= 0x10ffff && (n < 0xd800 || n > 0xdfff) ? String.fromCodePoint(n) : r;
-  });
+  const texte = htmlUnescape(adresse);
   return texte.replace(/(?:%[\da-f]{2})+/gi, (suite) => {
     try {
       return decodeURIComponent(suite);
