@@ -86,14 +86,15 @@ std::vector<std::string> images_introuvables(const std::vector<PrintModel>& mode
   for (const PrintModel& m : modeles) {
     for (const Item& item : m.items) {
       const auto* h = std::get_if<Hotspot>(&item);
-      if (!h || (h->image.data && !h->image.data->empty())) continue;
-      // the name the editor looks for beside the exercise
-      const std::string nom =
-          nom_image_jmm(Media{{}, h->image.fichier, std::nullopt}).value_or(h->image.fichier);
+      if (!h || h->image.fichier.empty() || (h->image.data && !h->image.data->empty())) continue;
+      // the name the editor looks for beside the exercise; a name it turns
+      // down (a path that leaves the folder) is not looked for anywhere
+      const auto sur = nom_image_jmm(Media{{}, h->image.fichier, std::nullopt});
+      const std::string nom = sur.value_or(h->image.fichier);
       if (!vues.insert(nom).second) continue;
-      const std::string source = dossier ? (*dossier / nom).native() : nom;
+      const std::string source = dossier && sur ? (*dossier / nom).native() : nom;
       struct stat st;
-      if (dossier && ::stat(source.c_str(), &st) == 0) continue;
+      if (dossier && sur && ::stat(source.c_str(), &st) == 0) continue;
       lignes.push_back(ligne_introuvable(langue, nom, source));
     }
   }
