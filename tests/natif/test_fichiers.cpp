@@ -288,11 +288,12 @@ class Temporaires : public ::testing::TestWithParam<bool> {
  protected:
   DossierTest d;
   fs::path dossier;
+  bool avant = temporaires_sans_nom;
   void SetUp() override {
     dossier = fs::canonical(d.racine());
     temporaires_sans_nom = GetParam();
   }
-  void TearDown() override { temporaires_sans_nom = true; }
+  void TearDown() override { temporaires_sans_nom = avant; }
 };
 std::string nom_des_temporaires(const ::testing::TestParamInfo<bool>& p) {
   return p.param ? "SansNom" : "Nommes";
