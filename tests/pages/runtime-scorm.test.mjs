@@ -34,7 +34,7 @@ describe('results and SCORM', () => {
       assert.equal(c.bgcolor, '#FFFFFF');
       assert.equal(c.text_color, '#000066');
       assert.equal(c.sort, 'order:realname,Exercise,Score,Start_Time,End_Time,httpReferrer');
-      const dates = await page.evaluate(() => [new Date().toLocaleString(), StartTime]);
+      const dates = await page.evaluate(() => [new Date().toLocaleString(), StartDate.toLocaleString()]);
       assert.equal(c.Start_Time, dates[1]);
       assert.ok(c.End_Time.length >= 8 && c.End_Time.slice(0, 6) === dates[0].slice(0, 6), c.End_Time);
       await popup.waitForLoadState();
