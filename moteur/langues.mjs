@@ -283,6 +283,15 @@ export const {
   texteSection, consignesParDefaut, textesEleves, langueDesTextes, harmoniserLangue, consigneFormat,
 } = languesPage;
 
+// The indexes of `cles` (texts) in the order the student language of the
+// global settings `g` sorts them (English when the settings are the
+// teacher's own words); equal texts keep their order. `options`: the
+// collator's.
+export function ordreSelonLangue(cles, g, options) {
+  const tri = new Intl.Collator(langueDesTextes(g || {}) || 'en', options).compare;
+  return cles.map((_, i) => i).sort((a, b) => tri(cles[a], cles[b]) || a - b);
+}
+
 // Applies the texts of one language to a tool section and a global section
 // (copies): instructions and subtitle only when still empty or a default
 // text, every other text always; settings are never touched because the

@@ -4,7 +4,7 @@ import {
   lire, lireModule, chaine, remplirScript, valeursCadre, pageCadre, vuePage, reglage, corpsJs, chaineScript, titreHtml,
   titreAttribut,
 } from '../../moteur/gabarits.mjs';
-import { sousTitreFormat, consigneFormat, langueDesTextes } from '../../moteur/langues.mjs';
+import { sousTitreFormat, consigneFormat, ordreSelonLangue } from '../../moteur/langues.mjs';
 import { lettresColonne } from '../../moteur/templates-hp7/grilles.mjs';
 
 // The word search's own folder; its shared parts come from the base folder.
@@ -137,10 +137,7 @@ export function sousTitreDe(modele, format) {
 // the browser's collation tables as it starts (a tenth of a second on a
 // phone); the definitions keep the words' order.
 function ordreListe(mots, liste, g) {
-  const ordre = mots.map((_, i) => i);
-  if (!liste) return ordre;
-  const tri = new Intl.Collator(langueDesTextes(g || {}) || 'en').compare;
-  return ordre.sort((a, b) => tri(mots[a], mots[b]) || a - b);
+  return liste ? ordreSelonLangue(mots, g) : mots.map((_, i) => i);
 }
 
 // mots: the words of the word search (upper case).

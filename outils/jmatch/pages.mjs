@@ -5,7 +5,7 @@ import {
   lire, lireAjouts, chaine, resoudre, remplirScript, valeursCadre, pageCadre, configGlobale, jsString, jsonCompact,
   jsonScript, echapperIsoles, titreHtml, titreTexte, protegerScripts, texteContraste, echapperAttribut, adresseFichier,
 } from '../../moteur/gabarits.mjs';
-import { sousTitreFormat, langueDesTextes, consigneFormat, texteAjoute } from '../../moteur/langues.mjs';
+import { sousTitreFormat, ordreSelonLangue, consigneFormat, texteAjoute } from '../../moteur/langues.mjs';
 import { htmlUnescape } from '../../moteur/encodages.mjs';
 import { typeCatalogue } from '../../moteur/catalogue.mjs';
 
@@ -94,11 +94,8 @@ export function donneesCategories(modele) {
 // so that an option's place says nothing of the row it belongs to. Equal
 // texts keep their pair order.
 export function ordreOptions(modele) {
-  const paires = modele.paires || [];
-  const langue = langueDesTextes(modele.g || {}) || 'en';
-  const tri = new Intl.Collator(langue, { numeric: true }).compare;
-  const cles = paires.map((p) => htmlUnescape(titreTexte(texteOption(p.d))));
-  return paires.map((_, j) => j).sort((a, b) => tri(cles[a], cles[b]) || a - b);
+  const cles = (modele.paires || []).map((p) => htmlUnescape(titreTexte(texteOption(p.d))));
+  return ordreSelonLangue(cles, modele.g, { numeric: true });
 }
 
 function corpsListe(modele) {
