@@ -18,7 +18,7 @@ export PATH := $(NODE_LOCAL)/bin:$(PATH)
 APT_PAQUETS := cmake g++ make pkg-config git \
   libgtest-dev libgmock-dev nlohmann-json3-dev libbrotli-dev openssl libcurl4-openssl-dev zlib1g-dev libsecret-1-dev \
   libgtk-3-dev libwebkit2gtk-4.1-dev gstreamer1.0-plugins-bad gstreamer1.0-libav \
-  xvfb xauth xdotool imagemagick webkit2gtk-driver firefox-esr dbus-daemon dbus-bin gnome-keyring python3-gi gir1.2-glib-2.0 \
+  xvfb xauth xdotool x11-utils imagemagick webkit2gtk-driver firefox-esr dbus-daemon dbus-bin gnome-keyring python3-gi gir1.2-glib-2.0 \
   chromium-headless-shell libxml2-utils unzip zip curl python3 espeak-ng sox lame optipng \
   libreoffice-writer-nogui libreoffice-impress-nogui poppler-utils fonts-noto-color-emoji
 
