@@ -12,11 +12,17 @@ export function voixAnglaise(voix) {
  *
  * Whether there is a voice: a browser may fill its voice list a moment
  * after the page opens (Chromium) and tell it by `voiceschanged`, or never
- * tell (Firefox). So there is none when the window has no speech synthesis,
- * when `voiceschanged` comes with an empty list, or when a sentence is
- * asked for while the list is empty; there is one as soon as the list has
- * voices at the start or at a `voiceschanged`, or a sentence starts.
+ * tell (Firefox, whose sentence then waits for ever, neither started nor
+ * failed). So there is none when the window has no speech synthesis, when
+ * `voiceschanged` comes with an empty list, or when a sentence asked for
+ * while the list is empty fails, or has not started `ATTENTE_VOIX_MS`
+ * later with the list still empty; there is one as soon as the list has
+ * voices at the start or at a `voiceschanged`, or a sentence starts. (A
+ * sentence asked for before a browser has filled its list is spoken once it
+ * has: no cause to show the hidden sentences in the meantime.)
  */
+export const ATTENTE_VOIX_MS = 1500;
+
 export function creerVoix(fenetre) {
   const synthese = () => fenetre.speechSynthesis ?? null;
   const parlable = () => !!synthese() && typeof fenetre.SpeechSynthesisUtterance === 'function';
@@ -62,10 +68,24 @@ export function creerVoix(fenetre) {
       const voixListe = liste();
       const v = voixAnglaise(voixListe);
       if (v) u.voice = v;
-      u.addEventListener?.('start', () => dire(true));
+      let attente = null;
+      u.addEventListener?.('start', () => {
+        fenetre.clearTimeout(attente);
+        dire(true);
+      });
       enCours = u;
+      if (!voixListe.length) {
+        // a sentence cancelled by the next one is no failure
+        u.addEventListener?.('error', (e) => {
+          if (e?.error === 'canceled' || e?.error === 'interrupted') return;
+          fenetre.clearTimeout(attente);
+          if (!liste().length) dire(false);
+        });
+        attente = fenetre.setTimeout(() => {
+          if (enCours === u && !liste().length) dire(false);
+        }, ATTENTE_VOIX_MS);
+      }
       s.speak(u);
-      if (!voixListe.length) dire(false);
     },
     arreterLecture() {
       synthese()?.cancel();

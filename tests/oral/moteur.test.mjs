@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { dossierMoteur, creerMoteur, adressePermise, MODELE, BIBLIOTHEQUE, MODELE_ABSENT } from '../../oral/moteur.mjs';
 import { tic, ecartMax, SILENCE_MS, DUREE_MAX_MS } from '../../oral/enregistrement.mjs';
-import { voixAnglaise, creerVoix } from '../../oral/voix.mjs';
+import { voixAnglaise, creerVoix, ATTENTE_VOIX_MS } from '../../oral/voix.mjs';
 import { pointerImports, scriptsOraux, SCRIPTS_PAGE } from '../../oral/scripts.mjs';
 import { MAGASIN_MODELES } from '../../moteur/magasin.mjs';
 
@@ -121,6 +121,9 @@ test('the first English voice', () => {
 function fenetreVoix(voix, { phrases = true } = {}) {
   const ecouteurs = [];
   const dits = [];
+  // the window's timers, run when the test says the time has passed
+  let minuteurs = new Map();
+  let n = 0;
   const fenetre = {
     speechSynthesis: voix && {
       getVoices: () => voix,
@@ -129,11 +132,24 @@ function fenetreVoix(voix, { phrases = true } = {}) {
       cancel() {},
     },
     SpeechSynthesisUtterance: phrases ? class extends EventTarget {} : undefined,
+    setTimeout: (f, ms) => { minuteurs.set(++n, { f, ms }); return n; },
+    clearTimeout: (id) => minuteurs.delete(id),
   };
+  const erreur = (nom) => Object.assign(new Event('error'), { error: nom });
   const faire = {
     vide: () => { voix.length = 0; ecouteurs.forEach((f) => f()); },
     voix: () => { voix.push({ lang: 'en-US' }); ecouteurs.forEach((f) => f()); },
     debut: () => dits.at(-1).dispatchEvent(new Event('start')),
+    echec: () => dits.at(-1).dispatchEvent(erreur('synthesis-failed')),
+    annulee: () => dits.at(-1).dispatchEvent(erreur('interrupted')),
+    temps: () => {
+      const dus = [...minuteurs.values()];
+      minuteurs = new Map();
+      for (const { f, ms } of dus) {
+        assert.equal(ms, ATTENTE_VOIX_MS);
+        f();
+      }
+    },
   };
   return { fenetre, faire };
 }
@@ -141,12 +157,17 @@ function fenetreVoix(voix, { phrases = true } = {}) {
 test('whether the browser has a voice: told when known, at each change only', () => {
   const cas = [
     // [voices at first, steps, what the watcher is told, by step]
-    [[{ lang: 'en-GB' }], ['lire', 'vide', 'voix'], [true, true, false, true]],
+    [[{ lang: 'en-GB' }], ['lire', 'vide', 'voix', 'temps'], [true, true, false, true, true]],
     // voices that come late are no fault; an empty list told by the browser is
     [[], ['voix'], [null, true]],
     [[], ['vide', 'voix'], [null, false, true]],
-    // an empty list and no word of the browser: a sentence asked for tells it; one that starts withdraws it
-    [[], ['lire', 'lire', 'debut'], [null, false, false, true]],
+    // an empty list and no word of the browser: a sentence asked for waits
+    // to start; one that fails or is still waiting tells it, one that
+    // starts withdraws it; a sentence cut by the next one tells nothing
+    [[], ['lire', 'lire', 'debut', 'temps'], [null, null, null, true, true]],
+    [[], ['lire', 'temps', 'debut'], [null, null, false, true]],
+    [[], ['lire', 'echec', 'temps'], [null, null, false, false]],
+    [[], ['lire', 'annulee', 'lire', 'voix', 'temps'], [null, null, null, null, true, true]],
     [null, [], [false]],
   ];
   for (const [voix, etapes, attendu] of cas) {

@@ -16,7 +16,8 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { TYPES } from '../../moteur/registre.mjs';
 import { textesEleves } from '../../moteur/langues.mjs';
-import { lancerNavigateur, avecPage } from '../outils/navigateur.mjs';
+import { lancerNavigateur, avecPage, HORLOGE_FIGEE } from '../outils/navigateur.mjs';
+import { ATTENTE_VOIX_MS } from '../../oral/voix.mjs';
 import { demarrerServeur, layoutsDuChargement } from '../outils/page-eleve.mjs';
 import { MOTEUR_FACTICE } from './outils-oral.mjs';
 import { fautesAccessibilite } from '../outils/accessibilite.mjs';
@@ -394,16 +395,20 @@ describe('a browser with no voice to read the sentences', () => {
     });
   });
 
-  test('an empty list and no event: Listen pressed tells it, with the recogniser too; a sentence that starts all the same withdraws it', async () => {
+  test('an empty list and no event: Listen pressed tells it once the sentence has not started for a while, with the recogniser too; a sentence that starts all the same withdraws it', async () => {
     n += 1;
     const chemin = `/exos/p${n}.htm`;
     serveur.publier(chemin, pageJspeak(['good morning'], { texte: 'apres' }));
-    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro({ voix: false }), SYNTHESE_FACTICE] }, async ({ page, erreurs }) => {
+    await avecPage(nav, { url: serveur.url(chemin), scripts: [sansMicro({ voix: false }), SYNTHESE_FACTICE], ...HORLOGE_FIGEE }, async ({ page, erreurs }) => {
       await page.waitForFunction(() => /^Ready\./.test(document.getElementById('o-etat').textContent));
       const rien = { ligne: '', langue: null, montree: false, phrase: CACHEE };
       assert.deepEqual(await voix(page), rien);
       await page.click('.o-ecouter');
       assert.deepEqual(await page.evaluate(() => window.__synthese.dits), ['good morning']);
+      // the browser may still be filling its list: the sentence stays hidden meanwhile
+      await page.clock.runFor(ATTENTE_VOIX_MS - 1);
+      assert.deepEqual(await voix(page), rien);
+      await page.clock.runFor(1);
       assert.deepEqual(await voix(page), { ligne: 'This browser has no voice to read the sentences.', langue: null, montree: true, phrase: 'good morning' });
       // speaking goes on, the words coloured in full
       await page.evaluate(() => { window.__reponsesOrales = ['good evening']; });
