@@ -169,6 +169,9 @@ int demarrer(Plateforme& plateforme, const std::vector<std::string>& arguments,
   // The home window's pages, on a profile whose browser storage holds no
   // language yet, take the one of langue.txt (and copy it back as they start).
   if (auto langue = script_langue_enregistree(plateforme)) accueil.scripts_init.push_back(*langue);
+  // The recent files, which the home window draws before its first paint,
+  // come with its first page rather than in answer to its first call.
+  accueil.reponses_avance["recents_lire"] = recents_json(plateforme);
   auto* app = new Application{plateforme, *etat, *http};
   app->ressources = ressources;
   app->reconnaissance_vocale = moteur_oral_complet(ressources);

@@ -174,6 +174,10 @@ std::vector<FichierRecent> recents_lire(Systeme& systeme) {
   return std::move(lecteur.liste);
 }
 
+std::string recents_json(Systeme& systeme) {
+  return en_json(recents_lire(systeme)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 void recents_ecrire(Systeme& systeme, const std::vector<FichierRecent>& liste) {
   const std::string texte = en_json(liste).dump(2, ' ', false, json::error_handler_t::replace);
   // Through a temporary file: a failed write keeps the previous list whole.
@@ -205,8 +209,7 @@ namespace commandes {
 
 // recents_lire: the list as stored (an array, possibly empty).
 Reponse recents_lire(Application& app) {
-  return reponse_json(en_json(qb::recents_lire(app.plateforme))
-                          .dump(-1, ' ', false, json::error_handler_t::replace));
+  return reponse_json(recents_json(app.plateforme));
 }
 QB_COMMANDE(recents_lire, synchrone);
 

@@ -33,6 +33,9 @@ struct FichierRecent {
 // anything but an array).
 std::vector<FichierRecent> recents_lire(Systeme& systeme);
 
+// The list as the command recents_lire answers it: its JSON text on one line.
+std::string recents_json(Systeme& systeme);
+
 // Writes the list indented by two spaces, creating the data folder when
 // missing, through a temporary file; a failure leaves the old list as it was.
 void recents_ecrire(Systeme& systeme, const std::vector<FichierRecent>& liste);

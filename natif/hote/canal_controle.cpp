@@ -54,6 +54,8 @@ class Canal : public Observateur {
     json f = {{"label", d.label},     {"page", d.page},       {"titre", d.titre},
               {"largeur", d.largeur}, {"hauteur", d.hauteur}, {"scripts", d.scripts_init}};
     if (!d.pont) f["pont"] = false;
+    for (const auto& [commande, reponse] : d.reponses_avance)
+      f["reponses_avance"][commande] = json::parse(reponse, nullptr, false);
     ecrire({{"fenetre_creee", f}});
   }
   void page_chargee(const std::string& label, const std::string& adresse) override {

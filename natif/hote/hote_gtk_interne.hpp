@@ -26,6 +26,15 @@ struct HoteGtk::Fenetre {
   std::string derniere_page;       // the last page of the program it showed
   bool page_vide = false;          // an empty page was refused: its end brings the window back
   bool processus_partage = false;  // see ReglagesFenetre
+  // The answers its first page gets with its bridge (ReglagesFenetre), as a
+  // JSON object, and that bridge's script, replaced by one without them
+  // once that page has loaded (Gtk::retirer_reponses_avance).
+  std::string reponses_avance;
+  WebKitUserScript* script_pont = nullptr;
+
+  ~Fenetre() {
+    if (script_pont) webkit_user_script_unref(script_pont);
+  }
 };
 
 // Themed icon name of every window.
@@ -73,6 +82,7 @@ struct Gtk {
 
   // the page bridge (hote_pont.cpp)
   static std::string script_pont(const HoteGtk::Fenetre& f);
+  static void retirer_reponses_avance(HoteGtk::Fenetre& f);
   static gboolean sur_message_pont(WebKitUserContentManager*, JSCValue* valeur,
                                    WebKitScriptMessageReply* reponse, gpointer donnees);
   static void sur_message_controle(WebKitUserContentManager*, WebKitJavascriptResult* resultat,

@@ -60,7 +60,9 @@ std::optional<std::string> propriete_texte(JSCValue* objet, const char* nom) {
 // command's value, or rejects with the command's French text. The
 // arguments cross as their JSON text, read once by the router. The
 // handler's token stays inside the closure: a frame cannot read it, and a
-// message without it is refused.
+// message without it is refused. The answers given with the window's first
+// page (Fenetre::reponses_avance) answer that page's first call of their
+// command without arguments, once each, at once.
 // Limit: a frame of the program's own origin shares the top page's realm
 // and can call its functions, this one included; nothing in a page or in
 // the message handler tells such a call apart. What keeps it safe is what
@@ -79,9 +81,17 @@ std::string Gtk::script_pont(const HoteGtk::Fenetre& f) {
          chaine_js(f.jeton) +
          ";\n"
          "  const canal = window.webkit.messageHandlers.qb;\n"
+         "  const avance = new Map(Object.entries(" +
+         (f.reponses_avance.empty() ? std::string("{}") : f.reponses_avance) +
+         "));\n"
          "  const texte = (e) => (e && typeof e === 'object' && 'message' in e) ? "
          "String(e.message) : e;\n"
          "  const invoke = (commande, args) => {\n"
+         "    if (args === undefined && avance.has(commande)) {\n"
+         "      const reponse = avance.get(commande);\n"
+         "      avance.delete(commande);\n"
+         "      return Promise.resolve(reponse);\n"
+         "    }\n"
          "    let corps;\n"
          "    try { corps = JSON.stringify(args === undefined ? null : args); }\n"
          "    catch (e) { return Promise.reject(texte(e)); }\n"
@@ -93,6 +103,22 @@ std::string Gtk::script_pont(const HoteGtk::Fenetre& f) {
          nom +
          ", { value: pont, writable: false, configurable: false, enumerable: false });\n"
          "})();\n";
+}
+
+// Once the window's first page has loaded, its later pages (a reload) get a
+// bridge without the answers given ahead: theirs come from the commands.
+void Gtk::retirer_reponses_avance(HoteGtk::Fenetre& f) {
+  if (f.reponses_avance.empty() || !f.script_pont) return;
+  f.reponses_avance.clear();
+  WebKitUserContentManager* ucm = webkit_web_view_get_user_content_manager(f.vue);
+  webkit_user_content_manager_remove_script(ucm, f.script_pont);
+  webkit_user_script_unref(f.script_pont);
+  f.script_pont = nullptr;
+  WebKitUserScript* s =
+      webkit_user_script_new(script_pont(f).c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+  webkit_user_content_manager_add_script(ucm, s);
+  webkit_user_script_unref(s);
 }
 
 gboolean Gtk::sur_message_pont(WebKitUserContentManager*, JSCValue* valeur,

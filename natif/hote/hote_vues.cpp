@@ -11,7 +11,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace qb::hote {
 
@@ -28,12 +31,25 @@ bool adresse_du_programme(const std::string& uri) {
   return uri.rfind(origine, 0) == 0 || uri == ORIGINE || page_vide(uri);
 }
 
-void ajouter_script(WebKitUserContentManager* ucm, const std::string& source) {
+// Adds a document-start script of the top frame; answers it (a reference
+// of the caller's own) when asked to `garder` it, else null.
+WebKitUserScript* ajouter_script(WebKitUserContentManager* ucm, const std::string& source,
+                                 bool garder = false) {
   WebKitUserScript* s =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
   webkit_user_content_manager_add_script(ucm, s);
+  if (garder) return s;
   webkit_user_script_unref(s);
+  return nullptr;
+}
+
+// The answers a window's first page gets with its bridge, as one JSON object.
+std::string objet_reponses(const std::map<std::string, std::string>& reponses) {
+  std::string objet;
+  for (const auto& [commande, reponse] : reponses)
+    objet += (objet.empty() ? "{" : ",") + nlohmann::json(commande).dump() + ":" + reponse;
+  return objet.empty() ? objet : objet + "}";
 }
 
 // The style sheet naming the desktop's interface font to the pages, from
@@ -208,7 +224,10 @@ void Gtk::sur_chargement(WebKitWebView* vue, WebKitLoadEvent evenement, gpointer
   }
   if (evenement == WEBKIT_LOAD_FINISHED && uri &&
       std::string_view(uri).starts_with(std::string(ORIGINE) + "/"))
-    if (HoteGtk::Fenetre* f = h.trouver(lien->label)) f->derniere_page = uri;
+    if (HoteGtk::Fenetre* f = h.trouver(lien->label)) {
+      f->derniere_page = uri;
+      retirer_reponses_avance(*f);
+    }
   if (evenement != WEBKIT_LOAD_FINISHED) return;
   if (lien->hote->observateur_)
     lien->hote->observateur_->page_chargee(lien->label, webkit_web_view_get_uri(vue));
@@ -269,7 +288,8 @@ void Gtk::equiper_vue(HoteGtk& h, HoteGtk::Fenetre& f, const ReglagesFenetre& d)
     webkit_user_content_manager_register_script_message_handler_with_reply(ucm, "qb", nullptr);
     connecter(ucm, "script-message-with-reply-received::qb", G_CALLBACK(sur_message_pont), &h,
               d.label);
-    ajouter_script(ucm, script_pont(f));
+    f.reponses_avance = objet_reponses(d.reponses_avance);
+    f.script_pont = ajouter_script(ucm, script_pont(f), !f.reponses_avance.empty());
   }
   webkit_user_content_manager_register_script_message_handler(ucm, "qbPosee");
   g_signal_connect(ucm, "script-message-received::qbPosee", G_CALLBACK(sur_page_posee), &h);

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,13 @@ struct ReglagesFenetre {
   bool agrandissable = true;
   std::optional<std::uint32_t> couleur_fond;  // 0xRRGGBBAA
   std::vector<std::string> scripts_init;
+  // Answers the window's first page gets with its bridge, ahead of asking:
+  // command name -> the command's JSON answer, given for that page's first
+  // call of the command without arguments, with no round trip to the native
+  // side (the home window's recent files, which it draws before its first
+  // paint). Its later calls, and the window's later pages, are answered by
+  // the command itself.
+  std::map<std::string, std::string> reponses_avance;
   // The page calls the program through the bridge. False for a page that
   // calls nothing (the manual): it is given no bridge, and a call from its
   // window is refused all the same. The pages that call the program draw its

@@ -62,18 +62,24 @@ test('la vraie fenêtre d\'accueil : 560 × 690, claire et sombre, en français 
   // three recent files, as the list keeps them
   const dossiers = dossiersUtilisateur();
   mkdirSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton'));
-  writeFileSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton', 'fichiers-recents.json'), JSON.stringify([
+  const recents = join(dossiers.XDG_CONFIG_HOME, 'Quillamberton', 'fichiers-recents.json');
+  const liste = [
     { chemin: '/cours/verbes irréguliers.jqz', nom: 'verbes irréguliers.jqz', type: 'jquiz', date: 3 },
     { chemin: '/cours/révolution.jtl', nom: 'révolution.jtl', type: 'jtl', date: 2 },
     { chemin: '/cours/unité 4.qbu', nom: 'unité 4.qbu', type: 'kozt', date: 1 },
-  ]));
+  ];
+  writeFileSync(recents, JSON.stringify(liste));
+  const nomsAffiches = 'return [...document.querySelectorAll(".fichier-recent .nom")].map((n) => n.textContent)';
   await avecProgrammeSur(x.display, { dossiers }, async (p) => {
+    // the list comes with the window's first page, drawn before its first
+    // paint rather than once a call has been answered
+    const { fenetre_creee: fenetre } = await p.attendre((e) => e.fenetre_creee && e.fenetre_creee.label === 'main');
+    assert.deepEqual(fenetre.reponses_avance, { recents_lire: liste });
     await p.attendre(peinte('main'));
+    assert.deepEqual(await p.eval('main', nomsAffiches), liste.map((f) => f.nom));
     await pageDessinee(p);
-    await p.eval('main', 'return new Promise((ok) => setTimeout(() => ok(document.querySelectorAll(".fichier-recent").length), 100))');
     const g = await p.geometrie('main');
     assert.deepEqual([g.largeur, g.hauteur], [560, 690]);
-    assert.equal(await p.eval('main', 'return document.querySelectorAll(".fichier-recent").length'), 3);
     // the page fits the window: nothing scrolls
     assert.deepEqual(await p.eval('main', 'return [document.documentElement.scrollHeight <= innerHeight, innerWidth, innerHeight]'),
       [true, 560, 690]);
@@ -96,12 +102,17 @@ test('la vraie fenêtre d\'accueil : 560 × 690, claire et sombre, en français 
     couleurProche(png, fond, '#0f1012');
     couleurProche(png, dansTuile, '#17181b');
 
-    // German: the page reloads in German and langue.txt follows
+    // German: the page reloads in German and langue.txt follows; the
+    // reloaded page asks for the list as it is now (a file opened meanwhile)
+    liste.unshift({ chemin: '/cours/accords.jcl', nom: 'accords.jcl', type: 'jcloze', date: 4 });
+    writeFileSync(recents, JSON.stringify(liste));
     const rechargee = p.suivant((e) => e.chargee && e.chargee.fenetre === 'main');
     await p.eval('main', `const s = document.getElementById('langue'); s.value = 'de';
       s.dispatchEvent(new Event('change')); return 1`);
     await rechargee;
     await pageDessinee(p);
+    await attendreQue(() => p.eval('main', nomsAffiches), (noms) => noms.length > 0, 'fichiers récents après le rechargement');
+    assert.deepEqual(await p.eval('main', nomsAffiches), liste.map((f) => f.nom));
     await modeApplique(p, 'sombre');
     assert.equal(await p.eval('main', 'return document.querySelector("#b-jcloze small").textContent'), 'Lückentext');
     assert.equal(readFileSync(join(dossiers.XDG_CONFIG_HOME, 'Quillamberton', 'langue.txt'), 'utf8'), 'de');
