@@ -4,7 +4,7 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -93,15 +93,25 @@ test('la page que donne la ligne de commande est celle du programme, à l’octe
   ];
   const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-page-'));
   try {
-    const parLaLigne = Object.fromEntries(await Promise.all(fichiers.map(async (f, i) => {
-      const sortie = join(dossier, `${i}.htm`);
+    // One run makes the pages of several files, in order, and stops at the
+    // first it refuses (its text on standard error, no page written for
+    // it): each run takes the files after the last refusal.
+    const parLaLigne = {};
+    for (let debut = 0; debut < fichiers.length;) {
+      const reste = fichiers.slice(debut);
+      const sortie = (i) => join(dossier, `${debut + i}.htm`);
+      let erreur = null;
       try {
-        await promisify(execFile)(process.execPath, [OUTIL, 'page', f, sortie]);
-        return [f, { page: readFileSync(sortie, 'utf8') }];
+        await promisify(execFile)(process.execPath, [OUTIL, 'page', ...reste.flatMap((f, i) => [f, sortie(i)])]);
       } catch (e) {
-        return [f, { erreur: e.stderr.trim() }];
+        erreur = e.stderr.trim();
       }
-    })));
+      let faites = reste.findIndex((f, i) => !existsSync(sortie(i)));
+      if (faites < 0) faites = reste.length - (erreur === null ? 0 : 1);
+      for (let i = 0; i < faites; i++) parLaLigne[reste[i]] = { page: readFileSync(sortie(i), 'utf8') };
+      if (faites < reste.length) parLaLigne[reste[faites]] = { erreur };
+      debut += faites + 1;
+    }
     const octets = Object.fromEntries(fichiers.map((f) => [f, readFileSync(f)]));
     const liste = fichiers.map((f) => [f, moteurPages.typeDuFichier(f, octets[f])]);
     const natifA = { fichiers: Object.fromEntries(fichiers.map((f) => [f, octets[f].toString('base64')])) };
