@@ -18,19 +18,22 @@ const lancer = (...args) => new Promise((ok) => {
 test('lire puis ecrire redonne nos fichiers, pour les huit types', async () => {
   const dossier = mkdtempSync(join(tmpdir(), 'qb-cli-'));
   try {
-    await Promise.all(Object.keys(TYPES).map(async (type) => {
-      const c = cas(type).find((k) => k.nom === (type === 'jmm' ? 'zones' : 'special'));
-      const lu = await lancer('lire', c.fichier);
-      assert.equal(lu.status, 0, lu.stderr);
-      const { type: trouve, modele } = JSON.parse(lu.stdout);
+    // one run reads a file of each type, one run writes them all back
+    const types = Object.keys(TYPES);
+    const fichiers = types.map((type) => cas(type).find((k) => k.nom === (type === 'jmm' ? 'zones' : 'special')));
+    const lu = await lancer('lire', ...fichiers.map((c) => c.fichier));
+    assert.equal(lu.status, 0, lu.stderr);
+    const lus = JSON.parse(lu.stdout);
+    const ecrire = types.flatMap((type, i) => {
+      const { type: trouve, modele } = lus[i];
       assert.equal(trouve, type);
       const json = join(dossier, `${type}.json`);
-      const sortie = join(dossier, `sortie.${type}.${TYPES[type].ext}`);
       writeFileSync(json, JSON.stringify(modele));
-      const ecrit = await lancer('ecrire', type, json, sortie);
-      assert.equal(ecrit.status, 0, ecrit.stderr);
-      assert.ok(readFileSync(sortie).equals(c.octets), type);
-    }));
+      return [type, json, join(dossier, `sortie.${type}.${TYPES[type].ext}`)];
+    });
+    const ecrit = await lancer('ecrire', ...ecrire);
+    assert.equal(ecrit.status, 0, ecrit.stderr);
+    types.forEach((type, i) => assert.ok(readFileSync(ecrire[3 * i + 2]).equals(fichiers[i].octets), type));
   } finally {
     rmSync(dossier, { recursive: true, force: true });
   }

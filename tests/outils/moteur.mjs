@@ -1,8 +1,10 @@
 // Command-line entry to the engine, for tests and checks:
-//   node tests/outils/moteur.mjs lire FICHIER
-//       prints {"type": KEY, "modele": MODEL}, or {"erreur": TEXT} and exit 1
-//   node tests/outils/moteur.mjs ecrire KEY MODELE.json SORTIE
-//       writes the file that the type's writer gives for the model
+//   node tests/outils/moteur.mjs lire FICHIER [FICHIER...]
+//       prints {"type": KEY, "modele": MODEL}, or {"erreur": TEXT} and exit 1;
+//       for several files, the list of those answers (exit 1 if one is an error)
+//   node tests/outils/moteur.mjs ecrire KEY MODELE.json SORTIE [KEY MODELE.json SORTIE...]
+//       writes the file that the type's writer gives for the model, for
+//       each triple
 //   node tests/outils/moteur.mjs page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]
 //       writes the student page of each exercise as the program makes it
 //       (page look and audio player included; tools whose pages exist; a
@@ -31,24 +33,31 @@ function lireFichier(chemin) {
 }
 
 async function principal([commande, ...args]) {
-  if (commande === 'lire' && args.length === 1) {
-    try {
-      process.stdout.write(JSON.stringify(lireFichier(args[0]), null, 2) + '\n');
-    } catch (e) {
-      process.stdout.write(JSON.stringify({ erreur: e?.message ?? String(e) }) + '\n');
-      process.exitCode = 1;
-    }
+  if (commande === 'lire' && args.length >= 1) {
+    const reponses = args.map((chemin) => {
+      try {
+        return lireFichier(chemin);
+      } catch (e) {
+        process.exitCode = 1;
+        return { erreur: e?.message ?? String(e) };
+      }
+    });
+    const [seule] = reponses;
+    if (args.length > 1) process.stdout.write(`${JSON.stringify(reponses, null, 2)}\n`);
+    else process.stdout.write(`${'erreur' in seule ? JSON.stringify(seule) : JSON.stringify(seule, null, 2)}\n`);
     return;
   }
-  if (commande === 'ecrire' && args.length === 3) {
-    const [type, cheminModele, sortie] = args;
-    const modele = JSON.parse(readFileSync(cheminModele, 'utf8'));
-    if (type === 'cfg') {
-      writeFileSync(sortie, octetsLatin1(Defauts.texteCfg(modele)));
-      return;
+  if (commande === 'ecrire' && args.length >= 3 && args.length % 3 === 0) {
+    for (let i = 0; i < args.length; i += 3) {
+      const [type, cheminModele, sortie] = args.slice(i, i + 3);
+      const modele = JSON.parse(readFileSync(cheminModele, 'utf8'));
+      if (type === 'cfg') {
+        writeFileSync(sortie, octetsLatin1(Defauts.texteCfg(modele)));
+        continue;
+      }
+      if (!TYPES[type]) throw new Error(`type inconnu : ${type}`);
+      writeFileSync(sortie, ecrireOctets(type, modele));
     }
-    if (!TYPES[type]) throw new Error(`type inconnu : ${type}`);
-    writeFileSync(sortie, ecrireOctets(type, modele));
     return;
   }
   if (commande === 'page' && args.length >= 2 && args.length % 2 === 0) {
@@ -59,7 +68,7 @@ async function principal([commande, ...args]) {
     }
     return;
   }
-  process.stderr.write('usage : moteur.mjs lire FICHIER | ecrire TYPE MODELE.json SORTIE | page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]\n');
+  process.stderr.write('usage : moteur.mjs lire FICHIER [FICHIER...] | ecrire TYPE MODELE.json SORTIE [TYPE MODELE.json SORTIE...] | page FICHIER SORTIE.htm [FICHIER SORTIE.htm...]\n');
   process.exitCode = 2;
 }
 
