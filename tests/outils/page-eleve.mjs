@@ -201,16 +201,19 @@ export function noterChargement() {
 
 // The layouts of a page's load until it is ready (pret(page)) and drawn, as
 // Chromium's trace tells them: the objects each one laid out, whether it was
-// forced by a script inside a load event, and whether it came before the
-// load event's end (counted in the page's load time). ralenti: the
-// processor slowed that many times (a phone's).
+// forced by a script inside a load event, whether the browser forced it as
+// the page's parse ended, before the load event (finAnalyse: it lays out
+// there a page holding a drop-down list; other pages are laid out in the
+// same task, after their load event), and whether it came before the load
+// event's end (counted in the page's load time). ralenti: the processor slowed that many times
+// (a phone's).
 export async function layoutsDuChargement(page, adresse, pret, ralenti = 1) {
   const cdp = await page.context().newCDPSession(page);
   const evenements = [];
   cdp.on('Tracing.dataCollected', (e) => evenements.push(...e.value));
   const fin = new Promise((ok) => cdp.once('Tracing.tracingComplete', ok));
   if (ralenti !== 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate: ralenti });
-  await cdp.send('Tracing.start', { categories: 'devtools.timeline', transferMode: 'ReportEvents' });
+  await cdp.send('Tracing.start', { categories: 'devtools.timeline,blink', transferMode: 'ReportEvents' });
   try {
     await page.goto(adresse);
     await pret(page);
@@ -225,11 +228,14 @@ export async function layoutsDuChargement(page, adresse, pret, ralenti = 1) {
   const layouts = evenements.filter((e) => e.name === 'Layout' && e.ph === 'X' && e.args?.beginData?.frame === frameTree.frame.id);
   const chargements = evenements.filter((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'load'
     && layouts.some((l) => l.pid === e.pid && l.tid === e.tid));
+  const finsAnalyse = evenements.filter((e) => e.name === 'Document::FinishedParsing' && e.ph === 'X');
   const finChargement = evenements.find((e) => e.name === 'MarkLoad' && e.args?.data?.frame === frameTree.frame.id);
+  const dans = (l, englobants) => englobants.some((c) => c.pid === l.pid && c.tid === l.tid && c.ts <= l.ts && l.ts + l.dur <= c.ts + c.dur);
   return layouts.map((l) => ({
     objets: l.args.beginData.dirtyObjects,
     page: l.args.beginData.totalObjects,
-    force: chargements.some((c) => c.pid === l.pid && c.tid === l.tid && c.ts <= l.ts && l.ts + l.dur <= c.ts + c.dur),
+    force: dans(l, chargements),
+    finAnalyse: dans(l, finsAnalyse) && l.ts < finChargement.ts,
     avantChargement: l.ts < finChargement.ts,
   }));
 }

@@ -1,7 +1,7 @@
 // QMatch drop-down list pages (liste), and the number of items shown by the list and drag pages, answered in headless Chromium as a student would.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { pageHoteScorm, appelsScorm } from '../outils/page-eleve.mjs';
+import { pageHoteScorm, appelsScorm, layoutsDuChargement } from '../outils/page-eleve.mjs';
 import { pageDe } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, pret, message, reglages } from '../outils/eleve-jmatch.mjs';
 
@@ -89,6 +89,19 @@ describe('drop-down lists (liste)', () => {
       for (const v of ['cmi.core.score.raw=100', 'cmi.objectives.0.id=objMatching', 'cmi.interactions.0.id=intMatching',
         'cmi.interactions.0.type=performance', 'cmi.core.lesson_status=completed']) assert.ok(valeurs.includes(v), v);
       assert.equal(appels[appels.length - 1][0], 'LMSFinish');
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  // A drop-down list in the page when its parse ends makes Chromium lay the
+  // whole page out there, inside the load (its first layout, the fonts'
+  // first use: a tenth of a second on a phone); the other forms are laid
+  // out once, at the first frame after the load event.
+  test('the page is not laid out as its parse ends; the lists are there once it has started', async () => {
+    await avecEleve(env.nav, 'about:blank', {}, async ({ page, erreurs }) => {
+      const layouts = await layoutsDuChargement(page, env.srv.url('/liste.htm'), pret);
+      assert.deepEqual(layouts.filter((l) => l.finAnalyse), [], 'layout forced as the parse ends');
+      assert.equal(await page.locator('#R_3').isVisible(), true);
       assert.deepEqual(erreurs, []);
     });
   });
