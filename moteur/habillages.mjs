@@ -2,6 +2,7 @@
 // a small light/dark script) inserted into the head of a student page.
 // The dark mode rewrites the sheets' colour-scheme media rules into rules
 // that depend on the class qb-sombre of the page's root element.
+import { echapperAttribut } from './attributs.mjs';
 import { lire } from './gabarits.mjs';
 import { langueDesTextes } from './langues.mjs';
 import { brancherHabillage } from './registre.mjs';
@@ -66,8 +67,18 @@ const LUNE = '<svg class="qbLune" viewBox="0 0 24 24" width="20" height="20" ari
 const SOLEIL = '<svg class="qbSoleil" viewBox="0 0 24 24" width="20" height="20" aria-hidden="true"><circle cx="12" cy="12" r="4.4" fill="currentColor"/>'
   + '<path stroke="currentColor" stroke-width="2" stroke-linecap="round" d="M12 2.5v2.3M12 19.2v2.3M2.5 12h2.3M19.2 12h2.3M5.3 5.3l1.6 1.6M17.1 17.1l1.6 1.6M5.3 18.7l1.6-1.6M17.1 6.9l1.6-1.6"/></svg>';
 
+// The light/dark button as the page writes it, at the end of its body, in
+// the light state (the script turns it to the dark one when the page is
+// dark): made by the parser, it costs the page's start nothing.
+export function boutonMode(langue = 'en') {
+  const [nom, sombre] = TEXTES_THEME[langue] || TEXTES_THEME.en;
+  return `<button type="button" id="qbTheme" aria-label="${echapperAttribut(nom)}" title="${echapperAttribut(sombre)}">${LUNE}</button>`;
+}
+
 // The light/dark script, run where it stands in the head, with the words
-// of one language.
+// of one language. At DOMContentLoaded it takes the button the page wrote
+// (or makes it, in a page without one) and draws its sign again only when
+// the page is dark.
 export function scriptMode(langue = 'en') {
   const [nom, sombre, clair] = TEXTES_THEME[langue] || TEXTES_THEME.en;
   const chaine = (t) => JSON.stringify(t).replace(/</g, '\\u003c');
@@ -79,10 +90,14 @@ export function scriptMode(langue = 'en') {
   var requete = null;
   try { if (window.matchMedia) { requete = window.matchMedia('(prefers-color-scheme: dark)'); } } catch (e) { requete = null; }
   var bouton = null;
+  var signe = null;
   function rafraichir() {
     if (!bouton) { return; }
     var sombre = racine.classList.contains('qb-sombre');
-    bouton.innerHTML = sombre ? ${chaine(SOLEIL)} : ${chaine(LUNE)};
+    if (signe !== sombre) {
+      bouton.innerHTML = sombre ? ${chaine(SOLEIL)} : ${chaine(LUNE)};
+      signe = sombre;
+    }
     bouton.title = sombre ? ${chaine(clair)} : ${chaine(sombre)};
   }
   function etat(sombre) {
@@ -98,17 +113,21 @@ export function scriptMode(langue = 'en') {
   }
   function poser() {
     if (bouton || !document.body) { return; }
-    bouton = document.createElement('button');
-    bouton.id = 'qbTheme';
-    bouton.type = 'button';
-    bouton.setAttribute('aria-label', ${chaine(nom)});
+    bouton = document.getElementById('qbTheme');
+    if (bouton) { signe = false; }
+    else {
+      bouton = document.createElement('button');
+      bouton.id = 'qbTheme';
+      bouton.type = 'button';
+      bouton.setAttribute('aria-label', ${chaine(nom)});
+      document.body.appendChild(bouton);
+    }
     bouton.addEventListener('click', function () {
       var sombre = !racine.classList.contains('qb-sombre');
       choix = sombre ? 'sombre' : 'clair';
       etat(sombre);
       try { window.localStorage.setItem(CLE, choix); } catch (e) { }
     });
-    document.body.appendChild(bouton);
     rafraichir();
   }
   if (document.readyState === 'loading') { document.addEventListener('DOMContentLoaded', poser); }
@@ -165,7 +184,8 @@ export function blocHabillage(cle, langue = 'en') {
 
 export function habiller(page, section) {
   const cle = habillageDe(section);
-  const bloc = LOOKS[cle] ? blocHabillage(cle, langueDesTextes(section instanceof Map ? Object.fromEntries(section) : section) || 'en') : '';
+  const langue = langueDesTextes(section instanceof Map ? Object.fromEntries(section) : section) || 'en';
+  const bloc = LOOKS[cle] ? blocHabillage(cle, langue) : '';
   if (bloc === '') return page;
   const finTete = page.lastIndexOf('</head>');
   if (finTete < 0) return page;
@@ -177,7 +197,12 @@ export function habiller(page, section) {
     const posStyle = page.indexOf('</style>');
     if (posEntete >= 0 && posStyle >= 0 && posEntete >= posStyle + '</style>'.length) point = posEntete;
   }
-  return page.slice(0, point) + bloc + page.slice(point);
+  let fin = page.slice(point);
+  if (LOOKS[cle].sombre) {
+    const finCorps = fin.lastIndexOf('</body>');
+    if (finCorps >= 0) fin = fin.slice(0, finCorps) + boutonMode(langue) + '\n' + fin.slice(finCorps);
+  }
+  return page.slice(0, point) + bloc + fin;
 }
 
 // Splits a sheet (or a block's body) into its top-level blocks.

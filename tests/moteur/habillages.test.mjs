@@ -1,6 +1,6 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { LOOKS, DEFAUT, habillageDe, habiller, transformer, prefixer, blocHabillage } from '../../moteur/habillages.mjs';
+import { LOOKS, DEFAUT, habillageDe, habiller, transformer, prefixer, blocHabillage, boutonMode } from '../../moteur/habillages.mjs';
 
 const PAGE = '<!DOCTYPE html>\n<html><head><meta charset="utf-8"><title>x</title>\n<style>body{}</style>\n</head><body>é</body></html>';
 
@@ -27,23 +27,44 @@ test('habiller: classique and pages without </head> come back byte for byte', ()
   assert.equal(habiller(sansTete, undefined), sansTete);
 });
 
+// A page with a look with dark mode: the block in its head, the light/dark
+// button (in the language of its texts) at the end of its body.
+const avecBouton = (page, langue = 'en') => page.replace('</body>', boutonMode(langue) + '\n</body>');
+
 test('habiller: the block goes before the last </head>, or before header code placed after the first </style>', () => {
   const p = habiller(PAGE, undefined);
   const bloc = blocHabillage('tuiles');
   assert.ok(bloc.startsWith('<!-- Habillage Quillamberton : tuiles -->\n<script>\n'));
-  assert.equal(p, PAGE.replace('</head>', bloc + '</head>'));
+  assert.equal(p, avecBouton(PAGE.replace('</head>', bloc + '</head>')));
 
   const entete = '<style>.mien{color:red}</style>';
   const apres = PAGE.replace('</head>', entete + '\n</head>');
-  assert.equal(habiller(apres, { 'header-code': '  ' + entete + '\n' }), apres.replace(entete, bloc + entete));
+  assert.equal(habiller(apres, { 'header-code': '  ' + entete + '\n' }), avecBouton(apres.replace(entete, bloc + entete)));
 
   const avant = PAGE.replace('<style>body{}</style>', entete + '<style>body{}</style>');
-  assert.equal(habiller(avant, { 'header-code': entete }), avant.replace('</head>', bloc + '</head>'));
+  assert.equal(habiller(avant, { 'header-code': entete }), avecBouton(avant.replace('</head>', bloc + '</head>')));
   assert.equal(habiller(PAGE, { 'header-code': '   ' }), p);
 
   // Two </head> (one inside a script text): the last one is used.
   const deux = PAGE.replace('<title>x</title>', '<script>var s="</head>";</script>');
   assert.equal(habiller(deux, {}).lastIndexOf(bloc), deux.lastIndexOf('</head>'));
+});
+
+test('the light/dark button: written before the last </body> by the looks with a dark mode, in the texts\' language', () => {
+  const cas = [
+    // look, page, the button expected (its language), or none
+    ['tuiles', PAGE, 'en'],
+    ['quiz-couleurs', PAGE, null],
+    ['tuiles', PAGE.replace('</body>', '<script>var s="</body>";</script></body>'), 'en'],
+    ['tuiles', '<html><head></head><body>sans fin', null],
+  ];
+  for (const [cle, page, langue] of cas) {
+    const p = habiller(page, { 'page-look': cle });
+    assert.equal(p.includes('id="qbTheme"'), langue !== null, cle);
+    if (langue) assert.equal(p.lastIndexOf(boutonMode(langue) + '\n</body>'), p.lastIndexOf('</body>') - boutonMode(langue).length - 1, cle);
+  }
+  assert.ok(boutonMode('fr').startsWith('<button type="button" id="qbTheme" aria-label="Mode sombre / clair" title="Mode sombre"><svg class="qbLune"'));
+  assert.equal(boutonMode('xx'), boutonMode('en'));
 });
 
 test('every look block: dark rules rewritten, comments and @charset gone, braces balanced', () => {
@@ -106,7 +127,7 @@ test('the registry puts every generated page but QSpeak\'s through the look', as
     jquiz: { genererHtm: () => PAGE },
     jspeak: { genererHtm: () => PAGE },
   });
-  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'sobre' } }), PAGE.replace('</head>', blocHabillage('sobre') + '</head>'));
+  assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'sobre' } }), avecBouton(PAGE.replace('</head>', blocHabillage('sobre') + '</head>')));
   assert.equal(T.jquiz.genererHtm({ g: { 'page-look': 'classique' } }), PAGE);
   assert.equal(T.jspeak.genererHtm({ g: {} }), PAGE);
 });
