@@ -86,8 +86,16 @@ function PlayerSurveiller(){
 	}).observe(document.body, {childList: true, subtree: true});
 }
 
-if (document.readyState === 'loading'){document.addEventListener('DOMContentLoaded', PlayerSurveiller);}
-else {PlayerSurveiller();}
+// Once the page has started (after its own load handlers: the body's
+// onload is set before DOMContentLoaded, this listener after it): one pass
+// names what its start put in, then each link as it comes. Watching the
+// start's every insertion cost a phone several milliseconds of its load.
+function PlayerApresDemarrage(){
+	if (document.readyState === 'complete'){PlayerSurveiller();}
+	else {window.addEventListener('load', PlayerSurveiller);}
+}
+if (document.readyState === 'loading'){document.addEventListener('DOMContentLoaded', PlayerApresDemarrage);}
+else {PlayerApresDemarrage();}
 
 function play(FileName){
 	FileName = String(FileName);
