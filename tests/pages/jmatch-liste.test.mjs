@@ -93,14 +93,16 @@ describe('drop-down lists (liste)', () => {
     });
   });
 
-  // A drop-down list in the page when its parse ends makes Chromium lay the
-  // whole page out there, inside the load (its first layout, the fonts'
-  // first use: a tenth of a second on a phone); the other forms are laid
-  // out once, at the first frame after the load event.
-  test('the page is not laid out as its parse ends; the lists are there once it has started', async () => {
+  // On a phone, the page is laid out once, at the first frame after its load
+  // event: a drop-down list in the page when its parse ends made Chromium
+  // lay the whole page out there, inside the load (its first layout, the
+  // fonts' first use: a tenth of a second on a phone), and a frame drawn
+  // while the page was being parsed laid out what had come of it.
+  test('on a phone, the page is laid out after its load event only; the lists are there once it has started', async () => {
     await avecEleve(env.nav, 'about:blank', {}, async ({ page, erreurs }) => {
-      const layouts = await layoutsDuChargement(page, env.srv.url('/liste.htm'), pret);
+      const layouts = await layoutsDuChargement(page, env.srv.url('/liste.htm'), pret, 4);
       assert.deepEqual(layouts.filter((l) => l.finAnalyse), [], 'layout forced as the parse ends');
+      assert.deepEqual(layouts.filter((l) => l.avantChargement), [], 'layout before the load event');
       assert.equal(await page.locator('#R_3').isVisible(), true);
       assert.deepEqual(erreurs, []);
     });
