@@ -100,7 +100,12 @@ describe('drop-down lists (liste)', () => {
   // while the page was being parsed laid out what had come of it.
   test('on a phone, the page is laid out after its load event only; the lists are there once it has started', async () => {
     await avecEleve(env.nav, 'about:blank', {}, async ({ page, erreurs }) => {
+      // (whether the lists are shown at the first frame after the load: the page is set up 300 ms later)
+      await page.addInitScript(() => addEventListener('load', () => requestAnimationFrame(() => {
+        window.listesALaPremiereImage = !document.getElementById('MatchDiv').hidden;
+      })));
       const layouts = await layoutsDuChargement(page, env.srv.url('/liste.htm'), pret, 4);
+      assert.equal(await page.evaluate(() => window.listesALaPremiereImage), true, 'lists hidden at the first frame');
       assert.deepEqual(layouts.filter((l) => l.finAnalyse), [], 'layout forced as the parse ends');
       assert.deepEqual(layouts.filter((l) => l.avantChargement), [], 'layout before the load event');
       assert.equal(await page.locator('#R_3').isVisible(), true);
