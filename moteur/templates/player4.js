@@ -86,13 +86,17 @@ function PlayerSurveiller(){
 	}).observe(document.body, {childList: true, subtree: true});
 }
 
-// Once the page has started (after its own load handlers: the body's
-// onload is set before DOMContentLoaded, this listener after it): one pass
-// names what its start put in, then each link as it comes. Watching the
-// start's every insertion cost a phone several milliseconds of its load.
+// The links the page was written with are named once it is parsed; once
+// it has started (after its own load handlers: the body's onload is set
+// before DOMContentLoaded, this listener after it), one pass names what
+// its start put in, then each link as it comes. Watching the start's every
+// insertion cost a phone several milliseconds of its load.
 function PlayerApresDemarrage(){
 	if (document.readyState === 'complete'){PlayerSurveiller();}
-	else {window.addEventListener('load', PlayerSurveiller);}
+	else {
+		if (document.body){PlayerNommer(document.body);}
+		window.addEventListener('load', PlayerSurveiller);
+	}
 }
 if (document.readyState === 'loading'){document.addEventListener('DOMContentLoaded', PlayerApresDemarrage);}
 else {PlayerApresDemarrage();}

@@ -2,11 +2,13 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { pageHoteScorm, appelsScorm, layoutsDuChargement } from '../outils/page-eleve.mjs';
-import { pageDe } from '../outils/pages-jmatch.mjs';
+import { pageDe, imagePng } from '../outils/pages-jmatch.mjs';
 import { environnementEleve, avecEleve, pret, message, reglages } from '../outils/eleve-jmatch.mjs';
 
 const env = environnementEleve((srv) => {
   srv.publier('/liste.htm', pageDe('liste', reglages()));
+  // a picture in the instructions, which the test holds back
+  srv.publier('/liste-image.htm', pageDe('liste', reglages()).replace('<div id="Instructions">', '<div id="Instructions"><img src="lente.png" alt="">'));
   srv.publier('/liste-pratique.htm', pageDe('liste', reglages({}, { 'user-string-3': '1' })));
   srv.publier('/liste-scorm.htm', pageDe('liste', reglages({ 'send-email': '1' }, { 'include-scorm-12': '1', 'formmail-url': '/formmail', email: 'prof@ecole.example' })));
   srv.publier('/hote-liste.htm', pageHoteScorm(srv.url('/liste-scorm.htm')));
@@ -109,6 +111,24 @@ describe('drop-down lists (liste)', () => {
       assert.deepEqual(layouts.filter((l) => l.finAnalyse), [], 'layout forced as the parse ends');
       assert.deepEqual(layouts.filter((l) => l.avantChargement), [], 'layout before the load event');
       assert.equal(await page.locator('#R_3').isVisible(), true);
+      assert.deepEqual(erreurs, []);
+    });
+  });
+
+  test('a picture still coming holds the load event, not the lists', async () => {
+    await avecEleve(env.nav, 'about:blank', {}, async ({ page, erreurs }) => {
+      let rendre;
+      const retenue = new Promise((ok) => { rendre = ok; });
+      await page.route('**/lente.png', async (route) => {
+        await retenue;
+        await route.fulfill({ contentType: 'image/png', body: imagePng() });
+      });
+      await page.goto(env.srv.url('/liste-image.htm'), { waitUntil: 'domcontentloaded' });
+      await page.waitForFunction(() => !document.getElementById('MatchDiv').hidden);
+      assert.equal(await page.evaluate(() => document.readyState), 'interactive');
+      assert.equal(await page.locator('#R_3').isVisible(), true);
+      rendre();
+      await pret(page);
       assert.deepEqual(erreurs, []);
     });
   });
