@@ -41,6 +41,15 @@ import { PartageNavigateurs } from './navigateur-partage.mjs';
 import { retirerGroupe } from './groupe-processeur.mjs';
 
 const racine = fileURLToPath(new URL('../..', import.meta.url));
+
+// The shared browsers' servers run in this process, and the library there
+// makes an error ahead of each call it sends to a browser, in case the call
+// fails, and of each wait: capturing their stacks took a tenth of this
+// process's processor time. No one reads them: a failed call reaches the
+// file as a message, and the file's side of the library gives its error the
+// file's own stack. Playwright's PWDEBUGIMPL, which shows those inner stacks
+// too, keeps them.
+if (!process.env.PWDEBUGIMPL) Error.stackTraceLimit = 0;
 const fichiers = [];
 (function parcourir(dossier) {
   for (const nom of readdirSync(dossier).sort()) {
